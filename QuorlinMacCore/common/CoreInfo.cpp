@@ -1,0 +1,8 @@
+#include "common/CoreInfo.h"
+
+#include "QuorlinBuildSettings.h"
+
+QString CoreInfo::version()
+{
+    return QString::fromLatin1(BuildSettings::version);
+}

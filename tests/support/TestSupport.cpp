@@ -1,0 +1,9 @@
+#include "TestSupport.h"
+
+#include <QDir>
+
+QString TestSupport::fixturePath(const QString &relative)
+{
+    return QDir(qEnvironmentVariable("QUORLIN_FIXTURES", QStringLiteral(QUORLIN_FIXTURES_DIR)))
+        .filePath(relative);
+}
