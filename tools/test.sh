@@ -18,5 +18,5 @@ exec dbus-run-session -- bash -c '
   chmod 700 "$XDG_RUNTIME_DIR"
   eval "$(printf pw | gnome-keyring-daemon --unlock --components=secrets)"
   cd "$QUORLIN_BUILD_DIR"
-  ctest --output-on-failure --parallel "$(nproc)" "$@"
+  ctest --output-on-failure --parallel "${QUORLIN_JOBS:-$(nproc)}" "$@"
 ' quorlin-tests "$@"
