@@ -184,8 +184,10 @@ QList<HolidayCatalog::MergedRegionItem> HolidayCatalog::mergeRegion(const QStrin
             item.date = HolidayDays::startOf(representative->dn, zone);
             item.dateDN = representative->dn;
             item.type = offPoints.empty() ? HolidayType::observance : HolidayType::publicHoliday;
+            // Two or more days off, or one on another day than the one shown. Rows repeated on one day
+            // count as one day.
             const bool hasBreak = representative->year < estFrom && !offPoints.empty()
-                && (offPoints.size() >= 2 || offPoints.front()->dn != representative->dn);
+                && (offPoints.back()->dn != offPoints.front()->dn || offPoints.front()->dn != representative->dn);
             if (hasBreak) {
                 item.offStart = HolidayDays::startOf(offPoints.front()->dn, zone);
                 item.offStartDN = offPoints.front()->dn;

@@ -3,8 +3,8 @@
 #include "catalogs/HolidayCatalog.h"
 
 #include "catalogs/CatalogLocale.h"
-#include "catalogs/CatalogThemes.h"
 #include "catalogs/HolidayCatalogData.h"
+#include "themes/ThemeRegistry.h"
 
 #include <algorithm>
 #include <limits>
@@ -17,10 +17,10 @@ QString HolidayCatalog::resolveTheme(const QString &key, const QString &regional
         auto it = d->themes->overrides.constFind(lowerRegional);
         if (it == d->themes->overrides.constEnd())
             it = d->themes->overrides.constFind(lowerKey);
-        if (it != d->themes->overrides.constEnd() && CatalogThemes::isKnownThemeId(*it))
+        if (it != d->themes->overrides.constEnd() && ThemeRegistry::ids().contains(*it))
             return *it;
     }
-    return CatalogThemes::holidayTheme(lowerRegional);
+    return ThemeRegistry::resolve(EventType::holiday, lowerRegional);
 }
 
 std::optional<HolidayStudioVisual> HolidayCatalog::resolveStudioVisual(const QString &key,
@@ -73,7 +73,7 @@ QList<HolidayOccurrence> HolidayCatalog::upcoming(const QStringList &countries, 
             o.offStart = item.offStart;
             o.offEnd = item.offEnd;
             o.workdays = item.workdays;
-            o.isSolemn = CatalogThemes::isSolemn(regionalKey);
+            o.isSolemn = ThemeRegistry::isSolemn(regionalKey);
             o.studioVisual = resolveStudioVisual(item.key, regionalKey);
             occurrences.append(std::move(o));
         }

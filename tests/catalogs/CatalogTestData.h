@@ -1,9 +1,11 @@
 #pragma once
 
+#include "TestSupport.h"
 #include "catalogs/CatalogErrors.h"
 #include "common/JsonReader.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QTimeZone>
 
@@ -17,6 +19,12 @@ inline QByteArray holidays(const QByteArray &regions, const QByteArray &estFrom 
 {
     return QByteArray(R"({"schema": 1, "rev": )") + QByteArray::number(rev) + R"(, "generated": "t", "years": )"
         + years + R"(, "estFrom": )" + estFrom + R"(, "sources": {}, "flags": {}, "regions": )" + regions + "}";
+}
+
+// A JSON string literal of plain text (the tests' keys need no escapes).
+inline QByteArray quoted(const QByteArray &text)
+{
+    return QByteArray(1, '"') + text + QByteArray(1, '"');
 }
 
 inline QByteArray names(const QByteArray &entries)
@@ -50,6 +58,14 @@ inline QString outcome(const std::function<void()> &load)
         return QStringLiteral("read");
     }
     return QStringLiteral("?");
+}
+
+inline QByteArray readFixture(const QString &relative)
+{
+    QFile file(TestSupport::fixturePath(relative));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(relative));
+    return file.readAll();
 }
 
 inline QTimeZone utc() { return QTimeZone::utc(); }

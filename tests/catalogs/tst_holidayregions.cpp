@@ -58,7 +58,7 @@ private slots:
         QFETCH(QStringList, expected);
         QByteArray groups = "{";
         for (const QString &id : ids)
-            groups += QByteArray(groups.size() > 1 ? ", " : "") + '"' + id.toUtf8() + '"' + R"(: {"zh-Hans": "组", "en": "G"})";
+            groups += QByteArray(groups.size() > 1 ? ", " : "") + quoted(id.toUtf8()) + R"(: {"zh-Hans": "组", "en": "G"})";
         groups += "}";
         const HolidayCatalog catalog(threeCountries, std::nullopt, regionsFile(groups, "[" + region("US") + "]"));
         QCOMPARE(groupIds(catalog), expected);
