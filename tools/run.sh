@@ -11,5 +11,10 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   "$build/QuorlinMac/Quorlin" --render-previews "$out"
   echo "No display: rendered the previews into $out"
 else
+  # Register the quorlin:// scheme for this user so links open in the running app.
+  apps=${XDG_DATA_HOME:-$HOME/.local/share}/applications
+  mkdir -p "$apps"
+  sed "s|^Exec=Quorlin|Exec=$build/QuorlinMac/Quorlin|" "$root/QuorlinMac/quorlin.desktop" > "$apps/quorlin.desktop"
+  command -v xdg-mime >/dev/null && xdg-mime default quorlin.desktop x-scheme-handler/quorlin || true
   exec "$build/QuorlinMac/Quorlin" "$@"
 fi

@@ -5,6 +5,20 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Quorlin"));
-    setMinimumSize(900, 620);
-    resize(1180, 760);
+    setMinimumSize(960, 640);
+    resize(1120, 770);
+}
+
+void MainWindow::presentWindow()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::openUrl(const QUrl &url)
+{
+    emit urlOpened(url);
 }

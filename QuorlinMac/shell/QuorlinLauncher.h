@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Process entry: either renders the preview pictures and returns, or runs the application.
+namespace QuorlinLauncher {
+
+// The directory that follows the first "--render-previews" (the executable path is searched too);
+// nothing when the option is absent or is the last argument.
+std::optional<QString> previewDirectory(const QStringList &arguments);
+
+int main(int argc, char *argv[]);
+
+} // namespace QuorlinLauncher

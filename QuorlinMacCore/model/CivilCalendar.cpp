@@ -1,0 +1,44 @@
+#include "model/CivilCalendar.h"
+
+CivilCalendar::CivilCalendar()
+    : CivilCalendar(QTimeZone::systemTimeZone())
+{
+}
+
+CivilCalendar::CivilCalendar(const QTimeZone &zone, const QLocale &locale)
+    : m_offsets(ZoneOffsets::forZone(zone))
+    , m_locale(locale)
+{
+}
+
+CivilCalendar CivilCalendar::system()
+{
+    return CivilCalendar(QTimeZone::systemTimeZone(), QLocale());
+}
+
+CivilCalendar CivilCalendar::withZone(const QTimeZone &zone) const
+{
+    return CivilCalendar(zone, m_locale);
+}
+
+GregorianMath::Ymd CivilCalendar::ymd(const QDateTime &instant) const
+{
+    return GregorianMath::civilFromDays(dayNumber(instant.toMSecsSinceEpoch()));
+}
+
+QDate CivilCalendar::date(const QDateTime &instant) const
+{
+    const GregorianMath::Ymd d = ymd(instant);
+    return QDate(d.year, d.month, d.day);
+}
+
+QDateTime CivilCalendar::startOfDay(const QDateTime &instant) const
+{
+    return QDateTime::fromMSecsSinceEpoch(startOfDayMSecs(dayNumber(instant.toMSecsSinceEpoch())), Qt::UTC);
+}
+
+QDateTime CivilCalendar::startOfDay(QDate day) const
+{
+    const qint64 n = GregorianMath::daysFromCivil(day.year(), day.month(), day.day());
+    return QDateTime::fromMSecsSinceEpoch(startOfDayMSecs(n), Qt::UTC);
+}

@@ -1,0 +1,143 @@
+#include "model/ZoneOffsets.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QMutex>
+
+#include <algorithm>
+
+namespace {
+// Day counts far outside this span are rare (year 1 or 9999 dates); QTimeZone answers those.
+const QDateTime tableFrom = QDateTime(QDate(1800, 1, 1), QTime(0, 0), Qt::UTC);
+const QDateTime tableTo = QDateTime(QDate(2200, 1, 1), QTime(0, 0), Qt::UTC);
+constexpr qint64 msPerHour = 3600000;
+
+QMutex cacheMutex;
+QHash<QByteArray, std::shared_ptr<const ZoneOffsets>> &tables()
+{
+    static QHash<QByteArray, std::shared_ptr<const ZoneOffsets>> cache;
+    return cache;
+}
+QHash<QString, std::optional<QTimeZone>> &zonesById()
+{
+    static QHash<QString, std::optional<QTimeZone>> cache;
+    return cache;
+}
+}
+
+std::shared_ptr<const ZoneOffsets> ZoneOffsets::forZone(const QTimeZone &zone)
+{
+    const QByteArray id = zone.isValid() ? zone.id() : QByteArrayLiteral("UTC");
+    {
+        QMutexLocker lock(&cacheMutex);
+        if (auto it = tables().constFind(id); it != tables().constEnd())
+            return *it;
+    }
+    // Built outside the lock: a second builder of the same zone only wastes a little work.
+    auto table = std::make_shared<const ZoneOffsets>(zone.isValid() ? zone : QTimeZone::utc());
+    QMutexLocker lock(&cacheMutex);
+    return *tables().insert(id, table);
+}
+
+std::optional<QTimeZone> ZoneOffsets::knownZone(const QString &ianaId)
+{
+    QMutexLocker lock(&cacheMutex);
+    if (auto it = zonesById().constFind(ianaId); it != zonesById().constEnd())
+        return *it;
+    std::optional<QTimeZone> zone;
+    if (!ianaId.isEmpty()) {
+        QTimeZone candidate(ianaId.toUtf8());
+        if (candidate.isValid())
+            zone = candidate;
+    }
+    zonesById().insert(ianaId, zone);
+    return zone;
+}
+
+ZoneOffsets::ZoneOffsets(const QTimeZone &zone)
+    : m_zone(zone)
+{
+    m_from = tableFrom.toMSecsSinceEpoch();
+    m_to = tableTo.toMSecsSinceEpoch();
+    m_offset.push_back(zone.offsetFromUtc(tableFrom));
+    if (!zone.hasTransitions()) {
+        m_fixed = true;
+        return;
+    }
+    const auto add = [this](const QTimeZone::OffsetData &t) {
+        const qint64 at = t.atUtc.toMSecsSinceEpoch();
+        if (at <= m_from || at >= m_to || (!m_at.empty() && at <= m_at.back()))
+            return;
+        if (t.offsetFromUtc == m_offset.back())
+            return; // a change of name or DST flag only
+        m_at.push_back(at);
+        m_offset.push_back(t.offsetFromUtc);
+    };
+    // The listed transitions end with the zone file's table (2037); the zone's rule carries on
+    // through nextTransition.
+    QDateTime last = tableFrom;
+    for (const QTimeZone::OffsetData &t : zone.transitions(tableFrom, tableTo)) {
+        add(t);
+        last = t.atUtc;
+    }
+    while (last.isValid() && last < tableTo) {
+        QTimeZone::OffsetData t = zone.nextTransition(last);
+        if (!t.atUtc.isValid()) // Qt finds nothing after exactly the zone file's last transition
+            t = zone.nextTransition(last.addSecs(1));
+        if (!t.atUtc.isValid() || t.atUtc <= last)
+            break;
+        add(t);
+        last = t.atUtc;
+    }
+}
+
+int ZoneOffsets::offsetOutside(qint64 utcMSecs) const
+{
+    return m_zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMSecs, Qt::UTC));
+}
+
+int ZoneOffsets::offsetAt(qint64 utcMSecs) const
+{
+    if (m_fixed)
+        return m_offset.front();
+    if (utcMSecs < m_from || utcMSecs >= m_to)
+        return offsetOutside(utcMSecs);
+    const auto it = std::upper_bound(m_at.begin(), m_at.end(), utcMSecs);
+    return m_offset[size_t(it - m_at.begin())];
+}
+
+std::optional<qint64> ZoneOffsets::firstInstantAt(qint64 localMSecs) const
+{
+    if (m_fixed)
+        return localMSecs - qint64(m_offset.front()) * 1000;
+    // Any transition that could make this wall time ambiguous or missing lies within a day of it,
+    // so the offsets a day before and after (and at it) are the only candidates.
+    const int candidates[3] = {offsetAt(localMSecs - 24 * msPerHour), offsetAt(localMSecs),
+                               offsetAt(localMSecs + 24 * msPerHour)};
+    std::optional<qint64> best;
+    for (int offset : candidates) {
+        const qint64 utc = localMSecs - qint64(offset) * 1000;
+        if (offsetAt(utc) == offset && (!best || utc < *best))
+            best = utc;
+    }
+    return best;
+}
+
+qint64 ZoneOffsets::firstInstantAtOrAfter(qint64 localMSecs) const
+{
+    if (std::optional<qint64> exact = firstInstantAt(localMSecs))
+        return *exact;
+    // In a gap: read with the offset in force before it, the wall time lies past the transition;
+    // the transition itself is the first instant after the gap.
+    const int before = offsetAt(localMSecs - 24 * msPerHour);
+    const qint64 past = localMSecs - qint64(before) * 1000;
+    if (past >= m_from && past < m_to && !m_at.empty()) {
+        auto it = std::upper_bound(m_at.begin(), m_at.end(), past);
+        if (it != m_at.begin())
+            return *(it - 1);
+    }
+    const QTimeZone::OffsetData t = m_zone.previousTransition(QDateTime::fromMSecsSinceEpoch(past + 1, Qt::UTC));
+    if (t.atUtc.isValid())
+        return t.atUtc.toMSecsSinceEpoch();
+    return past;
+}

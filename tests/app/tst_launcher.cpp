@@ -1,0 +1,127 @@
+#include "shell/QuorlinLauncher.h"
+#include "shell/SingleInstance.h"
+
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestLauncher : public QObject {
+    Q_OBJECT
+private slots:
+    void previewDirectory_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected"); // null: the application starts normally
+
+        QTest::newRow("absent") << QStringList{"Quorlin"} << QString();
+        QTest::newRow("directory") << QStringList{"Quorlin", "--render-previews", "/out"}
+                                   << QStringLiteral("/out");
+        QTest::newRow("last argument") << QStringList{"Quorlin", "--render-previews"} << QString();
+        QTest::newRow("twice, first wins")
+            << QStringList{"Quorlin", "-x", "--render-previews", "/a", "--render-previews", "/b"}
+            << QStringLiteral("/a");
+        QTest::newRow("executable path searched too")
+            << QStringList{"--render-previews", "/exe"} << QStringLiteral("/exe");
+        QTest::newRow("exact match only")
+            << QStringList{"Quorlin", "--render-previews=/out", "--Render-Previews", "/x"} << QString();
+    }
+
+    void previewDirectory()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        const auto directory = QuorlinLauncher::previewDirectory(arguments);
+        QCOMPARE(directory.has_value(), !expected.isNull());
+        if (directory)
+            QCOMPARE(*directory, expected);
+    }
+
+    void rendersPreviewsAndExitsZero()
+    {
+        QTemporaryDir scratch;
+        const QString out = scratch.filePath(QStringLiteral("previews"));
+        QProcess process;
+        process.start(QStringLiteral(QUORLIN_EXECUTABLE), {QStringLiteral("--render-previews"), out});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(QFile::exists(out + QStringLiteral("/preview-main-window.png")));
+    }
+
+    void rendererFailureGoesToStandardErrorWithStatusOne()
+    {
+        QTemporaryDir scratch;
+        // A directory below a plain file can never be created.
+        const QString blocker = scratch.filePath(QStringLiteral("file"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QProcess process;
+        process.start(QStringLiteral(QUORLIN_EXECUTABLE),
+                      {QStringLiteral("--render-previews"), blocker + QStringLiteral("/out")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        const QByteArray error = process.readAllStandardError();
+        QVERIFY2(error.endsWith('\n'), error.constData());
+        QVERIFY2(error.contains("Could not"), error.constData());
+    }
+
+    void secondLaunchForwardsItsArguments()
+    {
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("instance"));
+        SingleInstance first(path);
+        QVERIFY(!first.forwardToRunning({}, 200)); // nobody runs yet
+        QVERIFY(first.listen());
+
+        QSignalSpy received(&first, &SingleInstance::argumentsReceived);
+        SingleInstance second(path);
+        const QStringList arguments{QStringLiteral("quorlin://event/a%2Fb"), QStringLiteral("--flag")};
+        QVERIFY(second.forwardToRunning(arguments));
+        QVERIFY(received.wait(5000));
+        QCOMPARE(received.first().first().toStringList(), arguments);
+    }
+
+    void staleSocketIsReplaced()
+    {
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("instance"));
+        {
+            SingleInstance crashed(path);
+            QVERIFY(crashed.listen());
+        }
+        QFile leftover(path);
+        if (!leftover.exists()) { // the server cleaned up; leave a dead file the way a crash does
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+            leftover.close();
+        }
+        SingleInstance next(path);
+        QVERIFY(!next.forwardToRunning({}, 200));
+        QVERIFY(next.listen());
+    }
+
+    void malformedMessagesAreIgnored()
+    {
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("instance"));
+        SingleInstance first(path);
+        QVERIFY(first.listen());
+        QSignalSpy received(&first, &SingleInstance::argumentsReceived);
+        for (const QByteArray &junk : {QByteArray("not json"), QByteArray("[1,2]"), QByteArray("{}")}) {
+            QLocalSocket socket;
+            socket.connectToServer(path);
+            QVERIFY(socket.waitForConnected(1000));
+            socket.write(junk);
+            QVERIFY(socket.waitForBytesWritten(1000));
+            socket.disconnectFromServer();
+        }
+        QTest::qWait(200);
+        QCOMPARE(received.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestLauncher)
+#include "tst_launcher.moc"

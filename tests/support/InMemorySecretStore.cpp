@@ -1,0 +1,34 @@
+#include "InMemorySecretStore.h"
+
+#include "cloud/CloudSyncError.h"
+
+namespace {
+QString itemKey(const QString &service, const QString &key) { return service + QLatin1Char('/') + key; }
+}
+
+QCoro::Task<std::optional<QByteArray>> InMemorySecretStore::read(QString service, QString key)
+{
+    if (failWith)
+        throw CloudSyncError::keychain(*failWith);
+    const auto it = items.constFind(itemKey(service, key));
+    if (it == items.constEnd())
+        co_return std::nullopt;
+    co_return *it;
+}
+
+QCoro::Task<void> InMemorySecretStore::write(QString service, QString key, QByteArray data)
+{
+    if (failWith)
+        throw CloudSyncError::keychain(*failWith);
+    items.insert(itemKey(service, key), data);
+    ++writes;
+    co_return;
+}
+
+QCoro::Task<void> InMemorySecretStore::remove(QString service, QString key)
+{
+    if (failWith)
+        throw CloudSyncError::keychain(*failWith);
+    items.remove(itemKey(service, key));
+    co_return;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "cloud/SecretStore.h"
+
+#include <QHash>
+
+#include <optional>
+
+// A secret store in memory, for tests that are not about the Secret Service itself.
+// `failWith` makes every operation fail with that keychain status until cleared.
+class InMemorySecretStore final : public SecretStore {
+public:
+    QCoro::Task<std::optional<QByteArray>> read(QString service, QString key) override;
+    QCoro::Task<void> write(QString service, QString key, QByteArray data) override;
+    QCoro::Task<void> remove(QString service, QString key) override;
+
+    std::optional<qint32> failWith;
+    QHash<QString, QByteArray> items; // "service/key" -> data
+    int writes = 0;
+};
