@@ -1,18 +1,13 @@
 #include "datetools/DateTools.h"
 
 #include "datetools/WorkingCalendar.h"
+#include "model/CivilDay.h"
+
+#include <QSet>
 
 namespace DateTools {
 
 using namespace Working;
-
-namespace {
-// QDate has no year 0 (1 BC is year -1): year arithmetic needs the astronomical numbering.
-qint64 astronomicalYear(const QDate &day)
-{
-    return day.year() < 0 ? day.year() + 1 : day.year();
-}
-}
 
 QString unitName(Unit unit)
 {
@@ -34,13 +29,14 @@ std::optional<Unit> unitFromName(QStringView name)
     return std::nullopt;
 }
 
-MonthSpan monthSpan(const QDateTime &from, const QDateTime &to, const QTimeZone &calendar)
+MonthSpan monthSpan(const QDateTime &from, const QDateTime &to, const CivilCalendar &calendar)
 {
-    const QDate a = dayOf(from, calendar);
-    const QDate b = dayOf(to, calendar);
     qint64 m = 0;
-    if (a.isValid() && b.isValid())
-        m = 12 * (astronomicalYear(b) - astronomicalYear(a)) + (b.month() - a.month());
+    if (from.isValid() && to.isValid()) {
+        const GregorianMath::Ymd a = calendar.ymd(from);
+        const GregorianMath::Ymd b = calendar.ymd(to);
+        m = 12 * qint64(b.year - a.year) + (b.month - a.month);
+    }
     QDateTime anchor = addMonths(from, m, calendar).value_or(from);
     if (anchor > to) {
         --m;
@@ -51,20 +47,20 @@ MonthSpan monthSpan(const QDateTime &from, const QDateTime &to, const QTimeZone 
 
 DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclusive,
                     const QSet<int> &weekend, const QList<QDateTime> &holidays,
-                    const QList<QDateTime> &workingDays, const QTimeZone &calendar)
+                    const QList<QDateTime> &workingDays, const CivilCalendar &calendar)
 {
-    const QDate firstDay = dayOf(first, calendar);
-    const QDate secondDay = dayOf(second, calendar);
-    if (!firstDay.isValid() || !secondDay.isValid())
+    if (!first.isValid() || !second.isValid())
         return {};
+    const qint64 firstDay = dayNumber(first, calendar);
+    const qint64 secondDay = dayNumber(second, calendar);
     const qint64 sign = firstDay <= secondDay ? 1 : -1;
-    const QDate loDay = std::min(firstDay, secondDay);
-    const QDate hiDay = std::max(firstDay, secondDay);
-    const QDateTime lo = startOfDay(loDay, calendar);
-    const QDateTime hi = startOfDay(hiDay, calendar);
+    const qint64 loDay = std::min(firstDay, secondDay);
+    const qint64 hiDay = std::max(firstDay, secondDay);
 
-    const qint64 total = loDay.daysTo(hiDay) + (inclusive ? 1 : 0);
-    const MonthSpan span = monthSpan(lo, hi, calendar);
+    const qint64 total = hiDay - loDay + (inclusive ? 1 : 0);
+    const MonthSpan span = monthSpan(QDateTime::fromMSecsSinceEpoch(calendar.startOfDayMSecs(loDay), Qt::UTC),
+                                     QDateTime::fromMSecsSinceEpoch(calendar.startOfDayMSecs(hiDay), Qt::UTC),
+                                     calendar);
 
     bool isWeekend[8] = {};
     qint64 weekendPerWeek = 0;
@@ -83,28 +79,24 @@ DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclus
             ++weekendCount;
     }
 
-    const auto inSpan = [&](const QDate &day) {
-        return loDay <= day && (day < hiDay || (inclusive && day == hiDay));
-    };
-    QSet<QDate> holidayDays;
+    const auto inSpan = [&](qint64 day) { return loDay <= day && (day < hiDay || (inclusive && day == hiDay)); };
+    QSet<qint64> holidayDays;
     for (const QDateTime &holiday : holidays) {
-        const QDate day = dayOf(holiday, calendar);
-        if (day.isValid())
-            holidayDays.insert(day);
+        if (holiday.isValid())
+            holidayDays.insert(dayNumber(holiday, calendar));
     }
-    QSet<QDate> makeUpDays;
+    QSet<qint64> makeUpDays;
     for (const QDateTime &working : workingDays) {
-        const QDate day = dayOf(working, calendar);
-        if (day.isValid() && !holidayDays.contains(day))
-            makeUpDays.insert(day);
+        if (working.isValid() && !holidayDays.contains(dayNumber(working, calendar)))
+            makeUpDays.insert(dayNumber(working, calendar));
     }
     qint64 holidayCount = 0;
-    for (const QDate &day : std::as_const(holidayDays)) {
+    for (const qint64 day : std::as_const(holidayDays)) {
         if (inSpan(day) && !isWeekend[weekday(day)])
             ++holidayCount;
     }
     qint64 makeUpCount = 0;
-    for (const QDate &day : std::as_const(makeUpDays)) {
+    for (const qint64 day : std::as_const(makeUpDays)) {
         if (inSpan(day) && isWeekend[weekday(day)])
             ++makeUpCount;
     }
@@ -120,12 +112,12 @@ DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclus
 }
 
 DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclusive,
-                    const QSet<int> &weekend, const WorkRules &rules, const QTimeZone &calendar)
+                    const QSet<int> &weekend, const WorkRules &rules, const CivilCalendar &calendar)
 {
     return daysBetween(first, second, inclusive, weekend, rules.holidays, rules.workingDays, calendar);
 }
 
-std::optional<QDateTime> add(const QDateTime &date, qint64 amount, Unit unit, const QTimeZone &calendar)
+std::optional<QDateTime> add(const QDateTime &date, qint64 amount, Unit unit, const CivilCalendar &calendar)
 {
     if (amount < -addAmountLimit || amount > addAmountLimit || !date.isValid())
         return std::nullopt;
@@ -139,43 +131,44 @@ std::optional<QDateTime> add(const QDateTime &date, qint64 amount, Unit unit, co
 }
 
 std::optional<Age> exactAge(const QDateTime &birth, const QDateTime &asOf, LeapDayRule leapDayRule,
-                            const QTimeZone &calendar)
+                            const CivilCalendar &calendar)
 {
     if (!birth.isValid() || !asOf.isValid())
         return std::nullopt;
-    const QDateTime b = startOfDay(birth, calendar);
-    const QDateTime t = startOfDay(asOf, calendar);
+    const QDateTime b = calendar.startOfDay(birth);
+    const QDateTime t = calendar.startOfDay(asOf);
     if (b > t)
         return std::nullopt;
     const MonthSpan span = monthSpan(b, t, calendar);
-    const qint64 years = span.months / 12;
     // Whole calendar years between the two year numbers; the day decides which candidate is next.
-    const qint64 y = astronomicalYear(dayOf(t, calendar)) - astronomicalYear(dayOf(b, calendar));
+    const qint64 y = calendar.ymd(t).year - calendar.ymd(b).year;
     std::optional<QDateTime> next = addMonths(b, 12 * y, leapDayRule, calendar);
     if (next && *next < t)
         next = addMonths(b, 12 * (y + 1), leapDayRule, calendar);
     if (!next)
         return std::nullopt;
-    return Age{years, span.months % 12, span.days, *next};
+    return Age{span.months / 12, span.months % 12, span.days, *next};
 }
 
-bool isStorableYear(const QDateTime &instant, const QTimeZone &calendar)
+bool isStorableYear(const QDateTime &instant, const CivilCalendar &calendar)
 {
-    const QDate day = dayOf(instant, calendar);
-    return day.isValid() && day.year() >= 1 && day.year() <= 9999;
+    if (!instant.isValid())
+        return false;
+    const int year = calendar.ymd(instant).year;
+    return year >= 1 && year <= 9999;
 }
 
 WorkRules workRulesBetween(const WorkRulesSource &source, const QString &countryCode,
-                           const QDateTime &first, const QDateTime &second, const QTimeZone &calendar)
+                           const QDateTime &first, const QDateTime &second, const CivilCalendar &calendar)
 {
-    const QDate a = dayOf(first, calendar);
-    const QDate b = dayOf(second, calendar);
     WorkRules merged;
-    if (!a.isValid() || !b.isValid())
+    if (!first.isValid() || !second.isValid())
         return merged;
+    const int a = calendar.ymd(first).year;
+    const int b = calendar.ymd(second).year;
     // Rules exist only for storable years.
-    const int fromYear = std::max(std::min(a.year(), b.year()), 1);
-    const int toYear = std::min(std::max(a.year(), b.year()), 9999);
+    const int fromYear = std::max(std::min(a, b), 1);
+    const int toYear = std::min(std::max(a, b), 9999);
     for (int year = fromYear; year <= toYear; ++year) {
         WorkRules rules = source.workRules(countryCode, year, calendar);
         merged.holidays += rules.holidays;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datetools/WorkRules.h"
+#include "model/CivilCalendar.h"
 #include "model/MomentEnums.h"
 
 #include <QDateTime>
@@ -8,13 +9,12 @@
 #include <QSet>
 #include <QString>
 #include <QStringView>
-#include <QTimeZone>
 
 #include <optional>
 #include <utility>
 
-// The date calculators: pure functions of their arguments. "Calendar" arguments are the caller's
-// time zone; every calculator works in a Gregorian calendar in that zone (see WorkingCalendar.h).
+// The date calculators: pure functions of their arguments. Every calculator works in a Gregorian
+// calendar with the zone of the caller's calendar (see WorkingCalendar.h).
 // Nothing here reads a clock: callers pass "today".
 namespace DateTools {
 
@@ -53,9 +53,9 @@ inline const QSet<int> &defaultWeekend()
 // make-up working days are normalised to their days; only those sets are walked, never the span.
 DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclusive,
                     const QSet<int> &weekend, const QList<QDateTime> &holidays,
-                    const QList<QDateTime> &workingDays, const QTimeZone &calendar);
+                    const QList<QDateTime> &workingDays, const CivilCalendar &calendar);
 DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclusive,
-                    const QSet<int> &weekend, const WorkRules &rules, const QTimeZone &calendar);
+                    const QSet<int> &weekend, const WorkRules &rules, const CivilCalendar &calendar);
 
 struct MonthSpan {
     qint64 months = 0;
@@ -63,20 +63,20 @@ struct MonthSpan {
     bool operator==(const MonthSpan &) const = default;
 };
 // Whole months and remaining days from `from` to `to` (start-of-day instants, from not after to).
-MonthSpan monthSpan(const QDateTime &from, const QDateTime &to, const QTimeZone &calendar);
+MonthSpan monthSpan(const QDateTime &from, const QDateTime &to, const CivilCalendar &calendar);
 
 // Amounts beyond this bound (either sign) give none.
 inline constexpr qint64 addAmountLimit = 4'000'000;
 // `date` plus amount units, keeping its time of day; none beyond the bound or when the date cannot
 // be formed. The result may lie outside years 1-9999 (see isStorableYear).
-std::optional<QDateTime> add(const QDateTime &date, qint64 amount, Unit unit, const QTimeZone &calendar);
+std::optional<QDateTime> add(const QDateTime &date, qint64 amount, Unit unit, const CivilCalendar &calendar);
 
 // Age from the day of birth to the as-of day, with the next birthday (today's when it is today);
 // none when birth is after the as-of day.
 std::optional<Age> exactAge(const QDateTime &birth, const QDateTime &asOf, LeapDayRule leapDayRule,
-                            const QTimeZone &calendar);
+                            const CivilCalendar &calendar);
 
 // Whether an instant's civil year in `calendar` lies in 1-9999, the range moments can be stored in.
-bool isStorableYear(const QDateTime &instant, const QTimeZone &calendar);
+bool isStorableYear(const QDateTime &instant, const CivilCalendar &calendar);
 
 }

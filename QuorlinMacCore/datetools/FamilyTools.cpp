@@ -2,6 +2,7 @@
 
 #include "datetools/DateTools.h"
 #include "datetools/WorkingCalendar.h"
+#include "model/CivilDay.h"
 
 #include <algorithm>
 
@@ -69,12 +70,12 @@ QString Milestone::id() const
 }
 
 std::optional<Pregnancy> pregnancy(const PregnancyMethod &method, const QDateTime &date, const QDateTime &today,
-                                   const QTimeZone &calendar)
+                                   const CivilCalendar &calendar)
 {
     if (!date.isValid() || !today.isValid())
         return std::nullopt;
-    const QDateTime r = startOfDay(date, calendar);
-    const QDateTime t = startOfDay(today, calendar);
+    const QDateTime r = calendar.startOfDay(date);
+    const QDateTime t = calendar.startOfDay(today);
     if (r > t)
         return std::nullopt;
     qint64 length = 0;
@@ -101,12 +102,12 @@ std::optional<Pregnancy> pregnancy(const PregnancyMethod &method, const QDateTim
 }
 
 std::optional<BabyAge> babyAge(const QDateTime &birth, const QDateTime &asOf, DayCount dayCount,
-                               LeapDayRule leapDayRule, const QTimeZone &calendar)
+                               LeapDayRule leapDayRule, const CivilCalendar &calendar)
 {
     if (!birth.isValid() || !asOf.isValid())
         return std::nullopt;
-    const QDateTime b = startOfDay(birth, calendar);
-    const QDateTime t = startOfDay(asOf, calendar);
+    const QDateTime b = calendar.startOfDay(birth);
+    const QDateTime t = calendar.startOfDay(asOf);
     if (b > t)
         return std::nullopt;
     BabyAge age;
@@ -132,17 +133,17 @@ std::optional<BabyAge> babyAge(const QDateTime &birth, const QDateTime &asOf, Da
 }
 
 QList<Milestone> anniversaryMilestones(const QDateTime &start, const QDateTime &today, DayCount dayCount,
-                                       LeapDayRule leapDayRule, const QTimeZone &calendar)
+                                       LeapDayRule leapDayRule, const CivilCalendar &calendar)
 {
     if (!start.isValid() || !today.isValid())
         return {};
-    const QDateTime s = startOfDay(start, calendar);
+    const QDateTime s = calendar.startOfDay(start);
     QList<Milestone> candidates;
     for (const qint64 n : {100, 365, 500, 1000, 2000, 3000, 5000, 10000})
         addIfFormed(candidates, Milestone::Kind::day, n, addDays(s, dayOffset(n, dayCount), calendar));
     for (qint64 k = 1; k <= 60; ++k)
         addIfFormed(candidates, Milestone::Kind::year, k, addMonths(s, 12 * k, leapDayRule, calendar));
-    return upcoming(candidates, startOfDay(today, calendar));
+    return upcoming(candidates, calendar.startOfDay(today));
 }
 
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "model/CivilCalendar.h"
 #include "model/MomentEnums.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringView>
-#include <QTimeZone>
 
 #include <optional>
 
@@ -72,12 +72,12 @@ inline constexpr qint64 maxCycleDays = 45;
 
 // None when the reference day is after today or the due date cannot be formed.
 std::optional<Pregnancy> pregnancy(const PregnancyMethod &method, const QDateTime &date, const QDateTime &today,
-                                   const QTimeZone &calendar);
+                                   const CivilCalendar &calendar);
 // None when birth is after the as-of day.
 std::optional<BabyAge> babyAge(const QDateTime &birth, const QDateTime &asOf, DayCount dayCount,
-                               LeapDayRule leapDayRule, const QTimeZone &calendar);
+                               LeapDayRule leapDayRule, const CivilCalendar &calendar);
 // Day and year milestones of an anniversary from today's day on; empty once all have passed.
 QList<Milestone> anniversaryMilestones(const QDateTime &start, const QDateTime &today, DayCount dayCount,
-                                       LeapDayRule leapDayRule, const QTimeZone &calendar);
+                                       LeapDayRule leapDayRule, const CivilCalendar &calendar);
 
 }

@@ -1,6 +1,9 @@
 #include "datetools/TimeZoneTools.h"
 
 #include "datetools/WorkingCalendar.h"
+#include "model/CivilCalendar.h"
+#include "model/CivilDay.h"
+#include "model/WallTime.h"
 
 #include <cmath>
 
@@ -22,19 +25,22 @@ std::optional<DateComponents> convertTime(const QDateTime &instant, const QStrin
     const std::optional<QTimeZone> zone = knownZone(zoneIdentifier);
     if (!zone || !instant.isValid())
         return std::nullopt;
-    const QDateTime local = instant.toTimeZone(*zone);
-    const QDate date = local.date();
-    const QTime time = local.time();
+    const CivilCalendar calendar(*zone);
+    const qint64 ms = instant.toMSecsSinceEpoch();
+    const qint64 day = calendar.dayNumber(ms);
+    const GregorianMath::Ymd date = GregorianMath::civilFromDays(day);
+    const qint64 msOfDay = calendar.msecsOfDay(ms);
     DateComponents c;
-    c.era = date.year() > 0 ? 1 : 0;
-    c.year = date.year() > 0 ? date.year() : 1 - date.year(); // years of the era, as eras count them
-    c.month = date.month();
-    c.day = date.day();
-    c.hour = time.hour();
-    c.minute = time.minute();
-    c.second = time.second();
-    c.nanosecond = qint64(time.msec()) * 1'000'000;
-    c.weekday = Working::weekday(date);
+    // Years of the era, as eras count them: 1 BC follows AD 1.
+    c.era = date.year > 0 ? 1 : 0;
+    c.year = date.year > 0 ? date.year : 1 - date.year;
+    c.month = date.month;
+    c.day = date.day;
+    c.hour = msOfDay / 3'600'000;
+    c.minute = msOfDay / 60'000 % 60;
+    c.second = msOfDay / 1000 % 60;
+    c.nanosecond = msOfDay % 1000 * 1'000'000;
+    c.weekday = Working::weekday(day);
     c.timeZone = *zone;
     return c;
 }
@@ -50,11 +56,11 @@ std::optional<QDateTime> wallInstant(const DateComponents &components, const QSt
     const qint64 second = c.second.value_or(0);
     if (*c.hour < 0 || *c.hour > 23 || *c.minute < 0 || *c.minute > 59 || second < 0 || second > 59)
         return std::nullopt;
-    const std::optional<QDateTime> day = Working::validCivilDate(*c.year, *c.month, *c.day, *zone);
+    const CivilCalendar calendar(*zone);
+    const std::optional<QDateTime> day = validCivilDate(*c.year, *c.month, *c.day, calendar);
     if (!day)
         return std::nullopt;
-    return Working::wallTime(Working::dayOf(*day, *zone), QTime(int(*c.hour), int(*c.minute), int(second)),
-                             *zone);
+    return wallTime(*day, QTime(int(*c.hour), int(*c.minute), int(second)), calendar);
 }
 
 TimeDifference timeDifference(const QDateTime &start, const QDateTime &end)

@@ -3,6 +3,8 @@
 #include "common/JsonReader.h"
 #include "datetools/TimeZoneTools.h"
 #include "datetools/WorkingCalendar.h"
+#include "model/CivilDay.h"
+#include "model/InstantCoding.h"
 
 #include <QJsonDocument>
 
@@ -11,9 +13,6 @@
 using namespace DateTools;
 
 namespace {
-
-// Seconds from 1970-01-01 to 2001-01-01, the epoch of stored instants.
-constexpr qint64 referenceDateMSecs = 978'307'200'000;
 
 const QString kBetweenStart = QStringLiteral("betweenStart");
 const QString kBetweenEnd = QStringLiteral("betweenEnd");
@@ -40,7 +39,7 @@ const QString kDiffEnd = QStringLiteral("diffEnd");
 void putInstant(QJsonObject &object, const QString &key, const std::optional<QDateTime> &instant)
 {
     if (instant && instant->isValid())
-        object.insert(key, double(instant->toMSecsSinceEpoch() - referenceDateMSecs) / 1000.0);
+        object.insert(key, Instants::encode(*instant, InstantCoding::secondsSinceReferenceDate));
 }
 
 void putString(QJsonObject &object, const QString &key, const std::optional<QString> &text)
@@ -53,25 +52,23 @@ void putString(QJsonObject &object, const QString &key, const std::optional<QStr
 // date no calculator can use.
 std::optional<QDateTime> readInstant(const JsonReader &reader, const QString &key)
 {
-    const std::optional<double> seconds = reader.optionalNumber(key);
-    if (!seconds)
+    if (!reader.contains(key))
         return std::nullopt;
-    static const double lowest =
-        double(QDateTime(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch() - referenceDateMSecs);
-    static const double highest =
-        double(QDateTime(QDate(10000, 1, 1), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch() - referenceDateMSecs);
-    const double ms = std::round(*seconds * 1000.0);
-    if (!std::isfinite(ms) || ms < lowest || ms >= highest)
+    const QDateTime instant = Instants::decode(reader.object().value(key), InstantCoding::secondsSinceReferenceDate,
+                                               reader.childPath(key));
+    static const QDateTime lowest(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc());
+    static const QDateTime end(QDate(10000, 1, 1), QTime(0, 0), QTimeZone::utc());
+    if (instant < lowest || instant >= end)
         reader.fail(key, QStringLiteral("instant outside years 1-9999"));
-    return QDateTime::fromMSecsSinceEpoch(qint64(ms) + referenceDateMSecs, QTimeZone::utc());
+    return instant;
 }
 
-QDateTime today(const QDateTime &now, const QTimeZone &calendar)
+QDateTime today(const QDateTime &now, const CivilCalendar &calendar)
 {
-    return Working::startOfDay(now, calendar);
+    return calendar.startOfDay(now);
 }
 
-QDateTime daysFromToday(const QDateTime &now, const QTimeZone &calendar, qint64 days)
+QDateTime daysFromToday(const QDateTime &now, const CivilCalendar &calendar, qint64 days)
 {
     const QDateTime t = today(now, calendar);
     return Working::addDays(t, days, calendar).value_or(t);
@@ -148,48 +145,48 @@ std::optional<ToolInputs> ToolInputs::decode(const QByteArray &json)
     }
 }
 
-QDateTime ToolInputs::resolvedBetweenStart(const QDateTime &now, const QTimeZone &calendar) const
+QDateTime ToolInputs::resolvedBetweenStart(const QDateTime &now, const CivilCalendar &calendar) const
 {
     return betweenStart ? *betweenStart : today(now, calendar);
 }
 
-QDateTime ToolInputs::resolvedBetweenEnd(const QDateTime &now, const QTimeZone &calendar) const
+QDateTime ToolInputs::resolvedBetweenEnd(const QDateTime &now, const CivilCalendar &calendar) const
 {
     return betweenEnd ? *betweenEnd : daysFromToday(now, calendar, 43);
 }
 
-QDateTime ToolInputs::resolvedAddStart(const QDateTime &now, const QTimeZone &calendar) const
+QDateTime ToolInputs::resolvedAddStart(const QDateTime &now, const CivilCalendar &calendar) const
 {
     return addStart ? *addStart : today(now, calendar);
 }
 
-QDateTime ToolInputs::resolvedAgeBirth(const QDateTime &now, const QTimeZone &calendar) const
+QDateTime ToolInputs::resolvedAgeBirth(const QDateTime &now, const CivilCalendar &calendar) const
 {
     if (ageBirth)
         return *ageBirth;
     const QDateTime t = today(now, calendar);
-    const std::optional<QDateTime> sample = Working::validCivilDate(1996, 5, 18, calendar);
+    const std::optional<QDateTime> sample = validCivilDate(1996, 5, 18, calendar);
     if (sample && *sample <= t)
         return *sample;
     return Working::addMonths(t, -30 * 12, calendar).value_or(t);
 }
 
-QDateTime ToolInputs::resolvedAgeAsOf(const QDateTime &now, const QTimeZone &calendar) const
+QDateTime ToolInputs::resolvedAgeAsOf(const QDateTime &now, const CivilCalendar &calendar) const
 {
     return ageAsOf ? *ageAsOf : today(now, calendar);
 }
 
-QDateTime ToolInputs::resolvedPregnancyRefDate(const QDateTime &now, const QTimeZone &calendar) const
+QDateTime ToolInputs::resolvedPregnancyRefDate(const QDateTime &now, const CivilCalendar &calendar) const
 {
     return pregnancyRefDate ? *pregnancyRefDate : daysFromToday(now, calendar, -171);
 }
 
-QDateTime ToolInputs::resolvedPregnancyAsOf(const QDateTime &now, const QTimeZone &calendar) const
+QDateTime ToolInputs::resolvedPregnancyAsOf(const QDateTime &now, const CivilCalendar &calendar) const
 {
     return pregnancyAsOf ? *pregnancyAsOf : today(now, calendar);
 }
 
-QDateTime ToolInputs::resolvedBabyBirth(const QDateTime &now, const QTimeZone &calendar) const
+QDateTime ToolInputs::resolvedBabyBirth(const QDateTime &now, const CivilCalendar &calendar) const
 {
     if (babyBirth)
         return *babyBirth;
@@ -198,17 +195,17 @@ QDateTime ToolInputs::resolvedBabyBirth(const QDateTime &now, const QTimeZone &c
     return Working::addDays(sixMonths, -12, calendar).value_or(t);
 }
 
-QDateTime ToolInputs::resolvedBabyAsOf(const QDateTime &now, const QTimeZone &calendar) const
+QDateTime ToolInputs::resolvedBabyAsOf(const QDateTime &now, const CivilCalendar &calendar) const
 {
     return babyAsOf ? *babyAsOf : today(now, calendar);
 }
 
-QDateTime ToolInputs::resolvedAnniversaryStart(const QDateTime &now, const QTimeZone &calendar) const
+QDateTime ToolInputs::resolvedAnniversaryStart(const QDateTime &now, const CivilCalendar &calendar) const
 {
     return anniversaryStart ? *anniversaryStart : daysFromToday(now, calendar, -916);
 }
 
-QDateTime ToolInputs::resolvedAnniversaryAsOf(const QDateTime &now, const QTimeZone &calendar) const
+QDateTime ToolInputs::resolvedAnniversaryAsOf(const QDateTime &now, const CivilCalendar &calendar) const
 {
     return anniversaryAsOf ? *anniversaryAsOf : today(now, calendar);
 }

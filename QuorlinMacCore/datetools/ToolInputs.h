@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
-#include <QTimeZone>
 
 #include <optional>
 
@@ -53,17 +52,17 @@ struct ToolInputs {
 
     // The resolvers: a stored field unchanged, else its default relative to the start of today in
     // `calendar`.
-    QDateTime resolvedBetweenStart(const QDateTime &now, const QTimeZone &calendar) const;
-    QDateTime resolvedBetweenEnd(const QDateTime &now, const QTimeZone &calendar) const;
-    QDateTime resolvedAddStart(const QDateTime &now, const QTimeZone &calendar) const;
-    QDateTime resolvedAgeBirth(const QDateTime &now, const QTimeZone &calendar) const;
-    QDateTime resolvedAgeAsOf(const QDateTime &now, const QTimeZone &calendar) const;
-    QDateTime resolvedPregnancyRefDate(const QDateTime &now, const QTimeZone &calendar) const;
-    QDateTime resolvedPregnancyAsOf(const QDateTime &now, const QTimeZone &calendar) const;
-    QDateTime resolvedBabyBirth(const QDateTime &now, const QTimeZone &calendar) const;
-    QDateTime resolvedBabyAsOf(const QDateTime &now, const QTimeZone &calendar) const;
-    QDateTime resolvedAnniversaryStart(const QDateTime &now, const QTimeZone &calendar) const;
-    QDateTime resolvedAnniversaryAsOf(const QDateTime &now, const QTimeZone &calendar) const;
+    QDateTime resolvedBetweenStart(const QDateTime &now, const CivilCalendar &calendar) const;
+    QDateTime resolvedBetweenEnd(const QDateTime &now, const CivilCalendar &calendar) const;
+    QDateTime resolvedAddStart(const QDateTime &now, const CivilCalendar &calendar) const;
+    QDateTime resolvedAgeBirth(const QDateTime &now, const CivilCalendar &calendar) const;
+    QDateTime resolvedAgeAsOf(const QDateTime &now, const CivilCalendar &calendar) const;
+    QDateTime resolvedPregnancyRefDate(const QDateTime &now, const CivilCalendar &calendar) const;
+    QDateTime resolvedPregnancyAsOf(const QDateTime &now, const CivilCalendar &calendar) const;
+    QDateTime resolvedBabyBirth(const QDateTime &now, const CivilCalendar &calendar) const;
+    QDateTime resolvedBabyAsOf(const QDateTime &now, const CivilCalendar &calendar) const;
+    QDateTime resolvedAnniversaryStart(const QDateTime &now, const CivilCalendar &calendar) const;
+    QDateTime resolvedAnniversaryAsOf(const QDateTime &now, const CivilCalendar &calendar) const;
     QDateTime resolvedZoneSourceTime(const QDateTime &now) const;
     QDateTime resolvedDiffStart(const QDateTime &now) const;
     QDateTime resolvedDiffEnd(const QDateTime &now) const;

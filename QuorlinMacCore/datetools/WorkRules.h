@@ -3,7 +3,8 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <QTimeZone>
+
+class CivilCalendar;
 
 namespace DateTools {
 
@@ -19,11 +20,11 @@ struct WorkRules {
 class WorkRulesSource {
 public:
     virtual ~WorkRulesSource() = default;
-    virtual WorkRules workRules(const QString &countryCode, int year, const QTimeZone &calendar) const = 0;
+    virtual WorkRules workRules(const QString &countryCode, int year, const CivilCalendar &calendar) const = 0;
 };
 
 // The rules of every year that the span between two instants touches, merged.
 WorkRules workRulesBetween(const WorkRulesSource &source, const QString &countryCode,
-                           const QDateTime &first, const QDateTime &second, const QTimeZone &calendar);
+                           const QDateTime &first, const QDateTime &second, const CivilCalendar &calendar);
 
 }

@@ -1,125 +1,64 @@
 #include "datetools/WorkingCalendar.h"
 
-#include <limits>
+#include "model/WallTime.h"
+
+#include <cstdlib>
 
 namespace DateTools::Working {
 namespace {
 
-constexpr qint64 msPerDay = 86'400'000;
+// Day numbers this far out still fit the millisecond arithmetic of instants with a wide margin.
+constexpr qint64 maxDayNumber = qint64(1) << 36;
 
-QTimeZone effective(const QTimeZone &zone)
+// The instant that shows the wall time `msOfDay` on day `day`.
+std::optional<QDateTime> onDay(qint64 day, qint64 msOfDay, const CivilCalendar &calendar)
 {
-    return zone.isValid() ? zone : QTimeZone::utc();
-}
-
-// The instant that shows `clock` on `day` in `zone`. A time inside a daylight-saving gap moves
-// forward by the gap's length (02:30 becomes 03:30 when 02:00 jumps to 03:00); a repeated time takes
-// the earlier of its two instants.
-std::optional<QDateTime> resolveWallTime(const QDate &day, const QTime &clock, const QTimeZone &zone)
-{
-    if (!day.isValid() || !clock.isValid())
+    if (std::llabs(day) > maxDayNumber)
         return std::nullopt;
-    const QDateTime asUtc(day, clock, QTimeZone::utc());
-    if (!asUtc.isValid())
-        return std::nullopt;
-    const qint64 wall = asUtc.toMSecsSinceEpoch();
-    const auto offsetAt = [&](qint64 ms) {
-        return qint64(zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()))) * 1000;
-    };
-    const qint64 before = offsetAt(wall - msPerDay);
-    const qint64 after = offsetAt(wall + msPerDay);
-    std::optional<qint64> best;
-    for (const qint64 offset : {before, after}) {
-        const qint64 candidate = wall - offset;
-        if (offsetAt(candidate) == offset && (!best || candidate < *best))
-            best = candidate;
-    }
-    if (!best)
-        best = wall - before; // in a gap: read the wall time with the offset in force before it
-    return QDateTime::fromMSecsSinceEpoch(*best, QTimeZone::utc());
+    const int seconds = int(msOfDay / 1000);
+    const qint64 extra = msOfDay % 1000;
+    if (std::optional<qint64> utc = wallTimeMSecs(day, seconds, calendar))
+        return QDateTime::fromMSecsSinceEpoch(*utc + extra, Qt::UTC);
+    // The time falls into a gap that runs into the next day: the first instant after the gap.
+    const qint64 local = day * GregorianMath::msPerDay + msOfDay;
+    return QDateTime::fromMSecsSinceEpoch(calendar.offsets().firstInstantAtOrAfter(local), Qt::UTC);
 }
 
 } // namespace
 
-std::optional<QDateTime> addMonths(const QDateTime &base, qint64 months, LeapDayRule rule, const QTimeZone &zone)
+std::optional<QDateTime> addDays(const QDateTime &instant, qint64 days, const CivilCalendar &calendar)
 {
-    std::optional<QDateTime> result = addMonths(base, months, zone);
+    if (!instant.isValid() || std::llabs(days) > maxDayNumber)
+        return std::nullopt;
+    const qint64 ms = instant.toMSecsSinceEpoch();
+    return onDay(calendar.dayNumber(ms) + days, calendar.msecsOfDay(ms), calendar);
+}
+
+std::optional<QDateTime> addMonths(const QDateTime &instant, qint64 months, const CivilCalendar &calendar)
+{
+    if (!instant.isValid() || std::llabs(months) > maxDayNumber / 31)
+        return std::nullopt;
+    const qint64 ms = instant.toMSecsSinceEpoch();
+    const GregorianMath::Ymd d = GregorianMath::civilFromDays(calendar.dayNumber(ms));
+    const qint64 monthIndex = qint64(d.year) * 12 + (d.month - 1) + months;
+    const qint64 year = GregorianMath::floorDiv(monthIndex, 12);
+    const int month = int(monthIndex - year * 12) + 1;
+    if (year > std::numeric_limits<int>::max() / 2 || year < std::numeric_limits<int>::min() / 2)
+        return std::nullopt;
+    const int day = std::min(d.day, GregorianMath::daysInMonth(int(year), month));
+    return onDay(GregorianMath::daysFromCivil(int(year), month, day), calendar.msecsOfDay(ms), calendar);
+}
+
+std::optional<QDateTime> addMonths(const QDateTime &base, qint64 months, LeapDayRule rule,
+                                   const CivilCalendar &calendar)
+{
+    std::optional<QDateTime> result = addMonths(base, months, calendar);
     if (!result || rule != LeapDayRule::mar1)
         return result;
-    const QDate baseDay = dayOf(base, zone);
-    if (baseDay.month() == 2 && baseDay.day() == 29 && dayOf(*result, zone).day() == 28)
-        return addDays(*result, 1, zone);
+    const GregorianMath::Ymd b = calendar.ymd(base);
+    if (b.month == 2 && b.day == 29 && calendar.ymd(*result).day == 28)
+        return addDays(*result, 1, calendar);
     return result;
-}
-
-std::optional<QDateTime> validCivilDate(qint64 year, qint64 month, qint64 day, const QTimeZone &zone)
-{
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
-        return std::nullopt;
-    const QDate date{int(year), int(month), int(day)};
-    if (!date.isValid())
-        return std::nullopt;
-    return startOfDay(date, zone);
-}
-
-std::optional<QDateTime> wallTime(const QDate &day, const QTime &clock, const QTimeZone &zone)
-{
-    const QTimeZone z = effective(zone);
-    std::optional<QDateTime> found = resolveWallTime(day, clock, z);
-    if (!found || dayOf(*found, z) != day)
-        return std::nullopt;
-    return found;
-}
-
-QDate dayOf(const QDateTime &instant, const QTimeZone &zone)
-{
-    return instant.toTimeZone(effective(zone)).date();
-}
-
-QDateTime startOfDay(const QDate &day, const QTimeZone &zone)
-{
-    return day.startOfDay(effective(zone)).toUTC();
-}
-
-QDateTime startOfDay(const QDateTime &instant, const QTimeZone &zone)
-{
-    return startOfDay(dayOf(instant, zone), zone);
-}
-
-qint64 dayDistance(const QDateTime &from, const QDateTime &to, const QTimeZone &zone)
-{
-    const QDate a = dayOf(from, zone);
-    const QDate b = dayOf(to, zone);
-    if (!a.isValid() || !b.isValid())
-        return 0;
-    return a.daysTo(b);
-}
-
-int weekday(const QDate &day)
-{
-    return day.dayOfWeek() % 7 + 1;
-}
-
-std::optional<QDateTime> addDays(const QDateTime &instant, qint64 days, const QTimeZone &zone)
-{
-    const QTimeZone z = effective(zone);
-    const QDateTime local = instant.toTimeZone(z);
-    if (!local.isValid())
-        return std::nullopt;
-    const QDate target = local.date().addDays(days);
-    return resolveWallTime(target, local.time(), z);
-}
-
-std::optional<QDateTime> addMonths(const QDateTime &instant, qint64 months, const QTimeZone &zone)
-{
-    if (months > std::numeric_limits<int>::max() || months < std::numeric_limits<int>::min())
-        return std::nullopt;
-    const QTimeZone z = effective(zone);
-    const QDateTime local = instant.toTimeZone(z);
-    if (!local.isValid())
-        return std::nullopt;
-    const QDate target = local.date().addMonths(int(months));
-    return resolveWallTime(target, local.time(), z);
 }
 
 }

@@ -6,9 +6,15 @@ using namespace DateTools;
 
 namespace {
 
-const QTimeZone berlin("Europe/Berlin");
+const QTimeZone berlinZone("Europe/Berlin");
+// Built on first use: the zone tables behind a calendar are not ready during static initialisation.
+const CivilCalendar &berlin()
+{
+    static const CivilCalendar calendar(berlinZone);
+    return calendar;
+}
 
-QDateTime at(int y, int m, int d, int h = 0, int min = 0, const QTimeZone &zone = berlin)
+QDateTime at(int y, int m, int d, int h = 0, int min = 0, const QTimeZone &zone = berlinZone)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min), zone);
 }
@@ -25,7 +31,7 @@ class FixedRules : public WorkRulesSource {
 public:
     QMap<int, WorkRules> byYear;
     mutable QList<int> askedYears;
-    WorkRules workRules(const QString &countryCode, int year, const QTimeZone &) const override
+    WorkRules workRules(const QString &countryCode, int year, const CivilCalendar &) const override
     {
         askedYears << year;
         return countryCode == QLatin1String("CN") ? byYear.value(year) : WorkRules{};
@@ -143,7 +149,7 @@ private slots:
         QFETCH(Span, expected);
         const QSet<int> weekendSet(weekend.begin(), weekend.end());
         QCOMPARE(fields(DateTools::daysBetween(first, second, inclusive, weekendSet, holidays, workingDays,
-                                               berlin)),
+                                               berlin())),
                  expected);
     }
 
@@ -152,8 +158,8 @@ private slots:
         // 23:30 UTC on Sunday is already Monday in Tokyo: the same instants span different days.
         const QDateTime a(QDate(2025, 3, 2), QTime(23, 30), QTimeZone::utc());
         const QDateTime b(QDate(2025, 3, 3), QTime(12, 0), QTimeZone::utc());
-        QCOMPARE(DateTools::daysBetween(a, b, false, defaultWeekend(), {}, {}, QTimeZone::utc()).totalDays, 1);
-        QCOMPARE(DateTools::daysBetween(a, b, false, defaultWeekend(), {}, {}, QTimeZone("Asia/Tokyo")).totalDays,
+        QCOMPARE(DateTools::daysBetween(a, b, false, defaultWeekend(), {}, {}, CivilCalendar(QTimeZone::utc())).totalDays, 1);
+        QCOMPARE(DateTools::daysBetween(a, b, false, defaultWeekend(), {}, {}, CivilCalendar(QTimeZone("Asia/Tokyo"))).totalDays,
                  0);
     }
 
@@ -163,13 +169,13 @@ private slots:
         source.byYear[2024] = {{at(2024, 12, 31)}, {at(2024, 12, 29)}};   // Tue off, Sun worked
         source.byYear[2025] = {{at(2025, 1, 1)}, {}};                      // Wed off
         const WorkRules rules = workRulesBetween(source, QStringLiteral("CN"), at(2025, 1, 5), at(2024, 12, 28),
-                                                 berlin);
+                                                 berlin());
         QCOMPARE(source.askedYears, (QList<int>{2024, 2025}));
         // Sat 28 Dec .. Sun 5 Jan inclusive: 9 days, 4 weekend days, 2 holidays, 1 make-up day.
         const DaySpan span = DateTools::daysBetween(at(2024, 12, 28), at(2025, 1, 5), true, defaultWeekend(),
-                                                    rules, berlin);
+                                                    rules, berlin());
         QCOMPARE(fields(span), (Span{0, 0, 9, 9, 4, 4}));
-        QCOMPARE(workRulesBetween(source, QStringLiteral("US"), at(2024, 1, 1), at(2025, 1, 1), berlin)
+        QCOMPARE(workRulesBetween(source, QStringLiteral("US"), at(2024, 1, 1), at(2025, 1, 1), berlin())
                      .holidays.size(),
                  0);
     }
@@ -196,7 +202,7 @@ private slots:
         QFETCH(QDateTime, to);
         QFETCH(qint64, months);
         QFETCH(qint64, days);
-        QCOMPARE(DateTools::monthSpan(from, to, berlin), (MonthSpan{months, days}));
+        QCOMPARE(DateTools::monthSpan(from, to, berlin()), (MonthSpan{months, days}));
     }
 
     void add_data()
@@ -248,18 +254,18 @@ private slots:
         QFETCH(QTime, time);
         const std::optional<Unit> u = unitFromName(unit);
         QVERIFY(u);
-        const std::optional<QDateTime> result = DateTools::add(date, amount, *u, berlin);
+        const std::optional<QDateTime> result = DateTools::add(date, amount, *u, berlin());
         QCOMPARE(result.has_value(), valid);
         if (!valid)
             return;
-        const QDateTime local = result->toTimeZone(berlin);
+        const QDateTime local = result->toTimeZone(berlinZone);
         QCOMPARE(local.date(), day);
         QCOMPARE(local.time(), time);
     }
 
     void addTakesTheEarlierRepeatedHour()
     {
-        const std::optional<QDateTime> r = DateTools::add(at(2025, 10, 25, 2, 30), 1, Unit::days, berlin);
+        const std::optional<QDateTime> r = DateTools::add(at(2025, 10, 25, 2, 30), 1, Unit::days, berlin());
         QVERIFY(r);
         QCOMPARE(*r, QDateTime(QDate(2025, 10, 26), QTime(0, 30), QTimeZone::utc())); // 02:30 CEST
     }
@@ -279,9 +285,9 @@ private slots:
         QFETCH(QDateTime, date);
         QFETCH(qint64, years);
         QFETCH(bool, storable);
-        const std::optional<QDateTime> r = DateTools::add(date, years, Unit::years, berlin);
+        const std::optional<QDateTime> r = DateTools::add(date, years, Unit::years, berlin());
         QVERIFY(r); // still shown
-        QCOMPARE(isStorableYear(*r, berlin), storable);
+        QCOMPARE(isStorableYear(*r, berlin()), storable);
     }
 
     void exactAge_data()
@@ -325,7 +331,7 @@ private slots:
         QFETCH(QList<qint64>, ymd);
         QFETCH(QDate, nextBirthday);
         const std::optional<Age> age =
-            DateTools::exactAge(birth, asOf, mar1 ? LeapDayRule::mar1 : LeapDayRule::feb28, berlin);
+            DateTools::exactAge(birth, asOf, mar1 ? LeapDayRule::mar1 : LeapDayRule::feb28, berlin());
         QCOMPARE(age.has_value(), valid);
         if (!valid)
             return;

@@ -6,12 +6,18 @@ using namespace DateTools;
 
 namespace {
 
-const QTimeZone berlin("Europe/Berlin");
+const QTimeZone berlinZone("Europe/Berlin");
+// Built on first use: the zone tables behind a calendar are not ready during static initialisation.
+const CivilCalendar &berlin()
+{
+    static const CivilCalendar calendar(berlinZone);
+    return calendar;
+}
 const QDate today(2025, 3, 3);
 
 QDateTime day(const QDate &d, int h = 0)
 {
-    return QDateTime(d, QTime(h, 0), berlin);
+    return QDateTime(d, QTime(h, 0), berlinZone);
 }
 
 QStringList ids(const QList<Milestone> &milestones)
@@ -72,7 +78,7 @@ private slots:
         QFETCH(int, dueOffset);
         QFETCH(QList<qint64>, weekDayTrimester);
         const std::optional<Pregnancy> p = DateTools::pregnancy(PregnancyMethod::fromCode(code, cycle),
-                                                                day(today.addDays(refOffset), 15), day(today, 9), berlin);
+                                                                day(today.addDays(refOffset), 15), day(today, 9), berlin());
         QCOMPARE(p.has_value(), valid);
         if (!valid)
             return;
@@ -97,7 +103,7 @@ private slots:
     void babyBornToday()
     {
         const std::optional<BabyAge> age =
-            DateTools::babyAge(day(today, 6), day(today, 22), DayCount::after, LeapDayRule::feb28, berlin);
+            DateTools::babyAge(day(today, 6), day(today, 22), DayCount::after, LeapDayRule::feb28, berlin());
         QVERIFY(age);
         QCOMPARE((QList<qint64>{age->months, age->monthDays, age->weeks, age->weekDays, age->days}),
                  (QList<qint64>{0, 0, 0, 0, 0}));
@@ -108,7 +114,7 @@ private slots:
         QCOMPARE(find(age->milestones, "hundredDays-100")->date, day(today.addDays(100)));
         QCOMPARE(find(age->milestones, "halfBirthday-0")->date, day(QDate(2025, 9, 3)));
         const std::optional<BabyAge> from1 =
-            DateTools::babyAge(day(today), day(today), DayCount::from1, LeapDayRule::feb28, berlin);
+            DateTools::babyAge(day(today), day(today), DayCount::from1, LeapDayRule::feb28, berlin());
         QCOMPARE(find(from1->milestones, "hundredDays-100")->date, day(today.addDays(99)));
     }
 
@@ -151,7 +157,7 @@ private slots:
         QFETCH(QDate, firstDate);
         QFETCH(int, count);
         const std::optional<BabyAge> age = DateTools::babyAge(day(birth), day(asOf), DayCount::after,
-                                                              mar1 ? LeapDayRule::mar1 : LeapDayRule::feb28, berlin);
+                                                              mar1 ? LeapDayRule::mar1 : LeapDayRule::feb28, berlin());
         QVERIFY(age);
         QCOMPARE((QList<qint64>{age->months, age->monthDays, age->weeks, age->weekDays, age->days}), fields);
         QCOMPARE(age->milestones.size(), count);
@@ -165,7 +171,7 @@ private slots:
     {
         const std::optional<BabyAge> age =
             DateTools::babyAge(day(QDate(2024, 2, 29)), day(QDate(2024, 3, 1)), DayCount::after, LeapDayRule::mar1,
-                               berlin);
+                               berlin());
         QCOMPARE(find(age->milestones, "birthday-1")->date, day(QDate(2025, 3, 1)));
         QCOMPARE(find(age->milestones, "birthday-2")->date, day(QDate(2026, 3, 1)));
         QCOMPARE(find(age->milestones, "birthday-3")->date, day(QDate(2027, 3, 1)));
@@ -174,20 +180,20 @@ private slots:
 
     void babyBornLater()
     {
-        QVERIFY(!DateTools::babyAge(day(today.addDays(1)), day(today), DayCount::after, LeapDayRule::feb28, berlin));
+        QVERIFY(!DateTools::babyAge(day(today.addDays(1)), day(today), DayCount::after, LeapDayRule::feb28, berlin()));
     }
 
     void anniversaryDayAndYearOnOneDate()
     {
         const QList<Milestone> after = DateTools::anniversaryMilestones(day(QDate(2023, 1, 1)), day(QDate(2023, 1, 1)),
-                                                             DayCount::after, LeapDayRule::feb28, berlin);
+                                                             DayCount::after, LeapDayRule::feb28, berlin());
         QCOMPARE(after.size(), 68);
         QCOMPARE(ids(after.mid(0, 4)), (QStringList{"day-100", "day-365", "year-1", "day-500"}));
         QCOMPARE(after.at(1).date, day(QDate(2024, 1, 1)));
         QCOMPARE(after.at(2).date, day(QDate(2024, 1, 1)));
 
         const QList<Milestone> from1 = DateTools::anniversaryMilestones(day(QDate(2023, 1, 1)), day(QDate(2023, 1, 1)),
-                                                             DayCount::from1, LeapDayRule::feb28, berlin);
+                                                             DayCount::from1, LeapDayRule::feb28, berlin());
         QCOMPARE(from1.at(0).date, day(QDate(2023, 4, 10)));
         QCOMPARE(ids(from1.mid(1, 2)), (QStringList{"day-365", "year-1"}));
         QCOMPARE(from1.at(1).date, day(QDate(2023, 12, 31)));
@@ -215,7 +221,7 @@ private slots:
         QFETCH(QStringList, firstIds);
         QFETCH(int, count);
         const QList<Milestone> list = DateTools::anniversaryMilestones(
-            day(start, 18), day(today, 8), DayCount::after, mar1 ? LeapDayRule::mar1 : LeapDayRule::feb28, berlin);
+            day(start, 18), day(today, 8), DayCount::after, mar1 ? LeapDayRule::mar1 : LeapDayRule::feb28, berlin());
         QCOMPARE(list.size(), count);
         QCOMPARE(ids(list.mid(0, firstIds.size())), firstIds);
         for (qsizetype i = 1; i < list.size(); ++i)
@@ -225,11 +231,11 @@ private slots:
     void anniversaryLeapDay()
     {
         const QList<Milestone> mar1 = DateTools::anniversaryMilestones(
-            day(QDate(2024, 2, 29)), day(QDate(2024, 2, 29)), DayCount::after, LeapDayRule::mar1, berlin);
+            day(QDate(2024, 2, 29)), day(QDate(2024, 2, 29)), DayCount::after, LeapDayRule::mar1, berlin());
         QCOMPARE(find(mar1, "year-1")->date, day(QDate(2025, 3, 1)));
         QCOMPARE(find(mar1, "year-4")->date, day(QDate(2028, 2, 29)));
         const QList<Milestone> feb28 = DateTools::anniversaryMilestones(
-            day(QDate(2024, 2, 29)), day(QDate(2024, 2, 29)), DayCount::after, LeapDayRule::feb28, berlin);
+            day(QDate(2024, 2, 29)), day(QDate(2024, 2, 29)), DayCount::after, LeapDayRule::feb28, berlin());
         QCOMPARE(find(feb28, "year-1")->date, day(QDate(2025, 2, 28)));
     }
 

@@ -7,9 +7,15 @@ using namespace DateTools;
 
 namespace {
 
-const QTimeZone berlin("Europe/Berlin");
+const QTimeZone berlinZone("Europe/Berlin");
+// Built on first use: the zone tables behind a calendar are not ready during static initialisation.
+const CivilCalendar &berlin()
+{
+    static const CivilCalendar calendar(berlinZone);
+    return calendar;
+}
 
-QDateTime local(int y, int m, int d, int h = 0, int min = 0, const QTimeZone &zone = berlin)
+QDateTime local(int y, int m, int d, int h = 0, int min = 0, const QTimeZone &zone = berlinZone)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min), zone);
 }
@@ -174,17 +180,17 @@ private slots:
         const ToolInputs in;
         const QDateTime now = local(2025, 3, 3, 10, 20);
         const QHash<QString, QDateTime> resolved{
-            {"betweenStart", in.resolvedBetweenStart(now, berlin)},
-            {"betweenEnd", in.resolvedBetweenEnd(now, berlin)},
-            {"addStart", in.resolvedAddStart(now, berlin)},
-            {"ageBirth", in.resolvedAgeBirth(now, berlin)},
-            {"ageAsOf", in.resolvedAgeAsOf(now, berlin)},
-            {"pregnancyRefDate", in.resolvedPregnancyRefDate(now, berlin)},
-            {"pregnancyAsOf", in.resolvedPregnancyAsOf(now, berlin)},
-            {"babyBirth", in.resolvedBabyBirth(now, berlin)},
-            {"babyAsOf", in.resolvedBabyAsOf(now, berlin)},
-            {"anniversaryStart", in.resolvedAnniversaryStart(now, berlin)},
-            {"anniversaryAsOf", in.resolvedAnniversaryAsOf(now, berlin)},
+            {"betweenStart", in.resolvedBetweenStart(now, berlin())},
+            {"betweenEnd", in.resolvedBetweenEnd(now, berlin())},
+            {"addStart", in.resolvedAddStart(now, berlin())},
+            {"ageBirth", in.resolvedAgeBirth(now, berlin())},
+            {"ageAsOf", in.resolvedAgeAsOf(now, berlin())},
+            {"pregnancyRefDate", in.resolvedPregnancyRefDate(now, berlin())},
+            {"pregnancyAsOf", in.resolvedPregnancyAsOf(now, berlin())},
+            {"babyBirth", in.resolvedBabyBirth(now, berlin())},
+            {"babyAsOf", in.resolvedBabyAsOf(now, berlin())},
+            {"anniversaryStart", in.resolvedAnniversaryStart(now, berlin())},
+            {"anniversaryAsOf", in.resolvedAnniversaryAsOf(now, berlin())},
             {"zoneSourceTime", in.resolvedZoneSourceTime(now)},
             {"diffStart", in.resolvedDiffStart(now)},
             {"diffEnd", in.resolvedDiffEnd(now)},
@@ -197,23 +203,23 @@ private slots:
         const ToolInputs in;
         const QDateTime now(QDate(2025, 3, 3), QTime(23, 30), QTimeZone::utc());
         const QTimeZone tokyo("Asia/Tokyo");
-        QCOMPARE(in.resolvedBetweenStart(now, tokyo), local(2025, 3, 4, 0, 0, tokyo));
-        QCOMPARE(in.resolvedBetweenStart(now, QTimeZone::utc()), local(2025, 3, 3, 0, 0, QTimeZone::utc()));
+        QCOMPARE(in.resolvedBetweenStart(now, CivilCalendar(tokyo)), local(2025, 3, 4, 0, 0, tokyo));
+        QCOMPARE(in.resolvedBetweenStart(now, CivilCalendar(QTimeZone::utc())), local(2025, 3, 3, 0, 0, QTimeZone::utc()));
     }
 
     void ageBirthBeforeTheSampleDay()
     {
         const ToolInputs in;
-        QCOMPARE(in.resolvedAgeBirth(local(1990, 7, 1, 12), berlin), local(1960, 7, 1));
-        QCOMPARE(in.resolvedAgeBirth(local(1996, 5, 18, 0, 0), berlin), local(1996, 5, 18)); // not after today
-        QCOMPARE(in.resolvedAgeBirth(local(1996, 5, 17, 23, 59), berlin), local(1966, 5, 17));
+        QCOMPARE(in.resolvedAgeBirth(local(1990, 7, 1, 12), berlin()), local(1960, 7, 1));
+        QCOMPARE(in.resolvedAgeBirth(local(1996, 5, 18, 0, 0), berlin()), local(1996, 5, 18)); // not after today
+        QCOMPARE(in.resolvedAgeBirth(local(1996, 5, 17, 23, 59), berlin()), local(1966, 5, 17));
     }
 
     void babyBirthClampsTheMonth()
     {
         const ToolInputs in;
         // 31 August - 6 months = 28 February (clamped), then 12 days back.
-        QCOMPARE(in.resolvedBabyBirth(local(2025, 8, 31, 9), berlin), local(2025, 2, 16));
+        QCOMPARE(in.resolvedBabyBirth(local(2025, 8, 31, 9), berlin()), local(2025, 2, 16));
     }
 
     void storedValuesAreKept()
@@ -222,7 +228,7 @@ private slots:
         in.betweenStart = local(2024, 6, 1, 15, 20);
         in.diffStart = local(2024, 6, 1, 8, 0);
         const QDateTime now = local(2025, 3, 3, 10, 20);
-        QCOMPARE(in.resolvedBetweenStart(now, berlin), local(2024, 6, 1, 15, 20));
+        QCOMPARE(in.resolvedBetweenStart(now, berlin()), local(2024, 6, 1, 15, 20));
         QCOMPARE(in.resolvedDiffEnd(now), local(2024, 6, 1, 15, 30));
         in.diffEnd = local(2024, 6, 1, 7, 0);
         QCOMPARE(in.resolvedDiffEnd(now), local(2024, 6, 1, 7, 0));
