@@ -5,6 +5,7 @@
 #include "model/Recurrence.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 
@@ -47,6 +48,14 @@ struct Moment {
     // The instant the moment is shown at in `calendar`: for an all-day moment with a readable
     // civilDate, midnight of that day in the calendar's zone; otherwise the stored date.
     QDateTime dateIn(const CivilCalendar &calendar) const;
+
+    // A theme id the registry knows: the chosen one when it is selectable, else the automatic one.
+    QString resolvedThemeId() const;
+    bool isSolemnHoliday() const;
+    // The theme the moment is drawn with (solemn holidays and featured-event art included).
+    QString visualThemeId() const;
+    // The same with an explicit featured-event art map (holiday key -> art theme id).
+    QString visualThemeId(const QHash<QString, QString> &featuredArtByKey) const;
 };
 
 size_t qHash(const Moment &moment, size_t seed = 0) noexcept;
