@@ -452,3 +452,27 @@ std::optional<int> DesktopModel::count(Destination destination) const
     }
     return std::nullopt;
 }
+
+// ---- followed holidays ----
+
+FollowedCountries::Context DesktopModel::followedContext() const
+{
+    FollowedCountries::Context context;
+    context.isChinese = isChinese();
+    return context;
+}
+
+QStringList DesktopModel::effectiveFollowedCountries() const
+{
+    return FollowedCountries::effective(m_settings, followedContext());
+}
+
+void DesktopModel::toggleFollowedCountry(const QString &code)
+{
+    setFollowedCountries(FollowedCountries::toggled(effectiveFollowedCountries(), code));
+}
+
+void DesktopModel::setFollowedCountries(const QStringList &codes)
+{
+    setSettings(FollowedCountries::withFollowed(m_settings, codes));
+}

@@ -5,6 +5,7 @@
 #include "model/ShareCardOptions.h"
 #include "shell/Destination.h"
 #include "shell/DesktopSettings.h"
+#include "shell/FollowedCountries.h"
 #include "shell/MenuBarClock.h"
 #include "shell/MomentStorage.h"
 
@@ -118,6 +119,11 @@ public:
     void deleteMoment(const QString &id);
     std::optional<int> count(Destination destination) const;
 
+    // Followed holidays.
+    QStringList effectiveFollowedCountries() const;
+    void toggleFollowedCountry(const QString &code);
+    void setFollowedCountries(const QStringList &codes);
+
 signals:
     void momentsChanged();
     void sampleIdsChanged();
@@ -147,6 +153,7 @@ private:
     void setMenuBarNow(const QDateTime &now);
     void setToastMessage(const std::optional<QString> &message);
     QString saveLocalEdit(QList<Moment> list, QList<Moment> upserting, const std::optional<QString> &promoting);
+    struct FollowedCountries::Context followedContext() const;
     void keepUnreadable(const QString &what, const QByteArray &bytes);
 
     std::unique_ptr<UserDefaults> m_defaults;
