@@ -1,0 +1,66 @@
+#include "render/OffscreenRender.h"
+
+#include <QApplication>
+#include <QImageWriter>
+#include <QLayout>
+#include <QSaveFile>
+#include <QWidget>
+
+#include <cmath>
+
+namespace OffscreenRender {
+
+QImage render(QWidget *widget, qreal devicePixelRatio, QSize logicalSize)
+{
+    if (!widget)
+        return {};
+    widget->ensurePolished();
+    if (logicalSize.isValid())
+        widget->resize(logicalSize);
+    else if (widget->size().isEmpty() || !widget->testAttribute(Qt::WA_Resized))
+        widget->resize(widget->sizeHint().expandedTo(QSize(1, 1)));
+
+    // Layouts settle only on a shown widget; keep it off any screen.
+    if (widget->isWindow() && !widget->isVisible()) {
+        widget->setAttribute(Qt::WA_DontShowOnScreen, true);
+        widget->show();
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        if (widget->layout())
+            widget->layout()->activate();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    const QSize pixels(int(std::ceil(widget->width() * devicePixelRatio)),
+                       int(std::ceil(widget->height() * devicePixelRatio)));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
+}
+
+bool savePng(const QImage &image, const QString &path, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+        if (error)
+            *error = writer.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace OffscreenRender

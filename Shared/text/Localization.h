@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <concepts>
+
+enum class InterfaceLanguage { english, simplifiedChinese };
+
+// Resolves localisation keys in the interface language chosen by the language setting
+// ("english", "simplifiedChinese", anything else follows the system). Keys are the English texts
+// unless the string table gives an English form of its own (for example "type.birthday").
+class Localization : public QObject
+{
+    Q_OBJECT
+public:
+    static Localization &instance();
+
+    // The raw language setting; unknown text behaves like "system".
+    void setLanguageSetting(const QString &setting);
+    QString languageSetting() const { return m_setting; }
+
+    // The locale "system" stands for; defaults to QLocale::system().
+    void setSystemLocale(const QLocale &locale);
+
+    // "en", "zh-Hans" or the system locale, by the setting.
+    QLocale locale() const;
+    InterfaceLanguage language() const;
+    bool isChinese() const { return language() == InterfaceLanguage::simplifiedChinese; }
+
+    QString text(QStringView key) const { return lookup(key, language()); }
+
+    // Folder name of a locale's strings: "zh-Hans" for any Chinese locale, else "en".
+    static QString bundleName(const QLocale &locale);
+    static InterfaceLanguage languageOf(const QLocale &locale);
+    // The key in that language; a key missing from the table is returned unchanged.
+    static QString lookup(QStringView key, InterfaceLanguage language);
+    // Fills "%@" (text) and "%lld" / "%d" (integer) placeholders in order; "%1$@" and "%2$lld"
+    // pick an argument by position so translations may reorder them.
+    static QString fill(const QString &pattern, const QStringList &arguments);
+
+signals:
+    void languageChanged();
+
+private:
+    Localization() = default;
+    void changeIfNeeded(InterfaceLanguage before);
+
+    QString m_setting = QStringLiteral("system");
+    QLocale m_systemLocale = QLocale::system();
+};
+
+// Short forms used by every view. Keys are written as u"…" literals at the call so the string-table
+// test can find them in the sources.
+namespace Text {
+
+inline QString key(QStringView key) { return Localization::instance().text(key); }
+
+inline QString argument(const QString &value) { return value; }
+inline QString argument(const char16_t *value) { return QString::fromUtf16(value); }
+inline QString argument(std::integral auto value) { return QString::number(qint64(value)); }
+
+template<typename... Args>
+QString format(QStringView pattern, const Args &...args)
+{
+    return Localization::fill(key(pattern), QStringList{argument(args)...});
+}
+
+} // namespace Text
