@@ -4,11 +4,11 @@
 #include "model/CivilCalendar.h"
 #include "model/CivilDay.h"
 #include "model/IcuRegex.h"
+#include "model/NewMomentId.h"
 #include "model/QuickAddLunar.h"
 #include "model/Recurrence.h"
 #include "model/WallTime.h"
 
-#include <QUuid>
 
 #include <array>
 #include <limits>
@@ -31,10 +31,13 @@ struct FoundDate {
     bool lunar = false;
 };
 
-// Patterns are compiled once for the program's life; ICU patterns are immutable and shareable.
+// A keyword row: its Chinese words (caseless, so plain substrings) and its English words, which
+// need Latin letters to match at all. Found when either part is; the same as searching the row's
+// whole alternation.
 struct Keyword {
     EventType type;
-    std::unique_ptr<IcuRegex> pattern;
+    std::vector<QStringView> words;
+    std::unique_ptr<IcuRegex> latin;
 };
 
 std::unique_ptr<IcuRegex> compile(const char16_t *pattern)
@@ -42,6 +45,7 @@ std::unique_ptr<IcuRegex> compile(const char16_t *pattern)
     return std::make_unique<IcuRegex>(QString::fromUtf16(pattern), IcuRegex::CaseInsensitive);
 }
 
+// Patterns are compiled once for the program's life; ICU patterns are immutable and shareable.
 struct Patterns {
     std::unique_ptr<IcuRegex> chineseClock = compile(
         u"(凌晨|早上|早晨|上午|中午|下午|傍晚|晚上|今晚|夜里)?(\\d{1,2}|[一二两三四五六七八九十]+)[点點时](半|一刻|三刻|\\d{1,2})?分?");
@@ -82,36 +86,48 @@ struct Patterns {
     std::unique_ptr<IcuRegex> connector = compile(
         u"^(?:的|在|于|是|(?:on|at|in|is|by)\\s+)|(?:那天|的|在|于|是|\\s+(?:on|at|in|is|by|for|the|of|from))$");
 
+    std::unique_ptr<IcuRegex> travelGap = compile(u"去.{1,12}玩");
+
     std::vector<Keyword> keywords;
 
     Patterns()
     {
-        const std::pair<EventType, const char16_t *> rows[] = {
-            {EventType::birthday, u"生日|寿辰|大寿|\\bbirthdays?\\b|\\bb-?day\\b"},
-            {EventType::anniversary, u"纪念日|周年|\\banniversary\\b"},
-            {EventType::wedding, u"婚礼|结婚|\\bwedding\\b"},
-            {EventType::baby, u"宝宝|预产期|\\bdue date\\b|\\bbaby\\b"},
-            {EventType::graduation, u"毕业|\\bgraduation\\b|\\bgraduate\\b"},
-            {EventType::exam, u"考试|高考|中考|考研|测验|\\bexams?\\b|\\btests?\\b"},
-            {EventType::concert, u"演唱会|音乐会|\\bconcerts?\\b"},
-            {EventType::reunion, u"团聚|团圆|聚会|重聚|\\breunions?\\b|\\bfamily (?:gathering|get-together)\\b"},
-            {EventType::wish, u"许愿|心愿|愿望|\\bwish(?:es)?\\b"},
-            {EventType::payday, u"发薪|发工资|发饷|工资日|\\bpay[ -]?days?\\b|\\bsalary day\\b"},
-            {EventType::romance, u"约会|戀愛|恋爱|告白|表白|\\bdate night\\b|\\bfirst date\\b|\\bromance\\b"},
-            {EventType::launch, u"发布会|新品发布|上线|首发|\\blaunch(?:es)?\\b|\\bgrand opening\\b"},
-            {EventType::retirement, u"退休|荣休|\\bretir(?:ement|e|ing)\\b"},
-            {EventType::newcar, u"提车|新车|买车|\\bnew car\\b|\\bcar (?:pickup|delivery)\\b"},
-            {EventType::camping, u"露营|野营|\\bcamping\\b|\\bcampout\\b"},
-            {EventType::wellness, u"体检|健康检查|冥想|瑜伽|\\bwellness\\b|\\bcheck[ -]?up\\b|\\byoga\\b|\\bmeditation\\b"},
-            {EventType::renewal, u"续约|续费|续订|续签|换证|\\brenew(?:al|als|ing)?\\b"},
-            {EventType::sports, u"比赛|球赛|马拉松|\\bgame\\b|\\bmatch\\b|\\bmarathon\\b"},
-            {EventType::travel, u"旅行|旅游|出游|度假|航班|出差|去.{1,12}玩|\\btrip\\b|\\bflights?\\b|\\bvacation\\b"},
-            {EventType::home, u"搬家|乔迁|入住|\\bmov(e|ing)\\b"},
-            {EventType::pet, u"宠物|猫咪|狗狗|\\bpets?\\b"},
+        struct Row {
+            EventType type;
+            std::vector<QStringView> words;
+            const char16_t *latin;
+        };
+        const Row rows[] = {
+            {EventType::birthday, {u"生日", u"寿辰", u"大寿"}, u"\\bbirthdays?\\b|\\bb-?day\\b"},
+            {EventType::anniversary, {u"纪念日", u"周年"}, u"\\banniversary\\b"},
+            {EventType::wedding, {u"婚礼", u"结婚"}, u"\\bwedding\\b"},
+            {EventType::baby, {u"宝宝", u"预产期"}, u"\\bdue date\\b|\\bbaby\\b"},
+            {EventType::graduation, {u"毕业"}, u"\\bgraduation\\b|\\bgraduate\\b"},
+            {EventType::exam, {u"考试", u"高考", u"中考", u"考研", u"测验"}, u"\\bexams?\\b|\\btests?\\b"},
+            {EventType::concert, {u"演唱会", u"音乐会"}, u"\\bconcerts?\\b"},
+            {EventType::reunion, {u"团聚", u"团圆", u"聚会", u"重聚"},
+             u"\\breunions?\\b|\\bfamily (?:gathering|get-together)\\b"},
+            {EventType::wish, {u"许愿", u"心愿", u"愿望"}, u"\\bwish(?:es)?\\b"},
+            {EventType::payday, {u"发薪", u"发工资", u"发饷", u"工资日"}, u"\\bpay[ -]?days?\\b|\\bsalary day\\b"},
+            {EventType::romance, {u"约会", u"戀愛", u"恋爱", u"告白", u"表白"},
+             u"\\bdate night\\b|\\bfirst date\\b|\\bromance\\b"},
+            {EventType::launch, {u"发布会", u"新品发布", u"上线", u"首发"}, u"\\blaunch(?:es)?\\b|\\bgrand opening\\b"},
+            {EventType::retirement, {u"退休", u"荣休"}, u"\\bretir(?:ement|e|ing)\\b"},
+            {EventType::newcar, {u"提车", u"新车", u"买车"}, u"\\bnew car\\b|\\bcar (?:pickup|delivery)\\b"},
+            {EventType::camping, {u"露营", u"野营"}, u"\\bcamping\\b|\\bcampout\\b"},
+            {EventType::wellness, {u"体检", u"健康检查", u"冥想", u"瑜伽"},
+             u"\\bwellness\\b|\\bcheck[ -]?up\\b|\\byoga\\b|\\bmeditation\\b"},
+            {EventType::renewal, {u"续约", u"续费", u"续订", u"续签", u"换证"}, u"\\brenew(?:al|als|ing)?\\b"},
+            {EventType::sports, {u"比赛", u"球赛", u"马拉松"}, u"\\bgame\\b|\\bmatch\\b|\\bmarathon\\b"},
+            // Also "去.{1,12}玩" (travelGap).
+            {EventType::travel, {u"旅行", u"旅游", u"出游", u"度假", u"航班", u"出差"},
+             u"\\btrip\\b|\\bflights?\\b|\\bvacation\\b"},
+            {EventType::home, {u"搬家", u"乔迁", u"入住"}, u"\\bmov(e|ing)\\b"},
+            {EventType::pet, {u"宠物", u"猫咪", u"狗狗"}, u"\\bpets?\\b"},
         };
         keywords.reserve(std::size(rows));
-        for (const auto &[type, pattern] : rows)
-            keywords.push_back({type, compile(pattern)});
+        for (const Row &row : rows)
+            keywords.push_back({row.type, row.words, compile(row.latin)});
     }
 };
 
@@ -127,6 +143,30 @@ const std::array<QStringView, 7> englishWeekdays = {u"monday", u"tuesday", u"wed
                                                     u"friday", u"saturday", u"sunday"};
 // Both 日 and 天 mean Sunday.
 const std::array<QStringView, 8> chineseWeekdays = {u"一", u"二", u"三", u"四", u"五", u"六", u"日", u"天"};
+
+// Cheap tests that skip a pattern which cannot match: each names characters that every match of
+// that pattern contains. CJK characters and ASCII punctuation have no other case forms.
+bool containsAny(QStringView text, QStringView characters)
+{
+    for (QChar c : text) {
+        if (characters.contains(c))
+            return true;
+    }
+    return false;
+}
+
+// Whether English words could match case-insensitively: ASCII letters, and every character whose
+// case folding might reach them (ſ, the Kelvin sign, ligatures such as ﬁ, other Latin letters).
+bool mayHoldLatin(QStringView text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= 0x80 && u < 0x3000)
+            || (u >= 0xFB00 && u <= 0xFB4F))
+            return true;
+    }
+    return false;
+}
 
 // A decimal integer as the whole text: an optional sign, then ASCII digits; nothing on overflow.
 std::optional<qint64> decimal(QStringView text)
@@ -270,8 +310,12 @@ std::optional<FoundDate> found(std::optional<QDateTime> date, const Match &match
 
 std::optional<FoundDate> parseLunarDate(const QString &text, const QDateTime &today, const CivilCalendar &calendar)
 {
+    if (!text.contains(u'月'))
+        return std::nullopt;
     const Patterns &p = patterns();
-    std::optional<Match> match = p.lunarPrefixed->firstMatch(text);
+    std::optional<Match> match;
+    if (text.contains(u'历'))
+        match = p.lunarPrefixed->firstMatch(text);
     if (!match) {
         match = p.lunarBare->firstMatch(text);
         if (!match)
@@ -299,7 +343,9 @@ std::optional<FoundDate> weekday(const QString &text, const QDateTime &today, co
 {
     const Patterns &p = patterns();
     int target = -1;
-    std::optional<Match> match = p.englishWeekday->firstMatch(text);
+    std::optional<Match> match;
+    if (mayHoldLatin(text))
+        match = p.englishWeekday->firstMatch(text);
     if (match) {
         const QString name = match->group(2).toLower();
         for (size_t i = 0; i < englishWeekdays.size(); ++i) {
@@ -307,7 +353,8 @@ std::optional<FoundDate> weekday(const QString &text, const QDateTime &today, co
                 target = int(i);
         }
     } else {
-        match = p.chineseWeekday->firstMatch(text);
+        if (containsAny(text, u"周期拜"))
+            match = p.chineseWeekday->firstMatch(text);
         if (!match)
             return std::nullopt;
         const QString name = match->group(2);
@@ -333,10 +380,19 @@ std::optional<FoundDate> weekday(const QString &text, const QDateTime &today, co
 std::optional<FoundDate> parseDate(const QString &text, const QDateTime &today, const CivilCalendar &calendar)
 {
     const Patterns &p = patterns();
+    const bool latin = mayHoldLatin(text);
+    const bool monthSign = text.contains(u'月');
+    const auto search = [&text](const IcuRegex &pattern, bool possible) {
+        return possible ? pattern.firstMatch(text) : std::nullopt;
+    };
 
     // Absolute dates may lie in the past; an impossible one ends the search.
-    for (const IcuRegex *pattern : {p.isoDate.get(), p.chineseFullDate.get()}) {
-        if (const std::optional<Match> match = pattern->firstMatch(text)) {
+    const std::pair<const IcuRegex *, bool> absolute[] = {
+        {p.isoDate.get(), containsAny(text, u"-/.")},
+        {p.chineseFullDate.get(), monthSign && text.contains(u'年')},
+    };
+    for (const auto &[pattern, possible] : absolute) {
+        if (const std::optional<Match> match = search(*pattern, possible)) {
             const auto year = decimal(match->group(1));
             const auto month = decimal(match->group(2));
             const auto day = decimal(match->group(3));
@@ -347,11 +403,11 @@ std::optional<FoundDate> parseDate(const QString &text, const QDateTime &today, 
     }
 
     {
-        std::optional<Match> match = p.monthFirst->firstMatch(text);
+        std::optional<Match> match = search(*p.monthFirst, latin);
         int monthGroup = 1;
         int dayGroup = 2;
         if (!match) {
-            match = p.dayFirst->firstMatch(text);
+            match = search(*p.dayFirst, latin);
             monthGroup = 2;
             dayGroup = 1;
         }
@@ -375,8 +431,12 @@ std::optional<FoundDate> parseDate(const QString &text, const QDateTime &today, 
         }
     }
 
-    for (const IcuRegex *pattern : {p.numericDate.get(), p.chineseMonthDay.get()}) {
-        if (const std::optional<Match> match = pattern->firstMatch(text)) {
+    const std::pair<const IcuRegex *, bool> monthDay[] = {
+        {p.numericDate.get(), text.contains(u'/')},
+        {p.chineseMonthDay.get(), monthSign},
+    };
+    for (const auto &[pattern, possible] : monthDay) {
+        if (const std::optional<Match> match = search(*pattern, possible)) {
             const auto month = QuickAdd::chineseNumber(match->group(1));
             const auto day = QuickAdd::chineseNumber(match->group(2));
             if (!month || !day)
@@ -388,7 +448,7 @@ std::optional<FoundDate> parseDate(const QString &text, const QDateTime &today, 
         }
     }
 
-    if (const std::optional<Match> match = p.relativeDay->firstMatch(text)) {
+    if (const std::optional<Match> match = search(*p.relativeDay, latin || text.contains(u'天'))) {
         const QString word = (match->group(1) + match->group(2)).toLower();
         int offset = -1;
         if (word == u"大后天")
@@ -404,20 +464,24 @@ std::optional<FoundDate> parseDate(const QString &text, const QDateTime &today, 
         return found(addDays(today, offset, calendar), *match);
     }
 
-    for (const IcuRegex *pattern : {p.englishAhead.get(), p.chineseAhead.get()}) {
-        if (const std::optional<Match> match = pattern->firstMatch(text)) {
+    const std::pair<const IcuRegex *, bool> ahead[] = {
+        {p.englishAhead.get(), latin},
+        {p.chineseAhead.get(), text.contains(u'后')},
+    };
+    for (const auto &[pattern, possible] : ahead) {
+        if (const std::optional<Match> match = search(*pattern, possible)) {
             const bool first = !match->group(1).isEmpty();
             const auto amount = QuickAdd::chineseNumber(match->group(first ? 1 : 3));
             if (!amount)
                 return std::nullopt;
             const QString unitText = match->group(first ? 2 : 4).toLower();
-            DateTools::Unit unit = DateTools::Unit::Days;
+            DateTools::Unit unit = DateTools::Unit::days;
             if (unitText.startsWith(u"month") || unitText.contains(u"月"))
-                unit = DateTools::Unit::Months;
+                unit = DateTools::Unit::months;
             else if (unitText.startsWith(u"week") || unitText == u"周" || unitText.contains(u"星期")
                      || unitText.contains(u"礼拜"))
-                unit = DateTools::Unit::Weeks;
-            return found(DateTools::add(today, *amount, unit, calendar.timeZone()), *match);
+                unit = DateTools::Unit::weeks;
+            return found(DateTools::add(today, *amount, unit, calendar), *match);
         }
     }
 
@@ -503,8 +567,17 @@ std::optional<qint64> QuickAdd::chineseNumber(const QString &text)
 
 EventType QuickAdd::inferType(const QString &title)
 {
-    for (const Keyword &keyword : patterns().keywords) {
-        if (keyword.pattern->containsMatchIn(title))
+    const Patterns &p = patterns();
+    const bool latin = mayHoldLatin(title);
+    for (const Keyword &keyword : p.keywords) {
+        for (QStringView word : keyword.words) {
+            if (title.contains(word))
+                return keyword.type;
+        }
+        if (keyword.type == EventType::travel && title.contains(u'去') && title.contains(u'玩')
+            && p.travelGap->containsMatchIn(title))
+            return keyword.type;
+        if (latin && keyword.latin->containsMatchIn(title))
             return keyword.type;
     }
     return EventType::custom;
@@ -520,14 +593,13 @@ std::optional<Moment> QuickAdd::parse(const QString &text, const QDateTime &now,
     // The first clock pattern that matches decides, even when its clock turns out invalid.
     std::optional<Clock> clock;
     QString working = text;
-    std::optional<Match> clockMatch = p.chineseClock->firstMatch(text);
-    if (clockMatch) {
+    std::optional<Match> clockMatch;
+    if (containsAny(text, u"点點时") && (clockMatch = p.chineseClock->firstMatch(text)))
         clock = parseChineseClock(*clockMatch);
-    } else if ((clockMatch = p.clock12->firstMatch(text))) {
+    else if (containsAny(text, u"mM") && (clockMatch = p.clock12->firstMatch(text)))
         clock = parseClock(*clockMatch, true);
-    } else if ((clockMatch = p.clock24->firstMatch(text))) {
+    else if (text.contains(u':') && (clockMatch = p.clock24->firstMatch(text)))
         clock = parseClock(*clockMatch, false);
-    }
     if (clock)
         working = replacedBySpace(text, clockMatch->start, clockMatch->length);
 
@@ -542,7 +614,7 @@ std::optional<Moment> QuickAdd::parse(const QString &text, const QDateTime &now,
         return std::nullopt;
 
     Moment moment;
-    moment.id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    moment.id = newMomentId();
     moment.title = title;
     moment.type = inferType(title);
     moment.direction = Direction::countdown;

@@ -4,11 +4,11 @@
 #include "common/JsonReader.h"
 #include "model/CivilCalendar.h"
 #include "model/IcuRegex.h"
+#include "model/NewMomentId.h"
 #include "model/WireDates.h"
 #include "themes/ThemeRegistry.h"
 
 #include <QJsonDocument>
-#include <QUuid>
 
 namespace {
 
@@ -245,7 +245,7 @@ Moment MomentShareCodec::decode(const QString &token, const QTimeZone &timeZone)
         invalid();
 
     Moment moment;
-    moment.id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    moment.id = newMomentId();
     moment.title = payload.t;
     moment.date = *date;
     moment.type = payload.ty;

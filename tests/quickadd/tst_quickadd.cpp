@@ -143,6 +143,8 @@ void TestQuickAdd::english_data()
     row("exam row before new car", "test drive new car day after tomorrow", "test drive new car", "exam", "2025-06-13");
     row("pet", "pet vaccination in 3 days", "pet vaccination", "pet", "2025-06-14");
     row("b-day", "Sam's b-day 3rd of July", "Sam's b-day", "birthday", "2025-07-03");
+    row("lunar date in another zone", QString::fromUtf8("Mid-Autumn 农历八月十五"), "Mid-Autumn", "custom", "2025-10-06",
+        QString(), true);
     row("no boundary inside a word", "mybirthday tomorrow", "mybirthday", "custom", "2025-06-12");
     row("no boundary after a Chinese letter", QString::fromUtf8("同学birthday tomorrow"),
         QString::fromUtf8("同学birthday"), "custom", "2025-06-12");
@@ -197,6 +199,18 @@ void TestQuickAdd::chinese_data()
     row("this week's today", u("这周三 发布会"), u("发布会"), "launch", "2025-06-11");
     row("travel keyword with a gap", u("去三亚玩 下周五"), u("去三亚玩"), "travel", "2025-06-20");
     row("next Sunday's week on a Sunday", u("下周一 复盘"), u("复盘"), "custom", "2025-06-16", "2025-06-15");
+    // Lunar dates: the next such day not before today, at midnight in the user's zone.
+    row("Mid-Autumn", u("农历八月十五 中秋"), u("中秋"), "custom", "2025-10-06", QString(), true);
+    row("new year's day", u("正月初一 春节"), u("春节"), "custom", "2026-02-17", QString(), true);
+    row("30th of a 29-day twelfth month waits for a long one", u("腊月三十 除夕"), u("除夕"), "custom", "2030-02-02",
+        QString(), true);
+    row("leap month", u("闰六月初一 测试"), u("测试"), "custom", "2025-07-25", QString(), true);
+    row("named eleventh month", u("冬月初一 冬至"), u("冬至"), "custom", "2025-12-20", QString(), true);
+    row("bare month with a 初 day", u("十二月初一 聚餐"), u("聚餐"), "custom", "2026-01-19", QString(), true);
+    row("today's lunar date is today", u("阴历五月十六 纪念日"), u("纪念日"), "anniversary", "2025-06-11", QString(), true);
+    row("lunar with a clock", u("农历八月十五 晚上8点 赏月"), u("赏月"), "custom", "2025-10-06 20:00", QString(), true);
+    row("bare month-day without lunar spelling", u("五月十六 聚餐"), u("聚餐"), "custom", "2026-05-16");
+    nothing("leap first month within 360 months", u("闰正月初一 春节"));
     // Titles.
     row("symbols outside the trim set stay", u("生日 明天 🎂"), u("生日 🎂"), "birthday", "2025-06-12");
     row("leading connector", u("明天是妈妈的生日"), u("妈妈的生日"), "birthday", "2025-06-12");

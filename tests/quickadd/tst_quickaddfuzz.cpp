@@ -2,10 +2,12 @@
 // exception, and every result well formed. The seed is fixed so a failure reproduces.
 #include "cloud/CloudSyncError.h"
 #include "model/CivilCalendar.h"
+#include "model/IcuRegex.h"
 #include "model/QuickAddParser.h"
 #include "model/Recurrence.h"
 #include "model/ShareCodec.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QTest>
@@ -28,6 +30,8 @@ const QStringList fragments = [] {
         "两个月后", "3天后", "三个星期后", "生日", "birthday", "b-day", "wedding", "去三亚玩", "的", "在",
         "是", "那天", " ", "  ", "，", "。", "、", "!", "?", "(", "）", "-", "—", "~", "🎂", "👨‍👩‍👧",
         "\n", "\t", "\xe3\x80\x80", "٣", "３", "ſ", "İ", "K", "x", "9", "99", "999",
+        "PETS", "pe\xc5\xbf", "wedding", "Flights", "\xef\xac\x81rst date", "yoga", "exam", "mov", "moving", "game",
+        "pay-day", "check up", "renewals", "去", "玩", "宠物", "瑜伽", "戀愛", "trip", "B-DAY", "ca\xe2\x80\x8cr",
     };
     for (const char *text : utf8)
         list.append(QString::fromUtf8(text));
@@ -89,6 +93,45 @@ bool isTrimChar(QChar c)
 
 } // namespace
 
+// The keyword table exactly as the rows are written, searched as whole alternations.
+EventType keywordOracle(const QString &title)
+{
+    static const std::pair<EventType, const char *> rows[] = {
+        {EventType::birthday, "生日|寿辰|大寿|\\bbirthdays?\\b|\\bb-?day\\b"},
+        {EventType::anniversary, "纪念日|周年|\\banniversary\\b"},
+        {EventType::wedding, "婚礼|结婚|\\bwedding\\b"},
+        {EventType::baby, "宝宝|预产期|\\bdue date\\b|\\bbaby\\b"},
+        {EventType::graduation, "毕业|\\bgraduation\\b|\\bgraduate\\b"},
+        {EventType::exam, "考试|高考|中考|考研|测验|\\bexams?\\b|\\btests?\\b"},
+        {EventType::concert, "演唱会|音乐会|\\bconcerts?\\b"},
+        {EventType::reunion, "团聚|团圆|聚会|重聚|\\breunions?\\b|\\bfamily (?:gathering|get-together)\\b"},
+        {EventType::wish, "许愿|心愿|愿望|\\bwish(?:es)?\\b"},
+        {EventType::payday, "发薪|发工资|发饷|工资日|\\bpay[ -]?days?\\b|\\bsalary day\\b"},
+        {EventType::romance, "约会|戀愛|恋爱|告白|表白|\\bdate night\\b|\\bfirst date\\b|\\bromance\\b"},
+        {EventType::launch, "发布会|新品发布|上线|首发|\\blaunch(?:es)?\\b|\\bgrand opening\\b"},
+        {EventType::retirement, "退休|荣休|\\bretir(?:ement|e|ing)\\b"},
+        {EventType::newcar, "提车|新车|买车|\\bnew car\\b|\\bcar (?:pickup|delivery)\\b"},
+        {EventType::camping, "露营|野营|\\bcamping\\b|\\bcampout\\b"},
+        {EventType::wellness, "体检|健康检查|冥想|瑜伽|\\bwellness\\b|\\bcheck[ -]?up\\b|\\byoga\\b|\\bmeditation\\b"},
+        {EventType::renewal, "续约|续费|续订|续签|换证|\\brenew(?:al|als|ing)?\\b"},
+        {EventType::sports, "比赛|球赛|马拉松|\\bgame\\b|\\bmatch\\b|\\bmarathon\\b"},
+        {EventType::travel, "旅行|旅游|出游|度假|航班|出差|去.{1,12}玩|\\btrip\\b|\\bflights?\\b|\\bvacation\\b"},
+        {EventType::home, "搬家|乔迁|入住|\\bmov(e|ing)\\b"},
+        {EventType::pet, "宠物|猫咪|狗狗|\\bpets?\\b"},
+    };
+    static const std::vector<std::unique_ptr<IcuRegex>> patterns = [] {
+        std::vector<std::unique_ptr<IcuRegex>> list;
+        for (const auto &row : rows)
+            list.push_back(std::make_unique<IcuRegex>(QString::fromUtf8(row.second), IcuRegex::CaseInsensitive));
+        return list;
+    }();
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        if (patterns[i]->containsMatchIn(title))
+            return rows[i].first;
+    }
+    return EventType::custom;
+}
+
 class TestQuickAddFuzz : public QObject {
     Q_OBJECT
 
@@ -123,6 +166,7 @@ void TestQuickAddFuzz::parserSurvivesRandomLines()
                                                : QDate(2025, 6, 11);
         const QDateTime now(day, QTime(rng.bounded(24), rng.bounded(60)), calendar.timeZone());
 
+        QCOMPARE(QuickAdd::inferType(line), keywordOracle(line));
         const std::optional<Moment> moment = QuickAdd::parse(line, now, calendar);
         if (!moment)
             continue;
