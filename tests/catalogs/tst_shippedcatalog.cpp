@@ -301,6 +301,7 @@ private slots:
         QTest::newRow("cn nanjing") << "CN" << "nanjing-memorial";
         QTest::newRow("us memorial") << "US" << "memorial-day";
         QTest::newRow("ca truth") << "CA" << "truth-reconciliation";
+        QTest::newRow("ca remembrance") << "CA" << "remembrance-day";
         QTest::newRow("kr memorial") << "KR" << "memorial-day";
         QTest::newRow("hr remembrance") << "HR" << "remembrance-day";
         QTest::newRow("si remembrance") << "SI" << "remembrance-day";

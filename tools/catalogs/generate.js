@@ -78,11 +78,34 @@ function resolveName(cc, rawName) {
   return { key: slug(base), en: base, base };
 }
 
+// Countries whose nationwide list leaves out days that most of their states or provinces take off
+// (Victoria Day, Thanksgiving and Remembrance Day in Canada; Easter Saturday or King's Birthday in
+// Australia): those count as public holidays when at least half of the subdivisions observe them.
+const MAJORITY_OF_STATES = new Set(['CA', 'AU']);
+
+function holidaysOf(cc, year) {
+  const national = new Holidays(cc).getHolidays(year, 'en');
+  if (!MAJORITY_OF_STATES.has(cc)) return national;
+  const states = Object.keys(new Holidays().getStates(cc) || {});
+  const seen = new Set(national.map((h) => h.date.slice(0, 10) + '|' + h.name));
+  const counts = new Map();
+  for (const st of states) {
+    for (const h of new Holidays(cc, st).getHolidays(year, 'en')) {
+      if (h.type !== 'public' && h.type !== 'bank') continue;
+      const id = h.date.slice(0, 10) + '|' + h.name;
+      if (seen.has(id)) continue;
+      const entry = counts.get(id) || { h, n: 0 };
+      entry.n += 1;
+      counts.set(id, entry);
+    }
+  }
+  return national.concat([...counts.values()].filter((e) => e.n * 2 >= states.length).map((e) => e.h));
+}
+
 function fromDateHolidays(cc) {
   const rows = new RegionRows();
-  const hd = new Holidays(cc);
   for (let year = FIRST_YEAR - 1; year <= LAST_YEAR; year++) {
-    for (const h of hd.getHolidays(year, 'en')) {
+    for (const h of holidaysOf(cc, year)) {
       const isOff = h.type === 'public' || h.type === 'bank';
       const resolved = resolveName(cc, h.name);
       if (!resolved) continue;

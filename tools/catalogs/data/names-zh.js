@@ -115,6 +115,7 @@ module.exports = {
   'veterans-day': '退伍军人节',
   'thanksgiving-day': '感恩节',
   'canada-day': '加拿大国庆日',
+  'victoria-day': '维多利亚日',
   'truth-reconciliation': '全国真相与和解日',
   'benito-juarezs-birthday': '贝尼托·华雷斯诞辰',
   'revolution-day': '革命纪念日',
