@@ -11,6 +11,7 @@ const renames = require('./data/renames');
 const observances = require('./data/observances');
 const zhNames = require('./data/names-zh');
 const china = require('./china');
+const taiwan = require('./taiwan');
 const featured = require('./data/featured');
 const themes = require('./data/themes');
 
@@ -122,6 +123,7 @@ function fromDateHolidays(cc) {
       }
     }
   }
+  if (cc === 'TW') taiwan.amend(rows, { FIRST_YEAR, LAST_YEAR, FLAG, noteTitle });
   if (cc === 'HK') {
     // When the first day falls on a Sunday the source lists only the following days off; keep the day itself.
     for (let y = FIRST_YEAR; y <= LAST_YEAR; y++) {
@@ -200,6 +202,7 @@ function main() {
     'holiday-calendar': `holiday-calendar ${pkg('holiday-calendar')} (npm): cross-check of the CN schedule. MIT; see LICENSES/holiday-calendar.txt`,
     'astronomy-engine': `astronomy-engine ${pkg('astronomy-engine')} (npm): eclipses and oppositions of the featured sky events. MIT; see LICENSES/astronomy-engine.txt`,
     'CN': china.notices.join(' '),
+    'TW': taiwan.notice,
     'zh-Hans': 'Chinese titles and region names written for this catalogue',
   };
   const flags = { '0': 'observance', '1': 'publicHoliday', '2': 'dayOff', '3': 'workingDay', 'estimated': 'fourth element 1: the date is estimated (month-sighted or not yet announced)' };
