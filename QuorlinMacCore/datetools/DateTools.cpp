@@ -9,7 +9,7 @@ namespace DateTools {
 
 using namespace Working;
 
-QString unitName(Unit unit)
+QString rawValue(Unit unit)
 {
     switch (unit) {
     case Unit::days: return QStringLiteral("days");
@@ -20,14 +20,6 @@ QString unitName(Unit unit)
     return {};
 }
 
-std::optional<Unit> unitFromName(QStringView name)
-{
-    for (const Unit unit : allUnits) {
-        if (name == unitName(unit))
-            return unit;
-    }
-    return std::nullopt;
-}
 
 MonthSpan monthSpan(const QDateTime &from, const QDateTime &to, const CivilCalendar &calendar)
 {
@@ -177,4 +169,20 @@ WorkRules workRulesBetween(const WorkRulesSource &source, const QString &country
     return merged;
 }
 
+}
+
+template <> std::optional<DateTools::Unit> fromRawValue<DateTools::Unit>(QStringView raw)
+{
+    for (const DateTools::Unit unit : allCases<DateTools::Unit>()) {
+        if (raw == rawValue(unit))
+            return unit;
+    }
+    return std::nullopt;
+}
+
+template <> const QList<DateTools::Unit> &allCases<DateTools::Unit>()
+{
+    using DateTools::Unit;
+    static const QList<Unit> cases{Unit::days, Unit::weeks, Unit::months, Unit::years};
+    return cases;
 }

@@ -18,11 +18,10 @@
 // Nothing here reads a clock: callers pass "today".
 namespace DateTools {
 
-// Unit of the add calculator; stored as "days", "weeks", "months", "years".
+// Unit of the add calculator, stored as its case name ("days", "weeks", "months", "years"); read
+// with fromRawValue<DateTools::Unit>, listed in form order by allCases<DateTools::Unit>().
 enum class Unit { days, weeks, months, years };
-QString unitName(Unit unit);
-std::optional<Unit> unitFromName(QStringView name);
-inline constexpr Unit allUnits[] = {Unit::days, Unit::weeks, Unit::months, Unit::years};
+QString rawValue(Unit unit);
 
 struct DaySpan {
     qint64 years = 0;
@@ -80,3 +79,6 @@ std::optional<Age> exactAge(const QDateTime &birth, const QDateTime &asOf, LeapD
 bool isStorableYear(const QDateTime &instant, const CivilCalendar &calendar);
 
 }
+
+template <> std::optional<DateTools::Unit> fromRawValue<DateTools::Unit>(QStringView raw);
+template <> const QList<DateTools::Unit> &allCases<DateTools::Unit>();

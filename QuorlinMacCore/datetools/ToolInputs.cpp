@@ -84,7 +84,7 @@ QJsonObject ToolInputs::toJson() const
     o.insert(kBetweenInclusive, betweenInclusive);
     putInstant(o, kAddStart, addStart);
     o.insert(kAddAmount, addAmount);
-    o.insert(kAddUnit, unitName(addUnit));
+    o.insert(kAddUnit, rawValue(addUnit));
     putInstant(o, kAgeBirth, ageBirth);
     putInstant(o, kAgeAsOf, ageAsOf);
     o.insert(kPregnancyMethod, pregnancyMethod);
@@ -117,7 +117,7 @@ ToolInputs ToolInputs::fromJson(const QJsonObject &object)
     in.betweenInclusive = r.boolean(kBetweenInclusive);
     in.addStart = readInstant(r, kAddStart);
     in.addAmount = r.integer(kAddAmount);
-    in.addUnit = r.enumeration<Unit>(kAddUnit, [](const QString &raw) { return unitFromName(raw); });
+    in.addUnit = r.enumeration<Unit>(kAddUnit, [](const QString &raw) { return fromRawValue<Unit>(raw); });
     in.ageBirth = readInstant(r, kAgeBirth);
     in.ageAsOf = readInstant(r, kAgeAsOf);
     in.pregnancyMethod = r.integer(kPregnancyMethod);

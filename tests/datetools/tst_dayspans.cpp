@@ -252,7 +252,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(QDate, day);
         QFETCH(QTime, time);
-        const std::optional<Unit> u = unitFromName(unit);
+        const std::optional<Unit> u = fromRawValue<Unit>(unit);
         QVERIFY(u);
         const std::optional<QDateTime> result = DateTools::add(date, amount, *u, berlin());
         QCOMPARE(result.has_value(), valid);
@@ -342,13 +342,13 @@ private slots:
     void unitNames()
     {
         QStringList names;
-        for (const Unit unit : allUnits) {
-            names << unitName(unit);
-            QCOMPARE(unitFromName(unitName(unit)), unit);
+        for (const Unit unit : allCases<Unit>()) {
+            names << rawValue(unit);
+            QCOMPARE(fromRawValue<Unit>(rawValue(unit)), unit);
         }
         QCOMPARE(names, (QStringList{"days", "weeks", "months", "years"}));
-        QCOMPARE(unitFromName(u"Days"), std::nullopt);
-        QCOMPARE(unitFromName(u"fortnights"), std::nullopt);
+        QCOMPARE(fromRawValue<Unit>(u"Days"), std::nullopt);
+        QCOMPARE(fromRawValue<Unit>(u"fortnights"), std::nullopt);
     }
 };
 
