@@ -38,6 +38,7 @@ module.exports = {
   'first-weekday-after-christmas': '圣诞节后第一个工作日',
   'day-after-good-friday': '耶稣受难日翌日',
   'peace-memorial-day': '和平纪念日',
+  'retrocession-day': '台湾光复纪念日',
   'double-tenth-day': '双十节',
   // Japan
   'bank-holiday-january-2': '新年假期（1月2日）',
@@ -115,6 +116,7 @@ module.exports = {
   'veterans-day': '退伍军人节',
   'thanksgiving-day': '感恩节',
   'canada-day': '加拿大国庆日',
+  'victoria-day': '维多利亚日',
   'truth-reconciliation': '全国真相与和解日',
   'benito-juarezs-birthday': '贝尼托·华雷斯诞辰',
   'revolution-day': '革命纪念日',
