@@ -82,6 +82,23 @@ QJsonArray JsonValues::toArray(const QJsonValue &value, const QString &path)
     return value.toArray();
 }
 
+QJsonObject JsonValues::toObject(const QJsonValue &value, const QString &path)
+{
+    if (!value.isObject())
+        mismatch(path, "object", value);
+    return value.toObject();
+}
+
+QString JsonValues::elementPath(const QString &path, qsizetype index)
+{
+    return path + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
+}
+
+QString JsonValues::keyPath(const QString &path, const QString &key)
+{
+    return path.isEmpty() ? key : path + QLatin1Char('.') + key;
+}
+
 JsonReader::JsonReader(QJsonObject object, QString path)
     : m_object(std::move(object))
     , m_path(std::move(path))
@@ -90,9 +107,7 @@ JsonReader::JsonReader(QJsonObject object, QString path)
 
 JsonReader JsonReader::fromValue(const QJsonValue &value, const QString &path)
 {
-    if (!value.isObject())
-        mismatch(path, "object", value);
-    return JsonReader(value.toObject(), path);
+    return JsonReader(JsonValues::toObject(value, path), path);
 }
 
 JsonReader JsonReader::parse(const QByteArray &json, const QString &path)
@@ -114,7 +129,7 @@ bool JsonReader::contains(const QString &key) const
 
 QString JsonReader::childPath(const QString &key) const
 {
-    return m_path.isEmpty() ? key : m_path + QLatin1Char('.') + key;
+    return JsonValues::keyPath(m_path, key);
 }
 
 void JsonReader::fail(const QString &key, const QString &problem) const

@@ -2,7 +2,9 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QHash>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -20,6 +22,45 @@ private:
     QString m_path;
     QString m_problem;
 };
+
+namespace JsonValues {
+// Typed reading of a bare value (an array element, say); `path` names it in errors.
+QString toString(const QJsonValue &value, const QString &path);
+qint64 toInteger(const QJsonValue &value, const QString &path);
+double toNumber(const QJsonValue &value, const QString &path);
+bool toBoolean(const QJsonValue &value, const QString &path);
+QJsonArray toArray(const QJsonValue &value, const QString &path);
+QJsonObject toObject(const QJsonValue &value, const QString &path);
+// Whole number that fits in 64 bits, from a JSON number (1.0 counts, 1.5 does not).
+std::optional<qint64> wholeNumber(const QJsonValue &value);
+// "path[3]": the path of an array element.
+QString elementPath(const QString &path, qsizetype index);
+QString keyPath(const QString &path, const QString &key);
+
+template <typename Read>
+auto mapOf(const QJsonValue &value, const QString &path, Read read)
+{
+    using T = decltype(read(QJsonValue(), QString()));
+    const QJsonObject object = toObject(value, path);
+    QHash<QString, T> result;
+    result.reserve(object.size());
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+        result.insert(it.key(), read(it.value(), keyPath(path, it.key())));
+    return result;
+}
+
+template <typename Read>
+auto listOf(const QJsonValue &value, const QString &path, Read read)
+{
+    using T = decltype(read(QJsonValue(), QString()));
+    const QJsonArray array = toArray(value, path);
+    QList<T> result;
+    result.reserve(array.size());
+    for (qsizetype i = 0; i < array.size(); ++i)
+        result.append(read(array.at(i), elementPath(path, i)));
+    return result;
+}
+}
 
 // Strict, typed reading of JSON objects: a wrong type fails, integers are 64-bit and must be whole,
 // a missing required key fails. Optional keys read an absent key or null as "nothing".
@@ -66,6 +107,19 @@ public:
         return enumeration<E>(key, parse);
     }
 
+    // An object whose every value is read by `read(value, path)`; keys are kept as written.
+    template <typename Read>
+    auto mapOf(const QString &key, Read read) const
+    {
+        return JsonValues::mapOf(required(key), childPath(key), read);
+    }
+    // An array whose every element is read by `read(value, path)`.
+    template <typename Read>
+    auto listOf(const QString &key, Read read) const
+    {
+        return JsonValues::listOf(required(key), childPath(key), read);
+    }
+
     [[noreturn]] void fail(const QString &key, const QString &problem) const;
 
 private:
@@ -74,13 +128,3 @@ private:
     QString m_path;
 };
 
-namespace JsonValues {
-// Typed reading of a bare value (an array element, say); `path` names it in errors.
-QString toString(const QJsonValue &value, const QString &path);
-qint64 toInteger(const QJsonValue &value, const QString &path);
-double toNumber(const QJsonValue &value, const QString &path);
-bool toBoolean(const QJsonValue &value, const QString &path);
-QJsonArray toArray(const QJsonValue &value, const QString &path);
-// Whole number that fits in 64 bits, from a JSON number (1.0 counts, 1.5 does not).
-std::optional<qint64> wholeNumber(const QJsonValue &value);
-}

@@ -11,6 +11,20 @@ CivilCalendar::CivilCalendar(const QTimeZone &zone, const QLocale &locale)
 {
 }
 
+CivilCalendar::CivilCalendar(std::shared_ptr<const ZoneOffsets> offsets, const QLocale &locale)
+    : m_offsets(std::move(offsets))
+    , m_locale(locale)
+{
+}
+
+std::optional<CivilCalendar> CivilCalendar::withZone(const QString &ianaId) const
+{
+    std::shared_ptr<const ZoneOffsets> offsets = ZoneOffsets::forId(ianaId);
+    if (!offsets)
+        return std::nullopt;
+    return CivilCalendar(std::move(offsets), m_locale);
+}
+
 CivilCalendar CivilCalendar::system()
 {
     return CivilCalendar(QTimeZone::systemTimeZone(), QLocale());

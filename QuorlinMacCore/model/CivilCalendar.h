@@ -9,6 +9,7 @@
 #include <QTimeZone>
 
 #include <memory>
+#include <optional>
 
 // A Gregorian calendar in one time zone with one locale: what the day arithmetic of the model takes
 // from the user's calendar (only its zone and locale ever matter). Cheap to copy.
@@ -20,6 +21,8 @@ public:
     static CivilCalendar system();
     // The same calendar in another zone.
     CivilCalendar withZone(const QTimeZone &zone) const;
+    // The same calendar in the zone of an IANA id; nothing when the id names no known zone.
+    std::optional<CivilCalendar> withZone(const QString &ianaId) const;
 
     const QTimeZone &timeZone() const { return m_offsets->zone(); }
     const QLocale &locale() const { return m_locale; }
@@ -55,6 +58,7 @@ public:
     }
 
 private:
+    CivilCalendar(std::shared_ptr<const ZoneOffsets> offsets, const QLocale &locale);
     std::shared_ptr<const ZoneOffsets> m_offsets;
     QLocale m_locale;
 };

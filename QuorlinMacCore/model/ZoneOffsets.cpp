@@ -1,5 +1,7 @@
 #include "model/ZoneOffsets.h"
 
+#include "model/GregorianMath.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QMutex>
@@ -8,8 +10,9 @@
 
 namespace {
 // Day counts far outside this span are rare (year 1 or 9999 dates); QTimeZone answers those.
-const QDateTime tableFrom = QDateTime(QDate(1800, 1, 1), QTime(0, 0), Qt::UTC);
-const QDateTime tableTo = QDateTime(QDate(2200, 1, 1), QTime(0, 0), Qt::UTC);
+// Constants, not QDateTime globals: calendars may be built during static initialisation.
+constexpr qint64 tableFromMSecs = GregorianMath::daysFromCivil(1800, 1, 1) * GregorianMath::msPerDay;
+constexpr qint64 tableToMSecs = GregorianMath::daysFromCivil(2200, 1, 1) * GregorianMath::msPerDay;
 constexpr qint64 msPerHour = 3600000;
 
 QMutex cacheMutex;
@@ -54,11 +57,28 @@ std::optional<QTimeZone> ZoneOffsets::knownZone(const QString &ianaId)
     return zone;
 }
 
+std::shared_ptr<const ZoneOffsets> ZoneOffsets::forId(const QString &ianaId)
+{
+    static QHash<QString, std::shared_ptr<const ZoneOffsets>> byId;
+    {
+        QMutexLocker lock(&cacheMutex);
+        if (auto it = byId.constFind(ianaId); it != byId.constEnd())
+            return *it;
+    }
+    const std::optional<QTimeZone> zone = knownZone(ianaId);
+    std::shared_ptr<const ZoneOffsets> table = zone ? forZone(*zone) : nullptr;
+    QMutexLocker lock(&cacheMutex);
+    byId.insert(ianaId, table);
+    return table;
+}
+
 ZoneOffsets::ZoneOffsets(const QTimeZone &zone)
     : m_zone(zone)
 {
-    m_from = tableFrom.toMSecsSinceEpoch();
-    m_to = tableTo.toMSecsSinceEpoch();
+    const QDateTime tableFrom = QDateTime::fromMSecsSinceEpoch(tableFromMSecs, Qt::UTC);
+    const QDateTime tableTo = QDateTime::fromMSecsSinceEpoch(tableToMSecs, Qt::UTC);
+    m_from = tableFromMSecs;
+    m_to = tableToMSecs;
     m_offset.push_back(zone.offsetFromUtc(tableFrom));
     if (!zone.hasTransitions()) {
         m_fixed = true;

@@ -16,6 +16,8 @@ public:
     static std::shared_ptr<const ZoneOffsets> forZone(const QTimeZone &zone);
     // The zone of an IANA id, or nothing when the system does not know it. Cached.
     static std::optional<QTimeZone> knownZone(const QString &ianaId);
+    // The table of an IANA id; null when the system does not know the zone. Cached.
+    static std::shared_ptr<const ZoneOffsets> forId(const QString &ianaId);
 
     const QTimeZone &zone() const { return m_zone; }
 

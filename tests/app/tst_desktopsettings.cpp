@@ -1,5 +1,6 @@
 #include "shell/Destination.h"
 #include "shell/DesktopSettings.h"
+#include "shell/FollowedCountries.h"
 #include "shell/UserDefaults.h"
 
 #include <QTemporaryDir>
@@ -52,6 +53,51 @@ private slots:
         for (Destination d : Destinations::allCases)
             QCOMPARE(Destinations::fromRawValue(Destinations::rawValue(d)), std::optional(d));
         QCOMPARE(Destinations::title(Destination::countups), QStringLiteral("Count-ups"));
+    }
+
+    void effectiveFollowedCountries_data()
+    {
+        QTest::addColumn<QStringList>("followed"); // {"-"} = absent
+        QTest::addColumn<QString>("country");      // empty = absent
+        QTest::addColumn<QStringList>("known");
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList known{"US", "DE", "CN", "FR"};
+        QTest::newRow("known codes upper-cased") << QStringList{"us", "de"} << "" << known << false << QStringList{"US", "DE"};
+        QTest::newRow("unknown codes fall back to primary") << QStringList{"xx"} << "fr" << known << false << QStringList{"FR"};
+        QTest::newRow("then to the default") << QStringList{"xx"} << "zz" << known << false << QStringList{"CN"};
+        QTest::newRow("empty list falls back") << QStringList{} << "de" << known << false << QStringList{"DE"};
+        QTest::newRow("no catalogue keeps unknown codes") << QStringList{"xx"} << "" << QStringList{} << false << QStringList{"XX"};
+        QTest::newRow("no catalogue, nothing chosen") << QStringList{"-"} << "" << QStringList{} << false << QStringList{"US"};
+        QTest::newRow("no catalogue, Chinese") << QStringList{"-"} << "" << QStringList{} << true << QStringList{"SG"};
+    }
+
+    void effectiveFollowedCountries()
+    {
+        QFETCH(QStringList, followed);
+        QFETCH(QString, country);
+        QFETCH(QStringList, known);
+        QFETCH(bool, chinese);
+        QFETCH(QStringList, expected);
+        DesktopSettings settings;
+        if (followed != QStringList{"-"})
+            settings.followedCountries = followed;
+        if (!country.isEmpty())
+            settings.country = country;
+        FollowedCountries::Context context{QSet<QString>(known.begin(), known.end()), chinese,
+                                           [] { return QStringLiteral("CN"); }};
+        QCOMPARE(FollowedCountries::effective(settings, context), expected);
+    }
+
+    void settingAndTogglingFollowedCountries()
+    {
+        const DesktopSettings set = FollowedCountries::withFollowed({}, {"de", "DE", "fr"});
+        QCOMPARE(set.followedCountries, std::optional(QStringList{"DE", "FR"}));
+        QCOMPARE(set.country, std::optional(QStringLiteral("DE")));
+        QCOMPARE(FollowedCountries::withFollowed(set, {}).country, std::nullopt);
+        QCOMPARE(FollowedCountries::toggled({"US"}, "us"), QStringList{"US"}); // the last one stays
+        QCOMPARE(FollowedCountries::toggled({"US"}, "de"), (QStringList{"US", "DE"}));
+        QCOMPARE(FollowedCountries::toggled({"US", "DE"}, "us"), QStringList{"DE"});
     }
 
     void userDefaultsKeepValuesAcrossInstances()

@@ -161,7 +161,6 @@ void LoopbackHttpServer::clearReplies()
     m_queued.clear();
     m_routes.clear();
     m_fixed.clear();
-    m_catchAll = {};
 }
 
 QList<LoopbackHttpServer::Request> LoopbackHttpServer::requests(const QByteArray &method,

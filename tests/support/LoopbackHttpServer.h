@@ -69,6 +69,7 @@ public:
     void enqueueReply(const QByteArray &method, const QByteArray &target, const Reply &reply);
     void setRoute(const QByteArray &method, const QByteArray &target, Handler handler);
     void setCatchAll(CatchAll handler);
+    // Drops queued, routed and fixed replies; the catch-all stays.
     void clearReplies();
 
     QList<Request> requests() const { return m_log; }

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "model/CivilCalendar.h"
+#include "model/Moment.h"
+#include "model/ShareCardOptions.h"
+#include "shell/Destination.h"
+#include "shell/DesktopSettings.h"
+#include "shell/FollowedCountries.h"
+#include "shell/MenuBarClock.h"
+#include "shell/MomentStorage.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class UserDefaults;
+
+// A moment opened in the editor sheet; a fresh id per opening so reopening presents a new sheet.
+struct MomentDraft {
+    QString id;
+    Moment value;
+    friend bool operator==(const MomentDraft &, const MomentDraft &) = default;
+};
+
+// The one state object of the application. Every window reads it and changes it only through its
+// operations; each observed field has a change signal that fires only when the value changes.
+class DesktopModel : public QObject {
+    Q_OBJECT
+public:
+    struct Environment {
+        std::function<QDateTime()> now = &QDateTime::currentDateTimeUtc;
+        CivilCalendar calendar = CivilCalendar::system();
+        QLocale systemLocale = QLocale::system();
+        // Folder of account-bound files ("…/Quorlin/PersonalSync" lives below it).
+        QString applicationSupport;
+    };
+
+    // No defaults store = a preview model: demonstration moments, nothing written or published.
+    explicit DesktopModel(std::unique_ptr<UserDefaults> defaults, Environment environment, QObject *parent = nullptr);
+    explicit DesktopModel(std::unique_ptr<UserDefaults> defaults, QObject *parent = nullptr);
+    ~DesktopModel() override;
+
+    static QString defaultApplicationSupport();
+    static const QHash<QString, std::pair<QString, QString>> &seedNames();
+
+    bool isPreview() const { return !m_defaults; }
+    UserDefaults *defaults() const { return m_defaults.get(); }
+    const Environment &environment() const { return m_env; }
+    QDateTime now() const { return m_env.now(); }
+    const CivilCalendar &calendar() const { return m_env.calendar; }
+
+    // Observed state.
+    const QList<Moment> &moments() const { return m_moments; }
+    const QSet<QString> &sampleIds() const { return m_sampleIds; }
+    std::optional<QString> accountKey() const { return m_accountKey; }
+    QDateTime menuBarNow() const { return m_menuBarNow; }
+    const DesktopSettings &settings() const { return m_settings; }
+    void setSettings(const DesktopSettings &settings); // persists on every assignment
+    const ShareCardConfig &shareConfig() const { return m_shareConfig; }
+    void setShareConfig(const ShareCardConfig &config);
+    QByteArray toolInputsJson() const { return m_toolInputsJson; }
+    Destination destination() const { return m_destination; }
+    void setDestination(Destination destination);
+    const std::optional<MomentDraft> &draft() const { return m_draft; }
+    void setDraft(const std::optional<MomentDraft> &draft);
+    const std::optional<Moment> &shareTarget() const { return m_shareTarget; }
+    void setShareTarget(const std::optional<Moment> &moment);
+    QString search() const { return m_search; }
+    void setSearch(const QString &search);
+    int searchRequested() const { return m_searchRequested; }
+    void requestSearch(); // the "Search Moments" command
+    std::optional<QString> errorMessage() const { return m_errorMessage; }
+    void setErrorMessage(const std::optional<QString> &message);
+    std::optional<QString> momentSyncError() const { return m_momentSyncError; }
+    void setMomentSyncError(const std::optional<QString> &message);
+    QString inboundLink() const { return m_inboundLink; }
+    void setInboundLink(const QString &link);
+    QString inboundInvite() const { return m_inboundInvite; }
+    void setInboundInvite(const QString &code);
+    std::optional<QString> highlightedMomentId() const { return m_highlightedMomentId; }
+    void setHighlightedMomentId(const std::optional<QString> &id);
+    std::optional<QString> activePinnedId() const { return m_activePinnedId; }
+    void setActivePinnedId(const std::optional<QString> &id);
+    std::optional<QString> toastMessage() const { return m_toastMessage; }
+
+    // Language.
+    QLocale chosenLocale() const;
+    bool isChinese() const;
+    QString displayTitle(const Moment &moment) const;
+
+    // Persistence.
+    void persist();
+    void persistShareConfig();
+    void persistToolInputs(const QByteArray &json);
+    void saveMoments(const QList<Moment> &list, const QSet<QString> &samples); // throws StorageError
+    QString syncFolder() const;
+    std::optional<MomentSnapshotFile> loadAccountMoments(const QString &accountKey) const;
+    void writeAccountMoments(const MomentSnapshotFile &snapshot, const QString &accountKey);
+
+    // Clock, messages, widgets.
+    void startMenuBarClock();
+    const MenuBarClock *menuBarClock() const { return m_clock.get(); }
+    void showToast(const QString &message);
+    void publishSnapshot();
+    int publishedSnapshots() const { return m_publishedSnapshots; }
+
+    // Links.
+    void handle(const QUrl &url);
+
+    // Edits.
+    void upsert(const Moment &moment);
+    void edit(const Moment &moment);
+    void deleteMoment(const QString &id);
+    std::optional<int> count(Destination destination) const;
+
+    // Followed holidays.
+    QStringList effectiveFollowedCountries() const;
+    void toggleFollowedCountry(const QString &code);
+    void setFollowedCountries(const QStringList &codes);
+
+signals:
+    void momentsChanged();
+    void sampleIdsChanged();
+    void accountKeyChanged();
+    void menuBarNowChanged();
+    void settingsChanged();
+    void shareConfigChanged();
+    void toolInputsChanged();
+    void destinationChanged();
+    void draftChanged();
+    void shareTargetChanged();
+    void searchChanged();
+    void searchRequestedChanged();
+    void errorMessageChanged();
+    void momentSyncErrorChanged();
+    void inboundLinkChanged();
+    void inboundInviteChanged();
+    void highlightedMomentIdChanged();
+    void activePinnedIdChanged();
+    void toastMessageChanged();
+
+private:
+    void startUp();
+    void loadLocalMoments();
+    void loadAccountRouteMoments(const QString &key);
+    void setMoments(const QList<Moment> &moments, const QSet<QString> &samples);
+    void setMenuBarNow(const QDateTime &now);
+    void setToastMessage(const std::optional<QString> &message);
+    QString saveLocalEdit(QList<Moment> list, QList<Moment> upserting, const std::optional<QString> &promoting);
+    struct FollowedCountries::Context followedContext() const;
+    void keepUnreadable(const QString &what, const QByteArray &bytes);
+
+    std::unique_ptr<UserDefaults> m_defaults;
+    Environment m_env;
+    bool m_started = false;
+
+    QList<Moment> m_moments;
+    QSet<QString> m_sampleIds;
+    std::optional<QString> m_accountKey;
+    QSet<QString> m_accountFilesChecked; // account files known to be ours to overwrite
+    QDateTime m_menuBarNow;
+    DesktopSettings m_settings;
+    ShareCardConfig m_shareConfig;
+    QByteArray m_toolInputsJson;
+    Destination m_destination = Destination::all;
+    std::optional<MomentDraft> m_draft;
+    std::optional<Moment> m_shareTarget;
+    QString m_search;
+    int m_searchRequested = 0;
+    std::optional<QString> m_errorMessage;
+    std::optional<QString> m_momentSyncError;
+    QString m_inboundLink;
+    QString m_inboundInvite;
+    std::optional<QString> m_highlightedMomentId;
+    std::optional<QString> m_activePinnedId;
+    std::optional<QString> m_toastMessage;
+    QTimer m_toastTimer;
+    std::unique_ptr<MenuBarClock> m_clock;
+    int m_publishedSnapshots = 0;
+};

@@ -1,0 +1,250 @@
+#include "datetools/ToolInputs.h"
+
+#include "common/JsonReader.h"
+#include "datetools/TimeZoneTools.h"
+#include "datetools/WorkingCalendar.h"
+#include "model/CivilDay.h"
+#include "model/InstantCoding.h"
+
+#include <QJsonDocument>
+
+#include <cmath>
+
+using namespace DateTools;
+
+namespace {
+
+const QString kBetweenStart = QStringLiteral("betweenStart");
+const QString kBetweenEnd = QStringLiteral("betweenEnd");
+const QString kBetweenInclusive = QStringLiteral("betweenInclusive");
+const QString kAddStart = QStringLiteral("addStart");
+const QString kAddAmount = QStringLiteral("addAmount");
+const QString kAddUnit = QStringLiteral("addUnit");
+const QString kAgeBirth = QStringLiteral("ageBirth");
+const QString kAgeAsOf = QStringLiteral("ageAsOf");
+const QString kPregnancyMethod = QStringLiteral("pregnancyMethod");
+const QString kPregnancyRefDate = QStringLiteral("pregnancyRefDate");
+const QString kPregnancyAsOf = QStringLiteral("pregnancyAsOf");
+const QString kPregnancyCycleDays = QStringLiteral("pregnancyCycleDays");
+const QString kBabyBirth = QStringLiteral("babyBirth");
+const QString kBabyAsOf = QStringLiteral("babyAsOf");
+const QString kAnniversaryStart = QStringLiteral("anniversaryStart");
+const QString kAnniversaryAsOf = QStringLiteral("anniversaryAsOf");
+const QString kZoneSourceTime = QStringLiteral("zoneSourceTime");
+const QString kZoneFrom = QStringLiteral("zoneFrom");
+const QString kZoneTo = QStringLiteral("zoneTo");
+const QString kDiffStart = QStringLiteral("diffStart");
+const QString kDiffEnd = QStringLiteral("diffEnd");
+
+void putInstant(QJsonObject &object, const QString &key, const std::optional<QDateTime> &instant)
+{
+    if (instant && instant->isValid())
+        object.insert(key, Instants::encode(*instant, InstantCoding::secondsSinceReferenceDate));
+}
+
+void putString(QJsonObject &object, const QString &key, const std::optional<QString> &text)
+{
+    if (text)
+        object.insert(key, *text);
+}
+
+// Years 1-9999 only: a far-off number would otherwise overflow the millisecond arithmetic or give a
+// date no calculator can use.
+std::optional<QDateTime> readInstant(const JsonReader &reader, const QString &key)
+{
+    if (!reader.contains(key))
+        return std::nullopt;
+    const QDateTime instant = Instants::decode(reader.object().value(key), InstantCoding::secondsSinceReferenceDate,
+                                               reader.childPath(key));
+    static const QDateTime lowest(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc());
+    static const QDateTime end(QDate(10000, 1, 1), QTime(0, 0), QTimeZone::utc());
+    if (instant < lowest || instant >= end)
+        reader.fail(key, QStringLiteral("instant outside years 1-9999"));
+    return instant;
+}
+
+QDateTime today(const QDateTime &now, const CivilCalendar &calendar)
+{
+    return calendar.startOfDay(now);
+}
+
+QDateTime daysFromToday(const QDateTime &now, const CivilCalendar &calendar, qint64 days)
+{
+    const QDateTime t = today(now, calendar);
+    return Working::addDays(t, days, calendar).value_or(t);
+}
+
+} // namespace
+
+QJsonObject ToolInputs::toJson() const
+{
+    QJsonObject o;
+    putInstant(o, kBetweenStart, betweenStart);
+    putInstant(o, kBetweenEnd, betweenEnd);
+    o.insert(kBetweenInclusive, betweenInclusive);
+    putInstant(o, kAddStart, addStart);
+    o.insert(kAddAmount, addAmount);
+    o.insert(kAddUnit, rawValue(addUnit));
+    putInstant(o, kAgeBirth, ageBirth);
+    putInstant(o, kAgeAsOf, ageAsOf);
+    o.insert(kPregnancyMethod, pregnancyMethod);
+    putInstant(o, kPregnancyRefDate, pregnancyRefDate);
+    putInstant(o, kPregnancyAsOf, pregnancyAsOf);
+    o.insert(kPregnancyCycleDays, pregnancyCycleDays);
+    putInstant(o, kBabyBirth, babyBirth);
+    putInstant(o, kBabyAsOf, babyAsOf);
+    putInstant(o, kAnniversaryStart, anniversaryStart);
+    putInstant(o, kAnniversaryAsOf, anniversaryAsOf);
+    putInstant(o, kZoneSourceTime, zoneSourceTime);
+    putString(o, kZoneFrom, zoneFrom);
+    putString(o, kZoneTo, zoneTo);
+    putInstant(o, kDiffStart, diffStart);
+    putInstant(o, kDiffEnd, diffEnd);
+    return o;
+}
+
+QByteArray ToolInputs::toJsonBytes() const
+{
+    return QJsonDocument(toJson()).toJson(QJsonDocument::Compact);
+}
+
+ToolInputs ToolInputs::fromJson(const QJsonObject &object)
+{
+    const JsonReader r(object);
+    ToolInputs in;
+    in.betweenStart = readInstant(r, kBetweenStart);
+    in.betweenEnd = readInstant(r, kBetweenEnd);
+    in.betweenInclusive = r.boolean(kBetweenInclusive);
+    in.addStart = readInstant(r, kAddStart);
+    in.addAmount = r.integer(kAddAmount);
+    in.addUnit = r.enumeration<Unit>(kAddUnit, [](const QString &raw) { return fromRawValue<Unit>(raw); });
+    in.ageBirth = readInstant(r, kAgeBirth);
+    in.ageAsOf = readInstant(r, kAgeAsOf);
+    in.pregnancyMethod = r.integer(kPregnancyMethod);
+    in.pregnancyRefDate = readInstant(r, kPregnancyRefDate);
+    in.pregnancyAsOf = readInstant(r, kPregnancyAsOf);
+    in.pregnancyCycleDays = r.integer(kPregnancyCycleDays);
+    in.babyBirth = readInstant(r, kBabyBirth);
+    in.babyAsOf = readInstant(r, kBabyAsOf);
+    in.anniversaryStart = readInstant(r, kAnniversaryStart);
+    in.anniversaryAsOf = readInstant(r, kAnniversaryAsOf);
+    in.zoneSourceTime = readInstant(r, kZoneSourceTime);
+    in.zoneFrom = r.optionalString(kZoneFrom);
+    in.zoneTo = r.optionalString(kZoneTo);
+    in.diffStart = readInstant(r, kDiffStart);
+    in.diffEnd = readInstant(r, kDiffEnd);
+    return in;
+}
+
+std::optional<ToolInputs> ToolInputs::decode(const QByteArray &json)
+{
+    try {
+        return fromJson(JsonReader::parse(json).object());
+    } catch (const JsonDecodeError &) {
+        return std::nullopt;
+    }
+}
+
+QDateTime ToolInputs::resolvedBetweenStart(const QDateTime &now, const CivilCalendar &calendar) const
+{
+    return betweenStart ? *betweenStart : today(now, calendar);
+}
+
+QDateTime ToolInputs::resolvedBetweenEnd(const QDateTime &now, const CivilCalendar &calendar) const
+{
+    return betweenEnd ? *betweenEnd : daysFromToday(now, calendar, 43);
+}
+
+QDateTime ToolInputs::resolvedAddStart(const QDateTime &now, const CivilCalendar &calendar) const
+{
+    return addStart ? *addStart : today(now, calendar);
+}
+
+QDateTime ToolInputs::resolvedAgeBirth(const QDateTime &now, const CivilCalendar &calendar) const
+{
+    if (ageBirth)
+        return *ageBirth;
+    const QDateTime t = today(now, calendar);
+    const std::optional<QDateTime> sample = validCivilDate(1996, 5, 18, calendar);
+    if (sample && *sample <= t)
+        return *sample;
+    return Working::addMonths(t, -30 * 12, calendar).value_or(t);
+}
+
+QDateTime ToolInputs::resolvedAgeAsOf(const QDateTime &now, const CivilCalendar &calendar) const
+{
+    return ageAsOf ? *ageAsOf : today(now, calendar);
+}
+
+QDateTime ToolInputs::resolvedPregnancyRefDate(const QDateTime &now, const CivilCalendar &calendar) const
+{
+    return pregnancyRefDate ? *pregnancyRefDate : daysFromToday(now, calendar, -171);
+}
+
+QDateTime ToolInputs::resolvedPregnancyAsOf(const QDateTime &now, const CivilCalendar &calendar) const
+{
+    return pregnancyAsOf ? *pregnancyAsOf : today(now, calendar);
+}
+
+QDateTime ToolInputs::resolvedBabyBirth(const QDateTime &now, const CivilCalendar &calendar) const
+{
+    if (babyBirth)
+        return *babyBirth;
+    const QDateTime t = today(now, calendar);
+    const QDateTime sixMonths = Working::addMonths(t, -6, calendar).value_or(t);
+    return Working::addDays(sixMonths, -12, calendar).value_or(t);
+}
+
+QDateTime ToolInputs::resolvedBabyAsOf(const QDateTime &now, const CivilCalendar &calendar) const
+{
+    return babyAsOf ? *babyAsOf : today(now, calendar);
+}
+
+QDateTime ToolInputs::resolvedAnniversaryStart(const QDateTime &now, const CivilCalendar &calendar) const
+{
+    return anniversaryStart ? *anniversaryStart : daysFromToday(now, calendar, -916);
+}
+
+QDateTime ToolInputs::resolvedAnniversaryAsOf(const QDateTime &now, const CivilCalendar &calendar) const
+{
+    return anniversaryAsOf ? *anniversaryAsOf : today(now, calendar);
+}
+
+QDateTime ToolInputs::resolvedZoneSourceTime(const QDateTime &now) const
+{
+    return zoneSourceTime ? *zoneSourceTime : now;
+}
+
+QDateTime ToolInputs::resolvedDiffStart(const QDateTime &now) const
+{
+    return diffStart ? *diffStart : now;
+}
+
+QDateTime ToolInputs::resolvedDiffEnd(const QDateTime &now) const
+{
+    return diffEnd ? *diffEnd : resolvedDiffStart(now).addSecs(27'000);
+}
+
+QString ToolInputs::resolvedZoneFrom(const QString &currentIdentifier) const
+{
+    const QString id = zoneFrom ? *zoneFrom : currentIdentifier;
+    if (id == QLatin1String("Asia/Tokyo"))
+        return QStringLiteral("Asia/Singapore");
+    if (!knownZone(id))
+        return QStringLiteral("America/New_York");
+    return id;
+}
+
+QString ToolInputs::resolvedZoneTo(const QString &currentIdentifier) const
+{
+    if (zoneTo && knownZone(*zoneTo))
+        return *zoneTo;
+    if (resolvedZoneFrom(currentIdentifier) == QLatin1String("Europe/Paris"))
+        return QStringLiteral("America/New_York");
+    return QString::fromLatin1(defaultTargetZone);
+}
+
+PregnancyMethod ToolInputs::resolvedPregnancyCalculation() const
+{
+    return PregnancyMethod::fromCode(pregnancyMethod, pregnancyCycleDays);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/CivilCalendar.h"
+#include "model/Moment.h"
+
+#include <QList>
+
+#include <optional>
+
+// The one order of moment lists (pinned first, then soonest, then id), the moments still worth
+// showing, the featured one, and pin changes. Pure functions returning new values.
+namespace MomentOrdering {
+
+QList<Moment> sort(const QList<Moment> &moments, const QDateTime &from, const CivilCalendar &calendar);
+
+// Every count-up and every countdown that still has an occurrence, in sorted order.
+QList<Moment> activeMoments(const QList<Moment> &moments, const QDateTime &from, const CivilCalendar &calendar);
+
+std::optional<Moment> resolveFeatured(const QList<Moment> &moments, const std::optional<QString> &activePinnedID,
+                                      const QDateTime &from, const CivilCalendar &calendar);
+
+// Which pinned moment to feature after `afterUnpinning` is unpinned.
+std::optional<QString> nextActivePinnedID(const QString &afterUnpinning, const std::optional<QString> &currentActiveID,
+                                          const QList<Moment> &moments, const QDateTime &from,
+                                          const CivilCalendar &calendar);
+
+struct TogglePinResult {
+    QList<Moment> moments;
+    std::optional<Moment> changed;
+    bool isPinned = false;
+};
+// Flips `pinned` of the first moment with the id.
+TogglePinResult togglePin(const QString &id, const QList<Moment> &moments);
+
+struct SetPinnedResult {
+    QList<Moment> moments;
+    std::optional<Moment> changed; // present only when something changed
+};
+SetPinnedResult setPinned(const QString &id, bool pinned, const QList<Moment> &moments);
+
+// Code-point order of two texts (UTF-16 order differs above U+FFFF).
+bool codePointLess(const QString &a, const QString &b);
+
+}

@@ -1,0 +1,139 @@
+#include "snapshot/SnapshotStore.h"
+
+#include "common/JsonReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+// A snapshot of 10,000 moments is a few MiB; anything far larger is not ours.
+constexpr qint64 kMaxSnapshotBytes = 64 * 1024 * 1024;
+
+std::optional<WidgetSnapshot> decode(const QByteArray &json)
+{
+    try {
+        return WidgetSnapshot::fromJson(json);
+    } catch (const JsonDecodeError &) {
+        return std::nullopt;
+    }
+}
+
+// The development defaults, or the program's standard defaults when they cannot be opened.
+std::unique_ptr<QSettings> openDevelopmentSuite(const AppGroup::Paths &paths)
+{
+    const QString &file = paths.developmentSuiteFile;
+    if (file.isEmpty() || !AppGroup::ensurePrivateFolder(QFileInfo(file).absolutePath()))
+        return std::make_unique<QSettings>();
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
+std::optional<QString> readString(QSettings &settings, const char *key)
+{
+    const QVariant value = settings.value(QLatin1String(key));
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
+bool writeString(QSettings &settings, const char *key, const QString &text)
+{
+    settings.setValue(QLatin1String(key), text);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool writeFallbackFile(const QString &file, const QByteArray &bytes)
+{
+    if (file.isEmpty() || !AppGroup::ensurePrivateFolder(QFileInfo(file).absolutePath()))
+        return false;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+std::optional<WidgetSnapshot> readFallbackFile(const QString &file)
+{
+    if (file.isEmpty())
+        return std::nullopt;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxSnapshotBytes)
+        return std::nullopt;
+    return decode(in.read(kMaxSnapshotBytes));
+}
+}
+
+void SnapshotStore::save(const WidgetSnapshot &snapshot, const AppGroup::Paths &paths)
+{
+    const QByteArray bytes = snapshot.toJson();
+    const QString text = QString::fromUtf8(bytes);
+
+    if (paths.defaultsFile) {
+        QSettings group(*paths.defaultsFile, QSettings::IniFormat);
+        if (!writeString(group, snapshotKey, text))
+            throw SnapshotStoreError("The widget snapshot could not be written to the shared folder.");
+        return;
+    }
+
+    // Without an app group both copies are written; a failed file still leaves the suite copy.
+    const bool fileWritten = writeFallbackFile(paths.fallbackFile, bytes);
+    const bool suiteWritten = writeString(*openDevelopmentSuite(paths), snapshotKey, text);
+    if (!fileWritten && !suiteWritten)
+        throw SnapshotStoreError("The widget snapshot could not be written.");
+}
+
+std::optional<WidgetSnapshot> SnapshotStore::load(const AppGroup::Paths &paths)
+{
+    if (paths.defaultsFile) {
+        QSettings group(*paths.defaultsFile, QSettings::IniFormat);
+        const std::optional<QString> text = readString(group, snapshotKey);
+        if (!text)
+            return std::nullopt;
+        return decode(text->toUtf8());
+    }
+
+    const std::optional<WidgetSnapshot> fromFile = readFallbackFile(paths.fallbackFile);
+    std::optional<WidgetSnapshot> fromSuite;
+    {
+        std::unique_ptr<QSettings> suite = openDevelopmentSuite(paths);
+        if (const std::optional<QString> text = readString(*suite, snapshotKey))
+            fromSuite = decode(text->toUtf8());
+    }
+    if (fromFile && fromSuite)
+        return fromFile->generatedAt >= fromSuite->generatedAt ? fromFile : fromSuite;
+    return fromFile ? fromFile : fromSuite;
+}
+
+QStringList SnapshotStore::configuredIDs(const AppGroup::Paths &paths)
+{
+    if (!paths.defaultsFile)
+        return {};
+    QSettings group(*paths.defaultsFile, QSettings::IniFormat);
+    const std::optional<QString> text = readString(group, configuredIdsKey);
+    if (!text)
+        return {};
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return {};
+    QStringList ids;
+    const QJsonArray array = document.array();
+    ids.reserve(array.size());
+    for (const QJsonValue &value : array) {
+        if (!value.isString())
+            return {};
+        ids.append(value.toString());
+    }
+    return ids;
+}

@@ -1,0 +1,321 @@
+#include "model/CivilCalendar.h"
+#include "shell/DesktopModel.h"
+#include "shell/MomentStorage.h"
+#include "shell/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QDateTime fixedNow = QDateTime(QDate(2026, 3, 10), QTime(9, 30), QTimeZone::utc());
+
+// A scratch store and data folder per test, and a model built on them at a fixed clock.
+struct Fixture {
+    QTemporaryDir dir;
+    QString defaultsPath() const { return dir.filePath(QStringLiteral("defaults.ini")); }
+    DesktopModel::Environment environment() const
+    {
+        DesktopModel::Environment env;
+        env.now = [] { return fixedNow; };
+        env.calendar = CivilCalendar(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")));
+        env.systemLocale = QLocale(QStringLiteral("en_US"));
+        env.applicationSupport = dir.path();
+        return env;
+    }
+    std::unique_ptr<DesktopModel> model() const
+    {
+        return std::make_unique<DesktopModel>(std::make_unique<UserDefaults>(defaultsPath()), environment());
+    }
+    UserDefaults defaults() const { return UserDefaults(defaultsPath()); }
+    QString accountFile(const QString &key) const
+    {
+        return MomentStorage::accountFilePath(dir.filePath(QStringLiteral("Quorlin/PersonalSync")), key);
+    }
+};
+
+QStringList ids(const QList<Moment> &moments)
+{
+    QStringList list;
+    for (const Moment &moment : moments)
+        list.append(moment.id);
+    return list;
+}
+
+Moment plain(const QString &id, bool pinned = false, Direction direction = Direction::countdown)
+{
+    Moment moment;
+    moment.id = id;
+    moment.title = id;
+    moment.date = fixedNow.addDays(5);
+    moment.pinned = pinned;
+    moment.direction = direction;
+    return moment;
+}
+
+} // namespace
+
+class TestDesktopModel : public QObject {
+    Q_OBJECT
+private slots:
+    void firstRunStoresTheDemonstrationMoments()
+    {
+        Fixture f;
+        auto model = f.model();
+        QCOMPARE(ids(model->moments()),
+                 (QStringList{"demo-paris", "demo-mom", "demo-wedding", "demo-christmas"}));
+        QCOMPARE(model->sampleIds().size(), 4);
+        QVERIFY(model->publishedSnapshots() >= 1);
+        auto defaults = f.defaults();
+        QVERIFY(defaults.data(QStringLiteral("mac.moments")));
+        QVERIFY(defaults.data(QStringLiteral("mac.settings")));
+        QCOMPARE(defaults.stringList(QStringLiteral("mac.moments.samples")),
+                 std::optional(QStringList{"demo-christmas", "demo-mom", "demo-paris", "demo-wedding"}));
+        const Moment christmas = model->moments().at(3);
+        QCOMPARE(christmas.date, QDateTime(QDate(2026, 12, 25), QTime(0, 0), QTimeZone("Europe/Berlin")));
+        QCOMPARE(christmas.themeId, std::optional(QStringLiteral("christmas")));
+        // Day additions keep the wall-clock time across the spring change.
+        QCOMPARE(model->moments().at(0).date, QDateTime(QDate(2026, 4, 22), QTime(10, 30), QTimeZone("Europe/Berlin")));
+    }
+
+    void untouchedSamples_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("change"); // 0 unpin, 1 pin, 2 date, 3 title
+        QTest::addColumn<bool>("untouched");
+        QTest::newRow("unpinned paris") << "demo-paris" << 0 << true;
+        QTest::newRow("pinned birthday") << "demo-mom" << 1 << false;
+        QTest::newRow("only the date differs") << "demo-wedding" << 2 << true;
+        QTest::newRow("retitled") << "demo-wedding" << 3 << false;
+    }
+
+    void untouchedSamples()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, change);
+        QFETCH(bool, untouched);
+        const auto env = Fixture().environment();
+        QList<Moment> list = MomentStorage::demos(fixedNow, env.calendar);
+        for (Moment &moment : list) {
+            if (moment.id != id)
+                continue;
+            if (change == 0) moment.pinned = false;
+            if (change == 1) moment.pinned = true;
+            if (change == 2) moment.date = moment.date.addDays(-400);
+            if (change == 3) moment.title = QStringLiteral("Ours");
+        }
+        const QStringList result = MomentStorage::untouchedSamples(list, fixedNow, env.calendar);
+        QCOMPARE(result.contains(id), untouched);
+    }
+
+    void settingsWithoutArtworkStartFromDefaults()
+    {
+        Fixture f;
+        f.defaults().setData(QStringLiteral("mac.settings"), R"({"language":"english","appearance":"light","menuLabel":"title"})");
+        auto model = f.model();
+        QCOMPARE(model->settings(), DesktopSettings{});
+    }
+
+    void languageDecidesTitlesAndLocale()
+    {
+        Fixture f;
+        auto model = f.model();
+        const Moment paris = model->moments().first();
+        QCOMPARE(model->displayTitle(paris), QStringLiteral("Paris Vacation"));
+        DesktopSettings chinese = model->settings();
+        chinese.language = QStringLiteral("simplifiedChinese");
+        model->setSettings(chinese);
+        QVERIFY(model->isChinese());
+        QCOMPARE(model->displayTitle(paris), QStringLiteral("巴黎度假之旅"));
+        Moment renamed = paris;
+        renamed.title = QStringLiteral("Lyon");
+        QCOMPARE(model->displayTitle(renamed), QStringLiteral("Lyon"));
+    }
+
+    void previewModelWritesNothing()
+    {
+        Fixture f;
+        DesktopModel model(nullptr, f.environment());
+        QCOMPARE(model.moments().size(), 4);
+        model.upsert(plain(QStringLiteral("x")));
+        QCOMPARE(model.publishedSnapshots(), 0);
+        QVERIFY(!QFile::exists(f.defaultsPath()));
+        QVERIFY(QDir(f.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    void unreadableStoredListIsKeptNotReplaced()
+    {
+        Fixture f;
+        Moment good = plain(QStringLiteral("good"));
+        QJsonArray list{good.toJson(), QJsonObject{{QStringLiteral("id"), 7}}};
+        f.defaults().setData(QStringLiteral("mac.moments"), QJsonDocument(list).toJson(QJsonDocument::Compact));
+        auto model = f.model();
+        QCOMPARE(ids(model->moments()), QStringList{"good"}); // no demonstration moments mixed in
+        QVERIFY(model->errorMessage());
+        const QStringList kept = QDir(f.dir.filePath(QStringLiteral("Quorlin/PersonalSync")))
+                                     .entryList({QStringLiteral("moments.json.unreadable-*")});
+        QCOMPARE(kept.size(), 1);
+
+        Fixture g;
+        g.defaults().setData(QStringLiteral("mac.moments"), "{not json");
+        auto broken = g.model();
+        QVERIFY(broken->moments().isEmpty());
+        QVERIFY(broken->errorMessage());
+    }
+
+    void accountRoute()
+    {
+        Fixture f;
+        const QString key = QStringLiteral("abc");
+        f.defaults().setString(QStringLiteral("mac.momentAccount"), key);
+        {
+            auto model = f.model(); // no file, no legacy keys: empty, never demonstration moments
+            QVERIFY(model->moments().isEmpty());
+        }
+        Moment legacy = plain(QStringLiteral("legacy"));
+        f.defaults().setData(QStringLiteral("mac.moments.abc"), MomentStorage::encodeList({legacy}));
+        MomentStorage::writeAccountFile(f.accountFile(key), MomentSnapshotFile{{plain(QStringLiteral("file"))}, {}});
+        {
+            auto model = f.model(); // the file wins over legacy keys
+            QCOMPARE(ids(model->moments()), QStringList{"file"});
+            model->upsert(plain(QStringLiteral("more")));
+            QVERIFY(!f.defaults().data(QStringLiteral("mac.moments"))); // only the account file is written
+            QCOMPARE(ids(MomentStorage::loadAccountFile(f.accountFile(key))->moments), (QStringList{"file", "more"}));
+        }
+        QFile corrupt(f.accountFile(key));
+        QVERIFY(corrupt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        corrupt.write("{\"moments\": 3");
+        corrupt.close();
+        auto model = f.model(); // corrupt file: legacy keys, the error shown, the file kept aside
+        QCOMPARE(ids(model->moments()), QStringList{"legacy"});
+        QVERIFY(model->momentSyncError());
+        model->upsert(plain(QStringLiteral("new")));
+        const QStringList aside = QDir(f.dir.filePath(QStringLiteral("Quorlin/PersonalSync")))
+                                      .entryList({key + QStringLiteral(".moments.json.unreadable-*")});
+        QCOMPARE(aside.size(), 1);
+    }
+
+    void upsertAppendsOrReplacesInPlace()
+    {
+        Fixture f;
+        auto model = f.model();
+        model->upsert(plain(QStringLiteral("a")));
+        QCOMPARE(ids(model->moments()).last(), QStringLiteral("a"));
+        Moment changed = plain(QStringLiteral("a"));
+        changed.title = QStringLiteral("changed");
+        model->upsert(changed);
+        QCOMPARE(model->moments().size(), 5);
+        QCOMPARE(model->moments().last().title, QStringLiteral("changed"));
+    }
+
+    void editingADemoPromotesItToANewId()
+    {
+        Fixture f;
+        auto model = f.model();
+        model->setActivePinnedId(QStringLiteral("demo-paris"));
+        model->setHighlightedMomentId(QStringLiteral("demo-paris"));
+        Moment paris = model->moments().first();
+        paris.notes = QStringLiteral("bring the camera");
+        model->upsert(paris);
+        const Moment stored = model->moments().first();
+        QVERIFY(stored.id != QStringLiteral("demo-paris"));
+        QCOMPARE(stored.id, stored.id.toUpper());
+        QCOMPARE(stored.title, QStringLiteral("Paris Vacation"));
+        QVERIFY(!model->sampleIds().contains(QStringLiteral("demo-paris")));
+        QCOMPARE(model->activePinnedId(), std::optional(stored.id));
+        QCOMPARE(model->highlightedMomentId(), std::optional(stored.id));
+    }
+
+    void deleteAndCounts()
+    {
+        Fixture f;
+        auto model = f.model();
+        QCOMPARE(model->count(Destination::all), std::optional(4));
+        QCOMPARE(model->count(Destination::pinned), std::optional(1));
+        QCOMPARE(model->count(Destination::holidays), std::nullopt);
+        model->upsert(plain(QStringLiteral("up"), false, Direction::countup));
+        QCOMPARE(model->count(Destination::countups), std::optional(1));
+        QCOMPARE(model->count(Destination::countdowns), std::optional(4));
+        QSignalSpy changed(model.get(), &DesktopModel::momentsChanged);
+        model->deleteMoment(QStringLiteral("nope"));
+        QCOMPARE(changed.count(), 0);
+        model->deleteMoment(QStringLiteral("demo-mom"));
+        QCOMPARE(model->count(Destination::all), std::optional(4));
+        QVERIFY(!model->sampleIds().contains(QStringLiteral("demo-mom")));
+    }
+
+    void urlHandling_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<QString>("highlight");
+        QTest::addColumn<QString>("invite");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("event link, known id") << "quorlin://event/demo-mom" << int(Destination::all) << "demo-mom" << "" << "";
+        QTest::newRow("event link, id with a slash") << "quorlin://event/a%2Fb" << int(Destination::all) << "a/b" << "" << "";
+        QTest::newRow("event link, unknown id") << "quorlin://event/missing" << int(Destination::family) << "" << "" << "quorlin://event/missing";
+        QTest::newRow("invitation on any host") << "https://example.org/j/ABC123" << int(Destination::family) << "" << "ABC123" << "";
+        QTest::newRow("third component is a plain link") << "https://example.org/j/ABC/x" << int(Destination::family) << "" << "" << "https://example.org/j/ABC/x";
+    }
+
+    void urlHandling()
+    {
+        QFETCH(QString, url);
+        QFETCH(int, destination);
+        QFETCH(QString, highlight);
+        QFETCH(QString, invite);
+        QFETCH(QString, link);
+        Fixture f;
+        auto model = f.model();
+        model->upsert(plain(QStringLiteral("a/b")));
+        model->handle(QUrl(url));
+        QCOMPARE(int(model->destination()), destination);
+        QCOMPARE(model->highlightedMomentId().value_or(QString()), highlight);
+        QCOMPARE(model->draft().has_value(), !highlight.isEmpty());
+        QCOMPARE(model->inboundInvite(), invite);
+        QCOMPARE(model->inboundLink(), link);
+    }
+
+    void toastKeepsItsFullTimeAfterANewerMessage()
+    {
+        Fixture f;
+        auto model = f.model();
+        model->showToast(QStringLiteral("one"));
+        QTest::qWait(1000);
+        model->showToast(QStringLiteral("two"));
+        QTest::qWait(1500); // past the first message's 2.2 s
+        QCOMPARE(model->toastMessage(), std::optional(QStringLiteral("two")));
+        QTRY_COMPARE_WITH_TIMEOUT(model->toastMessage(), std::nullopt, 2000);
+    }
+
+    void clockStartsOnce()
+    {
+        Fixture f;
+        auto model = f.model();
+        model->startMenuBarClock();
+        const MenuBarClock *clock = model->menuBarClock();
+        model->startMenuBarClock();
+        QCOMPARE(model->menuBarClock(), clock);
+        QCOMPARE(clock->timerCount(), 2);
+        QCOMPARE(MenuBarClock::msecsToNextMidnight(QDateTime(QDate(2026, 3, 10), QTime(23, 59, 30), QTimeZone::utc())), 30000);
+    }
+
+    void searchCommandCountsEveryPress()
+    {
+        Fixture f;
+        auto model = f.model();
+        model->setDestination(Destination::tools);
+        model->requestSearch();
+        model->requestSearch();
+        QCOMPARE(model->destination(), Destination::all);
+        QCOMPARE(model->searchRequested(), 2);
+    }
+};
+
+QTEST_MAIN(TestDesktopModel)
+#include "tst_desktopmodel.moc"
