@@ -145,6 +145,52 @@ std::optional<ToolInputs> ToolInputs::decode(const QByteArray &json)
     }
 }
 
+ToolInputs ToolInputs::resetting(DateCalculator calculator) const
+{
+    const ToolInputs fresh;
+    ToolInputs out = *this;
+    switch (calculator) {
+    case DateCalculator::daysBetween:
+        out.betweenStart = fresh.betweenStart;
+        out.betweenEnd = fresh.betweenEnd;
+        out.betweenInclusive = fresh.betweenInclusive;
+        break;
+    case DateCalculator::add:
+        out.addStart = fresh.addStart;
+        out.addAmount = fresh.addAmount;
+        out.addUnit = fresh.addUnit;
+        break;
+    case DateCalculator::age:
+        out.ageBirth = fresh.ageBirth;
+        out.ageAsOf = fresh.ageAsOf;
+        break;
+    case DateCalculator::pregnancy:
+        out.pregnancyMethod = fresh.pregnancyMethod;
+        out.pregnancyRefDate = fresh.pregnancyRefDate;
+        out.pregnancyAsOf = fresh.pregnancyAsOf;
+        out.pregnancyCycleDays = fresh.pregnancyCycleDays;
+        break;
+    case DateCalculator::baby:
+        out.babyBirth = fresh.babyBirth;
+        out.babyAsOf = fresh.babyAsOf;
+        break;
+    case DateCalculator::milestones:
+        out.anniversaryStart = fresh.anniversaryStart;
+        out.anniversaryAsOf = fresh.anniversaryAsOf;
+        break;
+    case DateCalculator::zones:
+        out.zoneSourceTime = fresh.zoneSourceTime;
+        out.zoneFrom = fresh.zoneFrom;
+        out.zoneTo = fresh.zoneTo;
+        break;
+    case DateCalculator::timeDifference:
+        out.diffStart = fresh.diffStart;
+        out.diffEnd = fresh.diffEnd;
+        break;
+    }
+    return out;
+}
+
 QDateTime ToolInputs::resolvedBetweenStart(const QDateTime &now, const CivilCalendar &calendar) const
 {
     return betweenStart ? *betweenStart : today(now, calendar);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datetools/DateCalculator.h"
 #include "datetools/DateTools.h"
 #include "datetools/FamilyTools.h"
 
@@ -49,6 +50,9 @@ struct ToolInputs {
     static ToolInputs fromJson(const QJsonObject &object);
     // The stored value, or none when it cannot be read (callers then use the defaults).
     static std::optional<ToolInputs> decode(const QByteArray &json);
+
+    // This value with one calculator's own fields back at their defaults; no other field changes.
+    ToolInputs resetting(DateCalculator calculator) const;
 
     // The resolvers: a stored field unchanged, else its default relative to the start of today in
     // `calendar`.

@@ -271,6 +271,13 @@ private slots:
         QCOMPARE(outcome([] { HolidayCatalog::loadBundled(); }), QStringLiteral("decode"));
     }
 
+    void shippedResourcesLoad()
+    {
+        const HolidayCatalog catalog = HolidayCatalog::loadBundled();
+        QVERIFY(!catalog.countryCodes().isEmpty());
+        QVERIFY(!catalog.upcomingEverywhere(QDateTime(QDate(2026, 1, 1), QTime(), QTimeZone::utc()), QLocale::c(), utc()).isEmpty());
+    }
+
     void emptyCatalogueAnswersEveryQuery()
     {
         const HolidayCatalog empty;

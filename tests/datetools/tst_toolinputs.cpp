@@ -73,6 +73,59 @@ private slots:
         QVERIFY(other != in);
     }
 
+    void resetting_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("daysBetween") << "daysBetween" << QStringList{"betweenStart", "betweenEnd", "betweenInclusive"};
+        QTest::newRow("add") << "add" << QStringList{"addStart", "addAmount", "addUnit"};
+        QTest::newRow("age") << "age" << QStringList{"ageBirth", "ageAsOf"};
+        QTest::newRow("pregnancy") << "pregnancy"
+                                   << QStringList{"pregnancyMethod", "pregnancyRefDate", "pregnancyAsOf",
+                                                  "pregnancyCycleDays"};
+        QTest::newRow("baby") << "baby" << QStringList{"babyBirth", "babyAsOf"};
+        QTest::newRow("milestones") << "milestones" << QStringList{"anniversaryStart", "anniversaryAsOf"};
+        QTest::newRow("zones") << "zones" << QStringList{"zoneSourceTime", "zoneFrom", "zoneTo"};
+        QTest::newRow("timeDifference") << "timeDifference" << QStringList{"diffStart", "diffEnd"};
+    }
+    void resetting()
+    {
+        QFETCH(QString, calculator);
+        QFETCH(QStringList, fields);
+        const std::optional<DateCalculator> c = fromRawValue<DateCalculator>(calculator);
+        QVERIFY(c);
+        // Every field away from its default, so the reset shows in exactly the calculator's keys.
+        ToolInputs in;
+        QDateTime t = local(2020, 1, 1, 9);
+        for (std::optional<QDateTime> *f : {&in.betweenStart, &in.betweenEnd, &in.addStart, &in.ageBirth, &in.ageAsOf,
+                                            &in.pregnancyRefDate, &in.pregnancyAsOf, &in.babyBirth, &in.babyAsOf,
+                                            &in.anniversaryStart, &in.anniversaryAsOf, &in.zoneSourceTime,
+                                            &in.diffStart, &in.diffEnd}) {
+            *f = t;
+            t = t.addDays(1);
+        }
+        in.betweenInclusive = true;
+        in.addAmount = 5;
+        in.addUnit = Unit::months;
+        in.pregnancyMethod = 2;
+        in.pregnancyCycleDays = 30;
+        in.zoneFrom = QStringLiteral("Europe/London");
+        in.zoneTo = QStringLiteral("Asia/Tokyo");
+
+        const QJsonObject before = in.toJson();
+        const QJsonObject after = in.resetting(*c).toJson();
+        const QJsonObject defaults = ToolInputs().toJson();
+        QStringList changed;
+        for (const QString &key : before.keys()) {
+            if (before.value(key) != after.value(key)) {
+                changed << key;
+                QCOMPARE(after.value(key), defaults.value(key));
+            }
+        }
+        fields.sort();
+        QCOMPARE(changed, fields);
+    }
+
     void instantsAreSecondsSince2001()
     {
         ToolInputs in;
