@@ -108,9 +108,10 @@ QCoro::Task<FamilySpace> joinImpl(CloudSyncClient self, QString code, std::optio
     const QString ticket = co_await ticketFor(self, session);
     if (co_await findFamily(self, ticket))
         throw CloudSyncError::alreadyInFamily();
-    const JoinRequest body{code, CloudSyncClient::joinDisplayName(displayName, session)};
+    const JoinRequest join{code, CloudSyncClient::joinDisplayName(displayName, session)};
+    const QJsonObject body = join.toJson();
     const FamilyReply reply = co_await self.request<FamilyReply>(*region, "POST", QStringLiteral("/v1/family/join"),
-                                                                 QStringLiteral("Ticket ") + ticket, body.toJson(),
+                                                                 QStringLiteral("Ticket ") + ticket, body,
                                                                  self.timeouts().account);
     if (!reply.family)
         throw CloudSyncError::invalidResponse();

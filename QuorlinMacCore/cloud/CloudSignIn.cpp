@@ -27,12 +27,15 @@ std::optional<QString> utf8Text(const std::optional<QByteArray> &bytes)
 // Where the identity already has an account; the preferred region only when no region knows it.
 QCoro::Task<CloudRegion> regionForIdentity(CloudSyncClient self, QString kind, QString token, CloudRegion preferred)
 {
-    if (const std::optional<CloudRegion> found = co_await self.locate(LocateRequest{kind, token, std::nullopt}))
+    // Aggregates are built outside co_await expressions: g++ 12 destroys such temporaries twice.
+    const LocateRequest byToken{kind, token, std::nullopt};
+    if (const std::optional<CloudRegion> found = co_await self.locate(byToken))
         co_return *found;
     const std::optional<QString> email = IdentityClaims::verifiedEmail(token);
     if (!email)
         co_return preferred;
-    const std::optional<CloudRegion> byEmail = co_await self.locate(LocateRequest{QStringLiteral("email"), std::nullopt, *email});
+    const LocateRequest emailLookup{QStringLiteral("email"), std::nullopt, *email};
+    const std::optional<CloudRegion> byEmail = co_await self.locate(emailLookup);
     co_return byEmail.value_or(preferred);
 }
 
@@ -61,8 +64,9 @@ QCoro::Task<CloudSession> providerSignIn(CloudSyncClient self, QString provider,
 {
     const CloudRegion region = co_await regionForIdentity(self, provider, token, preferred);
     const SocialLogin login{provider, {token, nonce}};
+    const QJsonObject body = login.toJson();
     const AuthReply auth = co_await self.request<AuthReply>(region, "POST", QStringLiteral("/api/auth/sign-in/social"),
-                                                            std::nullopt, login.toJson(), self.timeouts().account);
+                                                            std::nullopt, body, self.timeouts().account);
     co_return co_await fetchAccount(self, region, auth, provider, std::nullopt);
 }
 
@@ -72,8 +76,10 @@ QCoro::Task<CloudSession> appleImpl(CloudSyncClient self, QString token, std::op
     const CloudSession session = co_await providerSignIn(self, QStringLiteral("apple"), token, nonce, preferred);
     if (code && !code->isEmpty() && code->toUtf8().size() <= maxAppleCodeBytes) {
         try {
+            const AppleCode upload{*code};
+            const QJsonObject body = upload.toJson();
             co_await self.send(session.region, "POST", QStringLiteral("/v1/auth/apple-code"), bearer(session.token),
-                               AppleCode{*code}.toJson(), {}, self.timeouts().account);
+                               body, CloudSyncClient::Headers(), self.timeouts().account);
         } catch (...) {
             // The upload only helps the service revoke later; a sign-in never fails for it.
         }
@@ -106,14 +112,16 @@ QCoro::Task<CloudRegion> sendOtpImpl(CloudSyncClient self, QString email, CloudR
     const QString address = CloudSyncClient::normalizedEmail(email);
     if (!CloudSyncClient::isValidEmail(address))
         throw CloudSyncError::invalidEmail();
-    const std::optional<CloudRegion> found =
-        co_await self.locate(LocateRequest{QStringLiteral("email"), std::nullopt, address});
+    const LocateRequest lookup{QStringLiteral("email"), std::nullopt, address};
+    const std::optional<CloudRegion> found = co_await self.locate(lookup);
     const CloudRegion region = found.value_or(preferred);
     const QByteArray lang = language && language->startsWith(QLatin1String("zh")) ? "zh-Hans" : "en";
     const CloudSyncClient::Headers headers = {{QByteArray("X-Quorlin-Lang"), lang},
                                               {QByteArray("Accept-Language"), lang}};
+    const SendOTPRequest request{address, QStringLiteral("sign-in")};
+    const QJsonObject body = request.toJson();
     co_await self.send(region, "POST", QStringLiteral("/api/auth/email-otp/send-verification-otp"), std::nullopt,
-                       SendOTPRequest{address, QStringLiteral("sign-in")}.toJson(), headers, self.timeouts().account);
+                       body, headers, self.timeouts().account);
     co_return region;
 }
 
@@ -126,17 +134,19 @@ QCoro::Task<CloudSession> verifyOtpImpl(CloudSyncClient self, QString email, QSt
     const QString code = otp.trimmed();
     if (!sixDigits.matchesWhole(code))
         throw CloudSyncError::invalidOTP();
+    const VerifyOTPRequest request{address, code};
+    const QJsonObject body = request.toJson();
     const AuthReply auth = co_await self.request<AuthReply>(region, "POST", QStringLiteral("/api/auth/sign-in/email-otp"),
-                                                            std::nullopt, VerifyOTPRequest{address, code}.toJson(),
-                                                            self.timeouts().account);
+                                                            std::nullopt, body, self.timeouts().account);
     co_return co_await fetchAccount(self, region, auth, QStringLiteral("email"), address);
 }
 
 QCoro::Task<void> signOutImpl(CloudSyncClient self, CloudSession session)
 {
     try {
+        const QJsonObject empty;
         co_await self.send(session.region, "POST", QStringLiteral("/api/auth/sign-out"), bearer(session.token),
-                           QJsonObject(), {}, self.timeouts().account);
+                           empty, CloudSyncClient::Headers(), self.timeouts().account);
     } catch (const CloudSyncError &e) {
         if (!(e.kind() == CloudSyncError::Kind::http && e.status() == 401))
             throw;

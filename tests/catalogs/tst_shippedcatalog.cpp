@@ -1,5 +1,7 @@
 // Checks the catalogue files as shipped: formats, names in both languages, the years every region covers,
 // the Chinese mainland's published breaks and the lunar holidays against the moment model's lunar table.
+#include "catalogs/FeaturedCatalog.h"
+#include "catalogs/HolidayCatalog.h"
 #include "model/LunarCalendar.h"
 
 #include <QDate>
@@ -11,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 
@@ -76,6 +79,22 @@ QList<Row> rowsOf(const QJsonObject &holidays, const QString &country, int year,
             rows.append(r);
     }
     return rows;
+}
+
+const QTimeZone shanghai("Asia/Shanghai");
+
+QDateTime dayIn(int y, int m, int d, const QTimeZone &zone = shanghai)
+{
+    return QDateTime(QDate(y, m, d), QTime(0, 0), zone);
+}
+
+std::optional<HolidayOccurrence> occurrence(const QList<HolidayOccurrence> &list, const QString &key)
+{
+    for (const HolidayOccurrence &o : list) {
+        if (o.key == key)
+            return o;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -301,6 +320,7 @@ private slots:
         QTest::newRow("cn nanjing") << "CN" << "nanjing-memorial";
         QTest::newRow("us memorial") << "US" << "memorial-day";
         QTest::newRow("ca truth") << "CA" << "truth-reconciliation";
+        QTest::newRow("ca remembrance") << "CA" << "remembrance-day";
         QTest::newRow("kr memorial") << "KR" << "memorial-day";
         QTest::newRow("hr remembrance") << "HR" << "remembrance-day";
         QTest::newRow("si remembrance") << "SI" << "remembrance-day";
@@ -382,6 +402,143 @@ private slots:
             });
             QVERIFY(eclipse);
         }
+    }
+
+    void loadsThroughTheCatalogue()
+    {
+        const HolidayCatalog catalog = HolidayCatalog::loadBundled();
+        QCOMPARE(catalog.countryCodes().size(), 68);
+        QCOMPARE(catalog.orderedRegions().size(), 68);
+        QCOMPARE(catalog.orderedRegions().first().code, QStringLiteral("CN"));
+        QStringList groups;
+        for (const HolidayRegionGroup &g : catalog.regionGroups())
+            groups.append(g.id);
+        QCOMPARE(groups.mid(0, 5), (QStringList{"china", "north-america", "asia-pacific", "europe", "south-america"}));
+        QVERIFY(catalog.themes().has_value());
+        QCOMPARE(catalog.namedHolidayCount(), catalog.holidayKeyCount());
+        QCOMPARE(catalog.title("spring-festival", QLocale(QLocale::Chinese, QLocale::China)), QStringLiteral("春节"));
+        QCOMPARE(catalog.title("spring-festival", QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("Spring Festival"));
+
+        // Every region yields holidays over the next year, from any start in the covered span.
+        for (const QDateTime &from : {dayIn(2025, 1, 1), dayIn(2027, 6, 1), dayIn(2029, 12, 31)}) {
+            QSet<QString> seen;
+            for (const HolidayOccurrence &o : catalog.upcomingEverywhere(from, QLocale(QLocale::English), shanghai))
+                seen.unite(QSet<QString>(o.countries.begin(), o.countries.end()));
+            QCOMPARE(seen.size(), 68);
+        }
+    }
+
+    void chinaBreaksThroughTheCatalogue_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<QDateTime>("offStart");
+        QTest::addColumn<QDateTime>("offEnd");
+        QTest::addColumn<QList<QDateTime>>("workdays");
+        QTest::newRow("spring festival 2026") << "spring-festival" << dayIn(2026, 1, 1) << dayIn(2026, 2, 17)
+                                              << dayIn(2026, 2, 15) << dayIn(2026, 2, 23)
+                                              << QList<QDateTime>{dayIn(2026, 2, 14), dayIn(2026, 2, 28)};
+        QTest::newRow("national day 2026") << "national-day" << dayIn(2026, 1, 1) << dayIn(2026, 10, 1)
+                                           << dayIn(2026, 10, 1) << dayIn(2026, 10, 7)
+                                           << QList<QDateTime>{dayIn(2026, 9, 20), dayIn(2026, 10, 10)};
+        // 2025: Mid-Autumn fell inside the National Day break, which still runs to 8 October.
+        QTest::newRow("national day 2025") << "national-day" << dayIn(2025, 1, 1) << dayIn(2025, 10, 1)
+                                           << dayIn(2025, 10, 1) << dayIn(2025, 10, 8)
+                                           << QList<QDateTime>{dayIn(2025, 9, 28), dayIn(2025, 10, 11)};
+        QTest::newRow("labour day 2026") << "labour-day" << dayIn(2026, 1, 1) << dayIn(2026, 5, 1)
+                                         << dayIn(2026, 5, 1) << dayIn(2026, 5, 5)
+                                         << QList<QDateTime>{dayIn(2026, 5, 9)};
+    }
+
+    void chinaBreaksThroughTheCatalogue()
+    {
+        QFETCH(QString, key);
+        QFETCH(QDateTime, from);
+        QFETCH(QDateTime, date);
+        QFETCH(QDateTime, offStart);
+        QFETCH(QDateTime, offEnd);
+        QFETCH(QList<QDateTime>, workdays);
+        const HolidayCatalog catalog = HolidayCatalog::loadBundled();
+        const auto found = occurrence(catalog.upcoming(QStringLiteral("CN"), from, QLocale(QLocale::Chinese), shanghai), key);
+        QVERIFY(found);
+        QCOMPARE(found->date, date);
+        QCOMPARE(found->type, HolidayType::publicHoliday);
+        QVERIFY(!found->isEstimated);
+        QCOMPARE(found->offStart, std::optional<QDateTime>(offStart));
+        QCOMPARE(found->offEnd, std::optional<QDateTime>(offEnd));
+        QCOMPARE(found->workdays, workdays);
+        const HolidayCatalog::WorkRules rules = catalog.workRules(QStringLiteral("cn"), date.date().year(), shanghai);
+        for (const QDateTime &w : workdays)
+            QVERIFY(rules.workingDays.contains(w));
+    }
+
+    void chinaEstimatedYearThroughTheCatalogue()
+    {
+        const HolidayCatalog catalog = HolidayCatalog::loadBundled();
+        const QList<HolidayOccurrence> list = catalog.upcoming(QStringLiteral("CN"), dayIn(2027, 1, 1), QLocale(QLocale::English), shanghai);
+        const auto spring = occurrence(list, "spring-festival");
+        QVERIFY(spring);
+        QCOMPARE(spring->date, dayIn(2027, 2, 6));
+        QVERIFY(spring->isEstimated);
+        QVERIFY(!spring->offStart && !spring->offEnd && spring->workdays.isEmpty());
+        QCOMPARE(spring->themeId, QStringLiteral("lunar-new-year"));
+        // Observances are not estimated: their dates are fixed by the calendar alone.
+        const auto eve = occurrence(list, "chinese-new-years-eve");
+        QVERIFY(eve && !eve->isEstimated);
+        const auto nanjing = occurrence(list, "nanjing-memorial");
+        QVERIFY(nanjing && nanjing->isSolemn);
+        QCOMPARE(nanjing->type, HolidayType::observance);
+    }
+
+    void themesThroughTheCatalogue_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("mid-autumn") << "CN" << "mid-autumn-festival" << "mid-autumn";
+        QTest::newRow("christmas") << "GB" << "christmas-day" << "christmas";
+        QTest::newRow("halloween") << "US" << "halloween" << "halloween";
+        QTest::newRow("new year") << "JP" << "new-years-day" << "newyear";
+        QTest::newRow("chuseok") << "KR" << "chuseok" << "mid-autumn";
+        QTest::newRow("memorial day") << "US" << "memorial-day" << "minimal";
+    }
+
+    void themesThroughTheCatalogue()
+    {
+        QFETCH(QString, country);
+        QFETCH(QString, key);
+        QFETCH(QString, theme);
+        const HolidayCatalog catalog = HolidayCatalog::loadBundled();
+        QCOMPARE(catalog.resolveTheme(key, country + ':' + key), theme);
+    }
+
+    void featuredLoadsThroughTheCatalogue()
+    {
+        const FeaturedCatalog catalog = FeaturedCatalog::loadBundled(shanghai);
+        qsizetype fileEvents = 0;
+        for (const QList<FeaturedEvent> &events : catalog.eventsByRegion())
+            fileEvents += events.size();
+        QCOMPARE(catalog.eventsByRegion().size(), 7);
+        QCOMPARE(catalog.totalEventCount(), fileEvents);   // no id is shared between files
+        // Every shipped event lies ahead of the first day of 2027.
+        QCOMPARE(catalog.allUpcoming(std::nullopt, dayIn(2027, 1, 1), shanghai).size(), fileEvents);
+
+        const auto eclipse = catalog.event(QStringLiteral("featured:sky-2027-08-02-total-solar-eclipse"));
+        QVERIFY(eclipse);
+        QCOMPARE(eclipse->region, FeaturedRegion::global);
+        QCOMPARE(eclipse->date, dayIn(2027, 8, 2));
+        QCOMPARE(eclipse->artThemeId(), QStringLiteral("category:sky"));
+        QVERIFY(!eclipse->approx);
+        QCOMPARE(eclipse->title.value(QLocale(QLocale::Chinese, QLocale::China)), QStringLiteral("日全食"));
+
+        const auto final = catalog.event(QStringLiteral("featured:rwc-2027-final"));
+        QVERIFY(final);
+        QCOMPARE(final->region, FeaturedRegion::AU);
+        QCOMPARE(final->wireThemeId(), QStringLiteral("sports"));
+        // Approximate dates are marked as such.
+        const auto perseids = catalog.event(QStringLiteral("featured:sky-2027-perseids"));
+        QVERIFY(perseids && perseids->approx);
     }
 
     void dataSourcesAreAttributed()

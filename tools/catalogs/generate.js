@@ -11,6 +11,7 @@ const renames = require('./data/renames');
 const observances = require('./data/observances');
 const zhNames = require('./data/names-zh');
 const china = require('./china');
+const taiwan = require('./taiwan');
 const featured = require('./data/featured');
 const themes = require('./data/themes');
 
@@ -78,11 +79,34 @@ function resolveName(cc, rawName) {
   return { key: slug(base), en: base, base };
 }
 
+// Countries whose nationwide list leaves out days that most of their states or provinces take off
+// (Victoria Day, Thanksgiving and Remembrance Day in Canada; Easter Saturday or King's Birthday in
+// Australia): those count as public holidays when at least half of the subdivisions observe them.
+const MAJORITY_OF_STATES = new Set(['CA', 'AU']);
+
+function holidaysOf(cc, year) {
+  const national = new Holidays(cc).getHolidays(year, 'en');
+  if (!MAJORITY_OF_STATES.has(cc)) return national;
+  const states = Object.keys(new Holidays().getStates(cc) || {});
+  const seen = new Set(national.map((h) => h.date.slice(0, 10) + '|' + h.name));
+  const counts = new Map();
+  for (const st of states) {
+    for (const h of new Holidays(cc, st).getHolidays(year, 'en')) {
+      if (h.type !== 'public' && h.type !== 'bank') continue;
+      const id = h.date.slice(0, 10) + '|' + h.name;
+      if (seen.has(id)) continue;
+      const entry = counts.get(id) || { h, n: 0 };
+      entry.n += 1;
+      counts.set(id, entry);
+    }
+  }
+  return national.concat([...counts.values()].filter((e) => e.n * 2 >= states.length).map((e) => e.h));
+}
+
 function fromDateHolidays(cc) {
   const rows = new RegionRows();
-  const hd = new Holidays(cc);
   for (let year = FIRST_YEAR - 1; year <= LAST_YEAR; year++) {
-    for (const h of hd.getHolidays(year, 'en')) {
+    for (const h of holidaysOf(cc, year)) {
       const isOff = h.type === 'public' || h.type === 'bank';
       const resolved = resolveName(cc, h.name);
       if (!resolved) continue;
@@ -99,6 +123,7 @@ function fromDateHolidays(cc) {
       }
     }
   }
+  if (cc === 'TW') taiwan.amend(rows, { FIRST_YEAR, LAST_YEAR, FLAG, noteTitle });
   if (cc === 'HK') {
     // When the first day falls on a Sunday the source lists only the following days off; keep the day itself.
     for (let y = FIRST_YEAR; y <= LAST_YEAR; y++) {
@@ -177,6 +202,7 @@ function main() {
     'holiday-calendar': `holiday-calendar ${pkg('holiday-calendar')} (npm): cross-check of the CN schedule. MIT; see LICENSES/holiday-calendar.txt`,
     'astronomy-engine': `astronomy-engine ${pkg('astronomy-engine')} (npm): eclipses and oppositions of the featured sky events. MIT; see LICENSES/astronomy-engine.txt`,
     'CN': china.notices.join(' '),
+    'TW': taiwan.notice,
     'zh-Hans': 'Chinese titles and region names written for this catalogue',
   };
   const flags = { '0': 'observance', '1': 'publicHoliday', '2': 'dayOff', '3': 'workingDay', 'estimated': 'fourth element 1: the date is estimated (month-sighted or not yet announced)' };

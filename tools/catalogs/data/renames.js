@@ -5,6 +5,7 @@
 module.exports = {
   // Shared keys, so that the same holiday merges across regions.
   'Christmas': { key: 'christmas-day', en: 'Christmas Day' },
+  'Thanksgiving': { key: 'thanksgiving-day', en: 'Thanksgiving Day' },
   'The first day of January': { key: 'new-years-day', en: 'New Year’s Day' },
   'New Year': { key: 'new-years-day', en: 'New Year’s Day' },
   'ANZAC Day': { key: 'anzac-day', en: 'Anzac Day' },
