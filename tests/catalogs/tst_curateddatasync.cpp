@@ -389,11 +389,14 @@ private slots:
 
     void cacheLivesInTheUsersDataFolder()
     {
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        const QString home = cache->filePath(QStringLiteral("data-home"));
+        qputenv("XDG_DATA_HOME", home.toUtf8());
         const QString folder = CuratedDataSync::defaultCacheDirectory();
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QVERIFY(!data.isEmpty());
+        qputenv("XDG_DATA_HOME", saved);
+        QVERIFY(data.startsWith(home + QLatin1Char('/')));
         QCOMPARE(folder, QDir(data).filePath(QStringLiteral("CuratedData")));
-        QVERIFY(!folder.startsWith(QDir::tempPath() + QLatin1Char('/')));
     }
 
     void relativePaths()
