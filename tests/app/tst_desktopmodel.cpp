@@ -19,7 +19,7 @@ const QDateTime fixedNow = QDateTime(QDate(2026, 3, 10), QTime(9, 30), QTimeZone
 // A scratch store and data folder per test, and a model built on them at a fixed clock.
 struct Fixture {
     QTemporaryDir dir;
-    QString defaultsPath() const { return dir.filePath(QStringLiteral("defaults.ini")); }
+    QString defaultsPath() const { return dir.filePath(QStringLiteral("defaults")); }
     DesktopModel::Environment environment() const
     {
         DesktopModel::Environment env;
