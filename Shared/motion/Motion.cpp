@@ -42,7 +42,7 @@ qreal springCurve(qreal progress)
 
 Animation spring(const Spring &s)
 {
-    QEasingCurve curve(QEasingCurve::Custom);
+    QEasingCurve curve;
     if (s.response == pageSpring.response && s.dampingFraction == pageSpring.dampingFraction)
         curve.setCustomType(&springCurve<pageSpring>);
     else {

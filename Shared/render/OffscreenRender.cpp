@@ -36,7 +36,9 @@ QImage render(QWidget *widget, qreal devicePixelRatio, QSize logicalSize)
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // Only what the widget paints itself (or fills with autoFillBackground), so components keep
+    // their transparency.
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
 }
 

@@ -1,0 +1,58 @@
+#include "art/ArtIcon.h"
+#include "art/ToolArtIcon.h"
+
+#include "art/ArtLibrary.h"
+
+#include <QPainter>
+
+void paintFittedArt(QPainter &painter, const QRectF &frame, const QString &imageName)
+{
+    const auto artwork = ArtLibrary::find(imageName);
+    if (!artwork || frame.isEmpty())
+        return;
+    const QSizeF natural = ArtLibrary::naturalSize(*artwork);
+    const double scale = std::min(frame.width() / natural.width(), frame.height() / natural.height());
+    const QSizeF size = natural * scale;
+    const QRectF target(frame.center().x() - size.width() / 2, frame.center().y() - size.height() / 2,
+                        size.width(), size.height());
+    ArtLibrary::paint(painter, target, *artwork);
+}
+
+ArtIcon::ArtIcon(const QString &art, const QString &style, bool cutout, QWidget *parent)
+    : QWidget(parent), m_art(art), m_style(style), m_cutout(cutout)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ArtIcon::setArt(const QString &art) { m_art = art; update(); }
+void ArtIcon::setStyle(const QString &style) { m_style = style; update(); }
+
+QString ArtIcon::imageName() const
+{
+    return ArtLibrary::iconImageName(m_art, m_style, m_cutout);
+}
+
+void ArtIcon::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    paintFittedArt(p, rect(), imageName());
+}
+
+ToolArtIcon::ToolArtIcon(const QString &toolID, const QString &style, QWidget *parent)
+    : QWidget(parent), m_toolID(toolID), m_style(style)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ToolArtIcon::setStyle(const QString &style) { m_style = style; update(); }
+
+QString ToolArtIcon::imageName() const
+{
+    return ArtLibrary::toolImageName(m_toolID, m_style);
+}
+
+void ToolArtIcon::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    paintFittedArt(p, rect(), imageName());
+}

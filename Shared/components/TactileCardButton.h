@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QVariantAnimation>
+
+// A button whose face shrinks to `pressedScale` about its centre and darkens slightly while it is
+// pressed (no scaling with reduce motion), animated on press changes. The face is either drawn by
+// a subclass (paintLabel) or a label widget that the button renders for it.
+class TactileCardButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit TactileCardButton(double pressedScale, QWidget *parent = nullptr);
+
+    double pressedScale() const { return m_pressedScale; }
+    void setPressedScale(double scale);
+
+    // The widget drawn as the button's face; it fills the button and is owned by it.
+    void setLabelWidget(QWidget *label);
+    QWidget *labelWidget() const { return m_label; }
+
+    // The scale and brightness change the face is drawn with now.
+    double currentScale() const;
+    double currentBrightness() const;
+    double pressProgress() const;
+
+    // Jumps every running animation to its end (tests, static renders).
+    virtual void finishAnimations();
+
+    // Space kept around the face for scale and shadow overflow.
+    int overflowMargin() const { return m_margin; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    // The face rectangle is the widget minus the overflow margin.
+    void setOverflowMargin(int margin);
+    QRectF faceRect() const;
+
+    // Draws the face in unscaled coordinates; the default draws the label widget.
+    virtual void paintLabel(QPainter &painter, const QRectF &face);
+
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    static bool reduceMotion();
+
+private:
+    void pressChanged(bool pressed);
+
+    double m_pressedScale;
+    int m_margin = 0;
+    QPointer<QWidget> m_label;
+    QVariantAnimation m_press;
+};
