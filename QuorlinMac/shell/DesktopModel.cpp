@@ -1,5 +1,7 @@
 #include "shell/DesktopModel.h"
 
+#include "model/MomentEngine.h"
+#include "model/MomentOrdering.h"
 #include "shell/UserDefaults.h"
 
 #include <QDir>
@@ -87,7 +89,7 @@ void DesktopModel::startUp()
         if (const auto data = m_defaults->data(settingsKey))
             m_settings = DesktopSettings::fromJson(*data).value_or(DesktopSettings{});
         if (const auto data = m_defaults->data(toolInputsKey))
-            m_toolInputsJson = *data;
+            m_toolInputs = ToolInputs::decode(*data).value_or(ToolInputs{});
         if (const auto data = m_defaults->data(shareConfigKey))
             m_shareConfig = ShareCardConfig::decoded(*data).value_or(defaultShareConfig());
     }
@@ -185,13 +187,16 @@ void DesktopModel::persistShareConfig()
         setErrorMessage(QStringLiteral("Your share options could not be saved."));
 }
 
-void DesktopModel::persistToolInputs(const QByteArray &json)
+void DesktopModel::setToolInputs(const ToolInputs &inputs)
 {
-    if (m_toolInputsJson != json) {
-        m_toolInputsJson = json;
-        emit toolInputsChanged();
-    }
-    if (m_defaults && !m_defaults->setData(toolInputsKey, json))
+    assign(this, m_toolInputs, inputs, &DesktopModel::toolInputsChanged);
+    if (m_started)
+        persistToolInputs();
+}
+
+void DesktopModel::persistToolInputs()
+{
+    if (m_defaults && !m_defaults->setData(toolInputsKey, m_toolInputs.toJsonBytes()))
         setErrorMessage(QStringLiteral("Your calculator inputs could not be saved."));
 }
 
@@ -405,10 +410,48 @@ void DesktopModel::upsert(const Moment &moment)
     else
         list.append(copy);
     const QString newId = saveLocalEdit(list, {copy}, copy.id);
-    if (copy.pinned && !wasPinned)
+    if (copy.pinned && !wasPinned) {
         setActivePinnedId(newId);
-    else if (!copy.pinned && (m_activePinnedId == copy.id || m_activePinnedId == newId))
-        setActivePinnedId(std::nullopt);
+    } else if (!copy.pinned && (m_activePinnedId == copy.id || m_activePinnedId == newId)) {
+        setActivePinnedId(MomentOrdering::nextActivePinnedID(newId, newId, m_moments, m_env.now(), m_env.calendar));
+    }
+}
+
+void DesktopModel::togglePin(const Moment &moment)
+{
+    const MomentOrdering::TogglePinResult result = MomentOrdering::togglePin(moment.id, m_moments);
+    if (!result.changed)
+        return;
+    const QString newId = saveLocalEdit(result.moments, {*result.changed}, moment.id);
+    if (result.isPinned) {
+        setActivePinnedId(newId);
+        return;
+    }
+    const std::optional<QString> current = m_activePinnedId == moment.id ? std::optional(newId) : m_activePinnedId;
+    setActivePinnedId(MomentOrdering::nextActivePinnedID(newId, current, m_moments, m_env.now(), m_env.calendar));
+}
+
+void DesktopModel::focusPinned(const Moment &moment)
+{
+    for (const Moment &stored : std::as_const(m_moments)) {
+        if (stored.id == moment.id) {
+            if (stored.pinned)
+                setActivePinnedId(stored.id);
+            return;
+        }
+    }
+}
+
+QList<Moment> DesktopModel::upcoming(const std::optional<QString> &excluding, const QDateTime &now) const
+{
+    QList<Moment> kept;
+    for (const Moment &moment : m_moments) {
+        if (moment.id == excluding || moment.direction != Direction::countdown)
+            continue;
+        if (MomentEngine::nextOccurrence(moment, now, m_env.calendar, LeapDayRule::feb28))
+            kept.append(moment);
+    }
+    return MomentOrdering::sort(kept, now, m_env.calendar);
 }
 
 void DesktopModel::deleteMoment(const QString &id)
@@ -432,7 +475,7 @@ void DesktopModel::deleteMoment(const QString &id)
     if (m_highlightedMomentId == id)
         setHighlightedMomentId(std::nullopt);
     if (m_activePinnedId == id)
-        setActivePinnedId(std::nullopt);
+        setActivePinnedId(MomentOrdering::nextActivePinnedID(id, id, remaining, m_env.now(), m_env.calendar));
 }
 
 std::optional<int> DesktopModel::count(Destination destination) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CivilCalendar.h"
+#include "datetools/ToolInputs.h"
 #include "model/Moment.h"
 #include "model/ShareCardOptions.h"
 #include "shell/Destination.h"
@@ -64,7 +65,8 @@ public:
     void setSettings(const DesktopSettings &settings); // persists on every assignment
     const ShareCardConfig &shareConfig() const { return m_shareConfig; }
     void setShareConfig(const ShareCardConfig &config);
-    QByteArray toolInputsJson() const { return m_toolInputsJson; }
+    const ToolInputs &toolInputs() const { return m_toolInputs; }
+    void setToolInputs(const ToolInputs &inputs); // persists on every assignment
     Destination destination() const { return m_destination; }
     void setDestination(Destination destination);
     const std::optional<MomentDraft> &draft() const { return m_draft; }
@@ -97,7 +99,7 @@ public:
     // Persistence.
     void persist();
     void persistShareConfig();
-    void persistToolInputs(const QByteArray &json);
+    void persistToolInputs();
     void saveMoments(const QList<Moment> &list, const QSet<QString> &samples); // throws StorageError
     QString syncFolder() const;
     std::optional<MomentSnapshotFile> loadAccountMoments(const QString &accountKey) const;
@@ -117,6 +119,9 @@ public:
     void upsert(const Moment &moment);
     void edit(const Moment &moment);
     void deleteMoment(const QString &id);
+    void togglePin(const Moment &moment);
+    void focusPinned(const Moment &moment);
+    QList<Moment> upcoming(const std::optional<QString> &excluding, const QDateTime &now) const;
     std::optional<int> count(Destination destination) const;
 
     // Followed holidays.
@@ -167,7 +172,7 @@ private:
     QDateTime m_menuBarNow;
     DesktopSettings m_settings;
     ShareCardConfig m_shareConfig;
-    QByteArray m_toolInputsJson;
+    ToolInputs m_toolInputs;
     Destination m_destination = Destination::all;
     std::optional<MomentDraft> m_draft;
     std::optional<Moment> m_shareTarget;

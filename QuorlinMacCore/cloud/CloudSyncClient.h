@@ -96,6 +96,14 @@ public:
     // A 401 counts as success: the session is over either way.
     QCoro::Task<void> signOut(CloudSession session) const;
 
+    // Share links. A locale is an identifier ("zh-Hans", "en_GB"); only its language is read.
+    // The offline link carries the whole moment: "https://<share domain>/c#<token>", plus
+    // "&st=island" for the island style. Throws CloudSyncError::invalidShare.
+    static QUrl offlineLink(const Moment &moment, const QString &bgStyle);
+    QCoro::Task<QUrl> createShortLink(Moment moment, QString bgStyle, QString locale, CloudSession session) const;
+    // A new moment from an offline, short or application link; invalidShare for any other link.
+    QCoro::Task<Moment> importMoment(QUrl url, QString locale) const;
+
     // Family space calls.
     QCoro::Task<std::optional<FamilySpace>> familyStatus(CloudSession session) const;
     QCoro::Task<FamilySpace> joinFamily(QString code, std::optional<QString> displayName,

@@ -3,7 +3,6 @@
 #include "model/CivilCalendar.h"
 #include "model/Moment.h"
 
-#include <QStringList>
 
 std::optional<QDateTime> validCivilDate(qint64 year, qint64 month, qint64 day, const CivilCalendar &calendar)
 {
@@ -58,14 +57,22 @@ QDateTime Moment::dateIn(const CivilCalendar &calendar) const
 {
     if (!allDay || !civilDate)
         return date;
+    // Pieces between "-" characters, empty ones dropped; those that read as decimal integers count.
     qint64 parts[3] = {0, 0, 0};
     int count = 0;
-    for (QStringView piece : QStringView(*civilDate).split(QLatin1Char('-'), Qt::SkipEmptyParts)) {
-        if (std::optional<qint64> n = decimal(piece)) {
-            if (count == 3)
-                return date;
-            parts[count++] = *n;
+    const QString &text = *civilDate;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != QLatin1Char('-'))
+            continue;
+        if (i > start) {
+            if (std::optional<qint64> n = decimal(QStringView(text).mid(start, i - start))) {
+                if (count == 3)
+                    return date;
+                parts[count++] = *n;
+            }
         }
+        start = i + 1;
     }
     if (count != 3)
         return date;

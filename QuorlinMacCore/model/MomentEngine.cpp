@@ -26,6 +26,7 @@ struct Setup {
     RecurrenceFrequency freq = RecurrenceFrequency::yearly;
     qint64 interval = 1;
     bool lunar = false;
+    std::optional<LunarMonth> baseMonth = std::nullopt; // lunar month of the base's day, in lunar mode
     LeapDayRule rule = LeapDayRule::feb28;
 };
 
@@ -51,7 +52,7 @@ std::optional<qint64> shiftedDay(const Setup &s, qint64 n)
 {
     if (s.lunar) {
         const LunarCalendar &lunar = LunarCalendar::shared();
-        const std::optional<LunarMonth> start = lunar.monthContaining(s.baseDay);
+        const std::optional<LunarMonth> &start = s.baseMonth;
         if (!start)
             return std::nullopt;
         const qint64 d0 = s.baseDay - start->firstDay + 1;
@@ -113,9 +114,8 @@ qint64 unitsBetween(const Setup &s)
     const CivilCalendar &e = s.event;
     const qint64 fromDay = e.dayNumber(s.from0);
     if (s.lunar) {
-        const LunarCalendar &lunar = LunarCalendar::shared();
-        const std::optional<LunarMonth> b = lunar.monthContaining(s.baseDay);
-        const std::optional<LunarMonth> f = lunar.monthContaining(fromDay);
+        const std::optional<LunarMonth> &b = s.baseMonth;
+        const std::optional<LunarMonth> f = LunarCalendar::shared().monthContaining(fromDay);
         if (!b || !f)
             return 0;
         const qint64 bDay = s.baseDay - b->firstDay;
@@ -190,6 +190,8 @@ void walk(const Moment &moment, qint64 fromMSecs, const std::optional<qint64> &t
         && (s.freq == RecurrenceFrequency::yearly || s.freq == RecurrenceFrequency::monthly);
     s.baseDay = s.event.dayNumber(s.base);
     s.baseClock = int(s.event.msecsOfDay(s.base) / 1000);
+    if (s.lunar)
+        s.baseMonth = LunarCalendar::shared().monthContaining(s.baseDay);
 
     const qint64 diff = unitsBetween(s);
     for (qint64 i = std::max<qint64>(0, diff / s.interval - 1);; ++i) {

@@ -38,6 +38,7 @@ struct Keyword {
     EventType type;
     std::vector<QStringView> words;
     std::unique_ptr<IcuRegex> latin;
+    std::vector<QStringView> stems; // every English match contains one of these, lower-cased
 };
 
 std::unique_ptr<IcuRegex> compile(const char16_t *pattern)
@@ -96,38 +97,39 @@ struct Patterns {
             EventType type;
             std::vector<QStringView> words;
             const char16_t *latin;
+            std::vector<QStringView> stems;
         };
         const Row rows[] = {
-            {EventType::birthday, {u"生日", u"寿辰", u"大寿"}, u"\\bbirthdays?\\b|\\bb-?day\\b"},
-            {EventType::anniversary, {u"纪念日", u"周年"}, u"\\banniversary\\b"},
-            {EventType::wedding, {u"婚礼", u"结婚"}, u"\\bwedding\\b"},
-            {EventType::baby, {u"宝宝", u"预产期"}, u"\\bdue date\\b|\\bbaby\\b"},
-            {EventType::graduation, {u"毕业"}, u"\\bgraduation\\b|\\bgraduate\\b"},
-            {EventType::exam, {u"考试", u"高考", u"中考", u"考研", u"测验"}, u"\\bexams?\\b|\\btests?\\b"},
-            {EventType::concert, {u"演唱会", u"音乐会"}, u"\\bconcerts?\\b"},
+            {EventType::birthday, {u"生日", u"寿辰", u"大寿"}, u"\\bbirthdays?\\b|\\bb-?day\\b", {u"day"}},
+            {EventType::anniversary, {u"纪念日", u"周年"}, u"\\banniversary\\b", {u"anniversary"}},
+            {EventType::wedding, {u"婚礼", u"结婚"}, u"\\bwedding\\b", {u"wedding"}},
+            {EventType::baby, {u"宝宝", u"预产期"}, u"\\bdue date\\b|\\bbaby\\b", {u"due date", u"baby"}},
+            {EventType::graduation, {u"毕业"}, u"\\bgraduation\\b|\\bgraduate\\b", {u"graduat"}},
+            {EventType::exam, {u"考试", u"高考", u"中考", u"考研", u"测验"}, u"\\bexams?\\b|\\btests?\\b", {u"exam", u"test"}},
+            {EventType::concert, {u"演唱会", u"音乐会"}, u"\\bconcerts?\\b", {u"concert"}},
             {EventType::reunion, {u"团聚", u"团圆", u"聚会", u"重聚"},
-             u"\\breunions?\\b|\\bfamily (?:gathering|get-together)\\b"},
-            {EventType::wish, {u"许愿", u"心愿", u"愿望"}, u"\\bwish(?:es)?\\b"},
-            {EventType::payday, {u"发薪", u"发工资", u"发饷", u"工资日"}, u"\\bpay[ -]?days?\\b|\\bsalary day\\b"},
+             u"\\breunions?\\b|\\bfamily (?:gathering|get-together)\\b", {u"reunion", u"family "}},
+            {EventType::wish, {u"许愿", u"心愿", u"愿望"}, u"\\bwish(?:es)?\\b", {u"wish"}},
+            {EventType::payday, {u"发薪", u"发工资", u"发饷", u"工资日"}, u"\\bpay[ -]?days?\\b|\\bsalary day\\b", {u"pay", u"salary day"}},
             {EventType::romance, {u"约会", u"戀愛", u"恋爱", u"告白", u"表白"},
-             u"\\bdate night\\b|\\bfirst date\\b|\\bromance\\b"},
-            {EventType::launch, {u"发布会", u"新品发布", u"上线", u"首发"}, u"\\blaunch(?:es)?\\b|\\bgrand opening\\b"},
-            {EventType::retirement, {u"退休", u"荣休"}, u"\\bretir(?:ement|e|ing)\\b"},
-            {EventType::newcar, {u"提车", u"新车", u"买车"}, u"\\bnew car\\b|\\bcar (?:pickup|delivery)\\b"},
-            {EventType::camping, {u"露营", u"野营"}, u"\\bcamping\\b|\\bcampout\\b"},
+             u"\\bdate night\\b|\\bfirst date\\b|\\bromance\\b", {u"date", u"romance"}},
+            {EventType::launch, {u"发布会", u"新品发布", u"上线", u"首发"}, u"\\blaunch(?:es)?\\b|\\bgrand opening\\b", {u"launch", u"grand opening"}},
+            {EventType::retirement, {u"退休", u"荣休"}, u"\\bretir(?:ement|e|ing)\\b", {u"retir"}},
+            {EventType::newcar, {u"提车", u"新车", u"买车"}, u"\\bnew car\\b|\\bcar (?:pickup|delivery)\\b", {u"car"}},
+            {EventType::camping, {u"露营", u"野营"}, u"\\bcamping\\b|\\bcampout\\b", {u"camp"}},
             {EventType::wellness, {u"体检", u"健康检查", u"冥想", u"瑜伽"},
-             u"\\bwellness\\b|\\bcheck[ -]?up\\b|\\byoga\\b|\\bmeditation\\b"},
-            {EventType::renewal, {u"续约", u"续费", u"续订", u"续签", u"换证"}, u"\\brenew(?:al|als|ing)?\\b"},
-            {EventType::sports, {u"比赛", u"球赛", u"马拉松"}, u"\\bgame\\b|\\bmatch\\b|\\bmarathon\\b"},
+             u"\\bwellness\\b|\\bcheck[ -]?up\\b|\\byoga\\b|\\bmeditation\\b", {u"wellness", u"check", u"yoga", u"meditation"}},
+            {EventType::renewal, {u"续约", u"续费", u"续订", u"续签", u"换证"}, u"\\brenew(?:al|als|ing)?\\b", {u"renew"}},
+            {EventType::sports, {u"比赛", u"球赛", u"马拉松"}, u"\\bgame\\b|\\bmatch\\b|\\bmarathon\\b", {u"game", u"match", u"marathon"}},
             // Also "去.{1,12}玩" (travelGap).
             {EventType::travel, {u"旅行", u"旅游", u"出游", u"度假", u"航班", u"出差"},
-             u"\\btrip\\b|\\bflights?\\b|\\bvacation\\b"},
-            {EventType::home, {u"搬家", u"乔迁", u"入住"}, u"\\bmov(e|ing)\\b"},
-            {EventType::pet, {u"宠物", u"猫咪", u"狗狗"}, u"\\bpets?\\b"},
+             u"\\btrip\\b|\\bflights?\\b|\\bvacation\\b", {u"trip", u"flight", u"vacation"}},
+            {EventType::home, {u"搬家", u"乔迁", u"入住"}, u"\\bmov(e|ing)\\b", {u"mov"}},
+            {EventType::pet, {u"宠物", u"猫咪", u"狗狗"}, u"\\bpets?\\b", {u"pet"}},
         };
         keywords.reserve(std::size(rows));
         for (const Row &row : rows)
-            keywords.push_back({row.type, row.words, compile(row.latin)});
+            keywords.push_back({row.type, row.words, compile(row.latin), row.stems});
     }
 };
 
@@ -167,6 +169,59 @@ bool mayHoldLatin(QStringView text)
     }
     return false;
 }
+
+bool hasIdeograph(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x3400 && c.unicode() <= 0x9FFF)
+            return true;
+    }
+    return false;
+}
+
+// What a text can match of the English patterns. For pure ASCII text, case-insensitive matching is
+// plain ASCII folding, so a pattern whose every match holds one of a few lower-case stems can be
+// skipped when the lower-cased text holds none; other text is searched in full.
+class LatinHint {
+public:
+    explicit LatinHint(QStringView text)
+        : m_latin(mayHoldLatin(text))
+    {
+        if (!m_latin)
+            return;
+        for (QChar c : text) {
+            if (c.unicode() >= 0x80) {
+                m_ascii = false;
+                return;
+            }
+        }
+        m_ascii = true;
+        m_lower = text.toString().toLower();
+    }
+
+    bool any() const { return m_latin; }
+    bool mayContain(std::initializer_list<QStringView> stems) const { return mayContain(stems.begin(), stems.end()); }
+    bool mayContain(const std::vector<QStringView> &stems) const { return mayContain(stems.begin(), stems.end()); }
+
+private:
+    template <typename It>
+    bool mayContain(It begin, It end) const
+    {
+        if (!m_latin)
+            return false;
+        if (!m_ascii)
+            return true;
+        for (It stem = begin; stem != end; ++stem) {
+            if (m_lower.contains(*stem))
+                return true;
+        }
+        return false;
+    }
+
+    bool m_latin = false;
+    bool m_ascii = false;
+    QString m_lower;
+};
 
 // A decimal integer as the whole text: an optional sign, then ASCII digits; nothing on overflow.
 std::optional<qint64> decimal(QStringView text)
@@ -344,7 +399,7 @@ std::optional<FoundDate> weekday(const QString &text, const QDateTime &today, co
     const Patterns &p = patterns();
     int target = -1;
     std::optional<Match> match;
-    if (mayHoldLatin(text))
+    if (LatinHint(text).mayContain({u"day"}))
         match = p.englishWeekday->firstMatch(text);
     if (match) {
         const QString name = match->group(2).toLower();
@@ -380,7 +435,7 @@ std::optional<FoundDate> weekday(const QString &text, const QDateTime &today, co
 std::optional<FoundDate> parseDate(const QString &text, const QDateTime &today, const CivilCalendar &calendar)
 {
     const Patterns &p = patterns();
-    const bool latin = mayHoldLatin(text);
+    const LatinHint latin(text);
     const bool monthSign = text.contains(u'月');
     const auto search = [&text](const IcuRegex &pattern, bool possible) {
         return possible ? pattern.firstMatch(text) : std::nullopt;
@@ -403,11 +458,13 @@ std::optional<FoundDate> parseDate(const QString &text, const QDateTime &today, 
     }
 
     {
-        std::optional<Match> match = search(*p.monthFirst, latin);
+        const bool monthName = latin.mayContain({u"jan", u"feb", u"mar", u"apr", u"may", u"jun", u"jul", u"aug",
+                                                 u"sep", u"oct", u"nov", u"dec"});
+        std::optional<Match> match = search(*p.monthFirst, monthName);
         int monthGroup = 1;
         int dayGroup = 2;
         if (!match) {
-            match = search(*p.dayFirst, latin);
+            match = search(*p.dayFirst, monthName);
             monthGroup = 2;
             dayGroup = 1;
         }
@@ -448,7 +505,7 @@ std::optional<FoundDate> parseDate(const QString &text, const QDateTime &today, 
         }
     }
 
-    if (const std::optional<Match> match = search(*p.relativeDay, latin || text.contains(u'天'))) {
+    if (const std::optional<Match> match = search(*p.relativeDay, latin.mayContain({u"to", u"tmr"}) || text.contains(u'天'))) {
         const QString word = (match->group(1) + match->group(2)).toLower();
         int offset = -1;
         if (word == u"大后天")
@@ -465,7 +522,7 @@ std::optional<FoundDate> parseDate(const QString &text, const QDateTime &today, 
     }
 
     const std::pair<const IcuRegex *, bool> ahead[] = {
-        {p.englishAhead.get(), latin},
+        {p.englishAhead.get(), latin.mayContain({u"day", u"week", u"month"})},
         {p.chineseAhead.get(), text.contains(u'后')},
     };
     for (const auto &[pattern, possible] : ahead) {
@@ -568,16 +625,19 @@ std::optional<qint64> QuickAdd::chineseNumber(const QString &text)
 EventType QuickAdd::inferType(const QString &title)
 {
     const Patterns &p = patterns();
-    const bool latin = mayHoldLatin(title);
+    const LatinHint latin(title);
+    const bool ideographs = hasIdeograph(title);
     for (const Keyword &keyword : p.keywords) {
-        for (QStringView word : keyword.words) {
-            if (title.contains(word))
+        if (ideographs) {
+            for (QStringView word : keyword.words) {
+                if (title.contains(word))
+                    return keyword.type;
+            }
+            if (keyword.type == EventType::travel && title.contains(u'去') && title.contains(u'玩')
+                && p.travelGap->containsMatchIn(title))
                 return keyword.type;
         }
-        if (keyword.type == EventType::travel && title.contains(u'去') && title.contains(u'玩')
-            && p.travelGap->containsMatchIn(title))
-            return keyword.type;
-        if (latin && keyword.latin->containsMatchIn(title))
+        if (latin.mayContain(keyword.stems) && keyword.latin->containsMatchIn(title))
             return keyword.type;
     }
     return EventType::custom;

@@ -1,8 +1,8 @@
 #include "model/ShareCardOptions.h"
 
 #include "common/JsonReader.h"
+#include "snapshot/CompactJsonWriter.h"
 
-#include <QJsonDocument>
 
 namespace {
 const QString clayStyle = QStringLiteral("clay");
@@ -45,7 +45,21 @@ ShareCardConfig ShareCardConfig::fromJson(const QJsonObject &object)
 
 QByteArray ShareCardConfig::encoded() const
 {
-    return QJsonDocument(toJson()).toJson(QJsonDocument::Compact);
+    // Written in the record's field order; QJsonObject would sort the keys.
+    CompactJsonWriter writer(96);
+    writer.beginObject();
+    if (artworkStyle) {
+        writer.key("artworkStyle");
+        writer.value(*artworkStyle);
+    }
+    writer.key("showExactDate");
+    writer.value(showExactDate);
+    writer.key("showNotes");
+    writer.value(showNotes);
+    writer.key("linkMode");
+    writer.value(rawValue(linkMode));
+    writer.endObject();
+    return writer.take();
 }
 
 std::optional<ShareCardConfig> ShareCardConfig::decoded(const QByteArray &json)

@@ -1,5 +1,8 @@
 #include "model/WireDates.h"
 
+#include "model/CivilCalendar.h"
+#include "model/WallTime.h"
+
 namespace {
 
 bool isAsciiDigit(QChar c)
@@ -43,19 +46,6 @@ bool isClockText(const QString &time)
     return digitsValue(QStringView(time).left(2)) <= 23 && digitsValue(QStringView(time).mid(3, 2)) <= 59;
 }
 
-// A wall clock that the zone skipped (a daylight-saving gap) is read with the offset in force
-// before the gap, so 02:30 on a spring-forward night becomes 03:30.
-QDateTime wallClockInstant(const QDate &date, const QTime &clock, const QTimeZone &zone)
-{
-    QDateTime instant(date, clock, zone);
-    if (instant.isValid())
-        return instant;
-    const QDateTime asUtc(date, clock, QTimeZone::utc());
-    const int offsetBefore = zone.offsetFromUtc(asUtc.addSecs(-86400));
-    instant = asUtc.addSecs(-offsetBefore).toTimeZone(zone);
-    return instant;
-}
-
 } // namespace
 
 QString MomentWireDate::string(const QDateTime &instant, const QTimeZone &zone)
@@ -84,14 +74,16 @@ std::optional<QDateTime> MomentWireDate::parse(const QString &day, const std::op
     if (!date.isValid())
         return std::nullopt;
     const QTimeZone placed = usableZone(zone);
+    const CivilCalendar calendar(placed);
     QDateTime instant;
     if (time) {
         if (!isClockText(*time))
             return std::nullopt;
+        // The model's wall-time rule: a skipped clock moves past the gap, a repeated one is the earlier.
         const QTime clock(digitsValue(QStringView(*time).left(2)), digitsValue(QStringView(*time).mid(3, 2)));
-        instant = wallClockInstant(date, clock, placed);
+        instant = wallTime(date, clock, calendar).value_or(QDateTime());
     } else {
-        instant = date.startOfDay(placed);
+        instant = calendar.startOfDay(date);
     }
     if (!instant.isValid())
         return std::nullopt;

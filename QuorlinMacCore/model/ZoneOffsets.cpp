@@ -14,6 +14,7 @@ namespace {
 constexpr qint64 tableFromMSecs = GregorianMath::daysFromCivil(1800, 1, 1) * GregorianMath::msPerDay;
 constexpr qint64 tableToMSecs = GregorianMath::daysFromCivil(2200, 1, 1) * GregorianMath::msPerDay;
 constexpr qint64 msPerHour = 3600000;
+constexpr qint64 bucketMSecs = 64 * GregorianMath::msPerDay;
 
 QMutex cacheMutex;
 QHash<QByteArray, std::shared_ptr<const ZoneOffsets>> &tables()
@@ -109,6 +110,16 @@ ZoneOffsets::ZoneOffsets(const QTimeZone &zone)
         add(t);
         last = t.atUtc;
     }
+    // A bucket index turns the offset lookup into a short scan instead of a binary search.
+    const size_t buckets = size_t((m_to - m_from) / bucketMSecs) + 1;
+    m_bucket.resize(buckets);
+    size_t index = 0;
+    for (size_t b = 0; b < buckets; ++b) {
+        const qint64 start = m_from + qint64(b) * bucketMSecs;
+        while (index < m_at.size() && m_at[index] <= start)
+            ++index;
+        m_bucket[b] = quint32(index);
+    }
 }
 
 int ZoneOffsets::offsetOutside(qint64 utcMSecs) const
@@ -122,14 +133,30 @@ int ZoneOffsets::offsetAt(qint64 utcMSecs) const
         return m_offset.front();
     if (utcMSecs < m_from || utcMSecs >= m_to)
         return offsetOutside(utcMSecs);
-    const auto it = std::upper_bound(m_at.begin(), m_at.end(), utcMSecs);
-    return m_offset[size_t(it - m_at.begin())];
+    size_t index = m_bucket[size_t((utcMSecs - m_from) / bucketMSecs)];
+    while (index < m_at.size() && m_at[index] <= utcMSecs)
+        ++index;
+    return m_offset[index];
 }
 
 std::optional<qint64> ZoneOffsets::firstInstantAt(qint64 localMSecs) const
 {
     if (m_fixed)
         return localMSecs - qint64(m_offset.front()) * 1000;
+    if (localMSecs > m_from + 48 * msPerHour && localMSecs < m_to - 48 * msPerHour) {
+        // Far from any transition the wall time has exactly one instant.
+        const qint64 guess = localMSecs - qint64(offsetAt(localMSecs)) * 1000;
+        size_t i = m_bucket[size_t((guess - m_from) / bucketMSecs)];
+        while (i < m_at.size() && m_at[i] <= guess)
+            ++i;
+        const qint64 after = i > 0 ? m_at[i - 1] : m_from;
+        const qint64 before = i < m_at.size() ? m_at[i] : m_to;
+        if (guess - after > 48 * msPerHour && before - guess > 48 * msPerHour) {
+            const qint64 utc = localMSecs - qint64(m_offset[i]) * 1000;
+            if (utc > after + 24 * msPerHour && utc < before - 24 * msPerHour)
+                return utc;
+        }
+    }
     // Any transition that could make this wall time ambiguous or missing lies within a day of it,
     // so the offsets a day before and after (and at it) are the only candidates.
     const int candidates[3] = {offsetAt(localMSecs - 24 * msPerHour), offsetAt(localMSecs),

@@ -43,4 +43,5 @@ private:
     bool m_fixed = false;       // one offset for all time
     std::vector<qint64> m_at;   // transition instants, ascending
     std::vector<int> m_offset;  // m_offset[i]: offset from m_at[i-1] (or m_from) to m_at[i]
+    std::vector<quint32> m_bucket; // per 64-day span from m_from: transitions at or before its start
 };

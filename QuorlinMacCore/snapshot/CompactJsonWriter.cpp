@@ -39,9 +39,11 @@ void CompactJsonWriter::endArray()
 
 void CompactJsonWriter::key(const char *name)
 {
+    // Keys are plain ASCII names of our own: no escaping needed.
     separate();
-    appendString(QString::fromLatin1(name));
-    m_out.append(':');
+    m_out.append('"');
+    m_out.append(name);
+    m_out.append("\":");
     m_needComma = false;
 }
 
@@ -92,32 +94,55 @@ void CompactJsonWriter::null()
 void CompactJsonWriter::appendString(QStringView text)
 {
     static const char hex[] = "0123456789abcdef";
-    m_out.append('"');
-    qsizetype plainStart = 0;
-    const auto flushPlain = [&](qsizetype end) {
-        if (end > plainStart)
-            m_out.append(text.mid(plainStart, end - plainStart).toUtf8());
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= 0x20 && c != u'"' && c != u'\\')
+    // Worst case: six bytes per UTF-16 unit ("\u001f"), plus the quotes.
+    const qsizetype start = m_out.size();
+    m_out.resize(start + text.size() * 6 + 2);
+    char *out = m_out.data() + start;
+    *out++ = '"';
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    while (p < end) {
+        const char16_t c = *p++;
+        if (c < 0x80) {
+            if (c >= 0x20 && c != u'"' && c != u'\\') {
+                *out++ = char(c);
+                continue;
+            }
+            *out++ = '\\';
+            switch (c) {
+            case u'"': *out++ = '"'; break;
+            case u'\\': *out++ = '\\'; break;
+            case u'\b': *out++ = 'b'; break;
+            case u'\f': *out++ = 'f'; break;
+            case u'\n': *out++ = 'n'; break;
+            case u'\r': *out++ = 'r'; break;
+            case u'\t': *out++ = 't'; break;
+            default:
+                *out++ = 'u';
+                *out++ = '0';
+                *out++ = '0';
+                *out++ = hex[(c >> 4) & 0xF];
+                *out++ = hex[c & 0xF];
+            }
             continue;
-        flushPlain(i);
-        plainStart = i + 1;
-        switch (c) {
-        case u'"': m_out.append("\\\""); break;
-        case u'\\': m_out.append("\\\\"); break;
-        case u'\b': m_out.append("\\b"); break;
-        case u'\f': m_out.append("\\f"); break;
-        case u'\n': m_out.append("\\n"); break;
-        case u'\r': m_out.append("\\r"); break;
-        case u'\t': m_out.append("\\t"); break;
-        default:
-            m_out.append("\\u00");
-            m_out.append(hex[(c >> 4) & 0xF]);
-            m_out.append(hex[c & 0xF]);
         }
+        char32_t code = c;
+        if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p))
+            code = QChar::surrogateToUcs4(c, *p++);
+        else if (QChar::isSurrogate(c))
+            code = QChar::ReplacementCharacter;  // a lone half of a pair is not text
+        if (code < 0x800) {
+            *out++ = char(0xC0 | (code >> 6));
+        } else if (code < 0x10000) {
+            *out++ = char(0xE0 | (code >> 12));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+        } else {
+            *out++ = char(0xF0 | (code >> 18));
+            *out++ = char(0x80 | ((code >> 12) & 0x3F));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+        }
+        *out++ = char(0x80 | (code & 0x3F));
     }
-    flushPlain(text.size());
-    m_out.append('"');
+    *out++ = '"';
+    m_out.resize(out - m_out.constData());
 }

@@ -3,6 +3,8 @@
 #include "snapshot/AppGroup.h"
 #include "snapshot/WidgetSnapshot.h"
 
+#include "QuorlinBuildSettings.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -18,6 +20,9 @@ public:
 // app-group defaults, or without an app group in the fallback file and the development defaults,
 // the newer of the two winning on load. Keeps no state: every call reads or writes afresh.
 namespace SnapshotStore {
+
+// The plain app-group identifier: the name of the shared folder.
+inline constexpr const char *appGroup = BuildSettings::appGroup;
 
 inline constexpr char snapshotKey[] = "snapshot";
 inline constexpr char configuredIdsKey[] = "configuredIds";

@@ -6,7 +6,12 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QString>
+#include <QStringList>
+
+class CivilCalendar;
+struct Moment;
 
 // The only thing that passes from the application to the widget program: a self-contained
 // document with each moment's colours, occurrences, labels and link.
@@ -21,6 +26,12 @@ struct WidgetSnapshot {
 
     WidgetSnapshot() = default;
     WidgetSnapshot(QString bgStyle, WidgetLabels labels, QList<WidgetMoment> moments, const QDateTime &now);
+
+    // The snapshot of `moments` at `now`: pinned first, countdowns before count-ups, soonest
+    // first; the first 20 plus any later one named in `includeIDs`. Only the calendar's zone
+    // takes part; `locale` picks the date labels and the interface texts. Never fails.
+    static WidgetSnapshot build(const QList<Moment> &moments, const QString &bgStyle, const QLocale &locale,
+                                const QDateTime &now, const CivilCalendar &calendar, const QStringList &includeIDs);
 
     // Compact UTF-8 JSON with the keys in their documented order.
     QByteArray toJson() const;

@@ -1,4 +1,5 @@
 #include "art/ArtIcon.h"
+#include "art/ArtImage.h"
 #include "art/ToolArtIcon.h"
 
 #include "art/ArtLibrary.h"
@@ -55,4 +56,21 @@ void ToolArtIcon::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     paintFittedArt(p, rect(), imageName());
+}
+
+ArtImage::ArtImage(const QString &imageName, QWidget *parent) : QWidget(parent), m_imageName(imageName)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ArtImage::setImageName(const QString &imageName)
+{
+    m_imageName = imageName;
+    update();
+}
+
+void ArtImage::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    paintFittedArt(p, rect(), m_imageName);
 }

@@ -64,9 +64,12 @@ void clayGlyph(Canvas &c, const QString &icon, const QRectF &rect, const QColor 
     if (icon.isEmpty())
         return;
     const double depth = rect.width() * 0.035;
-    QImage shadow = glyphLayer(icon, rect, Color::withOpacity(dark, 0.10), c.scale);
-    for (int i = 1; i <= 4; ++i)
-        c.p.drawImage(rect.translated(depth * 0.3 * i, depth * 0.9 * i), shadow);
+    // Rendered small and drawn large, the shadow comes out blurred.
+    const QImage shadow = glyphLayer(icon, rect, Color::withOpacity(dark, 0.38), c.scale / 8);
+    c.p.save();
+    c.p.setRenderHint(QPainter::SmoothPixmapTransform);
+    c.p.drawImage(rect.translated(depth * 0.8, depth * 2.2), shadow);
+    c.p.restore();
 
     // The layers are composed in their own pixels.
     QImage body = glyphLayer(icon, rect, Color::mix(base, dark, 0.45), c.scale);
@@ -115,7 +118,7 @@ void clayBlob(Canvas &c, const QRectF &rect, const QColor &base, const QColor &d
     c.p.drawEllipse(rect);
 }
 
-void clayScene(Canvas &c, const QSizeF &size, const ArtColours &colours, const QString &icon)
+void clayScene(Canvas &c, const QSizeF &size, const ArtColours &colours, const QString &icon, bool wide)
 {
     const double w = size.width(), h = size.height();
     QLinearGradient backdrop(0, 0, 0, h);
@@ -130,8 +133,9 @@ void clayScene(Canvas &c, const QSizeF &size, const ArtColours &colours, const Q
     clayBlob(c, QRectF(w * 0.24, h * 0.78, h * 0.13, h * 0.13), colours.primary, colours.deep);
     clayBlob(c, QRectF(w * 0.86, h * 0.14, h * 0.09, h * 0.09), Color::mix(colours.primary, white, 0.3), colours.deep);
 
-    // The plinth the motif stands on.
-    const QRectF plinth(w * 0.62 - w * 0.22, h * 0.74, w * 0.44, h * 0.17);
+    // The plinth the motif stands on; wide crops keep the motif to the trailing side, clear of text.
+    const double mx = wide ? 0.74 : 0.62;
+    const QRectF plinth(w * mx - w * (wide ? 0.16 : 0.22), h * 0.74, w * (wide ? 0.32 : 0.44), h * 0.17);
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(Color::withOpacity(colours.deep, 0.16));
     c.p.drawEllipse(plinth.translated(0, h * 0.035).adjusted(-w * 0.02, 0, w * 0.02, 0));
@@ -146,8 +150,8 @@ void clayScene(Canvas &c, const QSizeF &size, const ArtColours &colours, const Q
     c.p.setBrush(top);
     c.p.drawEllipse(plinth.adjusted(0, 0, 0, -plinth.height() * 0.3));
 
-    const double glyph = h * 0.56;
-    clayGlyph(c, icon, QRectF(w * 0.62 - glyph / 2, h * 0.5 - glyph / 2 - h * 0.04, glyph, glyph),
+    const double glyph = h * (wide ? 0.44 : 0.56);
+    clayGlyph(c, icon, QRectF(w * mx - glyph / 2, h * 0.5 - glyph / 2 - h * 0.04, glyph, glyph),
               Color::mix(colours.primary, white, 0.08), colours.deep);
 
     c.p.setBrush(Color::withOpacity(white, 0.8));
@@ -163,7 +167,7 @@ void cloud(Canvas &c, QPointF at, double unit)
     c.p.drawEllipse(QRectF(at.x() + unit * 1.1, at.y() - unit * 0.3, unit * 0.8, unit * 0.8));
 }
 
-void islandScene(Canvas &c, const QSizeF &size, const ArtColours &colours, const QString &icon)
+void islandScene(Canvas &c, const QSizeF &size, const ArtColours &colours, const QString &icon, bool wide)
 {
     const double w = size.width(), h = size.height();
     const double horizon = h * 0.64;
@@ -173,9 +177,10 @@ void islandScene(Canvas &c, const QSizeF &size, const ArtColours &colours, const
     c.p.fillRect(QRectF(0, 0, w, horizon), sky);
     c.p.setPen(Qt::NoPen);
 
-    c.p.setBrush(Color::withOpacity(white, 0.35));
-    c.p.drawEllipse(QPointF(w * 0.17, h * 0.22), h * 0.15, h * 0.15);
-    c.p.setBrush(Color::mix(colours.primary, white, 0.6));
+    const QColor sun = Color::mix(QColor(0xFF, 0xE7, 0xA6), colours.primary, 0.15);
+    c.p.setBrush(Color::withOpacity(sun, 0.35));
+    c.p.drawEllipse(QPointF(w * 0.17, h * 0.22), h * 0.14, h * 0.14);
+    c.p.setBrush(sun);
     c.p.drawEllipse(QPointF(w * 0.17, h * 0.22), h * 0.095, h * 0.095);
     cloud(c, QPointF(w * 0.3, h * 0.16), h * 0.09);
     cloud(c, QPointF(w * 0.78, h * 0.27), h * 0.07);
@@ -193,7 +198,7 @@ void islandScene(Canvas &c, const QSizeF &size, const ArtColours &colours, const
     c.p.setPen(Qt::NoPen);
 
     // The island: a sandy rim, a hill in the theme colour and the motif on top.
-    const QPointF centre(w * 0.62, horizon);
+    const QPointF centre(w * (wide ? 0.72 : 0.62), horizon);
     c.p.setBrush(Color::withOpacity(colours.deep, 0.45));
     c.p.drawEllipse(QRectF(centre.x() - w * 0.25, centre.y() - h * 0.02, w * 0.5, h * 0.12));
     c.p.setBrush(Color::mix(colours.soft, QColor(0xF3, 0xDD, 0xB0), 0.6));
@@ -214,8 +219,8 @@ void islandScene(Canvas &c, const QSizeF &size, const ArtColours &colours, const
     light.closeSubpath();
     c.p.drawPath(light);
 
-    const double glyph = h * 0.42;
-    flatGlyph(c, icon, QRectF(centre.x() - glyph / 2, centre.y() - h * 0.17 - glyph, glyph, glyph), white,
+    const double glyph = h * (wide ? 0.34 : 0.42);
+    flatGlyph(c, icon, QRectF(centre.x() - glyph / 2, centre.y() - h * (wide ? 0.15 : 0.17) - glyph, glyph, glyph), white,
               colours.deep);
 
     c.p.setPen(QPen(Color::withOpacity(colours.deep, 0.6), h * 0.007, Qt::SolidLine, Qt::RoundCap));
@@ -356,7 +361,8 @@ void render(QPainter &p, const Artwork &artwork, double scale)
     switch (artwork.kind) {
     case Kind::scene:
     case Kind::wideScene:
-        clay ? clayScene(c, size, colours, icon) : islandScene(c, size, colours, icon);
+        clay ? clayScene(c, size, colours, icon, artwork.kind == Kind::wideScene)
+             : islandScene(c, size, colours, icon, artwork.kind == Kind::wideScene);
         break;
     case Kind::icon:
     case Kind::tool:

@@ -25,7 +25,7 @@ QList<Entry> readTable()
         const QStringList fields = line.split(u'\t');
         if (fields.size() < 3)
             continue;
-        entries.append({fields[0], fields[1], fields[2] == u"fill"});
+        entries.append({fields[0], fields[1], fields[2] == u"fill", fields.size() > 3 ? fields[3].toDouble() : 0.0});
     }
     return entries;
 }
@@ -122,12 +122,17 @@ void paint(QPainter &painter, const QRectF &rect, QStringView name, const QColor
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const double scale = std::hypot(painter.worldTransform().m11(), painter.worldTransform().m12());
     const QImage image = tinted(path, box.size(), color, dpr * std::max(scale, 1.0));
-    if (!image.isNull()) {
-        painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(box, image);
-        painter.restore();
+    if (image.isNull())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (const double turn = byName().value(name.toString()).rotation; turn != 0) {
+        painter.translate(box.center());
+        painter.rotate(turn);
+        painter.translate(-box.center());
     }
+    painter.drawImage(box, image);
+    painter.restore();
 }
 
 void paintGlyph(QPainter &painter, QPointF center, double fontSize, QStringView name, const QColor &color,

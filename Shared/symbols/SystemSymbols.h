@@ -18,6 +18,7 @@ struct Entry
     QString name;  // the system symbol name
     QString icon;  // the Phosphor icon
     bool fill = false; // fill weight; otherwise regular or bold by the drawing weight
+    double rotation = 0; // degrees clockwise that make the icon stand like the system symbol
 };
 
 const QList<Entry> &table();

@@ -305,6 +305,43 @@ private slots:
         QCOMPARE(MenuBarClock::msecsToNextMidnight(QDateTime(QDate(2026, 3, 10), QTime(23, 59, 30), QTimeZone::utc())), 30000);
     }
 
+    void pinFocusFollowsPinsAndUnpins()
+    {
+        Fixture f;
+        auto model = f.model();
+        Moment a = plain(QStringLiteral("a"), true);
+        Moment b = plain(QStringLiteral("b"), true);
+        b.date = fixedNow.addDays(2);
+        model->upsert(a);
+        QCOMPARE(model->activePinnedId(), std::optional(QStringLiteral("a")));
+        model->upsert(b);
+        QCOMPARE(model->activePinnedId(), std::optional(QStringLiteral("b")));
+        model->focusPinned(a);
+        QCOMPARE(model->activePinnedId(), std::optional(QStringLiteral("a")));
+        model->focusPinned(plain(QStringLiteral("demo-mom"))); // not pinned: no change
+        QCOMPARE(model->activePinnedId(), std::optional(QStringLiteral("a")));
+        model->togglePin(b); // unpinning another moment keeps the focus
+        QCOMPARE(model->activePinnedId(), std::optional(QStringLiteral("a")));
+        model->togglePin(a); // unpinning the focused one moves it on
+        QVERIFY(model->activePinnedId() != std::optional(QStringLiteral("a")));
+        QVERIFY(model->activePinnedId());
+    }
+
+    void upcomingSkipsPassedAndExcluded()
+    {
+        Fixture f;
+        auto model = f.model();
+        Moment passed = plain(QStringLiteral("passed"));
+        passed.date = fixedNow.addDays(-3);
+        model->upsert(passed);
+        model->upsert(plain(QStringLiteral("up"), false, Direction::countup));
+        const QStringList list = ids(model->upcoming(QStringLiteral("demo-wedding"), fixedNow));
+        QVERIFY(!list.contains(QStringLiteral("passed")));
+        QVERIFY(!list.contains(QStringLiteral("up")));
+        QVERIFY(!list.contains(QStringLiteral("demo-wedding")));
+        QCOMPARE(list.first(), QStringLiteral("demo-paris")); // pinned first
+    }
+
     void searchCommandCountsEveryPress()
     {
         Fixture f;

@@ -1,5 +1,6 @@
 // Checks the catalogue files as shipped: formats, names in both languages, the years every region covers,
 // the Chinese mainland's published breaks and the lunar holidays against the moment model's lunar table.
+#include "catalogs/FeaturedCatalog.h"
 #include "catalogs/HolidayCatalog.h"
 #include "model/LunarCalendar.h"
 
@@ -510,6 +511,34 @@ private slots:
         QFETCH(QString, theme);
         const HolidayCatalog catalog = HolidayCatalog::loadBundled();
         QCOMPARE(catalog.resolveTheme(key, country + ':' + key), theme);
+    }
+
+    void featuredLoadsThroughTheCatalogue()
+    {
+        const FeaturedCatalog catalog = FeaturedCatalog::loadBundled(shanghai);
+        qsizetype fileEvents = 0;
+        for (const QList<FeaturedEvent> &events : catalog.eventsByRegion())
+            fileEvents += events.size();
+        QCOMPARE(catalog.eventsByRegion().size(), 7);
+        QCOMPARE(catalog.totalEventCount(), fileEvents);   // no id is shared between files
+        // Every shipped event lies ahead of the first day of 2027.
+        QCOMPARE(catalog.allUpcoming(std::nullopt, dayIn(2027, 1, 1), shanghai).size(), fileEvents);
+
+        const auto eclipse = catalog.event(QStringLiteral("featured:sky-2027-08-02-total-solar-eclipse"));
+        QVERIFY(eclipse);
+        QCOMPARE(eclipse->region, FeaturedRegion::global);
+        QCOMPARE(eclipse->date, dayIn(2027, 8, 2));
+        QCOMPARE(eclipse->artThemeId(), QStringLiteral("category:sky"));
+        QVERIFY(!eclipse->approx);
+        QCOMPARE(eclipse->title.value(QLocale(QLocale::Chinese, QLocale::China)), QStringLiteral("日全食"));
+
+        const auto final = catalog.event(QStringLiteral("featured:rwc-2027-final"));
+        QVERIFY(final);
+        QCOMPARE(final->region, FeaturedRegion::AU);
+        QCOMPARE(final->wireThemeId(), QStringLiteral("sports"));
+        // Approximate dates are marked as such.
+        const auto perseids = catalog.event(QStringLiteral("featured:sky-2027-perseids"));
+        QVERIFY(perseids && perseids->approx);
     }
 
     void dataSourcesAreAttributed()

@@ -124,6 +124,12 @@ private slots:
         QVERIFY(!m.timeZone);
         QCOMPARE(m.recurrence, (Recurrence{RecurrenceFrequency::weekly, 0}));
         QVERIFY(!m.toJson().contains("photo"));
+        // Intervals are kept exactly, whatever their range.
+        for (qint64 interval : {std::numeric_limits<qint64>::max(), qint64(-5)}) {
+            o.insert("recurrence", Recurrence{RecurrenceFrequency::daily, interval}.toJson());
+            const QByteArray text = QJsonDocument(o).toJson();
+            QCOMPARE(Moment::fromJson(JsonReader::parse(text)).recurrence->interval, interval);
+        }
     }
 
     void enumerationsParseExactly()

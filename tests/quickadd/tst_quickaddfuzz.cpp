@@ -12,6 +12,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <thread>
+
 namespace {
 
 constexpr quint32 seed = 20250611;
@@ -138,6 +140,7 @@ class TestQuickAddFuzz : public QObject {
 private slots:
     void parserSurvivesRandomLines();
     void codecSurvivesRandomTokens();
+    void parsesConcurrently();
 };
 
 void TestQuickAddFuzz::parserSurvivesRandomLines()
@@ -306,6 +309,35 @@ void TestQuickAddFuzz::codecSurvivesRandomTokens()
         QCOMPARE(again.calendarSystem, moment->calendarSystem);
     }
     QVERIFY(decoded > 100);
+}
+
+// The compiled patterns are shared; each thread keeps its own matchers.
+void TestQuickAddFuzz::parsesConcurrently()
+{
+    const CivilCalendar calendar{QTimeZone("Asia/Shanghai")};
+    const QDateTime now(QDate(2025, 6, 11), QTime(9, 0), calendar.timeZone());
+    QStringList lines = seedLines;
+    QRandomGenerator rng(seed);
+    for (int i = 0; i < 400; ++i)
+        lines.append(mutated(seedLines[rng.bounded(int(seedLines.size()))], rng));
+    const auto readAll = [&] {
+        QStringList readings;
+        for (const QString &line : lines) {
+            const std::optional<Moment> moment = QuickAdd::parse(line, now, calendar);
+            readings.append(moment ? moment->title + u'|' + moment->date.toString(Qt::ISODate) + u'|' + rawValue(moment->type)
+                                   : QStringLiteral("-"));
+        }
+        return readings;
+    };
+    const QStringList expected = readAll();
+    std::vector<QStringList> results(6);
+    std::vector<std::thread> threads;
+    for (QStringList &result : results)
+        threads.emplace_back([&result, &readAll] { result = readAll(); });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (const QStringList &result : results)
+        QCOMPARE(result, expected);
 }
 
 QTEST_GUILESS_MAIN(TestQuickAddFuzz)

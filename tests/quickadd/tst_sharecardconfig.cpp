@@ -92,6 +92,8 @@ void TestShareCardConfig::encodingOmitsAbsentStyle()
     const ShareCardConfig withoutStyle{std::nullopt, true, false, ShareCardConfig::LinkMode::cloudShort};
     QVERIFY(config != withoutStyle);
     QCOMPARE(config.toJson().value(QStringLiteral("artworkStyle")).toString(), QStringLiteral("island"));
+    QCOMPARE(config.encoded(), QByteArray(R"({"artworkStyle":"island","showExactDate":true,"showNotes":false,"linkMode":"cloudShort"})"));
+    QCOMPARE(withoutStyle.encoded(), QByteArray(R"({"showExactDate":true,"showNotes":false,"linkMode":"cloudShort"})"));
 }
 
 QTEST_GUILESS_MAIN(TestShareCardConfig)

@@ -95,6 +95,11 @@ void TestWireDates::gapClockKeepsTheDay()
     const auto midnight = MomentWireDate::parse(QStringLiteral("2025-03-09"), std::nullopt, havana);
     QVERIFY(midnight);
     QCOMPARE(MomentWireDate::string(*midnight, havana), QStringLiteral("2025-03-09"));
+    QCOMPARE(midnight->toTimeZone(havana).time(), QTime(1, 0));
+    // A repeated clock time (Berlin sets clocks back at 03:00 on 26 October 2025) is the earlier one.
+    const auto repeated = MomentWireDate::parse(QStringLiteral("2025-10-26"), QStringLiteral("02:30"), berlin);
+    QVERIFY(repeated);
+    QCOMPARE(repeated->toUTC(), QDateTime(QDate(2025, 10, 26), QTime(0, 30), QTimeZone::utc()));
 }
 
 QTEST_GUILESS_MAIN(TestWireDates)

@@ -1,6 +1,7 @@
 #include "RenderOutput.h"
 
 #include "art/ArtIcon.h"
+#include "art/ArtImage.h"
 #include "art/ArtLibrary.h"
 #include "art/ArtThemes.h"
 #include "art/SceneArt.h"
@@ -192,7 +193,7 @@ void TestArt::iconFitsAndCutoutHasNoBackdrop()
     QCOMPARE(at(tile, QPointF(4, 32)).alpha(), 0);
     QCOMPARE(at(tile, QPointF(48, 12)).alpha(), 255);
     // The cutout has no tile behind its motif.
-    QCOMPARE(at(cut, QPointF(12, 12)).alpha(), 0);
+    QVERIFY(at(cut, QPointF(12, 12)).alpha() < 8);
     QVERIFY(!isBlank(cut));
 }
 
@@ -218,6 +219,18 @@ void TestArt::galleries()
         ++i;
     }
     keepRender(OffscreenRender::render(&scenes, 1.0), QStringLiteral("art-scenes-%1").arg(style));
+
+    // Wide crops behind hero text, at a hero's proportions.
+    Backdrop heroes(QColor(0xFF, 0xF9, 0xF3));
+    auto *heroColumn = new QGridLayout(&heroes);
+    i = 0;
+    for (const char *theme : {"birthday", "travel", "lunar-new-year", "payday", "category:film", "solemn"}) {
+        auto *scene = new SceneArt(theme, style, true);
+        scene->setFixedSize(360, 150);
+        heroColumn->addWidget(scene, i / 2, i % 2);
+        ++i;
+    }
+    keepRender(OffscreenRender::render(&heroes, 2.0), QStringLiteral("art-heroes-%1").arg(style));
 
     Backdrop icons(QColor(0xFF, 0xF9, 0xF3));
     auto *iconGrid = new QGridLayout(&icons);
@@ -246,7 +259,7 @@ void TestArt::galleries()
         t->setFixedSize(64, 64);
         iconGrid->addWidget(t, 8, i++);
     }
-    auto *mascot = new QWidget;
+    auto *mascot = new ArtImage(QStringLiteral("mascot-") + style);
     mascot->setFixedSize(64, 64);
     iconGrid->addWidget(mascot, 8, 10);
     const QImage sheet = OffscreenRender::render(&icons, 2.0);

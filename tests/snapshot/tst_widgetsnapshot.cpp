@@ -99,6 +99,15 @@ private slots:
         QCOMPARE(WidgetSnapshot::fromJson(QJsonDocument::fromJson(json).toJson()), s);
     }
 
+    void loneSurrogatesBecomeReplacementCharacters()
+    {
+        WidgetMoment m = countdown(QStringLiteral("m"), true, {});
+        m.title = QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") + QChar(0xDE00);
+        const WidgetSnapshot s(QStringLiteral("clay"), WidgetLabels::localized(false), {m}, utc(2025, 1, 1));
+        QCOMPARE(WidgetSnapshot::fromJson(s.toJson()).moments.at(0).title,
+                 QStringLiteral("a") + QChar(0xFFFD) + QStringLiteral("b") + QChar(0xFFFD));
+    }
+
     void versionAndRequiredKeys_data()
     {
         QTest::addColumn<QByteArray>("json");

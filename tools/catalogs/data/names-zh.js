@@ -103,7 +103,7 @@ module.exports = {
   // Oceania
   'australia-day': '澳大利亚日',
   'anzac-day': '澳新军团日',
-  'easter-saturday': '复活节前夕',
+  'easter-saturday': '圣周六',
   'waitangi-day': '怀唐伊日',
   'matariki': '玛塔里基新年',
   'day-after-new-years-day': '元旦次日',
@@ -167,7 +167,7 @@ module.exports = {
   'virgin-of-caacupe': '卡阿库佩圣母节',
   // Christian calendar
   'epiphany': '主显节',
-  'maundy-thursday': '濯足节',
+  'maundy-thursday': '圣周四',
   'good-friday': '耶稣受难日',
   'easter-sunday': '复活节',
   'easter-monday': '复活节星期一',
@@ -249,7 +249,7 @@ module.exports = {
   'unification-day': '统一日',
   'slavonic-literature-day': '保加利亚文化与斯拉夫文字日',
   'greek-independence-day': '独立日',
-  'ohi-day': '“不”日',
+  'ohi-day': '说不日',
   'cyprus-independence-day': '塞浦路斯独立日',
   'cyprus-national-day': '塞浦路斯国庆日',
   'anti-fascist-struggle-day': '反法西斯斗争日',
@@ -300,5 +300,5 @@ module.exports = {
   'valentines-day': '情人节',
   'mothers-day': '母亲节',
   'fathers-day': '父亲节',
-  'halloween': '万圣节前夜',
+  'halloween': '万圣夜',
 };
