@@ -61,13 +61,19 @@ MomentHero::MomentHero(const Moment &moment, const QString &title, const QString
     });
 }
 
-void MomentHero::applyShadow()
+QGraphicsEffect *MomentHero::makeShadow(QObject *parent)
 {
-    auto *shadow = new QGraphicsDropShadowEffect(this);
+    auto *shadow = new QGraphicsDropShadowEffect(parent);
     shadow->setColor(Color::fromRGB(DesignTokens::elevationRGB, 0.15));
     shadow->setBlurRadius(30);
     shadow->setOffset(0, 7);
-    setGraphicsEffect(shadow);
+    return shadow;
+}
+
+void MomentHero::applyShadow()
+{
+    if (m_options.shadow)
+        setGraphicsEffect(makeShadow(this));
 }
 
 QDateTime MomentHero::currentInstant() const
@@ -233,8 +239,9 @@ void MomentHero::paintLabel(QPainter &p, const QRectF &panel)
     p.setClipPath(clip);
     p.fillRect(panel, bg);
 
-    const double artWidth = panel.width() * (compact ? 0.74 : 0.48);
-    const QRectF art(panel.right() - artWidth, panel.top(), artWidth, panel.height());
+    // Whole points keep the art's and the blend's edges from showing as seams.
+    const double artLeft = std::round(panel.right() - panel.width() * (compact ? 0.74 : 0.48));
+    const QRectF art(artLeft, panel.top(), panel.right() - artLeft, panel.height());
     paintSceneArt(p, art, m_moment.visualThemeId(), m_style, false, Qt::AlignTop | Qt::AlignRight, m_palette.isDark());
 
     // Melts the art's leading edge into the background.

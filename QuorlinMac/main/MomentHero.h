@@ -16,6 +16,7 @@
 // (menu-bar popover) has neither pill nor date line. Only the counter ticks: once a second while the
 // face is visible and has no render date. It is a button (pressed scale 0.992) whose clicks its
 // callers bind; it carries its own panel shadow.
+class QGraphicsEffect;
 class SecondTicker;
 
 class MomentHero : public TactileCardButton
@@ -28,6 +29,7 @@ public:
         std::optional<QDateTime> renderDate;
         std::optional<QString> badgeText; // replaces "Pinned" on the pill of a pinned moment
         bool leadingArrowInset = false;   // room for the deck's previous-arrow button
+        bool shadow = true;               // off when a container casts the panel's shadow
     };
 
     MomentHero(const Moment &moment, const QString &title, const QString &style, SurfacePalette palette,
@@ -83,6 +85,12 @@ private:
     };
     Layout layout(const QRectF &face) const;
     void applyShadow();
+
+public:
+    // The panel shadow, for containers that cast it themselves (a child's shadow would be clipped).
+    static QGraphicsEffect *makeShadow(QObject *parent);
+
+private:
 
     Moment m_moment;
     QString m_title;
