@@ -35,6 +35,12 @@ CatalogReadError::CatalogReadError(const QString &path, const QString &reason)
 {
 }
 
+CatalogWriteError::CatalogWriteError(const QString &path, const QString &reason)
+    : std::runtime_error(QStringLiteral("cannot write %1: %2").arg(path, reason).toStdString())
+    , m_path(path)
+{
+}
+
 HolidayCatalogError::HolidayCatalogError(Code code, const QString &detail)
     : std::runtime_error(describe(code, detail))
     , m_code(code)

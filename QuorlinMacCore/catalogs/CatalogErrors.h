@@ -17,6 +17,16 @@ private:
     QString m_path;
 };
 
+// A cache file that cannot be written.
+class CatalogWriteError : public std::runtime_error {
+public:
+    explicit CatalogWriteError(const QString &path, const QString &reason);
+    QString path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
 class HolidayCatalogError : public std::runtime_error {
 public:
     enum class Code { missingResource, unsupportedSchema, invalidResponse };

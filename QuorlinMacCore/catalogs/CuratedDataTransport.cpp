@@ -1,0 +1,72 @@
+#include "catalogs/CuratedDataTransport.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <qcoro/qcorosignal.h>
+
+#include <memory>
+
+std::optional<QByteArray> CuratedResponse::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return std::nullopt;
+}
+
+URLSessionCuratedTransport::URLSessionCuratedTransport(QNetworkAccessManager *session)
+    : session(session)
+{
+}
+
+QCoro::Task<CuratedResponse> URLSessionCuratedTransport::data(CuratedRequest request)
+{
+    if (!session)
+        throw CuratedTransportError("no network access");
+    QNetworkRequest http(request.url);
+    http.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    http.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    http.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    http.setTransferTimeout(request.timeoutMs);
+    for (const auto &[name, value] : request.headers)
+        http.setRawHeader(name, value);
+
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(session->get(http),
+                                                                    [](QNetworkReply *r) { r->deleteLater(); });
+    QNetworkReply *raw = reply.get();
+    auto oversized = std::make_shared<bool>(false);
+    QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [raw, oversized](qint64 received, qint64 total) {
+        if (!*oversized && (received > maxBodyBytes || total > maxBodyBytes)) {
+            *oversized = true;
+            raw->abort();
+        }
+    });
+    if (!raw->isFinished())
+        co_await qCoro(raw, &QNetworkReply::finished);
+
+    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    CuratedResponse response;
+    if (*oversized && status.isValid()) {
+        response.status = status.toInt();
+        response.oversized = true;
+        co_return response;
+    }
+    const QNetworkReply::NetworkError error = raw->error();
+    // HTTP error statuses come as content, protocol or server errors; only the network and proxy
+    // ranges mean that no whole reply arrived.
+    const bool networkLayer = error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+    if (networkLayer || (!status.isValid() && error != QNetworkReply::NoError))
+        throw CuratedTransportError(raw->errorString().toStdString());
+    if (status.isValid())
+        response.status = status.toInt();
+    for (const auto &pair : raw->rawHeaderPairs())
+        response.headers.append(pair);
+    response.body = raw->readAll();
+    if (response.body.size() > maxBodyBytes) {
+        response.body.clear();
+        response.oversized = true;
+    }
+    co_return response;
+}
