@@ -60,16 +60,7 @@ constexpr StringTable::Row table[] = {
     {u"Share link copied.", nullptr, u"分享链接已复制。"},
     {u"%@d", nullptr, u"%@天"},
     {u"%@天", nullptr, u"%@天"},
-    {u"Days", nullptr, u"天"},
-    {u"Hours", nullptr, u"时"},
-    {u"Mins", nullptr, u"分"},
-    {u"Focus in Hero", nullptr, u"在主卡片中显示"},
     {u"Pinned · %lld / %lld", nullptr, u"已置顶 · %lld / %lld"},
-    {u"Previous Pinned Moment", nullptr, u"上一个置顶时刻"},
-    {u"Next Pinned Moment", nullptr, u"下一个置顶时刻"},
-    {u"Quick add — e.g. Rome Trip 2027-05-01", nullptr, u"快速添加——例如：罗马旅行 2027-05-01"},
-    {u"Moment date", nullptr, u"时刻日期"},
-    {u"Add", nullptr, u"添加"},
 
     // Moment cards, editor, menu bar and settings
     {u"Add", nullptr, u"添加"},
