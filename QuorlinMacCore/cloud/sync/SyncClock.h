@@ -12,6 +12,9 @@ public:
     static constexpr qint64 maxWall = 9999999999999;
     static constexpr qint64 maxCounter = 1679615; // 36^4 - 1
 
+    // Wall 0, counter 0, node "0": a valid placeholder.
+    SyncClock() : m_node(QStringLiteral("0")) {}
+
     // Nothing unless wall is 0...maxWall, counter 0...maxCounter and node matches [a-z0-9]{1,16}.
     static std::optional<SyncClock> make(qint64 wall, qint64 counter, const QString &node);
     // Nothing unless the whole text is a stamp.
