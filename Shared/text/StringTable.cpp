@@ -58,6 +58,9 @@ constexpr StringTable::Row table[] = {
     {u"Pinned to Top", nullptr, u"已置顶"},
     {u"Delete this moment?", nullptr, u"要删除这个时刻吗？"},
     {u"Share link copied.", nullptr, u"分享链接已复制。"},
+    {u"%@d", nullptr, u"%@天"},
+    {u"%@天", nullptr, u"%@天"},
+    {u"Pinned · %lld / %lld", nullptr, u"已置顶 · %lld / %lld"},
 
     // Moment cards, editor, menu bar and settings
     {u"Add", nullptr, u"添加"},
