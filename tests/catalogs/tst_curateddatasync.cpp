@@ -357,6 +357,9 @@ private slots:
         QTemporaryDir empty;
         CatalogResources::setRoot(empty.path());
         QCOMPARE(outcome([&] { CuratedDataSync::loadCachedOrBundled(cache->path(), utc()); }), QStringLiteral("missing"));
+        const CuratedDataSync::LoadResult loaded = CuratedDataSync::loadCachedOrBundledOrEmpty(cache->path(), utc());
+        QVERIFY(loaded.problem.contains(QStringLiteral("holidays")));
+        QVERIFY(loaded.bundle.holidays.countryCodes().isEmpty());
         const auto result = refresh(start);
         QVERIFY(!result.problem.isEmpty());
         QVERIFY(result.bundle.holidays.countryCodes().isEmpty());
