@@ -2,7 +2,14 @@
 
 #include "model/MomentEngine.h"
 #include "model/MomentOrdering.h"
+#include "cloud/CloudSyncError.h"
+#include "shell/ErrorText.h"
+#include "snapshot/SnapshotStore.h"
+#include "snapshot/WidgetCenter.h"
 #include "shell/UserDefaults.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <QDir>
 #include <QStandardPaths>
@@ -269,6 +276,8 @@ void DesktopModel::setActivePinnedId(const std::optional<QString> &id) { assign(
 void DesktopModel::setMenuBarNow(const QDateTime &now) { assign(this, m_menuBarNow, now, &DesktopModel::menuBarNowChanged); }
 void DesktopModel::setToastMessage(const std::optional<QString> &message) { assign(this, m_toastMessage, message, &DesktopModel::toastMessageChanged); }
 
+void DesktopModel::setCloudSession(const std::optional<CloudSession> &session) { assign(this, m_cloudSession, session, &DesktopModel::cloudSessionChanged); }
+
 void DesktopModel::requestSearch()
 {
     setDestination(Destination::all);
@@ -301,6 +310,16 @@ QString DesktopModel::displayTitle(const Moment &moment) const
     return moment.title;
 }
 
+QString DesktopModel::chosenLocaleIdentifier() const
+{
+    switch (m_settings.languageChoice()) {
+    case AppLanguage::english: return QStringLiteral("en");
+    case AppLanguage::simplifiedChinese: return QStringLiteral("zh-Hans");
+    case AppLanguage::system: break;
+    }
+    return m_env.systemLocale.bcp47Name();
+}
+
 // ---- clock, messages, widgets ----
 
 void DesktopModel::startMenuBarClock()
@@ -319,11 +338,29 @@ void DesktopModel::showToast(const QString &message)
     m_toastTimer.start(toastMSecs);
 }
 
+WidgetSnapshot DesktopModel::snapshot(const QDateTime &at) const
+{
+    QList<Moment> titled = m_moments;
+    for (Moment &moment : titled)
+        moment.title = displayTitle(moment);
+    const AppGroup::Paths paths = m_env.widgetStore.value_or(AppGroup::paths());
+    return WidgetSnapshot::build(titled, m_settings.artwork, chosenLocale(), at, m_env.calendar,
+                                 SnapshotStore::configuredIDs(paths));
+}
+
 void DesktopModel::publishSnapshot()
 {
     if (!m_defaults)
         return;
+    const AppGroup::Paths paths = m_env.widgetStore.value_or(AppGroup::paths());
+    try {
+        SnapshotStore::save(snapshot(m_env.now()), paths);
+    } catch (...) {
+        setErrorMessage(ErrorText::describeCurrent());
+        return;
+    }
     ++m_publishedSnapshots;
+    WidgetCenter::reloadTimelines(QString::fromLatin1(WidgetCenter::desktopKind), paths);
 }
 
 // ---- links ----
@@ -351,6 +388,44 @@ void DesktopModel::handle(const QUrl &url)
     else
         setInboundLink(url.toString(QUrl::FullyEncoded));
     setDestination(Destination::family);
+}
+
+QString DesktopModel::resolvedShareStyle(const std::optional<QString> &style) const
+{
+    return style ? *style : m_shareConfig.resolvedArtworkStyle(m_settings.artwork);
+}
+
+QUrl DesktopModel::offlineShareURL(const Moment &moment, const std::optional<QString> &style) const
+{
+    Moment titled = moment;
+    titled.title = displayTitle(moment);
+    return CloudSyncClient::offlineLink(titled, resolvedShareStyle(style));
+}
+
+QCoro::Task<QUrl> DesktopModel::createCloudShortLink(Moment moment, std::optional<QString> style)
+{
+    if (!m_cloudSession)
+        throw CloudSyncError::invalidResponse();
+    Moment titled = moment;
+    titled.title = displayTitle(moment);
+    co_return co_await m_cloud.createShortLink(titled, resolvedShareStyle(style), chosenLocaleIdentifier(),
+                                                *m_cloudSession);
+}
+
+void DesktopModel::copyShareLink(const Moment &moment)
+{
+    QUrl link;
+    try {
+        link = offlineShareURL(moment);
+    } catch (...) {
+        setErrorMessage(ErrorText::describeCurrent());
+        return;
+    }
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(link.toString(QUrl::FullyEncoded));
+    }
+    showToast(isChinese() ? QStringLiteral("分享链接已复制。") : QStringLiteral("Share link copied."));
 }
 
 // ---- edits ----

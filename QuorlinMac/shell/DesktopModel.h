@@ -1,7 +1,11 @@
 #pragma once
 
 #include "model/CivilCalendar.h"
+#include "cloud/CloudSession.h"
+#include "cloud/CloudSyncClient.h"
 #include "datetools/ToolInputs.h"
+#include "snapshot/AppGroup.h"
+#include "snapshot/WidgetSnapshot.h"
 #include "model/Moment.h"
 #include "model/ShareCardOptions.h"
 #include "shell/Destination.h"
@@ -12,9 +16,13 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QNetworkAccessManager>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <memory>
@@ -40,6 +48,8 @@ public:
         QLocale systemLocale = QLocale::system();
         // Folder of account-bound files ("…/Quorlin/PersonalSync" lives below it).
         QString applicationSupport;
+        // Where the widget snapshot goes; nothing = the shared app-group folder.
+        std::optional<AppGroup::Paths> widgetStore;
     };
 
     // No defaults store = a preview model: demonstration moments, nothing written or published.
@@ -90,11 +100,17 @@ public:
     std::optional<QString> activePinnedId() const { return m_activePinnedId; }
     void setActivePinnedId(const std::optional<QString> &id);
     std::optional<QString> toastMessage() const { return m_toastMessage; }
+    const std::optional<CloudSession> &cloudSession() const { return m_cloudSession; }
+    void setCloudSession(const std::optional<CloudSession> &session);
+    const CloudSyncClient &cloud() const { return m_cloud; }
+    QNetworkAccessManager *urlSession() { return &m_network; }
 
     // Language.
     QLocale chosenLocale() const;
     bool isChinese() const;
     QString displayTitle(const Moment &moment) const;
+    // "en", "zh-Hans" or the system locale's BCP 47 name: what the cloud is told.
+    QString chosenLocaleIdentifier() const;
 
     // Persistence.
     void persist();
@@ -110,10 +126,15 @@ public:
     const MenuBarClock *menuBarClock() const { return m_clock.get(); }
     void showToast(const QString &message);
     void publishSnapshot();
+    WidgetSnapshot snapshot(const QDateTime &at) const;
     int publishedSnapshots() const { return m_publishedSnapshots; }
 
     // Links.
     void handle(const QUrl &url);
+    QUrl offlineShareURL(const Moment &moment, const std::optional<QString> &style = std::nullopt) const; // throws
+    QCoro::Task<QUrl> createCloudShortLink(Moment moment, std::optional<QString> style = std::nullopt);
+    void copyShareLink(const Moment &moment);
+    QString resolvedShareStyle(const std::optional<QString> &style) const;
 
     // Edits.
     void upsert(const Moment &moment);
@@ -149,6 +170,7 @@ signals:
     void highlightedMomentIdChanged();
     void activePinnedIdChanged();
     void toastMessageChanged();
+    void cloudSessionChanged();
 
 private:
     void startUp();
@@ -185,6 +207,9 @@ private:
     std::optional<QString> m_highlightedMomentId;
     std::optional<QString> m_activePinnedId;
     std::optional<QString> m_toastMessage;
+    std::optional<CloudSession> m_cloudSession;
+    QNetworkAccessManager m_network;
+    CloudSyncClient m_cloud{&m_network};
     QTimer m_toastTimer;
     std::unique_ptr<MenuBarClock> m_clock;
     int m_publishedSnapshots = 0;

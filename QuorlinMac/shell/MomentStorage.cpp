@@ -1,5 +1,6 @@
 #include "shell/MomentStorage.h"
 
+#include "common/CompactJsonWriter.h"
 #include "common/JsonReader.h"
 #include "model/CivilCalendar.h"
 #include "model/WallTime.h"
@@ -20,13 +21,20 @@ StorageError::StorageError(const QString &message)
 
 QByteArray MomentSnapshotFile::toJson() const
 {
-    QJsonArray list;
+    CompactJsonWriter out(qsizetype(moments.size()) * 320 + 64);
+    out.beginObject();
+    out.key("moments");
+    out.beginArray();
     for (const Moment &moment : moments)
-        list.append(moment.toJson());
-    return QJsonDocument(QJsonObject{{QStringLiteral("moments"), list},
-                                     {QStringLiteral("samples"),
-                                      QJsonArray::fromStringList(MomentStorage::sortedIds(samples))}})
-        .toJson(QJsonDocument::Compact);
+        moment.writeJson(out);
+    out.endArray();
+    out.key("samples");
+    out.beginArray();
+    for (const QString &id : MomentStorage::sortedIds(samples))
+        out.value(id);
+    out.endArray();
+    out.endObject();
+    return out.take();
 }
 
 MomentSnapshotFile MomentSnapshotFile::fromJson(const QByteArray &json)
@@ -48,10 +56,12 @@ namespace MomentStorage {
 
 QByteArray encodeList(const QList<Moment> &moments)
 {
-    QJsonArray list;
+    CompactJsonWriter out(qsizetype(moments.size()) * 320 + 2);
+    out.beginArray();
     for (const Moment &moment : moments)
-        list.append(moment.toJson());
-    return QJsonDocument(list).toJson(QJsonDocument::Compact);
+        moment.writeJson(out);
+    out.endArray();
+    return out.take();
 }
 
 DecodedMomentList decodeList(const QByteArray &json)

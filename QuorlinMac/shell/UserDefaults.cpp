@@ -1,54 +1,70 @@
 #include "shell/UserDefaults.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSettings>
+#include <QSaveFile>
 #include <QStandardPaths>
 
-UserDefaults::UserDefaults(const QString &filePath)
-    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+UserDefaults::UserDefaults(const QString &folder)
+    : m_folder(folder)
 {
 }
-
-UserDefaults::~UserDefaults() = default;
 
 std::unique_ptr<UserDefaults> UserDefaults::standard()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(folder);
-    return std::make_unique<UserDefaults>(QDir(folder).filePath(QStringLiteral("defaults.ini")));
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return std::make_unique<UserDefaults>(QDir(config).filePath(QStringLiteral("defaults")));
 }
 
-QString UserDefaults::filePath() const
+bool UserDefaults::isValidKey(const QString &key)
 {
-    return m_settings->fileName();
+    if (key.isEmpty() || key.size() > 200 || key.startsWith(QLatin1Char('.')))
+        return false;
+    for (QChar c : key) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('.') && c != QLatin1Char('-')
+            && c != QLatin1Char('_'))
+            return false;
+    }
+    return true;
+}
+
+QString UserDefaults::pathOf(const QString &key) const
+{
+    return QDir(m_folder).filePath(key);
 }
 
 bool UserDefaults::contains(const QString &key) const
 {
-    return m_settings->contains(key);
+    return data(key).has_value();
 }
 
 std::optional<QByteArray> UserDefaults::data(const QString &key) const
 {
-    const QVariant value = m_settings->value(key);
-    if (!value.isValid())
+    if (!isValidKey(key))
         return std::nullopt;
-    return value.toString().toUtf8();
+    const auto cached = m_cache.constFind(key);
+    if (cached != m_cache.constEnd())
+        return *cached;
+    QFile file(pathOf(key));
+    std::optional<QByteArray> value;
+    if (file.open(QIODevice::ReadOnly))
+        value = file.readAll();
+    m_cache.insert(key, value);
+    return value;
 }
 
 std::optional<QString> UserDefaults::string(const QString &key) const
 {
-    const QVariant value = m_settings->value(key);
-    if (!value.isValid())
+    const auto bytes = data(key);
+    if (!bytes)
         return std::nullopt;
-    return value.toString();
+    return QString::fromUtf8(*bytes);
 }
 
 std::optional<QStringList> UserDefaults::stringList(const QString &key) const
 {
-    // Lists are kept as JSON text so that an empty list and a one-element list stay distinct in INI.
     const std::optional<QByteArray> text = data(key);
     if (!text)
         return std::nullopt;
@@ -66,14 +82,21 @@ std::optional<QStringList> UserDefaults::stringList(const QString &key) const
 
 bool UserDefaults::setData(const QString &key, const QByteArray &value)
 {
-    m_settings->setValue(key, QString::fromUtf8(value));
-    return flush();
+    if (!isValidKey(key))
+        return false;
+    if (!QDir().mkpath(m_folder))
+        return false;
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QSaveFile file(pathOf(key));
+    if (!file.open(QIODevice::WriteOnly) || file.write(value) != value.size() || !file.commit())
+        return false;
+    m_cache.insert(key, value);
+    return true;
 }
 
 bool UserDefaults::setString(const QString &key, const QString &value)
 {
-    m_settings->setValue(key, value);
-    return flush();
+    return setData(key, value.toUtf8());
 }
 
 bool UserDefaults::setStringList(const QString &key, const QStringList &value)
@@ -83,12 +106,11 @@ bool UserDefaults::setStringList(const QString &key, const QStringList &value)
 
 bool UserDefaults::remove(const QString &key)
 {
-    m_settings->remove(key);
-    return flush();
-}
-
-bool UserDefaults::flush()
-{
-    m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    if (!isValidKey(key))
+        return false;
+    QFile file(pathOf(key));
+    if (file.exists() && !file.remove())
+        return false;
+    m_cache.insert(key, std::nullopt);
+    return true;
 }

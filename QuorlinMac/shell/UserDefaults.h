@@ -1,40 +1,46 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <optional>
 
-class QSettings;
-
-// The application's preference store: one INI file whose keys ("mac.settings", …) hold JSON text,
-// strings or string lists. Tests point it at a temporary file.
+// The application's preference store: a private folder with one file per key ("mac.settings",
+// "mac.moments", …), each holding the key's JSON text or plain text. One file per key keeps a
+// settings change from rewriting the whole moment list, and each file is replaced atomically.
+// Tests point it at a temporary folder.
 class UserDefaults {
 public:
-    explicit UserDefaults(const QString &filePath);
-    ~UserDefaults();
+    explicit UserDefaults(const QString &folder);
     UserDefaults(const UserDefaults &) = delete;
     UserDefaults &operator=(const UserDefaults &) = delete;
 
     // The per-user store of the running application.
     static std::unique_ptr<UserDefaults> standard();
 
-    QString filePath() const;
+    QString folder() const { return m_folder; }
 
     std::optional<QByteArray> data(const QString &key) const;
     std::optional<QString> string(const QString &key) const;
-    std::optional<QStringList> stringList(const QString &key) const;
+    std::optional<QStringList> stringList(const QString &key) const; // stored as a JSON array
     bool contains(const QString &key) const;
 
-    // Each write reaches the disk before it returns; false when the store could not be written.
+    // Each write reaches the disk before it returns; false when it could not be written (the
+    // previous value then stays, on disk and here).
     bool setData(const QString &key, const QByteArray &value);
     bool setString(const QString &key, const QString &value);
     bool setStringList(const QString &key, const QStringList &value);
     bool remove(const QString &key);
 
+    // Keys are file names: letters, digits, '.', '-' and '_' only.
+    static bool isValidKey(const QString &key);
+
 private:
-    bool flush();
-    std::unique_ptr<QSettings> m_settings;
+    QString pathOf(const QString &key) const;
+
+    QString m_folder;
+    mutable QHash<QString, std::optional<QByteArray>> m_cache;
 };

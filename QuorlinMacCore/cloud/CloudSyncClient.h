@@ -112,6 +112,11 @@ public:
     // never empty.
     static QString joinDisplayName(const std::optional<QString> &displayName, const CloudSession &session);
 
+    // One sync exchange: POST "/v1/sync" on the session's region with the bearer token.
+    QCoro::Task<CloudSyncResponse> sync(CloudSyncRequest request, CloudSession session) const;
+    // The same with a request body that is already encoded.
+    QCoro::Task<CloudSyncResponse> syncEncoded(QByteArray body, CloudSession session) const;
+
     // The region lookup: both regions are asked at once; eu wins when both know the identity.
     QCoro::Task<std::optional<CloudRegion>> locate(CloudApi::LocateRequest request) const;
 

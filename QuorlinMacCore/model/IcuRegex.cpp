@@ -22,6 +22,9 @@ bool fitsIcu(const QString &text)
 
 // Matchers are cheap to reuse but not to make; one per pattern and thread keeps searches
 // allocation-free while the pattern object itself stays shareable.
+// In ICU's match-engine steps, on the order of milliseconds; ordinary searches take microseconds.
+constexpr int32_t matchTimeLimit = 50;
+
 // Keyed by a serial number rather than the pattern's address, so a pattern freed and another made
 // at the same address never meets a stale matcher.
 struct MatcherCache {
@@ -39,6 +42,10 @@ icu::RegexMatcher *matcherFor(const icu::RegexPattern *pattern, quint64 serial, 
         std::unique_ptr<icu::RegexMatcher> fresh(pattern->matcher(input, status));
         if (U_FAILURE(status) || !fresh)
             return nullptr;
+        // Backtracking over pasted pathological text (tens of thousands of numerals) is quadratic;
+        // a search that runs away counts as no match instead of freezing the caller.
+        fresh->setTimeLimit(matchTimeLimit, status);
+        status = U_ZERO_ERROR;
         slot.serial = serial;
         slot.matcher = std::move(fresh);
         return slot.matcher.get();

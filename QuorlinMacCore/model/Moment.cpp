@@ -1,5 +1,6 @@
 #include "model/Moment.h"
 
+#include "common/CompactJsonWriter.h"
 #include "common/JsonReader.h"
 
 namespace {
@@ -44,6 +45,53 @@ QJsonObject Moment::toJson(InstantCoding coding) const
     putOptional(o, kHolidayKey, holidayKey);
     putOptional(o, kCivilDate, civilDate);
     return o;
+}
+
+void Moment::writeJson(CompactJsonWriter &out, InstantCoding coding) const
+{
+    const auto optional = [&out](const char *key, const std::optional<QString> &value) {
+        if (value) {
+            out.key(key);
+            out.value(*value);
+        }
+    };
+    out.beginObject();
+    out.key("id");
+    out.value(id);
+    out.key("title");
+    out.value(title);
+    out.key("date");
+    const QJsonValue instant = Instants::encode(date, coding);
+    if (instant.isString())
+        out.value(instant.toString());
+    else
+        out.value(instant.toDouble());
+    out.key("type");
+    out.value(rawValue(type));
+    optional("themeId", themeId);
+    out.key("direction");
+    out.value(rawValue(direction));
+    if (recurrence) {
+        out.key("recurrence");
+        out.beginObject();
+        out.key("freq");
+        out.value(rawValue(recurrence->freq));
+        out.key("interval");
+        out.value(recurrence->interval);
+        out.endObject();
+    }
+    out.key("calendarSystem");
+    out.value(rawValue(calendarSystem));
+    out.key("allDay");
+    out.value(allDay);
+    out.key("pinned");
+    out.value(pinned);
+    out.key("notes");
+    out.value(notes);
+    optional("timeZone", timeZone);
+    optional("holidayKey", holidayKey);
+    optional("civilDate", civilDate);
+    out.endObject();
 }
 
 Moment Moment::fromJson(const JsonReader &r, InstantCoding coding)

@@ -12,6 +12,7 @@
 #include <optional>
 
 class CivilCalendar;
+class CompactJsonWriter;
 class JsonReader;
 
 // One dated event of the user's list. A plain value: occurrence arithmetic lives in MomentEngine,
@@ -36,6 +37,9 @@ struct Moment {
 
     // Optional keys are left out when absent; `date` uses the caller's coding.
     QJsonObject toJson(InstantCoding coding = InstantCoding::secondsSinceReferenceDate) const;
+    // The same object written straight to text: long lists are stored on every edit, and building
+    // them as QJsonObjects costs ten times as much.
+    void writeJson(CompactJsonWriter &out, InstantCoding coding = InstantCoding::secondsSinceReferenceDate) const;
     // Strict: a missing required key, a wrong type or an unknown enumeration value throws
     // JsonDecodeError. Null optional keys read as absent; unknown keys are ignored.
     static Moment fromJson(const JsonReader &reader, InstantCoding coding = InstantCoding::secondsSinceReferenceDate);

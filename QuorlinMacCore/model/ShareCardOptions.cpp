@@ -1,7 +1,7 @@
 #include "model/ShareCardOptions.h"
 
 #include "common/JsonReader.h"
-#include "snapshot/CompactJsonWriter.h"
+#include "common/CompactJsonWriter.h"
 
 
 namespace {

@@ -1,7 +1,7 @@
 #include "snapshot/WidgetLabels.h"
 
 #include "common/JsonReader.h"
-#include "snapshot/CompactJsonWriter.h"
+#include "common/CompactJsonWriter.h"
 
 WidgetLabels WidgetLabels::localized(bool isChinese)
 {

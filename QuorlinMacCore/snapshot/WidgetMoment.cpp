@@ -1,7 +1,7 @@
 #include "snapshot/WidgetMoment.h"
 
 #include "common/JsonReader.h"
-#include "snapshot/CompactJsonWriter.h"
+#include "common/CompactJsonWriter.h"
 #include "model/CivilCalendar.h"
 #include "model/CivilDay.h"
 #include "model/WireDates.h"

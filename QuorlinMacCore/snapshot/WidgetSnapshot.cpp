@@ -1,7 +1,7 @@
 #include "snapshot/WidgetSnapshot.h"
 
 #include "common/JsonReader.h"
-#include "snapshot/CompactJsonWriter.h"
+#include "common/CompactJsonWriter.h"
 
 #include <QJsonArray>
 

@@ -3,6 +3,7 @@
 #include "art/ToolArtIcon.h"
 
 #include "art/ArtLibrary.h"
+#include "tokens/VisualEnvironment.h"
 
 #include <QPainter>
 
@@ -16,12 +17,14 @@ void paintFittedArt(QPainter &painter, const QRectF &frame, const QString &image
     const QSizeF size = natural * scale;
     const QRectF target(frame.center().x() - size.width() / 2, frame.center().y() - size.height() / 2,
                         size.width(), size.height());
-    ArtLibrary::paint(painter, target, *artwork);
+    ArtLibrary::paint(painter, target, *artwork, VisualEnvironment::instance().colorScheme());
 }
 
 ArtIcon::ArtIcon(const QString &art, const QString &style, bool cutout, QWidget *parent)
     : QWidget(parent), m_art(art), m_style(style), m_cutout(cutout)
 {
+    connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this,
+            [this] { update(); });
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -42,6 +45,8 @@ void ArtIcon::paintEvent(QPaintEvent *)
 ToolArtIcon::ToolArtIcon(const QString &toolID, const QString &style, QWidget *parent)
     : QWidget(parent), m_toolID(toolID), m_style(style)
 {
+    connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this,
+            [this] { update(); });
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -60,6 +65,8 @@ void ToolArtIcon::paintEvent(QPaintEvent *)
 
 ArtImage::ArtImage(const QString &imageName, QWidget *parent) : QWidget(parent), m_imageName(imageName)
 {
+    connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this,
+            [this] { update(); });
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

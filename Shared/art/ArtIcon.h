@@ -27,5 +27,6 @@ private:
     bool m_cutout;
 };
 
-// Draws the named picture fitted (aspect kept, centred) into a rectangle; nothing for a missing name.
+// Draws the named picture fitted (aspect kept, centred) into a rectangle, in the environment's
+// colour scheme; nothing for a missing name.
 void paintFittedArt(QPainter &painter, const QRectF &frame, const QString &imageName);

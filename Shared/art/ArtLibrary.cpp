@@ -51,6 +51,8 @@ struct Canvas
 {
     QPainter &p;
     double scale;
+    bool dark = false;
+    QColor air = QColor(255, 255, 255); // what backdrops lighten towards: daylight, or a dim dusk
 };
 
 QImage glyphLayer(const QString &icon, const QRectF &rect, const QColor &color, double scale)
@@ -122,7 +124,7 @@ void clayScene(Canvas &c, const QSizeF &size, const ArtColours &colours, const Q
 {
     const double w = size.width(), h = size.height();
     QLinearGradient backdrop(0, 0, 0, h);
-    backdrop.setColorAt(0, Color::mix(colours.soft, white, 0.25));
+    backdrop.setColorAt(0, Color::mix(colours.soft, c.air, 0.25));
     backdrop.setColorAt(1, Color::mix(colours.soft, colours.primary, 0.30));
     c.p.fillRect(QRectF(0, 0, w, h), backdrop);
 
@@ -173,11 +175,13 @@ void islandScene(Canvas &c, const QSizeF &size, const ArtColours &colours, const
     const double horizon = h * 0.64;
     QLinearGradient sky(0, 0, 0, horizon);
     sky.setColorAt(0, Color::mix(colours.soft, colours.primary, 0.38));
-    sky.setColorAt(1, Color::mix(colours.soft, white, 0.55));
+    sky.setColorAt(1, Color::mix(colours.soft, c.air, 0.55));
     c.p.fillRect(QRectF(0, 0, w, horizon), sky);
     c.p.setPen(Qt::NoPen);
 
-    const QColor sun = Color::mix(QColor(0xFF, 0xE7, 0xA6), colours.primary, 0.15);
+    // By day a warm sun; in the dark scheme a pale moon.
+    const QColor sun = c.dark ? Color::mix(colours.darkText, white, 0.5)
+                              : Color::mix(QColor(0xFF, 0xE7, 0xA6), colours.primary, 0.15);
     c.p.setBrush(Color::withOpacity(sun, 0.35));
     c.p.drawEllipse(QPointF(w * 0.17, h * 0.22), h * 0.14, h * 0.14);
     c.p.setBrush(sun);
@@ -239,7 +243,7 @@ void clayIcon(Canvas &c, const QSizeF &size, const ArtColours &colours, const QS
         c.p.setBrush(Color::withOpacity(colours.deep, 0.16));
         c.p.drawRoundedRect(tile.translated(0, s * 0.03), s * 0.24, s * 0.24);
         QRadialGradient body(tile.topLeft() + QPointF(s * 0.25, s * 0.2), s * 0.95);
-        body.setColorAt(0, Color::mix(colours.soft, white, 0.5));
+        body.setColorAt(0, Color::mix(colours.soft, c.air, 0.5));
         body.setColorAt(0.5, Color::mix(colours.soft, colours.primary, 0.3));
         body.setColorAt(1, Color::mix(colours.soft, colours.primary, 0.62));
         c.p.setBrush(body);
@@ -261,7 +265,7 @@ void islandIcon(Canvas &c, const QSizeF &size, const ArtColours &colours, const 
         c.p.setClipPath(clip);
         QLinearGradient sky(0, disc.top(), 0, s * 0.62);
         sky.setColorAt(0, Color::mix(colours.soft, colours.primary, 0.4));
-        sky.setColorAt(1, Color::mix(colours.soft, white, 0.5));
+        sky.setColorAt(1, Color::mix(colours.soft, c.air, 0.5));
         c.p.fillRect(disc, sky);
         c.p.fillRect(QRectF(0, s * 0.62, s, s), Color::mix(colours.primary, colours.deep, 0.45));
         c.p.setBrush(Color::mix(colours.soft, QColor(0xF3, 0xDD, 0xB0), 0.6));
@@ -351,11 +355,17 @@ QString iconFor(const Artwork &artwork)
     return {};
 }
 
-void render(QPainter &p, const Artwork &artwork, double scale)
+void render(QPainter &p, const Artwork &artwork, double scale, ColorScheme scheme)
 {
     Canvas c{p, scale};
+    ArtColours colours = coloursFor(artwork);
+    if (scheme == ColorScheme::dark) {
+        // The dark appearance of a picture: the theme's dark tint as ground, dimmer air.
+        c.dark = true;
+        c.air = Color::mix(colours.darkSoft, colours.darkText, 0.35);
+        colours.soft = colours.darkSoft;
+    }
     const QSizeF size = naturalSize(artwork);
-    const ArtColours colours = coloursFor(artwork);
     const QString icon = iconFor(artwork);
     const bool clay = artwork.style == u"clay";
     switch (artwork.kind) {
@@ -462,13 +472,16 @@ QSizeF naturalSize(const Artwork &artwork)
     return {256, 256};
 }
 
-QImage image(const Artwork &artwork, QSize pixels)
+QImage image(const Artwork &artwork, QSize pixels, ColorScheme scheme)
 {
     if (pixels.isEmpty())
         return {};
-    const QString key = QStringLiteral("%1|%2|%3|%4x%5")
+    // The mascot has one appearance.
+    if (artwork.kind == Kind::mascot)
+        scheme = ColorScheme::light;
+    const QString key = QStringLiteral("%1|%2|%3|%4x%5|%6")
                             .arg(int(artwork.kind)).arg(artwork.subject, artwork.style)
-                            .arg(pixels.width()).arg(pixels.height());
+                            .arg(pixels.width()).arg(pixels.height()).arg(int(scheme));
     static QCache<QString, QImage> cache(48 * 1024 * 1024);
     if (const QImage *hit = cache.object(key))
         return *hit;
@@ -482,13 +495,13 @@ QImage image(const Artwork &artwork, QSize pixels)
         const double sx = pixels.width() / natural.width();
         const double sy = pixels.height() / natural.height();
         p.scale(sx, sy);
-        render(p, artwork, std::max(sx, sy));
+        render(p, artwork, std::max(sx, sy), scheme);
     }
     cache.insert(key, new QImage(out), int(out.sizeInBytes()));
     return out;
 }
 
-void paint(QPainter &painter, const QRectF &rect, const Artwork &artwork)
+void paint(QPainter &painter, const QRectF &rect, const Artwork &artwork, ColorScheme scheme)
 {
     if (rect.isEmpty())
         return;
@@ -499,7 +512,7 @@ void paint(QPainter &painter, const QRectF &rect, const Artwork &artwork)
                        std::max(1, int(std::ceil(rect.height() * scale))));
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect, image(artwork, pixels));
+    painter.drawImage(rect, image(artwork, pixels, scheme));
     painter.restore();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tokens/SurfacePalette.h"
+
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -12,7 +14,8 @@ class QPainter;
 // "cut-sky-island", "category-sky-clay", "tool-age-clay", "mascot-clay"). Every picture is
 // generated from its theme's colours around a motif glyph; "clay" pictures are soft, shaded
 // shapes, "island" pictures are flat scenes of sky, sea and an island. A name that is not one
-// of these finds nothing, and draws nothing.
+// of these finds nothing, and draws nothing. Pictures have a dark appearance drawn on the theme's
+// dark tint, as asset images may.
 namespace ArtLibrary {
 
 enum class Kind { scene, wideScene, icon, cutout, tool, mascot };
@@ -34,9 +37,10 @@ QSizeF naturalSize(const Artwork &artwork);
 // The motif glyph of an art name ("trip") or a tool ("tool:age"); empty when there is none.
 QString motifIcon(const QString &artName);
 
-// The picture rendered at a pixel size (cached).
-QImage image(const Artwork &artwork, QSize pixels);
+// The picture rendered at a pixel size (cached), in its light or dark appearance.
+QImage image(const Artwork &artwork, QSize pixels, ColorScheme scheme = ColorScheme::light);
 // Draws the picture stretched to exactly the rectangle (callers keep its aspect ratio).
-void paint(QPainter &painter, const QRectF &rect, const Artwork &artwork);
+void paint(QPainter &painter, const QRectF &rect, const Artwork &artwork,
+           ColorScheme scheme = ColorScheme::light);
 
 } // namespace ArtLibrary

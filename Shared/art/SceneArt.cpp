@@ -67,5 +67,6 @@ void SceneArt::paintEvent(QPaintEvent *)
     if (!artwork)
         return;
     p.setClipRect(frame);
-    ArtLibrary::paint(p, fillRect(ArtLibrary::naturalSize(*artwork), frame, m_alignment), *artwork);
+    ArtLibrary::paint(p, fillRect(ArtLibrary::naturalSize(*artwork), frame, m_alignment), *artwork,
+                      VisualEnvironment::instance().colorScheme());
 }

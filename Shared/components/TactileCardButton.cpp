@@ -3,22 +3,77 @@
 #include "motion/Motion.h"
 #include "tokens/VisualEnvironment.h"
 
-#include <QEvent>
-#include <QLayout>
+#include <QGraphicsEffect>
 #include <QPainter>
 
 #include <cmath>
+
+void applyBrightness(QImage &image, double brightness)
+{
+    const int delta = int(std::lround(-brightness * 255));
+    if (delta <= 0)
+        return;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = line[x];
+            const int a = qAlpha(px);
+            if (a == 0)
+                continue;
+            const int d = delta * a / 255;
+            line[x] = qRgba(std::max(0, qRed(px) - d), std::max(0, qGreen(px) - d), std::max(0, qBlue(px) - d), a);
+        }
+    }
+}
+
+namespace {
+
+// Draws a label widget, children included, scaled about its centre and darkened.
+class PressEffect : public QGraphicsEffect
+{
+public:
+    explicit PressEffect(TactileCardButton *button) : m_button(button) {}
+
+protected:
+    void draw(QPainter *painter) override
+    {
+        const double scale = m_button->currentScale();
+        const double brightness = m_button->currentBrightness();
+        if (scale == 1.0 && brightness == 0.0) {
+            drawSource(painter);
+            return;
+        }
+        QPoint offset;
+        const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(source.devicePixelRatio());
+        applyBrightness(image, brightness);
+        const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->translate(centre);
+        painter->scale(scale, scale);
+        painter->translate(-centre);
+        painter->drawImage(QPointF(offset), image);
+        painter->restore();
+    }
+
+private:
+    TactileCardButton *m_button;
+};
+
+} // namespace
 
 TactileCardButton::TactileCardButton(double pressedScale, QWidget *parent)
     : QAbstractButton(parent), m_pressedScale(pressedScale)
 {
     m_press.setStartValue(0.0);
     m_press.setEndValue(0.0);
-    connect(&m_press, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    connect(&m_press, &QVariantAnimation::valueChanged, this, &TactileCardButton::refresh);
     connect(this, &QAbstractButton::pressed, this, [this] { pressChanged(true); });
     connect(this, &QAbstractButton::released, this, [this] { pressChanged(false); });
     connect(&VisualEnvironment::instance(), &VisualEnvironment::reduceMotionChanged, this,
-            [this] { update(); });
+            &TactileCardButton::refresh);
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -27,10 +82,17 @@ bool TactileCardButton::reduceMotion()
     return VisualEnvironment::instance().reduceMotion();
 }
 
+void TactileCardButton::refresh()
+{
+    update();
+    if (m_effect)
+        m_effect->update();
+}
+
 void TactileCardButton::setPressedScale(double scale)
 {
     m_pressedScale = scale;
-    update();
+    refresh();
 }
 
 void TactileCardButton::setLabelWidget(QWidget *label)
@@ -40,20 +102,14 @@ void TactileCardButton::setLabelWidget(QWidget *label)
     m_label = label;
     if (!label)
         return;
-    // The label is drawn through the button (so it can be scaled) and never shown on its own.
     label->setParent(this);
-    label->hide();
-    label->installEventFilter(this);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_effect = new PressEffect(this);
+    label->setGraphicsEffect(m_effect);
     label->setGeometry(faceRect().toRect());
+    label->show();
     updateGeometry();
     update();
-}
-
-bool TactileCardButton::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_label && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::UpdateRequest))
-        update();
-    return QAbstractButton::eventFilter(watched, event);
 }
 
 void TactileCardButton::setOverflowMargin(int margin)
@@ -96,7 +152,7 @@ void TactileCardButton::finishAnimations()
 {
     if (m_press.state() == QAbstractAnimation::Running)
         m_press.setCurrentTime(m_press.duration());
-    update();
+    refresh();
 }
 
 QSize TactileCardButton::sizeHint() const
@@ -120,20 +176,14 @@ void TactileCardButton::resizeEvent(QResizeEvent *event)
     QAbstractButton::resizeEvent(event);
 }
 
-void TactileCardButton::paintLabel(QPainter &painter, const QRectF &face)
+void TactileCardButton::paintLabel(QPainter &, const QRectF &)
 {
-    if (!m_label)
-        return;
-    if (m_label->layout())
-        m_label->layout()->activate();
-    painter.save();
-    painter.translate(face.topLeft());
-    m_label->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter.restore();
 }
 
 void TactileCardButton::paintEvent(QPaintEvent *)
 {
+    if (m_label)
+        return; // the label draws itself through its effect
     const double scale = currentScale();
     const double brightness = currentBrightness();
     const QPointF centre = QRectF(rect()).center();
@@ -151,7 +201,6 @@ void TactileCardButton::paintEvent(QPaintEvent *)
         paintFace(painter);
         return;
     }
-    // Brightness lowers every channel by the same amount, which no composition mode does.
     const qreal dpr = devicePixelRatioF();
     QImage layer(QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr))),
                  QImage::Format_ARGB32_Premultiplied);
@@ -161,18 +210,6 @@ void TactileCardButton::paintEvent(QPaintEvent *)
         QPainter p(&layer);
         paintFace(p);
     }
-    const int delta = int(std::lround(-brightness * 255));
-    for (int y = 0; y < layer.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(layer.scanLine(y));
-        for (int x = 0; x < layer.width(); ++x) {
-            const QRgb px = line[x];
-            const int a = qAlpha(px);
-            if (a == 0)
-                continue;
-            const int d = delta * a / 255;
-            line[x] = qRgba(std::max(0, qRed(px) - d), std::max(0, qGreen(px) - d),
-                            std::max(0, qBlue(px) - d), a);
-        }
-    }
+    applyBrightness(layer, brightness);
     painter.drawImage(QPointF(0, 0), layer);
 }

@@ -4,9 +4,12 @@
 #include <QPointer>
 #include <QVariantAnimation>
 
+class QGraphicsEffect;
+
 // A button whose face shrinks to `pressedScale` about its centre and darkens slightly while it is
 // pressed (no scaling with reduce motion), animated on press changes. The face is either drawn by
-// a subclass (paintLabel) or a label widget that the button renders for it.
+// a subclass (paintLabel) or a label widget: a live child, scaled through a graphics effect, that
+// leaves the pointer to the button.
 class TactileCardButton : public QAbstractButton
 {
     Q_OBJECT
@@ -16,7 +19,7 @@ public:
     double pressedScale() const { return m_pressedScale; }
     void setPressedScale(double scale);
 
-    // The widget drawn as the button's face; it fills the button and is owned by it.
+    // The widget shown as the button's face; it fills the button and is owned by it.
     void setLabelWidget(QWidget *label);
     QWidget *labelWidget() const { return m_label; }
 
@@ -39,20 +42,25 @@ protected:
     void setOverflowMargin(int margin);
     QRectF faceRect() const;
 
-    // Draws the face in unscaled coordinates; the default draws the label widget.
+    // Draws the face in unscaled coordinates (buttons without a label widget).
     virtual void paintLabel(QPainter &painter, const QRectF &face);
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     static bool reduceMotion();
 
 private:
     void pressChanged(bool pressed);
+    void refresh();
 
     double m_pressedScale;
     int m_margin = 0;
     QPointer<QWidget> m_label;
+    QPointer<QGraphicsEffect> m_effect;
     QVariantAnimation m_press;
 };
+
+// Lowers every channel of a premultiplied image by the same amount, as a brightness change does
+// (no composition mode does that).
+void applyBrightness(QImage &image, double brightness);

@@ -1,5 +1,7 @@
 #include "page/WorkspacePage.h"
 
+#include "components/HeadingLabel.h"
+
 #include "text/Localization.h"
 #include "text/Typography.h"
 #include "tokens/VisualEnvironment.h"
@@ -13,11 +15,9 @@
 
 WorkspacePage::WorkspacePage(const QString &title, bool scrolls, QWidget *content, QWidget *parent)
     : QWidget(parent), m_title(title), m_scrolls(scrolls), m_content(content), m_column(new QWidget),
-      m_heading(new QLabel)
+      m_heading(new HeadingLabel)
 {
     m_heading->setFont(Typography::system(33, QFont::ExtraBold, FontDesign::rounded));
-    m_heading->setAccessibleDescription(QStringLiteral("heading"));
-    m_heading->setTextInteractionFlags(Qt::NoTextInteraction);
 
     auto *stack = new QVBoxLayout(m_column);
     stack->setContentsMargins(padding, padding, padding, padding);
@@ -62,7 +62,6 @@ WorkspacePage::WorkspacePage(const QString &title, bool scrolls, QWidget *conten
 void WorkspacePage::updateTexts()
 {
     m_heading->setText(Localization::instance().text(m_title));
-    m_heading->setAccessibleName(m_heading->text());
 }
 
 void WorkspacePage::updateColours()

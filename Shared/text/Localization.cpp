@@ -42,7 +42,7 @@ void Localization::setLanguageSetting(const QString &setting)
     changeIfNeeded(before);
 }
 
-void Localization::setSystemLocale(const QLocale &locale)
+void Localization::setSystemLocale(std::optional<QLocale> locale)
 {
     const InterfaceLanguage before = language();
     m_systemLocale = locale;
@@ -61,7 +61,7 @@ QLocale Localization::locale() const
         return QLocale(QStringLiteral("en"));
     if (m_setting == u"simplifiedChinese")
         return QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::AnyTerritory);
-    return m_systemLocale;
+    return m_systemLocale.value_or(QLocale::system());
 }
 
 InterfaceLanguage Localization::language() const

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <concepts>
+#include <optional>
 
 enum class InterfaceLanguage { english, simplifiedChinese };
 
@@ -22,8 +23,8 @@ public:
     void setLanguageSetting(const QString &setting);
     QString languageSetting() const { return m_setting; }
 
-    // The locale "system" stands for; defaults to QLocale::system().
-    void setSystemLocale(const QLocale &locale);
+    // The locale "system" stands for (tests); nullopt follows QLocale::system() as it changes.
+    void setSystemLocale(std::optional<QLocale> locale);
 
     // "en", "zh-Hans" or the system locale, by the setting.
     QLocale locale() const;
@@ -49,7 +50,7 @@ private:
     void changeIfNeeded(InterfaceLanguage before);
 
     QString m_setting = QStringLiteral("system");
-    QLocale m_systemLocale = QLocale::system();
+    std::optional<QLocale> m_systemLocale;
 };
 
 // Short forms used by every view. Keys are written as u"…" literals at the call so the string-table

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 class QPainter;
 
 // The text styles of the interface, sized in logical pixels (one spec point is one pixel).

@@ -2,6 +2,7 @@
 #include "shell/DesktopModel.h"
 #include "shell/MomentStorage.h"
 #include "shell/UserDefaults.h"
+#include "snapshot/SnapshotStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@ const QDateTime fixedNow = QDateTime(QDate(2026, 3, 10), QTime(9, 30), QTimeZone
 // A scratch store and data folder per test, and a model built on them at a fixed clock.
 struct Fixture {
     QTemporaryDir dir;
-    QString defaultsPath() const { return dir.filePath(QStringLiteral("defaults.ini")); }
+    QString defaultsPath() const { return dir.filePath(QStringLiteral("defaults")); }
     DesktopModel::Environment environment() const
     {
         DesktopModel::Environment env;
@@ -26,11 +27,16 @@ struct Fixture {
         env.calendar = CivilCalendar(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")));
         env.systemLocale = QLocale(QStringLiteral("en_US"));
         env.applicationSupport = dir.path();
+        env.widgetStore = widgetPaths();
         return env;
     }
     std::unique_ptr<DesktopModel> model() const
     {
         return std::make_unique<DesktopModel>(std::make_unique<UserDefaults>(defaultsPath()), environment());
+    }
+    AppGroup::Paths widgetPaths() const
+    {
+        return AppGroup::layout(dir.filePath(QStringLiteral("group")), dir.filePath(QStringLiteral("config")), true);
     }
     UserDefaults defaults() const { return UserDefaults(defaultsPath()); }
     QString accountFile(const QString &key) const
@@ -146,6 +152,7 @@ private slots:
         QCOMPARE(model.publishedSnapshots(), 0);
         QVERIFY(!QFile::exists(f.defaultsPath()));
         QVERIFY(QDir(f.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        QVERIFY(!SnapshotStore::load(f.widgetPaths()));
     }
 
     void unreadableStoredListIsKeptNotReplaced()
@@ -340,6 +347,26 @@ private slots:
         QVERIFY(!list.contains(QStringLiteral("up")));
         QVERIFY(!list.contains(QStringLiteral("demo-wedding")));
         QCOMPARE(list.first(), QStringLiteral("demo-paris")); // pinned first
+    }
+
+    void publishedSnapshotUsesSeedTitlesInTheChosenLanguage()
+    {
+        Fixture f;
+        auto model = f.model();
+        DesktopSettings chinese = model->settings();
+        chinese.language = QStringLiteral("simplifiedChinese");
+        model->setSettings(chinese); // every settings change republishes
+        Moment wedding = model->moments().at(2);
+        wedding.title = QStringLiteral("Our Big Day");
+        model->upsert(wedding);
+        const auto stored = SnapshotStore::load(f.widgetPaths());
+        QVERIFY(stored);
+        QStringList titles;
+        for (const WidgetMoment &moment : stored->moments)
+            titles.append(moment.title);
+        QVERIFY2(titles.contains(QStringLiteral("巴黎度假之旅")), qPrintable(titles.join(',')));
+        QVERIFY(titles.contains(QStringLiteral("Our Big Day")));
+        QVERIFY(QFile::exists(f.dir.filePath(QStringLiteral("group/QuorlinDesktop.reload"))));
     }
 
     void searchCommandCountsEveryPress()

@@ -103,7 +103,7 @@ private slots:
     void userDefaultsKeepValuesAcrossInstances()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("defaults.ini"));
+        const QString path = dir.filePath(QStringLiteral("defaults"));
         {
             UserDefaults defaults(path);
             QVERIFY(defaults.setData(QStringLiteral("mac.settings"), QByteArray(R"({"a":"é=;\n"})")));
@@ -115,6 +115,10 @@ private slots:
         QCOMPARE(defaults.stringList(QStringLiteral("mac.moments.samples")), std::optional(QStringList{}));
         QCOMPARE(defaults.stringList(QStringLiteral("one")), std::optional(QStringList{QStringLiteral("a,b")}));
         QCOMPARE(defaults.data(QStringLiteral("absent")), std::nullopt);
+        // Keys are file names inside the store: nothing may reach outside it.
+        QVERIFY(!defaults.setData(QStringLiteral("../escape"), "x"));
+        QVERIFY(!defaults.setData(QStringLiteral("a/b"), "x"));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("escape"))));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "common/CompactJsonWriter.h"
 #include "common/JsonReader.h"
 #include "model/CivilCalendar.h"
 #include "model/Moment.h"
@@ -77,6 +78,13 @@ private slots:
         QCOMPARE(back, m);
         QCOMPARE(qHash(back), qHash(m));
         QCOMPARE(JsonReader::parse(text).object().size(), 14);
+
+        // The direct text writer gives the same object as toJson, emoji and escapes included.
+        m.title = QStringLiteral("Tab\t \"quote\" \\ 🎉 \u0001");
+        CompactJsonWriter out;
+        m.writeJson(out, InstantCoding(coding));
+        QCOMPARE(QJsonDocument::fromJson(out.bytes()).object(), m.toJson(InstantCoding(coding)));
+        QCOMPARE(Moment::fromJson(JsonReader::parse(out.bytes()), InstantCoding(coding)), m);
     }
 
     void decodingIsStrict_data()

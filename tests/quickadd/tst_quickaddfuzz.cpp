@@ -141,6 +141,7 @@ private slots:
     void parserSurvivesRandomLines();
     void codecSurvivesRandomTokens();
     void parsesConcurrently();
+    void pastedNumeralRuns();
 };
 
 void TestQuickAddFuzz::parserSurvivesRandomLines()
@@ -338,6 +339,21 @@ void TestQuickAddFuzz::parsesConcurrently()
         thread.join();
     for (const QStringList &result : results)
         QCOMPARE(result, expected);
+}
+
+// Tens of thousands of numerals make the Chinese patterns backtrack quadratically; such a search
+// gives up (no match) and the rest of the line is still read.
+void TestQuickAddFuzz::pastedNumeralRuns()
+{
+    const CivilCalendar calendar{QTimeZone("Asia/Shanghai")};
+    const QDateTime now(QDate(2025, 6, 11), QTime(9, 0), calendar.timeZone());
+    const QString run(40000, QChar(u'一'));
+    for (const QString &tail : {QStringLiteral("x点 明天"), QStringLiteral("x月 明天"), QStringLiteral("x天 明天")}) {
+        const std::optional<Moment> moment = QuickAdd::parse(run + tail, now, calendar);
+        QVERIFY(moment);
+        QCOMPARE(moment->civilDate, std::optional(QStringLiteral("2025-06-12")));
+        QVERIFY(moment->title.startsWith(run));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQuickAddFuzz)

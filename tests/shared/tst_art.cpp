@@ -45,6 +45,7 @@ private slots:
     void missingNamesDrawNothing_data();
     void missingNamesDrawNothing();
     void clayAndIslandDiffer();
+    void darkAppearanceUsesTheDarkTint();
     void sceneFillsAndClipsByAlignment();
     void solemnIsAGradient_data();
     void solemnIsAGradient();
@@ -144,6 +145,18 @@ void TestArt::clayAndIslandDiffer()
     QVERIFY(near(at(b, QPointF(4, 196)), travel.deep, 30));
 }
 
+void TestArt::darkAppearanceUsesTheDarkTint()
+{
+    SceneArt scene(QStringLiteral("birthday"), QStringLiteral("clay"));
+    VisualEnvironment::instance().setAppearance(QStringLiteral("light"));
+    const QImage light = OffscreenRender::render(&scene, 1.0, QSize(300, 200));
+    VisualEnvironment::instance().setAppearance(QStringLiteral("warmDark"));
+    const QImage dark = OffscreenRender::render(&scene, 1.0, QSize(300, 200));
+    // The ground of the picture is dark in the dark appearance and light otherwise.
+    QVERIFY(at(light, QPointF(150, 8)).lightness() > 180);
+    QVERIFY(at(dark, QPointF(150, 8)).lightness() < 100);
+}
+
 void TestArt::sceneFillsAndClipsByAlignment()
 {
     // A 3:2 picture in a square frame fills the height and overflows the width.
@@ -200,15 +213,22 @@ void TestArt::iconFitsAndCutoutHasNoBackdrop()
 void TestArt::galleries_data()
 {
     QTest::addColumn<QString>("style");
-    QTest::newRow("clay") << "clay";
-    QTest::newRow("island") << "island";
+    QTest::addColumn<QString>("appearance");
+    QTest::newRow("clay") << "clay" << "light";
+    QTest::newRow("island") << "island" << "light";
+    QTest::newRow("clay-warmDark") << "clay" << "warmDark";
+    QTest::newRow("island-warmDark") << "island" << "warmDark";
 }
 
 // Every picture of a style on one sheet, for people to look at.
 void TestArt::galleries()
 {
     QFETCH(QString, style);
-    Backdrop scenes(QColor(0xFF, 0xF9, 0xF3));
+    QFETCH(QString, appearance);
+    VisualEnvironment::instance().setAppearance(appearance);
+    const QColor page = VisualEnvironment::instance().palette().bg();
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    Backdrop scenes(page);
     auto *grid = new QGridLayout(&scenes);
     grid->setSpacing(6);
     int i = 0;
@@ -218,10 +238,10 @@ void TestArt::galleries()
         grid->addWidget(scene, i / 8, i % 8);
         ++i;
     }
-    keepRender(OffscreenRender::render(&scenes, 1.0), QStringLiteral("art-scenes-%1").arg(style));
+    keepRender(OffscreenRender::render(&scenes, 1.0), QStringLiteral("art-scenes-%1").arg(tag));
 
     // Wide crops behind hero text, at a hero's proportions.
-    Backdrop heroes(QColor(0xFF, 0xF9, 0xF3));
+    Backdrop heroes(page);
     auto *heroColumn = new QGridLayout(&heroes);
     i = 0;
     for (const char *theme : {"birthday", "travel", "lunar-new-year", "payday", "category:film", "solemn"}) {
@@ -230,9 +250,9 @@ void TestArt::galleries()
         heroColumn->addWidget(scene, i / 2, i % 2);
         ++i;
     }
-    keepRender(OffscreenRender::render(&heroes, 2.0), QStringLiteral("art-heroes-%1").arg(style));
+    keepRender(OffscreenRender::render(&heroes, 2.0), QStringLiteral("art-heroes-%1").arg(tag));
 
-    Backdrop icons(QColor(0xFF, 0xF9, 0xF3));
+    Backdrop icons(page);
     auto *iconGrid = new QGridLayout(&icons);
     i = 0;
     QStringList arts;
@@ -263,7 +283,7 @@ void TestArt::galleries()
     mascot->setFixedSize(64, 64);
     iconGrid->addWidget(mascot, 8, 10);
     const QImage sheet = OffscreenRender::render(&icons, 2.0);
-    keepRender(sheet, QStringLiteral("art-icons-%1").arg(style));
+    keepRender(sheet, QStringLiteral("art-icons-%1").arg(tag));
     QVERIFY(!isBlank(sheet));
 }
 

@@ -354,31 +354,53 @@ void TestComponents::switchRowLayout()
 
 void TestComponents::tactileCardScalesAndDarkensItsLabel()
 {
+    const QColor behind(40, 40, 40);
     const QColor card(255, 255, 255);
-    Backdrop host(QColor(40, 40, 40));
+    const QColor chip(0x33, 0x99, 0x66);
+    Backdrop host(behind);
     TactileCardButton button(0.95, &host);
+    // A face with nested layouts, as cards have.
     auto *face = new Backdrop(card);
-    face->setMinimumSize(200, 100);
+    auto *column = new QVBoxLayout(face);
+    column->setContentsMargins(10, 10, 10, 10);
+    auto *row = new QWidget;
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    auto *left = new Backdrop(chip);
+    left->setFixedSize(40, 20);
+    rowLayout->addWidget(left);
+    rowLayout->addStretch();
+    column->addWidget(row);
+    column->addStretch();
     button.setLabelWidget(face);
-    button.resize(200, 100);
+    button.setGeometry(0, 0, 200, 100);
     host.resize(200, 100);
+    int clicks = 0;
+    connect(&button, &QAbstractButton::clicked, this, [&] { ++clicks; });
 
-    QImage image = OffscreenRender::render(&host, 1.0);
+    QImage image = OffscreenRender::render(&host, 2.0);
     QUORLIN_COMPARE_COLOUR(at(image, QPointF(2, 2)), card);
+    QUORLIN_COMPARE_COLOUR(at(image, QPointF(15, 15)), chip); // the nested layout is laid out
 
-    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(100, 50));
+    // Presses land on the button even over the label's children.
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(15, 15));
+    QVERIFY(button.isDown());
     button.finishAnimations();
     QCOMPARE(button.currentScale(), 0.95);
-    image = OffscreenRender::render(&host, 1.0);
+    image = OffscreenRender::render(&host, 2.0);
     keepRender(image, QStringLiteral("tactile-pressed"));
     // Scaled about the centre: the corner shows what lies behind; the face is 2 % darker.
-    QUORLIN_COMPARE_COLOUR(at(image, QPointF(2, 2)), QColor(40, 40, 40));
+    QUORLIN_COMPARE_COLOUR(at(image, QPointF(2, 2)), behind);
     QUORLIN_COMPARE_COLOUR(at(image, QPointF(100, 50)), QColor(250, 250, 250));
 
     VisualEnvironment::instance().setReduceMotionOverride(true);
-    image = OffscreenRender::render(&host, 1.0);
+    image = OffscreenRender::render(&host, 2.0);
     QUORLIN_COMPARE_COLOUR(at(image, QPointF(2, 2)), QColor(250, 250, 250)); // no scale, still darker
-    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(100, 50));
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(15, 15));
+    QCOMPARE(clicks, 1);
+    button.finishAnimations();
+    image = OffscreenRender::render(&host, 2.0);
+    QUORLIN_COMPARE_COLOUR(at(image, QPointF(100, 50)), card);
 }
 
 void TestComponents::contactSheet_data()

@@ -137,7 +137,7 @@ void TestLocalization::settingChoosesLanguage()
     QCOMPARE(Text::key(u"type.newcar"), l10n.isChinese() ? QStringLiteral("新车") : QStringLiteral("New Car"));
     QCOMPARE(l10n.text(u"no such key"), QStringLiteral("no such key"));
     l10n.setLanguageSetting(QStringLiteral("system"));
-    l10n.setSystemLocale(QLocale::system());
+    l10n.setSystemLocale(std::nullopt);
 }
 
 void TestLocalization::switchingLanguageSignalsOnce()
@@ -156,7 +156,7 @@ void TestLocalization::switchingLanguageSignalsOnce()
     QCOMPARE(spy.count(), 2);
     QCOMPARE(Text::format(u"Added “%@”", QStringLiteral("Trip")), QStringLiteral("Added “Trip”"));
     l10n.setLanguageSetting(QStringLiteral("system"));
-    l10n.setSystemLocale(QLocale::system());
+    l10n.setSystemLocale(std::nullopt);
 }
 
 void TestLocalization::fill_data()

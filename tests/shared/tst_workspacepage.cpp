@@ -4,6 +4,7 @@
 #include "text/Localization.h"
 #include "tokens/VisualEnvironment.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -76,6 +77,10 @@ void TestWorkspacePage::wideWindowKeepsColumnAtLeadingEdge()
     QCOMPARE(page.heading()->font().pixelSize(), 33);
     QCOMPARE(page.heading()->font().weight(), QFont::ExtraBold);
     QCOMPARE(page.heading()->palette().color(QPalette::WindowText), palette.ink());
+    QAccessibleInterface *heading = QAccessible::queryAccessibleInterface(page.heading());
+    QVERIFY(heading);
+    QCOMPARE(heading->role(), QAccessible::Heading);
+    QCOMPARE(heading->text(QAccessible::Name), QStringLiteral("Date Tools"));
 
     // Background everywhere outside the content, including right of the column.
     QUORLIN_COMPARE_COLOUR(at(image, QPointF(1395, 480)), palette.bg());

@@ -263,6 +263,6 @@ LoopbackHttpServer::Reply FakeCloud::route(CloudRegion region, const QByteArray 
         return json(200, {{QStringLiteral("id"), id}});
     }
     if (method == "POST" && path == "/v1/sync" && syncHandler)
-        return syncHandler(region, request);
+        return syncHandler(region, *accountId, request);
     return error(404, "not_found");
 }

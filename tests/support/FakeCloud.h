@@ -81,8 +81,8 @@ public:
     QHash<QString, QJsonObject> links; // id -> stored reply of GET /v1/links/<id>
     QString nextLinkSuffix = QStringLiteral("Abc123Xyz0");
 
-    // Hook for /v1/sync (the sync tests install their own server logic).
-    std::function<Reply(CloudRegion, const Request &)> syncHandler;
+    // Hook for /v1/sync, called with the account of the bearer token (FakeSyncStore::handle).
+    std::function<Reply(CloudRegion, const QString &accountId, const Request &)> syncHandler;
 
 private:
     std::optional<Reply> handle(const Request &request);

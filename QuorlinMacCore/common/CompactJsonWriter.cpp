@@ -1,4 +1,4 @@
-#include "snapshot/CompactJsonWriter.h"
+#include "common/CompactJsonWriter.h"
 
 #include <QLocale>
 

@@ -1,0 +1,34 @@
+#include "shell/ErrorText.h"
+
+#include "cloud/CloudSyncError.h"
+#include "cloud/CloudTransportError.h"
+#include "common/JsonReader.h"
+#include "shell/MomentStorage.h"
+
+namespace ErrorText {
+
+QString describe(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const CloudSyncError &e) {
+        return e.errorDescription();
+    } catch (const CloudTransportError &e) {
+        return e.errorDescription();
+    } catch (const StorageError &e) {
+        return e.message();
+    } catch (const JsonDecodeError &e) {
+        return QStringLiteral("The data could not be read (%1).").arg(e.problem());
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("An unexpected error occurred.");
+    }
+}
+
+QString describeCurrent()
+{
+    return describe(std::current_exception());
+}
+
+} // namespace ErrorText

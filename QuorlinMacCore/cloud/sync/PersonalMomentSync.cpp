@@ -1,0 +1,398 @@
+#include "cloud/sync/PersonalMomentSync.h"
+
+#include "cloud/CloudSyncClient.h"
+#include "cloud/CloudSyncError.h"
+#include "cloud/CloudTransportError.h"
+#include "cloud/sync/MomentRecord.h"
+
+#include <QDateTime>
+#include <QUuid>
+
+namespace {
+constexpr qint64 dayMs = 86400000;
+using SyncError = PersonalMomentSync::SyncError;
+using Update = PersonalMomentSync::Update;
+using Metadata = PersonalSyncState::Metadata;
+using OutboxEntry = PersonalSyncState::OutboxEntry;
+
+qint64 systemNow() { return QDateTime::currentMSecsSinceEpoch(); }
+}
+
+struct PersonalMomentSync::Core {
+    QString path;
+    PersonalSyncState state;
+    bool running = false;
+    bool released = false;
+    Clock now;
+    Limits limits;
+
+    void persist(const PersonalSyncState &next)
+    {
+        PersonalSyncState::writeFile(path, next.encoded());
+        state = next;
+    }
+
+    // Stamps `fields` with one new clock and lays them over what is queued for the id.
+    void enqueue(const CloudRecordData &fields, const QString &id, qint64 at, PersonalSyncState &s) const
+    {
+        const std::optional<SyncClock> clock = s.clock.advanced(at);
+        if (!clock)
+            throw SyncError(SyncError::Kind::invalidClock);
+        s.clock = *clock;
+        CloudSyncChange change;
+        const auto queued = s.outbox.constFind(id);
+        if (queued != s.outbox.constEnd())
+            change = queued->change;
+        change.t = CloudSyncTable::events;
+        change.id = id;
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            change.f.insert(it.key(), CloudSyncChange::Field{it.value(), *clock});
+        s.outbox.insert(id, OutboxEntry::make(std::move(change)));
+    }
+
+    void upsert(const QList<Moment> &moments)
+    {
+        PersonalSyncState copy = state;
+        for (const Moment &moment : moments) {
+            const qint64 at = now();
+            const auto known = copy.metadata.constFind(moment.id);
+            const bool isKnown = known != copy.metadata.constEnd();
+            const qint64 createdAt = isKnown ? known->createdAt : at;
+            const std::optional<CloudRecordData> old = isKnown ? known->projection : std::nullopt;
+            const bool synced = isKnown && known->synced;
+            const CloudRecordData fresh = MomentRecord::projection(moment, createdAt);
+            CloudRecordData changed;
+            for (auto it = fresh.begin(); it != fresh.end(); ++it) {
+                if (!old || !old->contains(it.key()) || !(old->value(it.key()) == it.value()))
+                    changed.insert(it.key(), it.value());
+            }
+            if (changed.isEmpty())
+                continue;
+            enqueue(changed, moment.id, at, copy);
+            copy.metadata.insert(moment.id, Metadata::make(createdAt, fresh, synced));
+        }
+        if (copy.clock == state.clock)
+            return;
+        persist(copy);
+    }
+
+    void remove(const Moment &moment)
+    {
+        const qint64 at = now();
+        PersonalSyncState copy = state;
+        const auto known = copy.metadata.constFind(moment.id);
+        const bool isKnown = known != copy.metadata.constEnd();
+        const qint64 createdAt = isKnown ? known->createdAt : at;
+        const bool synced = isKnown && known->synced;
+        CloudRecordData fields;
+        if (synced)
+            fields.insert(QStringLiteral("deletedAt"), CloudJSON::number(double(at)));
+        else {
+            fields = MomentRecord::projection(moment, createdAt);
+            fields.insert(QStringLiteral("deletedAt"), CloudJSON::number(double(at)));
+        }
+        enqueue(fields, moment.id, at, copy);
+        copy.metadata.insert(moment.id, Metadata::make(createdAt, std::nullopt, synced));
+        persist(copy);
+    }
+
+    struct Batch {
+        QList<const OutboxEntry *> entries; // valid until the state changes
+        QList<CloudSyncChange> changes;
+        QList<QByteArray> encoded;
+    };
+
+    Batch batch(const QSet<QString> &excluded) const
+    {
+        Batch b;
+        qsizetype total = 0;
+        for (auto it = state.outbox.begin(); it != state.outbox.end(); ++it) {
+            if (excluded.contains(it.key()))
+                continue;
+            const qsizetype n = it->json.size();
+            if (total + n + 1 > limits.maxBytes || b.changes.size() >= limits.maxChanges)
+                break;
+            total += n + 1;
+            b.changes.append(it->change);
+            b.encoded.append(it->json);
+        }
+        return b;
+    }
+
+    void beginReset(const std::optional<SyncClock> &remote)
+    {
+        PersonalSyncState copy = state;
+        copy.resetPending = true;
+        copy.cursor.reset();
+        const qint64 at = now();
+        if (remote && remote->wall() > at + dayMs)
+            throw SyncError(SyncError::Kind::invalidClock);
+        const std::optional<SyncClock> clock = copy.clock.advanced(at, remote);
+        if (!clock)
+            throw SyncError(SyncError::Kind::invalidClock);
+        copy.clock = *clock;
+        persist(copy);
+    }
+
+    static void acknowledge(const CloudSyncChange &sent, PersonalSyncState &s)
+    {
+        const auto it = s.outbox.constFind(sent.id);
+        if (it == s.outbox.constEnd())
+            return;
+        CloudSyncChange remaining = it->change;
+        for (auto f = sent.f.begin(); f != sent.f.end(); ++f) {
+            const auto queued = remaining.f.constFind(f.key());
+            if (queued != remaining.f.constEnd() && *queued == *f)
+                remaining.f.remove(f.key());
+        }
+        if (remaining.f.isEmpty())
+            s.outbox.remove(sent.id);
+        else if (remaining.f.size() != it->change.f.size())
+            s.outbox.insert(sent.id, OutboxEntry::make(std::move(remaining)));
+    }
+
+    std::optional<Update> merge(const CloudSyncResponse::Record &record, PersonalSyncState &s) const
+    {
+        CloudRecordData data = record.data;
+        const auto queued = s.outbox.constFind(record.id);
+        if (queued != s.outbox.constEnd())
+            for (auto f = queued->change.f.begin(); f != queued->change.f.end(); ++f)
+                data.insert(f.key(), f->v); // unsent local edits win
+        const auto known = s.metadata.constFind(record.id);
+        qint64 createdAt = 0;
+        if (const std::optional<qint64> c = MomentRecord::wholeMilliseconds(data.value(QStringLiteral("createdAt"))))
+            createdAt = *c;
+        else
+            createdAt = known != s.metadata.constEnd() ? known->createdAt : now();
+
+        const bool deleted = MomentRecord::wholeMilliseconds(data.value(QStringLiteral("deletedAt"))).has_value()
+                             || data.value(QStringLiteral("movedTo")).kind() == CloudJSON::Kind::string;
+        if (deleted) {
+            s.metadata.insert(record.id, Metadata::make(createdAt, std::nullopt, true));
+            return Update::remove(record.id);
+        }
+        const std::optional<Moment> moment = MomentRecord::moment(record.id, data);
+        if (!moment)
+            return std::nullopt;
+        CloudRecordData projection;
+        try {
+            projection = MomentRecord::projection(*moment, createdAt);
+        } catch (const SyncError &) {
+            // A record this engine cannot represent (an id of the wrong length, say) is left
+            // alone: failing here would fail every future run on the same page.
+            return std::nullopt;
+        }
+        s.metadata.insert(record.id, Metadata::make(createdAt, projection, true));
+        return Update::upsert(*moment);
+    }
+};
+
+PersonalMomentSync::SyncError::SyncError(Kind kind, int count)
+    : m_kind(kind), m_count(count), m_what(errorDescription().toUtf8())
+{
+}
+
+QString PersonalMomentSync::SyncError::errorDescription() const
+{
+    switch (m_kind) {
+    case Kind::refused:
+        return QString::number(m_count)
+               + QStringLiteral(" moment changes could not be uploaded. Your changes are saved on this Mac.");
+    case Kind::accountMismatch: return QStringLiteral("The saved Quorlin sync state belongs to a different account.");
+    case Kind::alreadyRunning: return QStringLiteral("Moment sync is already running.");
+    case Kind::invalidClock:
+    case Kind::invalidPage: return QStringLiteral("Quorlin received an unexpected sync response.");
+    case Kind::invalidMoment: return QStringLiteral("This moment cannot be represented in cloud sync.");
+    }
+    return QStringLiteral("Quorlin received an unexpected sync response.");
+}
+
+PersonalMomentSync::PersonalMomentSync(const QString &statePath, Clock now) : m_core(std::make_shared<Core>(Core{
+    statePath,
+    PersonalSyncState{*SyncClock::make(0, 0, QStringLiteral("0")), {}, {}, false, {}, {}},
+    false, false, now ? std::move(now) : Clock(systemNow), {}}))
+{
+    if (const std::optional<QByteArray> data = PersonalSyncState::readFile(statePath)) {
+        m_core->state = PersonalSyncState::decode(*data);
+        return;
+    }
+    const QString node = QUuid::createUuid().toString(QUuid::WithoutBraces).remove(u'-').toLower().left(16);
+    const std::optional<SyncClock> clock = SyncClock::make(0, 0, node);
+    if (!clock)
+        throw SyncError(SyncError::Kind::invalidClock);
+    m_core->state.clock = *clock;
+}
+
+PersonalMomentSync::~PersonalMomentSync() { m_core->released = true; }
+
+QString PersonalMomentSync::statePath() const { return m_core->path; }
+bool PersonalMomentSync::isRunning() const { return m_core->running; }
+const PersonalSyncState &PersonalMomentSync::state() const { return m_core->state; }
+void PersonalMomentSync::setLimits(Limits limits) { m_core->limits = limits; }
+
+void PersonalMomentSync::bootstrap(const QList<Moment> &moments)
+{
+    QList<Moment> unseen;
+    for (const Moment &m : moments)
+        if (!m_core->state.metadata.contains(m.id))
+            unseen.append(m);
+    m_core->upsert(unseen);
+}
+
+void PersonalMomentSync::upsert(const QList<Moment> &moments) { m_core->upsert(moments); }
+void PersonalMomentSync::upsert(const Moment &moment) { m_core->upsert({moment}); }
+void PersonalMomentSync::remove(const Moment &moment) { m_core->remove(moment); }
+
+namespace {
+struct RunningFlag {
+    std::shared_ptr<PersonalMomentSync::Core> core;
+    ~RunningFlag() { core->running = false; }
+};
+
+QCoro::Task<void> runSync(std::shared_ptr<PersonalMomentSync::Core> core, CloudSyncClient client,
+                          CloudSession session, PersonalMomentSync::Apply apply)
+{
+    // A released engine stops at the next check as if cancelled.
+    const auto checkCancelled = [&] {
+        if (client.cancellation().isCancelled() || core->released)
+            throw CloudTransportError::cancelled();
+    };
+    checkCancelled();
+    if (core->running)
+        throw SyncError(SyncError::Kind::alreadyRunning);
+    core->running = true;
+    const RunningFlag flag{core};
+
+    const QString key = (session.region == CloudRegion::us ? QStringLiteral("us:") : QStringLiteral("eu:"))
+                        + session.accountId;
+    if (core->state.account && *core->state.account != key)
+        throw SyncError(SyncError::Kind::accountMismatch);
+    if (!core->state.account) {
+        PersonalSyncState adopted = core->state;
+        adopted.account = key;
+        core->persist(adopted);
+    }
+    std::optional<QString> cursor = core->state.resetPending ? std::nullopt : core->state.cursor;
+    QSet<QString> excluded;
+    QSet<QString> received;
+    bool resetDone = false;
+    checkCancelled();
+
+    while (true) {
+        const PersonalMomentSync::Core::Batch batch = core->batch(excluded);
+        const QByteArray body = CloudSyncRequest::encode(cursor, batch.encoded, core->state.clock);
+        std::optional<CloudSyncResponse> reply;
+        bool resetByStatus = false;
+        try {
+            reply = co_await client.syncEncoded(body, session);
+        } catch (const CloudSyncError &e) {
+            if (!(e.kind() == CloudSyncError::Kind::http && e.status() == 400 && cursor && !resetDone))
+                throw;
+            resetByStatus = true;
+        }
+        checkCancelled();
+
+        bool restart = false;
+        if (resetByStatus) {
+            core->beginReset(std::nullopt);
+            received.clear();
+            restart = true;
+        } else if (reply->reset == std::optional<bool>(true)) {
+            if (!cursor || resetDone)
+                throw SyncError(SyncError::Kind::invalidPage);
+            core->beginReset(reply->clock);
+            received.clear();
+            restart = true;
+        }
+        if (restart) {
+            checkCancelled();
+            resetDone = true;
+            cursor.reset();
+            continue;
+        }
+
+        if (reply->cursor.isEmpty() || (reply->more && cursor && *cursor == reply->cursor))
+            throw SyncError(SyncError::Kind::invalidPage);
+
+        PersonalSyncState working = core->state;
+        const qint64 at = core->now();
+        // A server clock far in the future would drag every later stamp with it.
+        if (reply->clock.wall() > at + dayMs)
+            throw SyncError(SyncError::Kind::invalidClock);
+        const std::optional<SyncClock> clock = working.clock.advanced(at, reply->clock);
+        if (!clock)
+            throw SyncError(SyncError::Kind::invalidClock);
+        working.clock = *clock;
+
+        QSet<QString> rejected;
+        for (const CloudSyncResponse::Rejection &r : reply->rejected)
+            if (r.t == u"events")
+                rejected.insert(r.id);
+        for (const CloudSyncChange &sent : batch.changes) {
+            if (rejected.contains(sent.id)) {
+                const auto entry = working.outbox.constFind(sent.id);
+                if (entry != working.outbox.constEnd() && entry->change == sent)
+                    excluded.insert(sent.id);
+                continue;
+            }
+            PersonalMomentSync::Core::acknowledge(sent, working);
+            const auto meta = working.metadata.constFind(sent.id);
+            if (meta != working.metadata.constEnd() && !meta->synced)
+                working.metadata.insert(sent.id, Metadata::make(meta->createdAt, meta->projection, true));
+        }
+
+        QList<Update> updates;
+        for (const CloudSyncResponse::Record &record : reply->changes) {
+            if (record.t != CloudSyncTable::events)
+                continue;
+            if (working.resetPending)
+                received.insert(record.id);
+            if (std::optional<Update> u = core->merge(record, working))
+                updates.append(*u);
+        }
+
+        qsizetype pendingIds = 0;
+        for (auto it = working.outbox.begin(); it != working.outbox.end(); ++it)
+            if (!excluded.contains(it.key()))
+                ++pendingIds;
+        // A round that sent nothing while changes wait and the server has no more pages cannot
+        // make progress (a change larger than a whole batch): end the run and report them.
+        const bool stuck = pendingIds > 0 && batch.changes.isEmpty() && !reply->more;
+        const bool done = stuck || (!reply->more && pendingIds == 0);
+        if (!done) {
+            if (!working.resetPending)
+                working.cursor = reply->cursor;
+        } else {
+            if (working.resetPending) {
+                for (auto it = working.metadata.begin(); it != working.metadata.end(); ++it) {
+                    if (it->synced && it->projection && !received.contains(it.key())
+                        && !working.outbox.contains(it.key())) {
+                        updates.append(Update::remove(it.key()));
+                        *it = Metadata::make(it->createdAt, std::nullopt, true);
+                    }
+                }
+                working.resetPending = false;
+            }
+            working.cursor = reply->cursor;
+        }
+
+        if (!updates.isEmpty())
+            apply(updates);
+        core->persist(working);
+
+        if (done) {
+            const int refused = int(excluded.size() + (stuck ? pendingIds : 0));
+            if (refused > 0)
+                throw SyncError::refused(refused);
+            co_return;
+        }
+        checkCancelled();
+        cursor = reply->cursor;
+    }
+}
+}
+
+QCoro::Task<void> PersonalMomentSync::sync(const CloudSyncClient &client, CloudSession session, Apply apply)
+{
+    return runSync(m_core, client, std::move(session), std::move(apply));
+}

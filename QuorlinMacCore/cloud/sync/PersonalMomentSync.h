@@ -1,0 +1,98 @@
+#pragma once
+
+#include "cloud/CloudSession.h"
+#include "cloud/sync/PersonalSyncState.h"
+#include "model/Moment.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CloudSyncClient;
+
+// The per-account engine that keeps the personal moments in step with the cloud: a state file
+// (clock, cursor, what is known of each moment, the outbox of unacknowledged field changes),
+// local edits recorded as field changes, and sync runs. Main thread only.
+// Every operation works on a copy of the state and adopts it only after the state file was
+// written, so a failure leaves memory and file as they were.
+class PersonalMomentSync {
+public:
+    struct Update {
+        enum class Kind { upsert, remove };
+        Kind kind = Kind::upsert;
+        std::optional<Moment> moment; // for upsert
+        QString id;                   // for remove (and the moment's id for upsert)
+
+        static Update upsert(const Moment &moment) { return {Kind::upsert, moment, moment.id}; }
+        static Update remove(const QString &id) { return {Kind::remove, std::nullopt, id}; }
+        friend bool operator==(const Update &, const Update &) = default;
+    };
+
+    class SyncError : public std::exception {
+    public:
+        enum class Kind { refused, accountMismatch, alreadyRunning, invalidClock, invalidPage, invalidMoment };
+        explicit SyncError(Kind kind, int count = 0);
+        static SyncError refused(int count) { return SyncError(Kind::refused, count); }
+        Kind kind() const { return m_kind; }
+        int count() const { return m_count; }
+        QString errorDescription() const;
+        const char *what() const noexcept override { return m_what.constData(); }
+        friend bool operator==(const SyncError &a, const SyncError &b)
+        {
+            return a.m_kind == b.m_kind && a.m_count == b.m_count;
+        }
+
+    private:
+        Kind m_kind;
+        int m_count;
+        QByteArray m_what;
+    };
+
+    // Applies a page of updates to the caller's list; throws to refuse them (the round is then
+    // not written, so the same changes come again).
+    using Apply = std::function<void(const QList<Update> &)>;
+    using Clock = std::function<qint64()>; // milliseconds since 1970
+
+    // Loads the state file; a missing file starts fresh (nothing is written yet). Any other
+    // failure is thrown: SyncStateFileError, JsonDecodeError.
+    explicit PersonalMomentSync(const QString &statePath, Clock now = {});
+    ~PersonalMomentSync();
+    PersonalMomentSync(const PersonalMomentSync &) = delete;
+    PersonalMomentSync &operator=(const PersonalMomentSync &) = delete;
+
+    QString statePath() const;
+    bool isRunning() const;
+    const PersonalSyncState &state() const;
+
+    // Records moments the engine has never seen as local upserts.
+    void bootstrap(const QList<Moment> &moments);
+    // Stamps the fields that differ from the last known record with one new clock per moment and
+    // queues them. Throws SyncError (invalidMoment, invalidClock) or SyncStateFileError.
+    void upsert(const QList<Moment> &moments);
+    void upsert(const Moment &moment);
+    // Queues the deletion of a moment.
+    void remove(const Moment &moment);
+
+    // One sync run. Throws CloudTransportError (also for a cancellation of the client), SyncError,
+    // CloudSyncError, SyncStateFileError, JsonDecodeError and whatever `apply` throws.
+    QCoro::Task<void> sync(const CloudSyncClient &client, CloudSession session, Apply apply);
+
+    // Largest upload batch, for tests of the paging rules.
+    struct Limits {
+        int maxChanges = 200;
+        qsizetype maxBytes = 524288;
+    };
+    void setLimits(Limits limits);
+
+    struct Core;
+
+private:
+    std::shared_ptr<Core> m_core;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "cloud/sync/CloudJSON.h"
+#include "cloud/sync/CloudSyncRecords.h"
+#include "cloud/sync/SyncClock.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+// A state file that cannot be read (other than missing) or written. The path names the file; the
+// problem is the file system's own wording.
+class SyncStateFileError : public std::exception {
+public:
+    SyncStateFileError(QString path, QString problem);
+    QString path() const { return m_path; }
+    QString problem() const { return m_problem; }
+    QString errorDescription() const;
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    QString m_path;
+    QString m_problem;
+    QByteArray m_what;
+};
+
+// What the personal sync engine keeps on disk, per account. Entries carry their JSON text so that
+// a state of thousands of moments is written by concatenation, once per sync round.
+struct PersonalSyncState {
+    struct Metadata {
+        qint64 createdAt = 0;
+        std::optional<CloudRecordData> projection;
+        bool synced = false;
+        QByteArray json;
+
+        static Metadata make(qint64 createdAt, std::optional<CloudRecordData> projection, bool synced);
+        friend bool operator==(const Metadata &a, const Metadata &b)
+        {
+            return a.createdAt == b.createdAt && a.projection == b.projection && a.synced == b.synced;
+        }
+    };
+    struct OutboxEntry {
+        CloudSyncChange change;
+        QByteArray json; // the change as sent
+
+        static OutboxEntry make(CloudSyncChange change);
+        friend bool operator==(const OutboxEntry &a, const OutboxEntry &b) { return a.change == b.change; }
+    };
+
+    SyncClock clock;
+    std::optional<QString> account; // "eu:<id>" or "us:<id>"
+    std::optional<QString> cursor;
+    bool resetPending = false;
+    QMap<QString, Metadata> metadata;
+    QMap<QString, OutboxEntry> outbox;
+
+    QByteArray encoded() const;
+    // Throws JsonDecodeError.
+    static PersonalSyncState decode(const QByteArray &json);
+
+    // Nothing when the file does not exist; SyncStateFileError for any other read failure.
+    static std::optional<QByteArray> readFile(const QString &path);
+    // Creates the folder, then replaces the file atomically. Throws SyncStateFileError.
+    static void writeFile(const QString &path, const QByteArray &data);
+};
