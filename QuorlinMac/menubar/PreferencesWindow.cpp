@@ -65,7 +65,7 @@ void PreferencesWindow::retranslate()
 {
     setWindowTitle(Text::key(u"Settings"));
     auto *form = static_cast<QFormLayout *>(layout());
-    const QStringList labels{Text::key(u"Appearance"), Text::key(u"Language"), Text::key(u"Menu Bar"),
+    const QStringList labels{Text::key(u"Appearance"), Text::key(u"Language"), Text::key(u"Menu Bar Label"),
                              Text::key(u"Artwork")};
     for (int row = 0; row < 4; ++row)
         static_cast<QLabel *>(form->itemAt(row, QFormLayout::LabelRole)->widget())->setText(labels.at(row));

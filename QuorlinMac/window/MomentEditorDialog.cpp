@@ -48,7 +48,7 @@ MomentEditorDialog::MomentEditorDialog(const Moment &moment, DesktopModel &model
     form->addRow(Text::key(u"Notes"), m_notes);
 
     auto *buttons = new QDialogButtonBox;
-    QPushButton *saveButton = buttons->addButton(Text::key(u"Save"), QDialogButtonBox::AcceptRole);
+    QPushButton *saveButton = buttons->addButton(Text::key(u"Save Moment"), QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(QStringLiteral("editorSave"));
     saveButton->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel)->setText(Text::key(u"Cancel"));

@@ -1,5 +1,6 @@
 #include "window/MomentsStage.h"
 
+#include "main/QuickAddBar.h"
 #include "shell/DesktopModel.h"
 #include "text/Localization.h"
 #include "text/Typography.h"
@@ -118,8 +119,10 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
     header->addWidget(m_newButton, 0, Qt::AlignVCenter);
     m_column->addLayout(header);
 
-    m_quickAdd = StageParts::quickAdd(palette, languageLocale(model), model.now(), renderDate);
-    connect(m_quickAdd, &StageParts::QuickAdd::submitted, this, &MomentsStage::submitQuickAdd);
+    m_quickAdd = new QuickAddBar(palette, languageLocale(model), renderDate, [this] { submitQuickAdd(); });
+    m_quickAdd->setObjectName(QStringLiteral("quickAddBar"));
+    m_quickAdd->setCalendar(model.calendar());
+    m_quickAdd->setDate(model.calendar().date(model.now()));
     m_column->addWidget(m_quickAdd);
     m_column->addStretch(1);
 
@@ -158,19 +161,10 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
     connect(&model, &DesktopModel::toastMessageChanged, this,
             [this] { m_toast->setMessage(m_model.toastMessage().value_or(QString())); });
     connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, [this] {
-        // The quick-add bar keeps its text and choices across a change of scheme.
-        const QString title = m_quickAdd->title();
-        const bool pin = m_quickAdd->pinOnAdd();
-        auto *fresh = StageParts::quickAdd(VisualEnvironment::instance().palette(), languageLocale(m_model),
-                                           m_quickAdd->date(), m_renderDate);
-        fresh->setTitle(title);
-        fresh->setPinOnAdd(pin);
-        connect(fresh, &StageParts::QuickAdd::submitted, this, &MomentsStage::submitQuickAdd);
-        delete m_column->replaceWidget(m_quickAdd, fresh);
-        m_quickAdd->deleteLater();
-        m_quickAdd = fresh;
+        m_quickAdd->setPalette(VisualEnvironment::instance().palette());
         scheduleRefresh();
     });
+    connect(&model, &DesktopModel::settingsChanged, this, [this] { m_quickAdd->setLocale(languageLocale(m_model)); });
     connect(&Localization::instance(), &Localization::languageChanged, this, &MomentsStage::scheduleRefresh);
 
     updateMargins();
@@ -231,8 +225,7 @@ void MomentsStage::rebuild()
         } else {
             MomentActions actions = actionsFor(*m_layout.hero);
             actions.onFocusHero = nullptr;
-            hero = StageParts::upNextHero(*m_layout.hero, m_model.displayTitle(*m_layout.hero),
-                                          m_model.settings().artwork, palette, m_renderDate, actions);
+            hero = StageParts::upNextHero(m_model, *m_layout.hero, palette, m_renderDate, actions);
         }
         box->addWidget(hero);
     }
@@ -289,8 +282,7 @@ void MomentsStage::buildMoreCards(int upTo)
         const bool isHero = m_layout.hero && m_layout.hero->id == moment.id;
         if (!(moment.pinned && !isHero))
             actions.onFocusHero = nullptr;
-        QWidget *card = StageParts::card(moment, m_model.displayTitle(moment), m_model.settings().artwork, at,
-                                         deckShowsMany && isHero, palette, actions);
+        QWidget *card = StageParts::card(m_model, moment, at, deckShowsMany && isHero, palette, actions);
         card->setProperty("momentId", moment.id);
         m_gridLayout->addWidget(card, index / 3, index % 3);
         m_cards.append(card);
@@ -395,8 +387,9 @@ void MomentsStage::submitQuickAdd()
     if (text.isEmpty())
         return;
     const bool pin = m_quickAdd->pinOnAdd() || m_model.destination() == Destination::pinned;
+    const QDateTime picked = m_model.calendar().startOfDay(m_quickAdd->date());
     const std::optional<Moment> moment =
-        StageRules::quickAddMoment(text, m_quickAdd->date(), pin, m_model.now(), m_model.calendar());
+        StageRules::quickAddMoment(text, picked, pin, m_model.now(), m_model.calendar());
     if (!moment)
         return;
     m_model.upsert(*moment);

@@ -11,6 +11,7 @@
 #include <optional>
 
 class CapsuleButton;
+class QuickAddBar;
 class DesktopModel;
 class QGridLayout;
 class QLabel;
@@ -31,7 +32,7 @@ public:
     StageRules::Layout currentLayout() const { return StageRules::layout(m_model, now()); }
 
     // Per-view state.
-    StageParts::QuickAdd *quickAddBar() const { return m_quickAdd; }
+    QuickAddBar *quickAddBar() const { return m_quickAdd; }
     const std::optional<Moment> &pendingDelete() const { return m_pendingDelete; }
     QMessageBox *deleteConfirmation() const { return m_confirm; }
 
@@ -78,7 +79,7 @@ private:
     QVBoxLayout *m_column = nullptr;
     QLabel *m_title = nullptr;
     CapsuleButton *m_newButton = nullptr;
-    StageParts::QuickAdd *m_quickAdd = nullptr;
+    QuickAddBar *m_quickAdd = nullptr;
     QWidget *m_dynamic = nullptr;
     QGridLayout *m_gridLayout = nullptr;
     QList<Moment> m_grid;

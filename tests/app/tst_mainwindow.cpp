@@ -11,6 +11,7 @@
 #include "window/PlaceholderPage.h"
 #include "window/SidebarRow.h"
 #include "window/StageToast.h"
+#include "main/QuickAddBar.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -328,7 +329,7 @@ private slots:
         QCOMPARE(model.moments().size(), before); // a blank line adds nothing
         QVERIFY(!model.toastMessage());
 
-        const QDateTime picked = stage.quickAddBar()->date();
+        const QDate picked = stage.quickAddBar()->date();
         stage.quickAddBar()->setTitle(QStringLiteral("  Repaint the shed  "));
         stage.quickAddBar()->setPinOnAdd(pinSwitch);
         stage.submitQuickAdd();
@@ -339,7 +340,7 @@ private slots:
         QVERIFY(added.allDay);
         QCOMPARE(added.direction, Direction::countdown);
         QCOMPARE(added.pinned, pinned);
-        QCOMPARE(model.calendar().date(added.date), model.calendar().date(picked));
+        QCOMPARE(model.calendar().date(added.date), picked);
         QCOMPARE(*model.toastMessage(), QStringLiteral("Added “Repaint the shed”"));
         QCOMPARE(stage.quickAddBar()->title(), QString());
         QVERIFY(!stage.quickAddBar()->pinOnAdd());

@@ -7,6 +7,7 @@
 #include "window/MainWindow.h"
 #include "window/MomentsStage.h"
 #include "window/StageToast.h"
+#include "main/QuickAddBar.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -33,7 +34,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             window.activateWindow();
 
-            QLineEdit *field = window.stage()->quickAddBar()->field();
+            QLineEdit *field = window.stage()->quickAddBar()->textField();
             QTest::mouseClick(field, Qt::LeftButton);
             QTRY_VERIFY(field->hasFocus());
             QTest::keyClicks(field, title);
