@@ -160,6 +160,14 @@ void MomentCard::setCalendar(const CivilCalendar &calendar)
     update();
 }
 
+void MomentCard::setSurfacePalette(SurfacePalette palette)
+{
+    m_palette = palette;
+    m_share->setSurfaceStyle(RoundButtonSurface::card(ink()));
+    m_pin->setSurfaceStyle(RoundButtonSurface::card(ink()));
+    update();
+}
+
 void MomentCard::setLocale(const QLocale &locale)
 {
     m_locale = locale;

@@ -55,6 +55,7 @@ public:
     void setHovered(bool hovered, bool animated = true);
     void setCalendar(const CivilCalendar &calendar);
     void setLocale(const QLocale &locale);
+    void setSurfacePalette(SurfacePalette palette);
     QuickShareButton *shareButton() const { return m_share; }
     QuickPinButton *pinButton() const { return m_pin; }
     void finishAnimations() override;

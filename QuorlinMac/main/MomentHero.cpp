@@ -52,9 +52,13 @@ MomentHero::MomentHero(const Moment &moment, const QString &title, const QString
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(m_options.compact ? compactHeight : normalHeight);
-    m_ticker = new SecondTicker(this, [this] { update(); });
+    m_ticker = new SecondTicker(this, [this] {
+        update();
+        updateAccessibility();
+    });
     m_ticker->setLive(!m_options.renderDate);
     applyShadow();
+    updateAccessibility();
     connect(&Localization::instance(), &Localization::languageChanged, this, [this] {
         m_locale = Localization::instance().locale();
         update();
@@ -74,6 +78,12 @@ void MomentHero::applyShadow()
 {
     if (m_options.shadow)
         setGraphicsEffect(makeShadow(this));
+}
+
+void MomentHero::updateAccessibility()
+{
+    setAccessibleName(m_title);
+    setAccessibleDescription(SplitFlap::accessibleText(SplitFlap::count(m_moment, currentInstant(), m_calendar), m_locale));
 }
 
 QDateTime MomentHero::currentInstant() const
@@ -112,6 +122,7 @@ void MomentHero::setMoment(const Moment &moment, const QString &title)
 {
     m_moment = moment;
     m_title = title;
+    updateAccessibility();
     update();
 }
 
@@ -127,7 +138,7 @@ void MomentHero::setLeadingArrowInset(bool inset)
     update();
 }
 
-void MomentHero::setPalette(SurfacePalette palette)
+void MomentHero::setSurfacePalette(SurfacePalette palette)
 {
     m_palette = palette;
     update();

@@ -53,7 +53,7 @@ public:
     void setMoment(const Moment &moment, const QString &title);
     void setBadgeText(const std::optional<QString> &badgeText);
     void setLeadingArrowInset(bool inset);
-    void setPalette(SurfacePalette palette);
+    void setSurfacePalette(SurfacePalette palette);
     void setStyle(const QString &style);
     void setCalendar(const CivilCalendar &calendar);
     void setLocale(const QLocale &locale);
@@ -85,6 +85,7 @@ private:
     };
     Layout layout(const QRectF &face) const;
     void applyShadow();
+    void updateAccessibility();
 
 public:
     // The panel shadow, for containers that cast it themselves (a child's shadow would be clipped).

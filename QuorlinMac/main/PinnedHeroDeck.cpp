@@ -182,6 +182,14 @@ void PinnedHeroDeck::setMoments(const QList<Moment> &moments)
     rebuild();
 }
 
+void PinnedHeroDeck::setSurfacePalette(SurfacePalette palette)
+{
+    m_palette = palette;
+    m_hero->setSurfacePalette(palette);
+    for (PinnedSwitcherPill *pill : std::as_const(m_pills))
+        pill->setSurfacePalette(palette);
+}
+
 int PinnedHeroDeck::activeIndex() const
 {
     return activeIndex(m_moments, m_model ? m_model->activePinnedId() : std::nullopt);

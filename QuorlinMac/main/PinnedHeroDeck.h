@@ -62,6 +62,7 @@ public:
     static QList<MomentMenuEntry> menuEntries() { return MomentMenu::heroEntries(true); }
 
     void setMoments(const QList<Moment> &moments);
+    void setSurfacePalette(SurfacePalette palette);
     const QList<Moment> &moments() const { return m_moments; }
     int activeIndex() const;
     std::optional<Moment> activeMoment() const;

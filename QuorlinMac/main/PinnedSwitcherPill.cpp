@@ -119,6 +119,12 @@ void PinnedSwitcherPill::setCalendar(const CivilCalendar &calendar)
     update();
 }
 
+void PinnedSwitcherPill::setSurfacePalette(SurfacePalette palette)
+{
+    m_palette = palette;
+    update();
+}
+
 void PinnedSwitcherPill::setLocale(const QLocale &locale)
 {
     m_locale = locale;

@@ -48,6 +48,7 @@ public:
     void setHovered(bool hovered, bool animated = true);
     void setCalendar(const CivilCalendar &calendar);
     void setLocale(const QLocale &locale);
+    void setSurfacePalette(SurfacePalette palette);
     Look currentLook() const;
     QString dayText() const;
     // Where the unpin button sits (empty while it is not shown).

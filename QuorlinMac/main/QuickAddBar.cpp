@@ -224,7 +224,7 @@ void QuickAddBar::setLocale(const QLocale &locale)
     refresh();
 }
 
-void QuickAddBar::setPalette(SurfacePalette palette)
+void QuickAddBar::setSurfacePalette(SurfacePalette palette)
 {
     m_palette = palette;
     refresh();

@@ -61,7 +61,7 @@ public:
     void setParser(Parser parser);
     void setCalendar(const CivilCalendar &calendar);
     void setLocale(const QLocale &locale);
-    void setPalette(SurfacePalette palette);
+    void setSurfacePalette(SurfacePalette palette);
 
     Preview currentPreview() const;
     bool isFocused() const { return m_focused; }

@@ -61,7 +61,7 @@ void ShortcutTile::setHovered(bool hovered, bool animated)
     update();
 }
 
-void ShortcutTile::setPalette(SurfacePalette palette)
+void ShortcutTile::setSurfacePalette(SurfacePalette palette)
 {
     m_palette = palette;
     update();

@@ -19,7 +19,7 @@ public:
     Destination destination() const { return m_destination; }
     bool isHovered() const { return m_hovered; }
     void setHovered(bool hovered, bool animated = true);
-    void setPalette(SurfacePalette palette);
+    void setSurfacePalette(SurfacePalette palette);
     // How far the chevron has moved right (2 while hovered, never with reduce motion).
     double chevronOffset() const;
     QColor backgroundColor() const;

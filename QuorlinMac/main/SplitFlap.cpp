@@ -212,13 +212,16 @@ bool SplitFlap::isTicking() const
     return m_ticker->isTicking();
 }
 
-void SplitFlap::updateAccessibility()
+QString SplitFlap::accessibleText(const Count &c, const QLocale &locale)
 {
-    const Count c = currentCount();
-    const QLocale locale = Localization::instance().locale();
     const qint64 values[3] = {c.days, c.hours, c.minutes};
     QStringList parts;
     for (int i = 0; i < 3; ++i)
         parts << Localization::instance().text(captionKeys[i]) + u' ' + locale.toString(values[i]);
-    setAccessibleName(parts.join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral(", "));
+}
+
+void SplitFlap::updateAccessibility()
+{
+    setAccessibleName(accessibleText(currentCount(), Localization::instance().locale()));
 }

@@ -32,6 +32,8 @@ public:
     static Count count(const Moment &moment, const QDateTime &now, const CivilCalendar &calendar);
     // "%02d": at least two digits, one tile per character.
     static QString digits(qint64 value);
+    // What assistive technologies read: each caption with its number in the locale's format.
+    static QString accessibleText(const Count &count, const QLocale &locale);
 
     struct Metrics
     {

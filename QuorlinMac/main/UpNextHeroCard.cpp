@@ -56,6 +56,12 @@ void UpNextHeroCard::run(MomentAction action)
         (*callback)();
 }
 
+void UpNextHeroCard::setSurfacePalette(SurfacePalette palette)
+{
+    m_palette = palette;
+    m_hero->setSurfacePalette(palette);
+}
+
 QSize UpNextHeroCard::sizeHint() const { return m_hero->sizeHint(); }
 QSize UpNextHeroCard::minimumSizeHint() const { return m_hero->minimumSizeHint(); }
 

@@ -31,6 +31,7 @@ public:
     QuickPinButton *pinButton() const { return m_pin; }
     FrostedCircleButton *editButton() const { return m_edit; }
     void run(MomentAction action);
+    void setSurfacePalette(SurfacePalette palette);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

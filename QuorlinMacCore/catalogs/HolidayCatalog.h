@@ -107,6 +107,9 @@ public:
     std::optional<HolidayRegionOption> regionOption(const QString &code) const;
     QString countryName(const QString &code, const QLocale &locale) const;
     QString defaultCountry(const QLocale &locale) const;
+    // The same for a locale identifier as chosen ("en", "zh-Hans", "de_DE.UTF-8"), where a missing
+    // region stays missing.
+    QString defaultCountry(const QString &localeIdentifier) const;
     // Upper-cased, held by holidays.json, each once, in catalogue order.
     QStringList orderedCountries(const QStringList &codes) const;
     QString title(const QString &key, const QLocale &locale) const;

@@ -242,6 +242,12 @@ void TestMainRender::components()
         QCOMPARE(deck->arrowOpacity(), 0.96);
         renderOn(deck, pal, {860, 390}, "deck-" + palette);
 
+        // The live strip scrolls; its viewport must stay transparent on the page.
+        auto *live = new PinnedHeroDeck(pinnedOnes, &model, pal, std::nullopt, {});
+        QVERIFY(live->swipeFilter());
+        const QImage liveImage = renderOn(live, pal, {860, 390}, "deck-live-" + palette);
+        QUORLIN_COMPARE_COLOUR(at(liveImage, QPointF(840, 24 + 9 + MomentHero::normalHeight + 9 + 14)), pal.bg());
+
         auto *single = new PinnedHeroDeck({moments[1]}, &model, pal, renderDate(), {});
         single->hero()->setCalendar(calendar);
         QVERIFY(!single->previousButton());
