@@ -161,7 +161,7 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
     connect(&model, &DesktopModel::toastMessageChanged, this,
             [this] { m_toast->setMessage(m_model.toastMessage().value_or(QString())); });
     connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, [this] {
-        m_quickAdd->setPalette(VisualEnvironment::instance().palette());
+        m_quickAdd->setSurfacePalette(VisualEnvironment::instance().palette());
         scheduleRefresh();
     });
     connect(&model, &DesktopModel::settingsChanged, this, [this] { m_quickAdd->setLocale(languageLocale(m_model)); });
