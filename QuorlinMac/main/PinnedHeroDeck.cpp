@@ -165,6 +165,11 @@ PinnedHeroDeck::PinnedHeroDeck(const QList<Moment> &moments, DesktopModel *model
 
     if (model)
         connect(model, &DesktopModel::activePinnedIdChanged, this, [this] { refreshActive(true); });
+    // The badge and the titles are texts of the interface language.
+    connect(&Localization::instance(), &Localization::languageChanged, this, [this] {
+        m_shownId.clear();
+        refreshActive(false);
+    });
     m_clock.start();
     rebuild();
 }
