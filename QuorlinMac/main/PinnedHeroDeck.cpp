@@ -165,6 +165,11 @@ PinnedHeroDeck::PinnedHeroDeck(const QList<Moment> &moments, DesktopModel *model
 
     if (model)
         connect(model, &DesktopModel::activePinnedIdChanged, this, [this] { refreshActive(true); });
+    // The badge and the titles are texts of the interface language.
+    connect(&Localization::instance(), &Localization::languageChanged, this, [this] {
+        m_shownId.clear();
+        refreshActive(false);
+    });
     m_clock.start();
     rebuild();
 }
@@ -313,7 +318,13 @@ void PinnedHeroDeck::refreshActive(bool animate)
 void PinnedHeroDeck::startTransition()
 {
     auto *ghost = static_cast<GhostFace *>(m_ghost);
-    ghost->pixmap = m_hero->grab();
+    // Drawn without the window background, so the face's rounded corners stay see-through.
+    const qreal dpr = m_hero->devicePixelRatioF();
+    QPixmap face(m_hero->size() * dpr);
+    face.setDevicePixelRatio(dpr);
+    face.fill(Qt::transparent);
+    m_hero->render(&face, QPoint(), QRegion(), QWidget::DrawChildren);
+    ghost->pixmap = face;
     ghost->setGeometry(m_block->rect());
     ghost->show();
     ghost->raise();
@@ -335,7 +346,7 @@ void PinnedHeroDeck::layoutBlock()
 {
     const QRect area = m_block->rect();
     const double width = area.width();
-    const bool running = m_transition.state() == QAbstractAnimation::Running;
+    const bool running = m_transition.state() != QAbstractAnimation::Stopped;
     const double t = running ? m_transition.currentValue().toDouble() : 1.0;
     double heroX = reduceMotion() ? 0 : m_dragOffset * 0.25;
     auto *ghost = static_cast<GhostFace *>(m_ghost);
@@ -420,9 +431,23 @@ void PinnedHeroDeck::setHovered(bool hovered)
 void PinnedHeroDeck::finishAnimations()
 {
     for (QVariantAnimation *a : {&m_transition, &m_dragReturn, &m_scrollAnimation})
-        if (a->state() == QAbstractAnimation::Running)
+        if (a->state() != QAbstractAnimation::Stopped)
             a->setCurrentTime(a->duration());
     layoutBlock();
+}
+
+void PinnedHeroDeck::seekTransition(double fraction)
+{
+    if (m_transition.state() != QAbstractAnimation::Running)
+        return;
+    m_transition.pause();
+    m_transition.setCurrentTime(int(std::lround(m_transition.duration() * std::clamp(fraction, 0.0, 1.0))));
+    layoutBlock();
+}
+
+bool PinnedHeroDeck::isChangingFace() const
+{
+    return m_transition.state() != QAbstractAnimation::Stopped;
 }
 
 void PinnedHeroDeck::centreActivePill(bool animate)

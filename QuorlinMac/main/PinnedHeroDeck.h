@@ -75,6 +75,9 @@ public:
     void selectIndex(int index);
     void run(MomentAction action);
     void finishAnimations();
+    // Holds a running face change at a fraction of its time (previews and tests).
+    void seekTransition(double fraction);
+    bool isChangingFace() const;
 
     MomentHero *hero() const { return m_hero; }
     QWidget *heroBlock() const { return m_block; }

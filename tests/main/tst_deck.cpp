@@ -193,6 +193,12 @@ void TestDeck::deckFollowsTheModel()
     QCOMPARE(model->activePinnedId(), QStringLiteral("one"));
     QCOMPARE(deck.slideDirection(), -1);
 
+    // A change of language retitles the badge at once.
+    Localization::instance().setLanguageSetting(QStringLiteral("simplifiedChinese"));
+    QCOMPARE(deck.hero()->options().badgeText, QStringLiteral("已置顶 · 1 / 3"));
+    Localization::instance().setLanguageSetting(QStringLiteral("english"));
+    QCOMPARE(deck.hero()->options().badgeText, QStringLiteral("Pinned · 1 / 3"));
+
     // A static deck draws its arrows bright and has a plain strip and no swipe watcher.
     QCOMPARE(deck.arrowOpacity(), 0.96);
     QVERIFY(!qobject_cast<QScrollArea *>(deck.strip()));

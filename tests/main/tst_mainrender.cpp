@@ -242,6 +242,27 @@ void TestMainRender::components()
         QCOMPARE(deck->arrowOpacity(), 0.96);
         renderOn(deck, pal, {860, 390}, "deck-" + palette);
 
+        // Stepping forward: the new face slides in from the trailing edge while the old one leaves.
+        auto *sliding = new PinnedHeroDeck(pinnedOnes, &model, pal, renderDate(), {});
+        sliding->hero()->setCalendar(calendar);
+        {
+            Backdrop stage(pal.bg());
+            auto *layout = new QVBoxLayout(&stage);
+            layout->setContentsMargins(24, 24, 24, 24);
+            layout->addWidget(sliding);
+            stage.resize(860, 390);
+            stage.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&stage));
+            sliding->stepSelection(1);
+            QVERIFY(sliding->isChangingFace());
+            sliding->seekTransition(0.06);
+            QVERIFY(sliding->hero()->x() > 0);
+            keepRender(OffscreenRender::render(&stage, 2.0), "deck-sliding-" + palette);
+            sliding->finishAnimations();
+            QCOMPARE(sliding->hero()->x(), 0);
+            model.setActivePinnedId(QStringLiteral("rome"));
+        }
+
         // The live strip scrolls; its viewport must stay transparent on the page.
         auto *live = new PinnedHeroDeck(pinnedOnes, &model, pal, std::nullopt, {});
         QVERIFY(live->swipeFilter());
