@@ -1,34 +1,121 @@
 #include "shell/NativePreviews.h"
 
-#include "shell/MainWindow.h"
+#include "menubar/MenuPopover.h"
+#include "model/MomentEngine.h"
+#include "render/OffscreenRender.h"
+#include "shell/DesktopModel.h"
+#include "shell/UserDefaults.h"
+#include "tokens/VisualEnvironment.h"
+#include "window/DesktopEnvironment.h"
+#include "window/DesktopSidebar.h"
+#include "window/MomentsStage.h"
 
 #include <QDir>
+#include <QHBoxLayout>
 #include <QImage>
 
 namespace NativePreviews {
 
 namespace {
 
-QString save(QWidget &view, const QDir &directory, const QString &fileName)
+constexpr qreal scale = 3.0;
+
+std::unique_ptr<DesktopModel> previewModel(const QDateTime &now)
 {
-    view.show();
-    const QImage image = view.grab().toImage();
+    DesktopModel::Environment environment;
+    environment.now = [now] { return now; };
+    auto model = std::make_unique<DesktopModel>(nullptr, environment);
+    DesktopSettings settings = model->settings();
+    settings.language = QStringLiteral("english");
+    model->setSettings(settings);
+    settings.appearance = QStringLiteral("light");
+    model->setSettings(settings);
+    return model;
+}
+
+const Moment *find(const DesktopModel &model, const QString &id)
+{
+    for (const Moment &moment : model.moments()) {
+        if (moment.id == id)
+            return &moment;
+    }
+    return nullptr;
+}
+
+void prepareMainWindowModel(DesktopModel &model, const QDateTime &now)
+{
+    if (const Moment *mom = find(model, QStringLiteral("demo-mom")))
+        model.togglePin(*mom);
+    Moment trip;
+    trip.id = QStringLiteral("preview-road-trip");
+    trip.title = QStringLiteral("Summer Road Trip");
+    const QDate day = model.calendar().date(now).addDays(128);
+    const QDateTime tripDate = model.calendar().startOfDay(day).addMSecs(model.calendar().startOfDay(now).msecsTo(now));
+    trip.date = tripDate.isValid() ? tripDate : now;
+    trip.type = EventType::camping;
+    model.upsert(trip);
+    if (const Moment *paris = find(model, QStringLiteral("demo-paris")); paris && paris->pinned)
+        model.setActivePinnedId(paris->id);
+}
+
+// The sidebar beside a page, as the screen pictures show them.
+QWidget *screenLayout(DesktopModel &model, QWidget *page)
+{
+    auto *screen = new QWidget;
+    auto *row = new QHBoxLayout(screen);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *sidebar = new DesktopSidebar(model, false);
+    sidebar->setFixedWidth(244);
+    row->addWidget(sidebar);
+    row->addWidget(page, 1);
+    return screen;
+}
+
+QString save(QWidget *view, QSize size, const QDir &directory, const QString &fileName)
+{
+    const QImage image = OffscreenRender::render(view, scale, size);
     if (image.isNull())
         return QStringLiteral("Could not render ") + fileName;
-    if (!image.save(directory.filePath(fileName), "PNG"))
-        return QStringLiteral("Could not write ") + directory.filePath(fileName);
+    QString error;
+    if (!OffscreenRender::savePng(image, directory.filePath(fileName), &error))
+        return error.isEmpty() ? QStringLiteral("Could not write ") + directory.filePath(fileName) : error;
     return {};
 }
 
 } // namespace
+
+QDateTime fixedNow(const QDateTime &current)
+{
+    return current.date().startOfDay().addSecs(48257);
+}
 
 QString render(const QString &directoryPath)
 {
     QDir directory(directoryPath);
     if (!directory.mkpath(QStringLiteral(".")))
         return QStringLiteral("Could not create the directory ") + directoryPath;
-    MainWindow window;
-    return save(window, directory, QStringLiteral("preview-main-window.png"));
+    const QDateTime now = fixedNow();
+    VisualEnvironment::instance().setReduceMotionOverride(true);
+
+    auto model = previewModel(now);
+    DesktopEnvironment::apply(*model);
+    prepareMainWindowModel(*model, now);
+
+    {
+        std::unique_ptr<QWidget> screen(screenLayout(*model, new MomentsStage(*model, now)));
+        if (QString error = save(screen.get(), QSize(1130, 715), directory, QStringLiteral("preview-main-window.png"));
+            !error.isEmpty())
+            return error;
+    }
+    {
+        MenuPopover popover(*model, now);
+        popover.refreshNow();
+        if (QString error = save(&popover, {}, directory, QStringLiteral("preview-menubar-popover.png"));
+            !error.isEmpty())
+            return error;
+    }
+    return {};
 }
 
 } // namespace NativePreviews

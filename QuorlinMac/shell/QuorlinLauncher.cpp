@@ -1,10 +1,16 @@
 #include "shell/QuorlinLauncher.h"
 
-#include "shell/MainWindow.h"
+#include "menubar/MenuBarExtra.h"
+#include "shell/DesktopModel.h"
 #include "shell/NativePreviews.h"
 #include "shell/SingleInstance.h"
+#include "shell/UserDefaults.h"
+#include "window/DesktopEnvironment.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
+#include <QSystemTrayIcon>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -17,6 +23,20 @@ std::optional<QString> previewDirectory(const QStringList &arguments)
     if (at < 0 || at + 1 >= arguments.size())
         return std::nullopt;
     return arguments.at(at + 1);
+}
+
+QList<QUrl> linkArguments(const QStringList &arguments)
+{
+    QList<QUrl> links;
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QUrl url(argument, QUrl::StrictMode);
+        // A one-letter scheme is a drive-like path, never a link of ours.
+        if (url.isValid() && url.scheme().size() > 1 && url.scheme() != QLatin1String("file"))
+            links.append(url);
+    }
+    return links;
 }
 
 namespace {
@@ -49,17 +69,12 @@ int renderPreviews(int argc, char *argv[], const QString &directory)
         return 0;
     const QByteArray text = error.toUtf8() + '\n';
     std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    std::fflush(stderr);
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int runApplication(int argc, char *argv[], const QStringList &arguments)
 {
-    const QStringList arguments = rawArguments(argc, argv);
-    if (const auto directory = previewDirectory(arguments))
-        return renderPreviews(argc, argv, *directory);
-
     QApplication app(argc, argv);
     configureApplication();
 
@@ -69,24 +84,42 @@ int main(int argc, char *argv[])
         return 0;
     instance.listen();
 
-    MainWindow window;
-    QObject::connect(&instance, &SingleInstance::argumentsReceived, &window,
-                     [&window](const QStringList &forwarded) {
-                         window.presentWindow();
-                         for (const QString &argument : forwarded) {
-                             const QUrl url(argument);
-                             if (url.isValid() && !url.scheme().isEmpty())
-                                 window.openUrl(url);
-                         }
-                     });
-    for (const QString &argument : arguments.mid(1)) {
-        const QUrl url(argument);
-        if (url.isValid() && !url.scheme().isEmpty() && url.scheme() != QLatin1String("file"))
+    DesktopModel model(UserDefaults::standard(), DesktopModel::Environment{});
+    DesktopEnvironment::apply(model);
+    MainWindow window(model);
+    MenuBarExtra extra(model, [&window] { window.presentWindow(); });
+    QObject::connect(&window, &MainWindow::settingsRequested, &extra, &MenuBarExtra::showPreferences);
+    QObject::connect(&window, &MainWindow::panelRequested, &extra, [&window, &extra] {
+        extra.showPopoverAt(window.mapToGlobal(QPoint(window.width() - 200, 40)));
+    });
+    // With a tray the application lives on when its window closes; without one nothing would
+    // be left to bring it back.
+    app.setQuitOnLastWindowClosed(!QSystemTrayIcon::isSystemTrayAvailable());
+
+    QObject::connect(&instance, &SingleInstance::argumentsReceived, &window, [&window](const QStringList &forwarded) {
+        window.presentWindow();
+        for (const QUrl &url : linkArguments(forwarded))
             window.openUrl(url);
-    }
+    });
+
     window.show();
+    for (const QUrl &url : linkArguments(arguments.mid(1)))
+        window.openUrl(url);
+    model.startMenuBarClock();
+    // The window is brought forward once the event loop runs, as on a reopen.
+    QTimer::singleShot(0, &window, [&window] { window.presentWindow(); });
     app.exec();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QStringList arguments = rawArguments(argc, argv);
+    if (const auto directory = previewDirectory(arguments))
+        return renderPreviews(argc, argv, *directory);
+    return runApplication(argc, argv, arguments);
 }
 
 } // namespace QuorlinLauncher

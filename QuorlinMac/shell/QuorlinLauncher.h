@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -11,6 +12,10 @@ namespace QuorlinLauncher {
 // The directory that follows the first "--render-previews" (the executable path is searched too);
 // nothing when the option is absent or is the last argument.
 std::optional<QString> previewDirectory(const QStringList &arguments);
+
+// The links among launch arguments (the executable path excluded): every argument that reads as
+// a URL with a scheme other than "file". Options and plain paths are not links.
+QList<QUrl> linkArguments(const QStringList &arguments);
 
 int main(int argc, char *argv[]);
 

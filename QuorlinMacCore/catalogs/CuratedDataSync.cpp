@@ -192,6 +192,16 @@ CuratedCatalogBundle CuratedDataSync::loadCachedOrBundled(const QString &storeDi
     return {std::move(holidays), loadFeaturedCatalog(storeDirectory, zone)};
 }
 
+CuratedDataSync::LoadResult CuratedDataSync::loadCachedOrBundledOrEmpty(const QString &storeDirectory,
+                                                                       const QTimeZone &zone)
+{
+    try {
+        return {loadCachedOrBundled(storeDirectory, zone), {}};
+    } catch (const std::exception &error) {
+        return {{}, QString::fromUtf8(error.what())};
+    }
+}
+
 qint64 CuratedDataSync::currentRevision(const QString &relativePath,
                                         const std::optional<CuratedCatalogBundle> &baseline,
                                         const QString &storeDirectory)

@@ -54,6 +54,13 @@ QString defaultCacheDirectory();
 // CatalogReadError).
 CuratedCatalogBundle loadCachedOrBundled(const QString &storeDirectory, const QTimeZone &zone);
 
+struct LoadResult {
+    CuratedCatalogBundle bundle;   // empty catalogues when `problem` is set
+    QString problem;
+};
+// The same, for a caller that shows what it has: a failure gives empty catalogues and its description.
+LoadResult loadCachedOrBundledOrEmpty(const QString &storeDirectory, const QTimeZone &zone);
+
 // Requests every file whose last answer is 12 hours old (all with `force`), one after another, and
 // returns the catalogues in force afterwards. Never fails.
 QCoro::Task<RefreshResult> refreshIfNeeded(CloudRegion region, bool force,

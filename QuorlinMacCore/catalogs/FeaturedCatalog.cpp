@@ -193,10 +193,10 @@ QList<FeaturedEvent> FeaturedCatalog::search(const QString &query, std::optional
     return hits;
 }
 
-QList<FeaturedRegion> FeaturedCatalog::preferredRegions(const QStringList &codes, const QLocale &locale)
+namespace {
+QList<FeaturedRegion> preferredRegionsOf(const QStringList &codes, const QString &localeRegion)
 {
     QSet<QString> wanted{QStringLiteral("global")};
-    const QString localeRegion = CatalogLocale::regionCode(locale);
     if (!localeRegion.isEmpty())
         wanted.insert(localeRegion.toUpper());
     for (const QString &code : codes) {
@@ -208,6 +208,17 @@ QList<FeaturedRegion> FeaturedCatalog::preferredRegions(const QStringList &codes
         if (wanted.contains(FeaturedRegions::rawValue(region)))
             result.append(region);
     return result;
+}
+}
+
+QList<FeaturedRegion> FeaturedCatalog::preferredRegions(const QStringList &codes, const QLocale &locale)
+{
+    return preferredRegionsOf(codes, CatalogLocale::regionCode(locale));
+}
+
+QList<FeaturedRegion> FeaturedCatalog::preferredRegions(const QStringList &codes, const QString &localeIdentifier)
+{
+    return preferredRegionsOf(codes, CatalogLocale::parts(localeIdentifier).region);
 }
 
 std::optional<FeaturedEvent> FeaturedCatalog::event(const std::optional<QString> &holidayKey) const

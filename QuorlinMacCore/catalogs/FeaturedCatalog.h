@@ -72,6 +72,8 @@ public:
                                 const QLocale &locale, const QTimeZone &zone) const;
     // Always global, then the locale's region and the given codes' regions, in catalogue order.
     static QList<FeaturedRegion> preferredRegions(const QStringList &codes, const QLocale &locale);
+    // The same for a locale identifier as chosen ("en" has no region, so it adds none).
+    static QList<FeaturedRegion> preferredRegions(const QStringList &codes, const QString &localeIdentifier);
     std::optional<FeaturedEvent> event(const std::optional<QString> &holidayKey) const;
 
     // Featured holiday key → art theme id of every event shipped in the resources (never a download),

@@ -269,14 +269,29 @@ QString HolidayCatalog::countryName(const QString &code, const QLocale &locale) 
     return name.isEmpty() ? upper : name;
 }
 
+namespace {
+QString defaultCountryOf(const QHash<QString, QHash<QString, QList<HolidayRow>>> &regions, const QString &region,
+                         bool chinese, bool traditional)
+{
+    if (!region.isEmpty() && region != QLatin1String("CN") && regions.contains(region))
+        return region;
+    if (!chinese)
+        return QStringLiteral("US");
+    return traditional ? QStringLiteral("TW") : QStringLiteral("SG");
+}
+}
+
 QString HolidayCatalog::defaultCountry(const QLocale &locale) const
 {
-    const QString region = CatalogLocale::regionCode(locale);
-    if (!region.isEmpty() && region != QLatin1String("CN") && d->payload.regions.contains(region))
-        return region;
-    if (!CatalogLocale::isChinese(locale))
-        return QStringLiteral("US");
-    return locale.script() == QLocale::TraditionalHanScript ? QStringLiteral("TW") : QStringLiteral("SG");
+    return defaultCountryOf(d->payload.regions, CatalogLocale::regionCode(locale), CatalogLocale::isChinese(locale),
+                            locale.script() == QLocale::TraditionalHanScript);
+}
+
+QString HolidayCatalog::defaultCountry(const QString &localeIdentifier) const
+{
+    const CatalogLocale::Parts parts = CatalogLocale::parts(localeIdentifier);
+    return defaultCountryOf(d->payload.regions, parts.region, parts.language == QLatin1String("zh"),
+                            parts.script == QLatin1String("Hant"));
 }
 
 QStringList HolidayCatalog::orderedCountries(const QStringList &codes) const

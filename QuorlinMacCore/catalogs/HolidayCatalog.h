@@ -14,8 +14,12 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include <qcoro/qcorotask.h>
+
 #include <memory>
 #include <optional>
+
+class CuratedDataTransport;
 
 // The offline table of public holidays, days off, make-up working days and observances of many countries,
 // with their titles, the selectable regions and their groups, and theme overrides. An immutable value,
@@ -67,6 +71,12 @@ public:
     HolidayCatalog(Payload payload, QHash<QString, QStringList> names,
                    const std::optional<RegionsPayload> &regionsPayload, std::optional<ThemesPayload> themes);
 
+    // A direct fetch of a newer holidays.json from the service of the system locale's region, without
+    // the cache: this catalogue with the downloaded rows when their "rev" is higher, else this catalogue.
+    // Throws CuratedTransportError, HolidayCatalogError::invalidResponse (no address, not HTTP, a status
+    // outside 200-299, a body over the transport's cap), JsonDecodeError or unsupportedSchema.
+    QCoro::Task<HolidayCatalog> refreshed(std::shared_ptr<CuratedDataTransport> session) const;
+
     static Payload decodeAndValidateHolidays(const QByteArray &data);
     static RegionsPayload decodeAndValidateRegions(const QByteArray &data);
     // names.json with its schema rule (absent or 1).
@@ -97,6 +107,9 @@ public:
     std::optional<HolidayRegionOption> regionOption(const QString &code) const;
     QString countryName(const QString &code, const QLocale &locale) const;
     QString defaultCountry(const QLocale &locale) const;
+    // The same for a locale identifier as chosen ("en", "zh-Hans", "de_DE.UTF-8"), where a missing
+    // region stays missing.
+    QString defaultCountry(const QString &localeIdentifier) const;
     // Upper-cased, held by holidays.json, each once, in catalogue order.
     QStringList orderedCountries(const QStringList &codes) const;
     QString title(const QString &key, const QLocale &locale) const;

@@ -58,6 +58,19 @@ constexpr StringTable::Row table[] = {
     {u"Pinned to Top", nullptr, u"已置顶"},
     {u"Delete this moment?", nullptr, u"要删除这个时刻吗？"},
     {u"Share link copied.", nullptr, u"分享链接已复制。"},
+    {u"%@d", nullptr, u"%@天"},
+    {u"%@天", nullptr, u"%@天"},
+    {u"Pinned · %lld / %lld", nullptr, u"已置顶 · %lld / %lld"},
+
+    // Window menus, least editor and share sheet, pages still to come
+    {u"Edit", nullptr, u"编辑"},
+    {u"Settings", nullptr, u"设置"},
+    {u"Settings…", nullptr, u"设置…"},
+    {u"Show Menu-Bar Panel", nullptr, u"显示菜单栏面板"},
+    {u"Title", nullptr, u"标题"},
+    {u"Direction", nullptr, u"计时方向"},
+    {u"Done", nullptr, u"完成"},
+    {u"This page is coming soon.", nullptr, u"此页面即将推出。"},
 
     // Moment cards, editor, menu bar and settings
     {u"Add", nullptr, u"添加"},

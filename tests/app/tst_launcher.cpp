@@ -2,6 +2,7 @@
 #include "shell/SingleInstance.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -39,6 +40,29 @@ private slots:
             QCOMPARE(*directory, expected);
     }
 
+    void linkArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("links");
+        QTest::newRow("none") << QStringList{} << QStringList{};
+        QTest::newRow("event link") << QStringList{"quorlin://event/demo-paris"}
+                                    << QStringList{"quorlin://event/demo-paris"};
+        QTest::newRow("options and paths are not links")
+            << QStringList{"--flag", "-platform", "xcb", "/tmp/x", "file:///tmp/x", "C:/x"} << QStringList{};
+        QTest::newRow("web link among options")
+            << QStringList{"--x", "https://quorlin.app/j/ABC123"} << QStringList{"https://quorlin.app/j/ABC123"};
+    }
+
+    void linkArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, links);
+        QStringList found;
+        for (const QUrl &url : QuorlinLauncher::linkArguments(arguments))
+            found.append(url.toString(QUrl::FullyEncoded));
+        QCOMPARE(found, links);
+    }
+
     void rendersPreviewsAndExitsZero()
     {
         QTemporaryDir scratch;
@@ -48,7 +72,16 @@ private slots:
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
-        QVERIFY(QFile::exists(out + QStringLiteral("/preview-main-window.png")));
+        for (const char *name : {"preview-main-window.png", "preview-menubar-popover.png"}) {
+            QImage picture(out + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY2(!picture.isNull(), name);
+            if (qstrcmp(name, "preview-main-window.png") == 0)
+                QCOMPARE(picture.size(), QSize(3390, 2145)); // 1130 by 715 at three times
+        }
+        // A second run replaces the pictures in place.
+        process.start(QStringLiteral(QUORLIN_EXECUTABLE), {QStringLiteral("--render-previews"), out});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
     }
 
     void rendererFailureGoesToStandardErrorWithStatusOne()

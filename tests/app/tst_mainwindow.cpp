@@ -1,19 +1,414 @@
-#include "shell/MainWindow.h"
+#include "AppTestModel.h"
 
+#include "tokens/Color.h"
+#include "tokens/DesignTokens.h"
+#include "tokens/VisualEnvironment.h"
+#include "window/DesktopEnvironment.h"
+#include "window/DesktopSidebar.h"
+#include "window/MainWindow.h"
+#include "window/MomentEditorDialog.h"
+#include "window/MomentsStage.h"
+#include "window/PlaceholderPage.h"
+#include "window/SidebarRow.h"
+#include "window/StageToast.h"
+#include "main/QuickAddBar.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QToolBar>
 #include <QtTest>
+
+namespace {
+const QDateTime now(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc());
+QDateTime inDays(int days) { return now.addDays(days); }
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
-    void opensAndClosesCleanly()
+    void init()
     {
-        MainWindow window;
+        QVERIFY(m_scratch.isValid());
+        m_app = std::make_unique<AppTestModel>(m_scratch.path(), now);
+        DesktopEnvironment::apply(*m_app->model);
+        VisualEnvironment::instance().setReduceMotionOverride(true);
+    }
+    void cleanup()
+    {
+        m_app.reset();
+        VisualEnvironment::instance().setAppearance(QStringLiteral("system"));
+    }
+
+    void windowFrame()
+    {
+        MainWindow window(*m_app->model);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorlin"));
         QCOMPARE(window.objectName(), QStringLiteral("main"));
+        QCOMPARE(window.minimumSize(), QSize(960, 640));
+        QCOMPARE(window.size(), QSize(1120, 770));
+        QCOMPARE(window.sidebar()->minimumWidth(), 214);
+        QCOMPARE(window.sidebar()->maximumWidth(), 286);
+        QCOMPARE(window.searchField()->width(), 170);
+        QCOMPARE(window.searchField()->placeholderText(), QStringLiteral("Search moments"));
+        QCOMPARE(window.newMomentAction()->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(window.searchAction()->shortcut(), QKeySequence(QKeySequence::Find));
         QVERIFY(window.close());
     }
+
+    void sidebarSymbolsAndBadges_data()
+    {
+        QTest::addColumn<int>("pinnedCount");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("badge");
+        QTest::newRow("none pinned") << 0 << false << "pin" << "muted";
+        QTest::newRow("two pinned") << 2 << false << "pin.fill" << "pin";
+        QTest::newRow("selected") << 0 << true << "pin.fill" << "selected";
+    }
+    void sidebarSymbolsAndBadges()
+    {
+        QFETCH(int, pinnedCount);
+        QFETCH(bool, selected);
+        QFETCH(QString, symbol);
+        QFETCH(QString, badge);
+        QList<Moment> moments;
+        for (int i = 0; i < 3; ++i)
+            moments.append(AppTestModel::moment(QString::number(i), QStringLiteral("M%1").arg(i), inDays(i + 1), i < pinnedCount));
+        m_app->replaceMoments(moments);
+        if (selected)
+            m_app->model->setDestination(Destination::pinned);
+        DesktopSidebar sidebar(*m_app->model, false);
+        SidebarRow *row = sidebar.row(Destination::pinned);
+        QCOMPARE(row->symbolName(), symbol);
+        QCOMPARE(row->badgeText(), QString::number(pinnedCount));
+        const SurfacePalette palette{ColorScheme::light};
+        if (badge == QLatin1String("muted")) {
+            QCOMPARE(row->badgeForeground(), palette.muted());
+            QCOMPARE(row->badgeBackground(), Color::withOpacity(palette.ink(), 0.07));
+        } else if (badge == QLatin1String("pin")) {
+            QCOMPARE(row->badgeForeground(), palette.onPinSoft());
+            QCOMPARE(row->badgeBackground(), palette.pinSoft());
+        } else {
+            QCOMPARE(row->badgeForeground(), palette.onAccentSoft());
+            QCOMPARE(row->badgeBackground(), Color::withOpacity(palette.onAccentSoft(), 0.14));
+        }
+        // Destinations without a count show no badge.
+        QVERIFY(!sidebar.row(Destination::holidays)->count().has_value());
+        QVERIFY(sidebar.row(Destination::countups)->count().has_value());
+    }
+
+    void sidebarClicks()
+    {
+        DesktopModel &model = *m_app->model;
+        MainWindow window(model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        model.setSearch(QStringLiteral("par"));
+        QCOMPARE(model.destination(), Destination::all);
+        QSignalSpy destination(&model, &DesktopModel::destinationChanged);
+        QTest::mouseClick(window.sidebar()->row(Destination::all), Qt::LeftButton);
+        QCOMPARE(model.search(), QString()); // the already selected row only clears the search
+        QCOMPARE(destination.count(), 0);
+        QCOMPARE(window.searchField()->text(), QString());
+
+        QTest::mouseClick(window.sidebar()->row(Destination::themes), Qt::LeftButton);
+        QCOMPARE(model.destination(), Destination::themes);
+        auto *page = qobject_cast<PlaceholderPage *>(window.currentPage());
+        QVERIFY(page);
+        QCOMPARE(page->title(), QStringLiteral("Themes"));
+        QTest::mouseClick(window.sidebar()->row(Destination::pinned), Qt::LeftButton);
+        QCOMPARE(window.currentPage(), window.stage());
+    }
+
+    void darkSchemeTakesTheDarkPalette()
+    {
+        DesktopSettings settings = m_app->model->settings();
+        settings.appearance = QStringLiteral("warmDark");
+        m_app->model->setSettings(settings);
+        QCOMPARE(VisualEnvironment::instance().colorScheme(), ColorScheme::dark);
+        DesktopSidebar sidebar(*m_app->model, false);
+        sidebar.resize(244, 600);
+        const QImage image = sidebar.grab().toImage();
+        QCOMPARE(image.pixelColor(2, image.height() - 3), Color::quorlinHex(DesignTokens::warmDark().sunken));
+        QCOMPARE(DesignTokens::warmDark().sunken, QStringLiteral("#211C19"));
+    }
+
+    void searchField()
+    {
+        DesktopModel &model = *m_app->model;
+        MainWindow window(model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        model.setDestination(Destination::tools);
+        QTest::keyClicks(window.searchField(), QStringLiteral("P"));
+        QCOMPARE(model.search(), QStringLiteral("P"));
+        QCOMPARE(model.destination(), Destination::all);
+
+        model.setDestination(Destination::countdowns);
+        window.searchField()->clear();
+        QCOMPARE(model.search(), QString());
+        QCOMPARE(model.destination(), Destination::countdowns); // emptying keeps the page
+    }
+
+    void searchCommand()
+    {
+        DesktopModel &model = *m_app->model;
+        MainWindow window(model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        model.setDestination(Destination::tools);
+        QSignalSpy requested(&model, &DesktopModel::searchRequestedChanged);
+        window.searchMomentsCommand();
+        QCOMPARE(model.destination(), Destination::all);
+        QTRY_VERIFY(window.searchField()->hasFocus());
+        window.searchMomentsCommand();
+        QCOMPARE(requested.count(), 2);
+        QCOMPARE(model.searchRequested(), 2);
+        QVERIFY(window.searchField()->hasFocus());
+    }
+
+    void newMomentFromToolbarOnAnotherPage()
+    {
+        DesktopModel &model = *m_app->model;
+        MainWindow window(model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        model.setDestination(Destination::holidays);
+        QAction *button = window.toolBar()->findChild<QAction *>(QStringLiteral("toolbarNewMoment"));
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), QStringLiteral("New Moment (⌘N)"));
+        button->trigger();
+        QVERIFY(model.draft());
+        const Moment &blank = model.draft()->value;
+        QVERIFY(blank.title.isEmpty());
+        QCOMPARE(blank.type, EventType::custom);
+        QCOMPARE(blank.direction, Direction::countdown);
+        QVERIFY(blank.allDay);
+        QVERIFY(!blank.pinned && !blank.recurrence && !blank.themeId);
+        QCOMPARE(model.destination(), Destination::holidays);
+        QTRY_VERIFY(window.editorSheet() && window.editorSheet()->isVisible());
+        const QString firstDraft = model.draft()->id;
+
+        // An error while the editor is open shows in the alert; "OK" clears it.
+        model.setErrorMessage(QStringLiteral("The disk is full."));
+        QTRY_VERIFY(window.errorAlert() && window.errorAlert()->isVisible());
+        QCOMPARE(window.errorAlert()->text(), QStringLiteral("The disk is full."));
+        QCOMPARE(window.errorAlert()->windowTitle(), QStringLiteral("Quorlin"));
+        model.setErrorMessage(QStringLiteral("Another failure."));
+        QCOMPARE(window.errorAlert()->text(), QStringLiteral("Another failure."));
+        window.errorAlert()->buttons().first()->click();
+        QTRY_VERIFY(!model.errorMessage());
+
+        // A new draft presents a new sheet; closing it clears the draft.
+        window.newMomentCommand();
+        QVERIFY(model.draft()->id != firstDraft);
+        QTRY_VERIFY(window.editorSheet() && window.editorSheet()->isVisible());
+        window.editorSheet()->reject();
+        QTRY_VERIFY(!model.draft());
+    }
+
+    void editorSavesThroughTheModel()
+    {
+        DesktopModel &model = *m_app->model;
+        MainWindow window(model);
+        window.show();
+        model.edit(AppTestModel::moment(QStringLiteral("fresh"), QString(), inDays(10)));
+        QTRY_VERIFY(window.editorSheet());
+        window.editorSheet()->titleField()->setText(QStringLiteral("Dentist"));
+        window.editorSheet()->save();
+        window.editorSheet()->accept();
+        QTRY_VERIFY(!model.draft());
+        const auto stored = std::find_if(model.moments().begin(), model.moments().end(),
+                                         [](const Moment &m) { return m.id == QLatin1String("fresh"); });
+        QVERIFY(stored != model.moments().end());
+        QCOMPARE(stored->title, QStringLiteral("Dentist"));
+    }
+
+    void stageLayouts()
+    {
+        DesktopModel &model = *m_app->model;
+        m_app->replaceMoments({AppTestModel::moment(QStringLiteral("a"), QStringLiteral("Alpha trip"), inDays(3)),
+                               AppTestModel::moment(QStringLiteral("b"), QStringLiteral("Beta day"), inDays(5)),
+                               AppTestModel::moment(QStringLiteral("c"), QStringLiteral("Gamma"), inDays(30))});
+        MomentsStage stage(model, std::nullopt);
+        stage.resize(1000, 700);
+
+        // Nothing pinned: the soonest moment is the hero, the rest fill the grid.
+        auto layout = stage.currentLayout();
+        QCOMPARE(layout.hero->id, QStringLiteral("a"));
+        QCOMPARE(layout.grid.size(), 2);
+        QCOMPARE(layout.sectionTitle, QStringLiteral("Upcoming Moments"));
+
+        // A search of spaces filters by containment, hides the quick-add bar and the hero.
+        model.setSearch(QStringLiteral(" "));
+        stage.refreshNow();
+        layout = stage.currentLayout();
+        QVERIFY(!layout.hero);
+        QCOMPARE(layout.grid.size(), 2); // "Alpha trip", "Beta day"
+        QCOMPARE(layout.sectionTitle, QStringLiteral("Search Results"));
+        QVERIFY(stage.quickAddBar()->isHidden());
+
+        // Pinned page with nothing pinned: the empty state with both buttons.
+        model.setSearch(QString());
+        model.setDestination(Destination::pinned);
+        stage.refreshNow();
+        auto *empty = stage.findChild<QWidget *>(QStringLiteral("emptyState"));
+        QVERIFY(empty);
+        QCOMPARE(empty->findChildren<QPushButton *>().size(), 2);
+        model.setSearch(QStringLiteral("zzz"));
+        stage.refreshNow();
+        empty = stage.findChild<QWidget *>(QStringLiteral("emptyState"));
+        QVERIFY(empty && empty->findChildren<QPushButton *>().isEmpty());
+        const auto labels = empty->findChildren<QLabel *>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(),
+                            [](QLabel *l) { return l->text() == QLatin1String("No matching moments"); }));
+
+        // Count-ups page titles its section "Count-ups".
+        model.setSearch(QString());
+        model.setDestination(Destination::countups);
+        QCOMPARE(stage.currentLayout().sectionTitle, QStringLiteral("Count-ups"));
+    }
+
+    void singleMomentIsTheHeroWithShortcuts()
+    {
+        DesktopModel &model = *m_app->model;
+        m_app->replaceMoments({AppTestModel::moment(QStringLiteral("only"), QStringLiteral("Only"), inDays(4))});
+        MomentsStage stage(model, std::nullopt);
+        stage.refreshNow();
+        const auto layout = stage.currentLayout();
+        QCOMPARE(layout.hero->id, QStringLiteral("only"));
+        QVERIFY(layout.grid.isEmpty());
+        QVERIFY(!stage.findChild<QWidget *>(QStringLiteral("emptyState")));
+        QVERIFY(!stage.findChild<QWidget *>(QStringLiteral("momentGrid")));
+        QVERIFY(stage.findChild<QWidget *>(QStringLiteral("dateShortcuts")));
+    }
+
+    void pinnedDeckAndGrid()
+    {
+        DesktopModel &model = *m_app->model;
+        m_app->replaceMoments({AppTestModel::moment(QStringLiteral("p1"), QStringLiteral("One"), inDays(3), true),
+                               AppTestModel::moment(QStringLiteral("p2"), QStringLiteral("Two"), inDays(5), true),
+                               AppTestModel::moment(QStringLiteral("u"), QStringLiteral("Free"), inDays(1))});
+        model.setActivePinnedId(QStringLiteral("p2"));
+        model.setDestination(Destination::pinned);
+        const auto layout = StageRules::layout(model, now);
+        QCOMPARE(layout.hero->id, QStringLiteral("p2"));
+        QCOMPARE(layout.grid.size(), 2);
+        QCOMPARE(layout.sectionTitle, QStringLiteral("Pinned Moments"));
+        model.setDestination(Destination::all);
+        const auto all = StageRules::layout(model, now);
+        QCOMPARE(all.grid.size(), 1); // the unpinned one; the deck shows the pinned
+        QCOMPARE(all.grid.first().id, QStringLiteral("u"));
+    }
+
+    void quickAdd_data()
+    {
+        QTest::addColumn<Destination>("destination");
+        QTest::addColumn<bool>("pinSwitch");
+        QTest::addColumn<bool>("pinned");
+        QTest::newRow("all, switch off") << Destination::all << false << false;
+        QTest::newRow("all, switch on") << Destination::all << true << true;
+        QTest::newRow("pinned page pins anyway") << Destination::pinned << false << true;
+    }
+    void quickAdd()
+    {
+        QFETCH(Destination, destination);
+        QFETCH(bool, pinSwitch);
+        QFETCH(bool, pinned);
+        DesktopModel &model = *m_app->model;
+        model.setDestination(destination);
+        MomentsStage stage(model, std::nullopt);
+        const qsizetype before = model.moments().size();
+        stage.quickAddBar()->setTitle(QStringLiteral("   "));
+        stage.submitQuickAdd();
+        QCOMPARE(model.moments().size(), before); // a blank line adds nothing
+        QVERIFY(!model.toastMessage());
+
+        const QDate picked = stage.quickAddBar()->date();
+        stage.quickAddBar()->setTitle(QStringLiteral("  Repaint the shed  "));
+        stage.quickAddBar()->setPinOnAdd(pinSwitch);
+        stage.submitQuickAdd();
+        QCOMPARE(model.moments().size(), before + 1);
+        const Moment &added = model.moments().last();
+        QCOMPARE(added.title, QStringLiteral("Repaint the shed"));
+        QCOMPARE(added.type, EventType::custom);
+        QVERIFY(added.allDay);
+        QCOMPARE(added.direction, Direction::countdown);
+        QCOMPARE(added.pinned, pinned);
+        QCOMPARE(model.calendar().date(added.date), picked);
+        QCOMPARE(*model.toastMessage(), QStringLiteral("Added “Repaint the shed”"));
+        QCOMPARE(stage.quickAddBar()->title(), QString());
+        QVERIFY(!stage.quickAddBar()->pinOnAdd());
+        QCOMPARE(stage.quickAddBar()->date(), picked);
+    }
+
+    void pinToggleToasts()
+    {
+        DesktopModel &model = *m_app->model;
+        m_app->replaceMoments({AppTestModel::moment(QStringLiteral("x"), QStringLiteral("X"), inDays(3))});
+        MomentsStage stage(model, std::nullopt);
+        stage.togglePin(model.moments().first());
+        QCOMPARE(*model.toastMessage(), QStringLiteral("Pinned to Top"));
+        QVERIFY(model.moments().first().pinned);
+        stage.togglePin(model.moments().first());
+        QCOMPARE(*model.toastMessage(), QStringLiteral("Unpinned"));
+    }
+
+    void deleteConfirmation()
+    {
+        DesktopModel &model = *m_app->model;
+        m_app->replaceMoments({AppTestModel::moment(QStringLiteral("x"), QStringLiteral("Doomed"), inDays(3)),
+                               AppTestModel::moment(QStringLiteral("y"), QStringLiteral("Kept"), inDays(4))});
+        MomentsStage stage(model, std::nullopt);
+        stage.show();
+        stage.askToDelete(model.moments().first());
+        QVERIFY(stage.deleteConfirmation());
+        QCOMPARE(stage.deleteConfirmation()->informativeText(), QStringLiteral("Doomed"));
+        stage.deleteConfirmation()->reject(); // cancel keeps it
+        QTRY_VERIFY(!stage.pendingDelete());
+        QCOMPARE(model.moments().size(), 2);
+        stage.askToDelete(model.moments().first());
+        stage.deleteConfirmation()->findChild<QPushButton *>(QStringLiteral("confirmDelete"))->click();
+        QTRY_VERIFY(!stage.pendingDelete());
+        QCOMPARE(model.moments().size(), 1);
+        QCOMPARE(model.moments().first().id, QStringLiteral("y"));
+    }
+
+    void stillRenderSpacing()
+    {
+        MomentsStage still(*m_app->model, now);
+        QVERIFY(!still.scrollArea());
+        QCOMPARE(still.findChild<QWidget *>(QStringLiteral("stageContent"))->layout()->spacing(), 11);
+        MomentsStage live(*m_app->model, std::nullopt);
+        QVERIFY(live.scrollArea());
+        QCOMPARE(live.findChild<QWidget *>(QStringLiteral("stageContent"))->layout()->spacing(), 16);
+    }
+
+    void largeListsGrowInBatches()
+    {
+        QList<Moment> many;
+        for (int i = 0; i < 200; ++i)
+            many.append(AppTestModel::moment(QStringLiteral("m%1").arg(i, 3, 10, QLatin1Char('0')),
+                                             QStringLiteral("Moment %1").arg(i), inDays(i + 1)));
+        m_app->replaceMoments(many);
+        MomentsStage stage(*m_app->model, std::nullopt);
+        stage.resize(1000, 700);
+        stage.show();
+        QCOMPARE(stage.gridCount(), 199);
+        QCOMPARE(stage.cards().size(), MomentsStage::cardBatch);
+        // A link to a moment far down builds the grid up to it.
+        m_app->model->setHighlightedMomentId(QStringLiteral("m150"));
+        QTRY_VERIFY(stage.cards().size() > 149);
+    }
+
+private:
+    QTemporaryDir m_scratch;
+    std::unique_ptr<AppTestModel> m_app;
 };
 
 QTEST_MAIN(TestMainWindow)

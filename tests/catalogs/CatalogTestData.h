@@ -5,11 +5,16 @@
 #include "common/JsonReader.h"
 
 #include <QByteArray>
+#include <QEventLoop>
 #include <QFile>
 #include <QString>
 #include <QTimeZone>
 
+#include <qcoro/qcorotask.h>
+
+#include <exception>
 #include <functional>
+#include <optional>
 
 // Small catalogue files written inline by the tests.
 namespace CatalogTestData {
@@ -66,6 +71,38 @@ inline QByteArray readFixture(const QString &relative)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(relative));
     return file.readAll();
+}
+
+namespace detail {
+template <typename T>
+QCoro::Task<> runInto(QCoro::Task<T> task, std::optional<T> &result, std::exception_ptr &error, bool &done,
+                      QEventLoop &loop)
+{
+    try {
+        result = co_await task;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    done = true;
+    loop.quit();
+}
+}
+
+// Runs a coroutine to its end in a nested event loop and rethrows what it threw (QCoro::waitFor
+// loses exceptions).
+template <typename T>
+T await(QCoro::Task<T> task)
+{
+    std::optional<T> result;
+    std::exception_ptr error;
+    bool done = false;
+    QEventLoop loop;
+    detail::runInto(std::move(task), result, error, done, loop);
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*result);
 }
 
 inline QTimeZone utc() { return QTimeZone::utc(); }

@@ -40,8 +40,7 @@ class TestCuratedDataSync : public QObject {
     CuratedDataSync::RefreshResult refresh(const QDateTime &now, bool force = false)
     {
         auto transport = std::make_shared<URLSessionCuratedTransport>(network);
-        return QCoro::waitFor(
-            CuratedDataSync::refreshIfNeeded(CloudRegion::us, force, transport, cache->path(), now, utc()));
+        return await(CuratedDataSync::refreshIfNeeded(CloudRegion::us, force, transport, cache->path(), now, utc()));
     }
 
     QStringList requestedPaths() const
@@ -358,6 +357,9 @@ private slots:
         QTemporaryDir empty;
         CatalogResources::setRoot(empty.path());
         QCOMPARE(outcome([&] { CuratedDataSync::loadCachedOrBundled(cache->path(), utc()); }), QStringLiteral("missing"));
+        const CuratedDataSync::LoadResult loaded = CuratedDataSync::loadCachedOrBundledOrEmpty(cache->path(), utc());
+        QVERIFY(loaded.problem.contains(QStringLiteral("holidays")));
+        QVERIFY(loaded.bundle.holidays.countryCodes().isEmpty());
         const auto result = refresh(start);
         QVERIFY(!result.problem.isEmpty());
         QVERIFY(result.bundle.holidays.countryCodes().isEmpty());
@@ -397,6 +399,34 @@ private slots:
         qputenv("XDG_DATA_HOME", saved);
         QVERIFY(data.startsWith(home + QLatin1Char('/')));
         QCOMPARE(folder, QDir(data).filePath(QStringLiteral("CuratedData")));
+    }
+
+    void directHolidaysRefresh()
+    {
+        CloudRegion::setApiBase(CloudRegion::eu, server->baseUrl());
+        auto transport = std::make_shared<URLSessionCuratedTransport>(network);
+        const HolidayCatalog base = HolidayCatalog::loadBundled();
+        replies.insert(target(holidaysPath), Reply::json(200, download("holidays-rev6.json")));
+        const HolidayCatalog newer = await(base.refreshed(transport));
+        QCOMPARE(newer.revision(), 6);
+        QVERIFY(newer.countryCodes().contains(QStringLiteral("JP")));
+        QCOMPARE(newer.regionsRevision(), base.regionsRevision());
+        QCOMPARE(newer.orderedRegions(), base.orderedRegions());
+        QCOMPARE(newer.regionGroups(), base.regionGroups());
+        QCOMPARE(newer.themesRevision(), base.themesRevision());
+        QCOMPARE(newer.names(), base.names());
+        QCOMPARE(server->requestCount(), 1);
+        QVERIFY(!server->requests().first().hasHeader("If-None-Match"));
+        QVERIFY(!QFile::exists(cache->filePath(holidaysPath)));
+
+        replies.insert(target(holidaysPath), Reply::json(200, download("holidays-rev5-cached.json")));
+        QCOMPARE(await(base.refreshed(transport)).countryCodes(), base.countryCodes());
+        replies.insert(target(holidaysPath), Reply::json(503, download("holidays-rev6.json")));
+        QCOMPARE(outcome([&] { await(base.refreshed(transport)); }), QStringLiteral("invalidResponse"));
+        replies.insert(target(holidaysPath), Reply::json(200, "{}"));
+        QCOMPARE(outcome([&] { await(base.refreshed(transport)); }), QStringLiteral("decode"));
+        replies.insert(target(holidaysPath), Reply::dropped());
+        QVERIFY_THROWS_EXCEPTION(CuratedTransportError, await(base.refreshed(transport)));
     }
 
     void relativePaths()

@@ -222,6 +222,28 @@ private slots:
         QCOMPARE(got, expected);
     }
 
+    void preferredRegionsOfAnIdentifier_data()
+    {
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("subdivision code, no region") << QStringList{"us-ca"} << "en" << QStringList{"global", "US"};
+        QTest::newRow("English adds no region") << QStringList{"DE"} << "en" << QStringList{"global", "DE"};
+        QTest::newRow("region of the identifier") << QStringList{} << "en-GB" << QStringList{"global", "GB"};
+        QTest::newRow("POSIX form") << QStringList{} << "fr_FR.UTF-8" << QStringList{"global", "FR"};
+        QTest::newRow("nothing featured") << QStringList{"JP"} << "ja-JP" << QStringList{"global"};
+    }
+    void preferredRegionsOfAnIdentifier()
+    {
+        QFETCH(QStringList, codes);
+        QFETCH(QString, identifier);
+        QFETCH(QStringList, expected);
+        QStringList got;
+        for (FeaturedRegion r : FeaturedCatalog::preferredRegions(codes, identifier))
+            got.append(FeaturedRegions::rawValue(r));
+        QCOMPARE(got, expected);
+    }
+
     void eventByHolidayKey()
     {
         const FeaturedCatalog catalog({{FeaturedRegion::US, featuredFile("US", eventJson("a", "2026-05-01"))}}, utc());

@@ -136,6 +136,28 @@ private slots:
         QCOMPARE(catalog.defaultCountry(QLocale(locale)), expected);
     }
 
+    void defaultCountryOfAnIdentifier_data()
+    {
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("held region") << "de-DE" << "DE";
+        QTest::newRow("POSIX form") << "de_DE.UTF-8" << "DE";
+        QTest::newRow("French without a region") << "fr" << "US";
+        QTest::newRow("English") << "en" << "US";
+        QTest::newRow("Simplified Chinese") << "zh-Hans" << "SG";
+        QTest::newRow("Traditional Chinese without a region") << "zh-Hant" << "TW";
+        QTest::newRow("CN never") << "zh-Hans-CN" << "SG";
+        QTest::newRow("Chinese of a held region") << "zh-Hans-DE" << "DE";
+        QTest::newRow("empty") << "" << "US";
+    }
+    void defaultCountryOfAnIdentifier()
+    {
+        QFETCH(QString, identifier);
+        QFETCH(QString, expected);
+        const HolidayCatalog catalog(holidays(R"({"US": {}, "DE": {}, "CN": {}, "FR": {}})"));
+        QCOMPARE(catalog.defaultCountry(identifier), expected);
+    }
+
     void orderedCountries_data()
     {
         QTest::addColumn<QStringList>("codes");

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+// Locale-aware texts of civil days, from ICU skeletons so every locale gets its own order and words.
+namespace DateText {
+
+// Weekday, month, day and year in full ("Friday, December 25, 2026").
+QString weekdayLong(QDate day, const QLocale &locale);
+// Month in full, day and year ("December 25, 2026").
+QString monthDayYear(QDate day, const QLocale &locale);
+// Abbreviated month, day and year ("Dec 25, 2026").
+QString abbreviated(QDate day, const QLocale &locale);
+
+} // namespace DateText

@@ -1,0 +1,139 @@
+#include "menubar/MenuBarExtra.h"
+
+#include "menubar/MenuLabel.h"
+#include "menubar/MenuPopover.h"
+#include "menubar/PreferencesWindow.h"
+#include "shell/DesktopModel.h"
+#include "text/Localization.h"
+#include "text/Typography.h"
+#include "tokens/VisualEnvironment.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+MenuBarExtra::MenuBarExtra(DesktopModel &model, std::function<void()> openMainWindow, QObject *parent)
+    : QObject(parent), m_model(model), m_openMainWindow(std::move(openMainWindow))
+{
+    m_tray = new QSystemTrayIcon(this);
+    m_menu = new QMenu;
+    const auto fillMenu = [this] {
+        m_menu->clear();
+        m_menu->addAction(Text::key(u"Open Main Window"), this, [this] { m_openMainWindow(); });
+        m_menu->addAction(Text::key(u"Settings…"), this, &MenuBarExtra::showPreferences);
+        m_menu->addSeparator();
+        m_menu->addAction(Text::key(u"Quit Quorlin"), qApp, &QApplication::quit);
+    };
+    fillMenu();
+    m_tray->setContextMenu(m_menu);
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            showPopover();
+    });
+    for (auto signal : {&DesktopModel::momentsChanged, &DesktopModel::activePinnedIdChanged,
+                        &DesktopModel::menuBarNowChanged, &DesktopModel::settingsChanged})
+        connect(&model, signal, this, &MenuBarExtra::refresh);
+    connect(&Localization::instance(), &Localization::languageChanged, this, [this, fillMenu] {
+        fillMenu();
+        refresh();
+    });
+    refresh();
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        m_tray->show();
+}
+
+MenuBarExtra::~MenuBarExtra()
+{
+    delete m_menu;
+    delete m_popover;
+    delete m_preferences;
+}
+
+QImage MenuBarExtra::trayImage(const QString &badge, int side, qreal ratio)
+{
+    QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const SurfacePalette palette = VisualEnvironment::instance().palette();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette.accent());
+    const QRectF face(0.5, 0.5, side - 1, side - 1);
+    painter.drawRoundedRect(face, side * 0.24, side * 0.24);
+    // The count alone, as large as fits: tray hosts show pictures, not text.
+    const QString digits = badge.isEmpty() ? QStringLiteral("Q") : badge;
+    QFont font = Typography::system(side * 0.62, QFont::Black, FontDesign::rounded);
+    for (double size = side * 0.62; size > 6; size -= 1) {
+        font.setPixelSize(int(size));
+        if (QFontMetricsF(font).horizontalAdvance(digits) <= side * 0.86)
+            break;
+    }
+    painter.setFont(font);
+    painter.setPen(palette.onAccent());
+    painter.drawText(face, Qt::AlignCenter, digits);
+    return image;
+}
+
+void MenuBarExtra::refresh()
+{
+    const MenuLabel label = MenuLabel::of(m_model);
+    QIcon icon;
+    for (const int side : {16, 22, 24, 32, 48})
+        icon.addPixmap(QPixmap::fromImage(trayImage(label.days ? QString::number(*label.days) : QString(), side, 1.0)));
+    m_tray->setIcon(icon);
+    m_tray->setToolTip(label.text());
+}
+
+MenuPopover *MenuBarExtra::popover()
+{
+    if (!m_popover) {
+        m_popover = new MenuPopover(m_model, std::nullopt);
+        m_popover->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+        m_popover->setOpenMainWindow(m_openMainWindow);
+    }
+    return m_popover;
+}
+
+PreferencesWindow *MenuBarExtra::preferences()
+{
+    if (!m_preferences)
+        m_preferences = new PreferencesWindow(m_model);
+    return m_preferences;
+}
+
+void MenuBarExtra::showPopover()
+{
+    const QRect place = m_tray->geometry();
+    showPopoverAt(place.isValid() && !place.isEmpty() ? place.bottomLeft() : QCursor::pos());
+}
+
+void MenuBarExtra::showPopoverAt(const QPoint &anchor)
+{
+    MenuPopover *panel = popover();
+    panel->refreshNow();
+    panel->adjustSize();
+    QScreen *screen = QGuiApplication::screenAt(anchor);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    QPoint at = anchor;
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::clamp(at.x() - panel->width() / 2, area.left(), std::max(area.left(), area.right() - panel->width())));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - panel->height())));
+    }
+    panel->move(at);
+    panel->show();
+    panel->activateWindow();
+}
+
+void MenuBarExtra::showPreferences()
+{
+    PreferencesWindow *window = preferences();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

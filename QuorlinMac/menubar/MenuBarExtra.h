@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class DesktopModel;
+class MenuPopover;
+class PreferencesWindow;
+class QMenu;
+class QSystemTrayIcon;
+
+// The menu-bar extra on this desktop: a tray icon whose picture carries the featured moment's day
+// count and whose tooltip is the whole label; a click opens the panel beside it. Where no tray
+// exists the panel and the settings are opened from the main window's menu instead.
+class MenuBarExtra : public QObject
+{
+    Q_OBJECT
+public:
+    MenuBarExtra(DesktopModel &model, std::function<void()> openMainWindow, QObject *parent = nullptr);
+    ~MenuBarExtra() override;
+
+    QSystemTrayIcon *trayIcon() const { return m_tray; }
+    MenuPopover *popover();
+    PreferencesWindow *preferences();
+
+    // Opens the panel at a point (the tray's place, else the cursor), kept on the screen.
+    void showPopover();
+    void showPopoverAt(const QPoint &anchor);
+    void showPreferences();
+    // The label's day count drawn on a tray-sized picture.
+    static QImage trayImage(const QString &badge, int side, qreal devicePixelRatio);
+
+private:
+    void refresh();
+
+    DesktopModel &m_model;
+    std::function<void()> m_openMainWindow;
+    QSystemTrayIcon *m_tray = nullptr;
+    QMenu *m_menu = nullptr;
+    QPointer<MenuPopover> m_popover;
+    QPointer<PreferencesWindow> m_preferences;
+};

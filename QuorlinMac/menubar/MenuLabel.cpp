@@ -1,0 +1,34 @@
+#include "menubar/MenuLabel.h"
+
+#include "model/MomentEngine.h"
+#include "model/MomentOrdering.h"
+#include "shell/DesktopModel.h"
+#include "text/Localization.h"
+
+MenuLabel MenuLabel::of(const DesktopModel &model)
+{
+    MenuLabel label;
+    const QDateTime at = model.menuBarNow();
+    label.featured = MomentOrdering::resolveFeatured(model.moments(), model.activePinnedId(), at, model.calendar());
+    if (!label.featured) {
+        label.symbol = QStringLiteral("hourglass");
+        label.title = Text::key(u"Quorlin");
+        return label;
+    }
+    const QString style = model.settings().menuLabel;
+    if (style != QLatin1String("title"))
+        label.symbol = label.featured->direction == Direction::countup ? QStringLiteral("clock.arrow.circlepath")
+                                                                       : QStringLiteral("hourglass");
+    if (style != QLatin1String("compact"))
+        label.title = model.displayTitle(*label.featured) + QStringLiteral(" ·");
+    label.days = MomentEngine::days(*label.featured, at, model.calendar());
+    label.badge = QString::number(*label.days) + (model.isChinese() ? QStringLiteral("天") : QStringLiteral("d"));
+    return label;
+}
+
+QString MenuLabel::text() const
+{
+    if (!days)
+        return title;
+    return title.isEmpty() ? badge : title + QLatin1Char(' ') + badge;
+}

@@ -1,0 +1,309 @@
+#include "window/MainWindow.h"
+
+#include "shell/DesktopModel.h"
+#include "symbols/SystemSymbols.h"
+#include "text/Localization.h"
+#include "tokens/VisualEnvironment.h"
+#include "window/DesktopSidebar.h"
+#include "window/MomentEditorDialog.h"
+#include "window/MomentsStage.h"
+#include "window/PlaceholderPage.h"
+#include "window/ShareMomentDialog.h"
+#include "window/StageRules.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QWidget>
+
+namespace {
+
+QIcon symbolIcon(const QString &name, const QColor &color)
+{
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QImage image = SystemSymbols::tinted(SystemSymbols::resourcePath(name, QFont::DemiBold), QSizeF(16, 16), color,
+                                             ratio);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+} // namespace
+
+MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
+    : QMainWindow(parent), m_model(model)
+{
+    setObjectName(QStringLiteral("main"));
+    setMinimumSize(960, 640);
+    resize(1120, 770);
+
+    m_sidebar = new DesktopSidebar(model, true);
+    m_sidebar->setMinimumWidth(sidebarMinWidth);
+    m_sidebar->setMaximumWidth(sidebarMaxWidth);
+    m_detail = new QStackedWidget;
+    m_detail->setObjectName(QStringLiteral("detail"));
+    m_stage = new MomentsStage(model, std::nullopt);
+    m_detail->addWidget(m_stage);
+
+    m_split = new QSplitter(Qt::Horizontal);
+    m_split->setObjectName(QStringLiteral("split"));
+    m_split->setChildrenCollapsible(false);
+    m_split->setHandleWidth(1);
+    m_split->addWidget(m_sidebar);
+    m_split->addWidget(m_detail);
+    m_split->setStretchFactor(0, 0);
+    m_split->setStretchFactor(1, 1);
+    m_split->setSizes({sidebarIdealWidth, 1120 - sidebarIdealWidth});
+    setCentralWidget(m_split);
+
+    buildMenus();
+    buildToolBar();
+
+    connect(&model, &DesktopModel::destinationChanged, this, &MainWindow::showPage);
+    connect(&model, &DesktopModel::searchChanged, this, [this] {
+        syncSearchField();
+        if (!m_model.search().isEmpty() && m_model.destination() != Destination::all)
+            m_model.setDestination(Destination::all);
+    });
+    connect(&model, &DesktopModel::searchRequestedChanged, this, [this] {
+        m_search->setFocus(Qt::ShortcutFocusReason);
+        m_search->selectAll();
+    });
+    connect(&model, &DesktopModel::draftChanged, this, &MainWindow::presentEditor);
+    connect(&model, &DesktopModel::shareTargetChanged, this, &MainWindow::presentShare);
+    connect(&model, &DesktopModel::errorMessageChanged, this, &MainWindow::presentError);
+    connect(&Localization::instance(), &Localization::languageChanged, this, &MainWindow::updateTexts);
+    connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, &MainWindow::updateTexts);
+
+    updateTexts();
+    showPage();
+    // State set before the window existed (a link of the first launch) is shown now.
+    presentEditor();
+    presentShare();
+    presentError();
+}
+
+MainWindow::~MainWindow()
+{
+    // The sheets clear the model's fields when they close; going away with the window is no
+    // dismissal by the user.
+    for (QDialog *sheet : {static_cast<QDialog *>(m_editor.data()), static_cast<QDialog *>(m_share.data())}) {
+        if (sheet)
+            sheet->disconnect(this);
+    }
+    if (m_alert)
+        m_alert->disconnect(this);
+}
+
+void MainWindow::buildMenus()
+{
+    m_appMenu = menuBar()->addMenu(QString());
+    m_appMenu->setObjectName(QStringLiteral("applicationMenu"));
+    m_newAction = m_appMenu->addAction(QString(), this, &MainWindow::newMomentCommand);
+    m_newAction->setObjectName(QStringLiteral("newMomentCommand"));
+    m_newAction->setShortcut(QKeySequence::New);
+    m_newAction->setShortcutContext(Qt::ApplicationShortcut);
+    m_appMenu->addSeparator();
+    m_panelAction = m_appMenu->addAction(QString(), this, &MainWindow::panelRequested);
+    m_panelAction->setObjectName(QStringLiteral("panelCommand"));
+    m_settingsAction = m_appMenu->addAction(QString(), this, &MainWindow::settingsRequested);
+    m_settingsAction->setObjectName(QStringLiteral("settingsCommand"));
+    m_settingsAction->setShortcut(QKeySequence::Preferences);
+    m_settingsAction->setMenuRole(QAction::PreferencesRole);
+    m_appMenu->addSeparator();
+    m_quitAction = m_appMenu->addAction(QString(), qApp, &QApplication::quit);
+    m_quitAction->setShortcut(QKeySequence::Quit);
+
+    m_editMenu = menuBar()->addMenu(QString());
+    m_searchAction = m_editMenu->addAction(QString(), this, &MainWindow::searchMomentsCommand);
+    m_searchAction->setObjectName(QStringLiteral("searchMomentsCommand"));
+    m_searchAction->setShortcut(QKeySequence::Find);
+    m_searchAction->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+void MainWindow::buildToolBar()
+{
+    m_toolBar = addToolBar(QString());
+    m_toolBar->setObjectName(QStringLiteral("toolbar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_toolBar->toggleViewAction()->setEnabled(false);
+    m_toolNew = m_toolBar->addAction(QString(), this,
+                                     [this] { m_model.edit(StageRules::newMoment(m_model.now())); });
+    m_toolNew->setObjectName(QStringLiteral("toolbarNewMoment"));
+    auto *spacer = new QWidget;
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_toolBar->addWidget(spacer);
+    m_search = new QLineEdit;
+    m_search->setObjectName(QStringLiteral("searchField"));
+    m_search->setFixedWidth(170);
+    m_search->setClearButtonEnabled(true);
+    m_toolBar->addWidget(m_search);
+    connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_model.setSearch(text);
+    });
+    // The clear button changes the text without an edit signal.
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.isEmpty() && !m_model.search().isEmpty())
+            m_model.setSearch(QString());
+    });
+}
+
+void MainWindow::updateTexts()
+{
+    setWindowTitle(Text::key(u"Quorlin"));
+    m_appMenu->setTitle(Text::key(u"Quorlin"));
+    m_editMenu->setTitle(Text::key(u"Edit"));
+    m_newAction->setText(Text::key(u"New Moment"));
+    m_searchAction->setText(Text::key(u"Search Moments"));
+    m_panelAction->setText(Text::key(u"Show Menu-Bar Panel"));
+    m_settingsAction->setText(Text::key(u"Settings…"));
+    m_quitAction->setText(Text::key(u"Quit Quorlin"));
+    m_toolNew->setText(Text::key(u"New Moment"));
+    m_toolNew->setToolTip(Text::key(u"New Moment (⌘N)"));
+    m_toolNew->setIcon(symbolIcon(QStringLiteral("plus"), VisualEnvironment::instance().palette().ink()));
+    m_search->setPlaceholderText(Text::key(u"Search moments"));
+    syncSearchField();
+}
+
+void MainWindow::syncSearchField()
+{
+    if (m_search->text() != m_model.search())
+        m_search->setText(m_model.search());
+}
+
+QWidget *MainWindow::currentPage() const
+{
+    return m_detail->currentWidget();
+}
+
+void MainWindow::showPage()
+{
+    const Destination destination = m_model.destination();
+    if (StageRules::isMomentDestination(destination)) {
+        m_detail->setCurrentWidget(m_stage);
+        if (m_otherPage)
+            m_otherPage->deleteLater();
+        m_otherDestination.reset();
+        return;
+    }
+    if (m_otherPage && m_otherDestination == destination)
+        return;
+    // Another page of the table is built anew, with fresh view state.
+    if (m_otherPage) {
+        m_detail->removeWidget(m_otherPage);
+        m_otherPage->deleteLater();
+    }
+    m_otherPage = new PlaceholderPage(destination);
+    m_otherDestination = destination;
+    m_detail->addWidget(m_otherPage);
+    m_detail->setCurrentWidget(m_otherPage);
+}
+
+void MainWindow::presentEditor()
+{
+    const auto &draft = m_model.draft();
+    if (m_editor && (!draft || draft->id != m_editorDraftId)) {
+        MomentEditorDialog *old = m_editor;
+        old->disconnect(this);
+        old->close();
+        old->deleteLater();
+        m_editor = nullptr;
+    }
+    if (!draft || m_editor)
+        return;
+    m_editorDraftId = draft->id;
+    auto *editor = new MomentEditorDialog(draft->value, m_model, this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setWindowModality(Qt::WindowModal);
+    connect(editor, &QDialog::finished, this, [this, id = draft->id] {
+        if (m_model.draft() && m_model.draft()->id == id)
+            m_model.setDraft(std::nullopt);
+    });
+    m_editor = editor;
+    editor->open();
+}
+
+void MainWindow::presentShare()
+{
+    const auto &target = m_model.shareTarget();
+    if (m_share && (!target || target->id != m_shareId)) {
+        ShareMomentDialog *old = m_share;
+        old->disconnect(this);
+        old->close();
+        old->deleteLater();
+        m_share = nullptr;
+    }
+    if (!target || m_share)
+        return;
+    m_shareId = target->id;
+    auto *sheet = new ShareMomentDialog(*target, m_model, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    connect(sheet, &QDialog::finished, this, [this] { m_model.setShareTarget(std::nullopt); });
+    m_share = sheet;
+    sheet->open();
+}
+
+void MainWindow::presentError()
+{
+    const auto message = m_model.errorMessage();
+    if (!message) {
+        if (m_alert) {
+            m_alert->disconnect(this);
+            m_alert->close();
+        }
+        return;
+    }
+    if (m_alert) {
+        m_alert->setText(*message); // one message at a time: a newer one replaces the text
+        return;
+    }
+    auto *alert = new QMessageBox(QMessageBox::Warning, Text::key(u"Quorlin"), *message, QMessageBox::NoButton, this);
+    alert->setObjectName(QStringLiteral("errorAlert"));
+    alert->setTextFormat(Qt::PlainText);
+    QPushButton *ok = alert->addButton(Text::key(u"OK"), QMessageBox::RejectRole);
+    alert->setEscapeButton(ok);
+    alert->setDefaultButton(ok);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->setWindowModality(Qt::WindowModal);
+    connect(alert, &QMessageBox::finished, this, [this] { m_model.setErrorMessage(std::nullopt); });
+    m_alert = alert;
+    alert->open();
+}
+
+void MainWindow::presentWindow()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::openUrl(const QUrl &url)
+{
+    m_model.handle(url);
+    emit urlOpened(url);
+}
+
+void MainWindow::newMomentCommand()
+{
+    presentWindow();
+    m_model.edit(StageRules::newMoment(m_model.now()));
+}
+
+void MainWindow::searchMomentsCommand()
+{
+    presentWindow();
+    m_model.requestSearch();
+}

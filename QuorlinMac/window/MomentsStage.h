@@ -1,0 +1,90 @@
+#pragma once
+
+#include "model/Moment.h"
+#include "window/StageParts.h"
+#include "window/StageRules.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class CapsuleButton;
+class QuickAddBar;
+class DesktopModel;
+class QGridLayout;
+class QLabel;
+#include <QMessageBox>
+class QScrollArea;
+class QVBoxLayout;
+class StageToast;
+
+// The page of the four moment destinations: header, quick add, hero, card grid or empty state,
+// shortcuts and the toast. Every lasting change goes through the model.
+class MomentsStage : public QWidget
+{
+    Q_OBJECT
+public:
+    MomentsStage(DesktopModel &model, std::optional<QDateTime> renderDate, QWidget *parent = nullptr);
+
+    QDateTime now() const;
+    StageRules::Layout currentLayout() const { return StageRules::layout(m_model, now()); }
+
+    // Per-view state.
+    QuickAddBar *quickAddBar() const { return m_quickAdd; }
+    const std::optional<Moment> &pendingDelete() const { return m_pendingDelete; }
+    QMessageBox *deleteConfirmation() const { return m_confirm; }
+
+    void submitQuickAdd();
+    void togglePin(const Moment &moment);
+    void askToDelete(const Moment &moment);
+
+    // Applies pending model changes to the page now (normally done once per event-loop turn).
+    void refreshNow();
+    void finishAnimations();
+    QScrollArea *scrollArea() const { return m_scroll; }
+    StageToast *toast() const { return m_toast; }
+    // Cards built so far, in grid order (the grid is built in batches as it scrolls).
+    QList<QWidget *> cards() const { return m_cards; }
+    int gridCount() const { return int(m_grid.size()); }
+
+    static constexpr int maxWidth = 1160;
+    static constexpr int cardBatch = 48;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void scheduleRefresh();
+    void rebuild();
+    void updateChrome();
+    void updateMargins();
+    void buildMoreCards(int upTo);
+    void revealHighlighted();
+    MomentActions actionsFor(const Moment &moment);
+    QWidget *buildEmptyState(const StageRules::Layout &layout);
+    QWidget *buildSectionHeader(const StageRules::Layout &layout);
+    QWidget *buildShortcuts();
+    void newMoment();
+
+    DesktopModel &m_model;
+    std::optional<QDateTime> m_renderDate;
+    std::optional<Moment> m_pendingDelete;
+    QPointer<QMessageBox> m_confirm;
+
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_content = nullptr;
+    QVBoxLayout *m_column = nullptr;
+    QLabel *m_title = nullptr;
+    CapsuleButton *m_newButton = nullptr;
+    QuickAddBar *m_quickAdd = nullptr;
+    QWidget *m_dynamic = nullptr;
+    QGridLayout *m_gridLayout = nullptr;
+    QList<Moment> m_grid;
+    QList<QWidget *> m_cards;
+    StageRules::Layout m_layout;
+    StageToast *m_toast = nullptr;
+    bool m_refreshPending = false;
+};

@@ -1,0 +1,23 @@
+#include "window/PlaceholderPage.h"
+
+#include "text/Localization.h"
+#include "text/Typography.h"
+#include "tokens/VisualEnvironment.h"
+
+#include <QLabel>
+
+namespace {
+QWidget *note()
+{
+    auto *label = new QLabel(Text::key(u"This page is coming soon."));
+    label->setFont(Typography::font(TextStyle::body));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(VisualEnvironment::instance().palette().muted().name()));
+    return label;
+}
+} // namespace
+
+PlaceholderPage::PlaceholderPage(Destination destination, QWidget *parent)
+    : WorkspacePage(Destinations::title(destination), true, note(), parent), m_destination(destination)
+{
+    setObjectName(QStringLiteral("page-") + Destinations::rawValue(destination));
+}

@@ -1,0 +1,167 @@
+#include "window/SidebarRow.h"
+
+#include "motion/Motion.h"
+#include "symbols/SystemSymbols.h"
+#include "text/Localization.h"
+#include "text/Typography.h"
+#include "tokens/Color.h"
+#include "window/StageRules.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr double padH = 10;
+constexpr double padV = 8;
+constexpr double spacing = 8;
+constexpr double labelGap = 7; // between the symbol and the title of the label
+constexpr double badgePadH = 7;
+constexpr double badgePadV = 2;
+} // namespace
+
+SidebarRow::SidebarRow(Destination destination, QWidget *parent)
+    : TactileCardButton(0.98, parent), m_destination(destination)
+{
+    setObjectName(QStringLiteral("sidebar-") + Destinations::rawValue(destination));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_hover.setStartValue(0.0);
+    m_hover.setEndValue(0.0);
+    connect(&m_hover, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    connect(&Localization::instance(), &Localization::languageChanged, this, [this] {
+        setAccessibleName(Text::key(Destinations::title(m_destination)));
+        updateGeometry();
+        update();
+    });
+    setAccessibleName(Text::key(Destinations::title(destination)));
+}
+
+void SidebarRow::setState(bool selected, std::optional<int> count, SurfacePalette palette)
+{
+    if (m_selected == selected && m_count == count && m_palette == palette)
+        return;
+    m_selected = selected;
+    m_count = count;
+    m_palette = palette;
+    setAccessibleDescription(selected ? QStringLiteral("selected") : QString());
+    update();
+}
+
+QString SidebarRow::symbolName() const
+{
+    return SidebarRules::symbolName(m_destination, m_selected, m_count);
+}
+
+QColor SidebarRow::badgeForeground() const
+{
+    return SidebarRules::badgeColors(m_destination, m_selected, m_count, m_palette).foreground;
+}
+
+QColor SidebarRow::badgeBackground() const
+{
+    return SidebarRules::badgeColors(m_destination, m_selected, m_count, m_palette).background;
+}
+
+QString SidebarRow::badgeText() const
+{
+    return m_count ? Localization::instance().locale().toString(*m_count) : QString();
+}
+
+QFont SidebarRow::titleFont() const
+{
+    return Typography::font(TextStyle::subheadline, m_selected ? QFont::DemiBold : QFont::Normal);
+}
+
+QFont SidebarRow::badgeFont() const
+{
+    return Typography::font(TextStyle::caption2, QFont::Bold, FontDesign::rounded);
+}
+
+QSize SidebarRow::sizeHint() const
+{
+    const QFontMetricsF title(titleFont());
+    const double symbol = SystemSymbols::boxSide(titleFont().pixelSize());
+    const double textHeight = std::max(title.height(), symbol);
+    double width = padH * 2 + symbol + labelGap + title.horizontalAdvance(Text::key(Destinations::title(m_destination)));
+    if (m_count)
+        width += 4 + Typography::monospacedDigitsWidth(badgeFont(), badgeText()) + 2 * badgePadH;
+    return QSize(int(std::ceil(width)), int(std::ceil(textHeight + 2 * padV)));
+}
+
+QSize SidebarRow::minimumSizeHint() const
+{
+    return QSize(80, sizeHint().height());
+}
+
+void SidebarRow::finishAnimations()
+{
+    TactileCardButton::finishAnimations();
+    if (m_hover.state() == QAbstractAnimation::Running) {
+        m_hover.setCurrentTime(m_hover.duration());
+        m_hover.stop();
+    }
+}
+
+void SidebarRow::setHovered(bool hovered)
+{
+    if (m_hovered == hovered)
+        return;
+    m_hovered = hovered;
+    Motion::animateTo(m_hover, hovered ? 1.0 : 0.0, Motion::interaction(reduceMotion()));
+}
+
+void SidebarRow::enterEvent(QEnterEvent *event)
+{
+    setHovered(true);
+    TactileCardButton::enterEvent(event);
+}
+
+void SidebarRow::leaveEvent(QEvent *event)
+{
+    setHovered(false);
+    TactileCardButton::leaveEvent(event);
+}
+
+void SidebarRow::paintLabel(QPainter &painter, const QRectF &face)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double hover = m_hover.currentValue().isValid() ? m_hover.currentValue().toDouble() : 0.0;
+    if (!m_selected && hover > 0.001) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Color::withOpacity(m_palette.ink(), 0.055 * hover));
+        painter.drawRoundedRect(face, cornerRadius, cornerRadius);
+    }
+
+    const QColor foreground = m_selected ? m_palette.onAccentSoft() : m_palette.ink();
+    const QRectF inner = face.adjusted(padH, padV, -padH, -padV);
+    const QFont font = titleFont();
+    const double symbolSide = SystemSymbols::boxSide(font.pixelSize());
+    SystemSymbols::paint(painter, QRectF(inner.left(), inner.center().y() - symbolSide / 2, symbolSide, symbolSide),
+                         symbolName(), foreground, m_selected ? QFont::DemiBold : QFont::Normal);
+
+    double right = inner.right();
+    if (m_count) {
+        const QFont bf = badgeFont();
+        const QString text = badgeText();
+        const double textWidth = Typography::monospacedDigitsWidth(bf, text);
+        const double height = QFontMetricsF(bf).height() + 2 * badgePadV;
+        const QRectF badge(right - textWidth - 2 * badgePadH, inner.center().y() - height / 2,
+                           textWidth + 2 * badgePadH, height);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(badgeBackground());
+        painter.drawRoundedRect(badge, height / 2, height / 2);
+        painter.setPen(badgeForeground());
+        Typography::drawMonospacedDigits(painter, badge, Qt::AlignCenter, bf, text);
+        right = badge.left() - 4;
+    }
+
+    painter.setFont(font);
+    painter.setPen(foreground);
+    const QRectF titleRect(inner.left() + symbolSide + labelGap, inner.top(),
+                           std::max(0.0, right - inner.left() - symbolSide - labelGap), inner.height());
+    const QString title = QFontMetricsF(font).elidedText(Text::key(Destinations::title(m_destination)),
+                                                         Qt::ElideRight, titleRect.width());
+    painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, title);
+}

@@ -1,0 +1,175 @@
+#include "window/StageRules.h"
+
+#include "model/MomentOrdering.h"
+#include "model/QuickAddParser.h"
+#include "shell/DesktopModel.h"
+#include "tokens/Color.h"
+#include "tokens/SurfacePalette.h"
+
+#include <QUuid>
+
+namespace StageRules {
+
+bool isMomentDestination(Destination destination)
+{
+    switch (destination) {
+    case Destination::all:
+    case Destination::pinned:
+    case Destination::countdowns:
+    case Destination::countups: return true;
+    default: return false;
+    }
+}
+
+QList<Moment> filtered(const DesktopModel &model, const QDateTime &now)
+{
+    const Destination destination = model.destination();
+    const QString search = model.search();
+    QList<Moment> kept;
+    for (const Moment &moment : model.moments()) {
+        switch (destination) {
+        case Destination::pinned:
+            if (!moment.pinned)
+                continue;
+            break;
+        case Destination::countdowns:
+            if (moment.direction != Direction::countdown)
+                continue;
+            break;
+        case Destination::countups:
+            if (moment.direction != Direction::countup)
+                continue;
+            break;
+        default: break;
+        }
+        if (!search.isEmpty() && !model.displayTitle(moment).contains(search, Qt::CaseInsensitive))
+            continue;
+        kept.append(moment);
+    }
+    return MomentOrdering::sort(kept, now, model.calendar());
+}
+
+Layout layout(const DesktopModel &model, const QDateTime &now)
+{
+    Layout result;
+    result.filtered = filtered(model, now);
+    for (const Moment &moment : std::as_const(result.filtered)) {
+        if (moment.pinned)
+            result.pinned.append(moment);
+    }
+    const bool searching = !model.search().isEmpty();
+    const Destination destination = model.destination();
+
+    if (!searching) {
+        if (!result.pinned.isEmpty()) {
+            result.hero = result.pinned.first();
+            for (const Moment &moment : std::as_const(result.pinned)) {
+                if (model.activePinnedId() && moment.id == *model.activePinnedId()) {
+                    result.hero = moment;
+                    break;
+                }
+            }
+        } else if (!result.filtered.isEmpty() && destination != Destination::pinned) {
+            result.hero = result.filtered.first();
+        }
+    }
+
+    if (searching) {
+        result.grid = result.filtered;
+    } else if (destination == Destination::pinned) {
+        result.grid = result.pinned;
+    } else if (!result.pinned.isEmpty()) {
+        for (const Moment &moment : std::as_const(result.filtered)) {
+            if (!moment.pinned)
+                result.grid.append(moment);
+        }
+    } else {
+        for (const Moment &moment : std::as_const(result.filtered)) {
+            if (!result.hero || moment.id != result.hero->id)
+                result.grid.append(moment);
+        }
+    }
+
+    if (searching)
+        result.sectionTitle = QStringLiteral("Search Results");
+    else if (destination == Destination::pinned)
+        result.sectionTitle = QStringLiteral("Pinned Moments");
+    else if (destination == Destination::countups)
+        result.sectionTitle = QStringLiteral("Count-ups");
+    else
+        result.sectionTitle = QStringLiteral("Upcoming Moments");
+    return result;
+}
+
+QString pageTitle(Destination destination)
+{
+    return destination == Destination::all ? QStringLiteral("Moments") : Destinations::title(destination);
+}
+
+Moment newMoment(const QDateTime &now)
+{
+    Moment moment;
+    moment.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    moment.date = now;
+    moment.type = EventType::custom;
+    moment.direction = Direction::countdown;
+    moment.calendarSystem = CalendarSystem::gregorian;
+    moment.allDay = true;
+    moment.pinned = false;
+    return moment;
+}
+
+std::optional<Moment> quickAddMoment(const QString &text, const QDateTime &fallbackDate, bool pin,
+                                     const QDateTime &now, const CivilCalendar &calendar)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    std::optional<Moment> moment = QuickAdd::parse(trimmed, now, calendar);
+    if (!moment) {
+        moment = newMoment(fallbackDate);
+        moment->title = trimmed;
+    }
+    if (pin)
+        moment->pinned = true;
+    return moment;
+}
+
+Moment shareCopy(const Moment &moment, const CivilCalendar &calendar)
+{
+    Moment copy = moment;
+    copy.date = moment.dateIn(calendar);
+    return copy;
+}
+
+} // namespace StageRules
+
+namespace SidebarRules {
+
+QString symbolName(Destination destination, bool selected, std::optional<int> count)
+{
+    switch (destination) {
+    case Destination::all: return QStringLiteral("calendar");
+    case Destination::pinned:
+        return selected || (count && *count > 0) ? QStringLiteral("pin.fill") : QStringLiteral("pin");
+    case Destination::countdowns: return QStringLiteral("hourglass");
+    case Destination::countups: return QStringLiteral("clock.arrow.circlepath");
+    case Destination::holidays: return QStringLiteral("globe.europe.africa");
+    case Destination::tools: return QStringLiteral("calendar.badge.clock");
+    case Destination::family: return QStringLiteral("person.2");
+    case Destination::themes: return QStringLiteral("sparkles");
+    }
+    return QStringLiteral("calendar");
+}
+
+BadgeColors badgeColors(Destination destination, bool selected, std::optional<int> count,
+                        const SurfacePalette &palette)
+{
+    if (selected)
+        return {palette.onAccentSoft(), Color::withOpacity(palette.onAccentSoft(), 0.14)};
+    if (destination == Destination::pinned && count && *count > 0)
+        return {palette.onPinSoft(), palette.pinSoft()};
+    return {palette.muted(), Color::withOpacity(palette.ink(), 0.07)};
+}
+
+} // namespace SidebarRules

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/CivilCalendar.h"
+#include "model/Moment.h"
+#include "shell/Destination.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class DesktopModel;
+struct SurfacePalette;
+
+// What the moments page shows for a destination and search, as pure functions of the model's
+// state, so that each rule can be checked without building a view.
+namespace StageRules {
+
+bool isMomentDestination(Destination destination);
+
+// The stored moments kept by the destination and the search text (no trimming: a search of
+// spaces matches titles holding those spaces), in list order.
+QList<Moment> filtered(const DesktopModel &model, const QDateTime &now);
+
+struct Layout {
+    QList<Moment> filtered;
+    QList<Moment> pinned;        // the pinned subset of `filtered`, in its order
+    std::optional<Moment> hero;  // the deck's shown moment or the up-next moment
+    QList<Moment> grid;
+    QString sectionTitle;        // a localisation key
+};
+Layout layout(const DesktopModel &model, const QDateTime &now);
+
+// The page heading key: "Moments" on the all destination, else the destination's title.
+QString pageTitle(Destination destination);
+
+// A blank all-day countdown of the custom type dated `now`, with a fresh id.
+Moment newMoment(const QDateTime &now);
+
+// What a quick-add line becomes: the parsed moment, or an all-day custom countdown titled with
+// the trimmed text on `fallbackDate`; pinned when `pin` is set. Nothing for a blank line.
+std::optional<Moment> quickAddMoment(const QString &text, const QDateTime &fallbackDate, bool pin,
+                                     const QDateTime &now, const CivilCalendar &calendar);
+
+// The moment copy handed to the share sheet: its date as shown in `calendar`.
+Moment shareCopy(const Moment &moment, const CivilCalendar &calendar);
+
+} // namespace StageRules
+
+// The sidebar row's symbol and badge colours.
+namespace SidebarRules {
+
+QString symbolName(Destination destination, bool selected, std::optional<int> count);
+
+struct BadgeColors {
+    QColor foreground;
+    QColor background;
+};
+BadgeColors badgeColors(Destination destination, bool selected, std::optional<int> count,
+                        const SurfacePalette &palette);
+
+} // namespace SidebarRules

@@ -1,0 +1,113 @@
+// Cost of the catalogues as the app meets them: loading the shipped files at start-up, and the
+// next 365 days of holidays of one region (the Explore list of a followed country).
+#include "catalogs/CuratedDataSync.h"
+#include "catalogs/FeaturedCatalog.h"
+#include "catalogs/HolidayCatalog.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+const QTimeZone &zone()
+{
+    static const QTimeZone z("Europe/Berlin");
+    return z;
+}
+
+const QDateTime &from()
+{
+    static const QDateTime t(QDate(2026, 3, 1), QTime(9, 0), zone());
+    return t;
+}
+
+const HolidayCatalog &shipped()
+{
+    static const HolidayCatalog catalog = HolidayCatalog::loadBundled();
+    return catalog;
+}
+
+// Target: under 60 ms.
+void BM_LoadShippedCatalogues(benchmark::State &state)
+{
+    for (auto _ : state) {
+        HolidayCatalog holidays = HolidayCatalog::loadBundled();
+        FeaturedCatalog featured = FeaturedCatalog::loadBundled(zone());
+        benchmark::DoNotOptimize(holidays);
+        benchmark::DoNotOptimize(featured);
+    }
+}
+BENCHMARK(BM_LoadShippedCatalogues)->Unit(benchmark::kMillisecond);
+
+// The start-up path with an empty cache folder (every cached copy is looked for and validated).
+void BM_LoadCachedOrBundled(benchmark::State &state)
+{
+    QTemporaryDir cache;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CuratedDataSync::loadCachedOrBundled(cache.path(), zone()));
+}
+BENCHMARK(BM_LoadCachedOrBundled)->Unit(benchmark::kMillisecond);
+
+// Target: under 5 ms per region. One region after another, as the mean over all of them.
+void BM_UpcomingPerRegion(benchmark::State &state)
+{
+    const HolidayCatalog &catalog = shipped();
+    const QStringList codes = catalog.countryCodes();
+    const QLocale locale(QStringLiteral("en_US"));
+    qsizetype occurrences = 0;
+    for (auto _ : state) {
+        for (const QString &code : codes)
+            occurrences += catalog.upcoming(code, from(), locale, zone()).size();
+    }
+    state.counters["regions"] = double(codes.size());
+    // Seconds per region.
+    state.counters["perRegion"] = benchmark::Counter(double(codes.size()) * double(state.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    benchmark::DoNotOptimize(occurrences);
+}
+BENCHMARK(BM_UpcomingPerRegion)->Unit(benchmark::kMillisecond);
+
+// Slowest single region.
+void BM_UpcomingSlowestRegion(benchmark::State &state)
+{
+    const HolidayCatalog &catalog = shipped();
+    const QLocale locale(QStringLiteral("en_US"));
+    QString slowest;
+    qint64 worst = -1;
+    for (const QString &code : catalog.countryCodes()) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 20; ++i)
+            benchmark::DoNotOptimize(catalog.upcoming(code, from(), locale, zone()));
+        if (timer.nsecsElapsed() > worst) {
+            worst = timer.nsecsElapsed();
+            slowest = code;
+        }
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(catalog.upcoming(slowest, from(), locale, zone()));
+    state.SetLabel(slowest.toStdString());
+}
+BENCHMARK(BM_UpcomingSlowestRegion)->Unit(benchmark::kMicrosecond);
+
+// Every region at once, merged (the Explore search over all regions).
+void BM_UpcomingEverywhere(benchmark::State &state)
+{
+    const HolidayCatalog &catalog = shipped();
+    const QLocale locale(QStringLiteral("en_US"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(catalog.upcomingEverywhere(from(), locale, zone()));
+}
+BENCHMARK(BM_UpcomingEverywhere)->Unit(benchmark::kMillisecond);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/DesktopModel.h"
+#include "shell/UserDefaults.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A desktop model over a private defaults file and application-support folder at a fixed clock.
+struct AppTestModel {
+    explicit AppTestModel(const QString &folder, QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc()))
+    {
+        DesktopModel::Environment environment;
+        environment.now = [now] { return now; };
+        environment.calendar = CivilCalendar(QTimeZone::utc(), QLocale(QStringLiteral("en")));
+        environment.systemLocale = QLocale(QStringLiteral("en"));
+        environment.applicationSupport = folder + QStringLiteral("/support");
+        model = std::make_unique<DesktopModel>(
+            std::make_unique<UserDefaults>(folder + QStringLiteral("/defaults.ini")), environment);
+    }
+
+    static Moment moment(const QString &id, const QString &title, const QDateTime &date, bool pinned = false,
+                         Direction direction = Direction::countdown)
+    {
+        Moment value;
+        value.id = id;
+        value.title = title;
+        value.date = date;
+        value.pinned = pinned;
+        value.direction = direction;
+        return value;
+    }
+
+    // Replaces the demonstration list with exactly these moments.
+    void replaceMoments(const QList<Moment> &moments)
+    {
+        const QList<Moment> existing = model->moments();
+        for (const Moment &moment : existing)
+            model->deleteMoment(moment.id);
+        for (const Moment &moment : moments)
+            model->upsert(moment);
+    }
+
+    std::unique_ptr<DesktopModel> model;
+};

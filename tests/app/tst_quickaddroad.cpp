@@ -1,0 +1,85 @@
+// Drives the quick-add road in a real window on an X server: type a line, press Return, see the
+// card and the toast, then start again on the same store and find the moment there.
+#include "AppTestModel.h"
+
+#include "tokens/VisualEnvironment.h"
+#include "window/DesktopEnvironment.h"
+#include "window/MainWindow.h"
+#include "window/MomentsStage.h"
+#include "window/StageToast.h"
+#include "main/QuickAddBar.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QtTest>
+
+class TestQuickAddRoad : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QVERIFY(m_scratch.isValid());
+    }
+
+    void typeReturnSeeCardAndToastThenRestart()
+    {
+        const QString title = QStringLiteral("Repaint the garden shed");
+        {
+            AppTestModel app(m_scratch.path(), QDateTime::currentDateTimeUtc());
+            DesktopEnvironment::apply(*app.model);
+            MainWindow window(*app.model);
+            window.show();
+            // No window manager runs on the test's X server to hand out activation.
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.activateWindow();
+
+            QLineEdit *field = window.stage()->quickAddBar()->textField();
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTRY_VERIFY(field->hasFocus());
+            QTest::keyClicks(field, title);
+            QTest::keyClick(field, Qt::Key_Return);
+
+            QTRY_VERIFY(cardFor(window, title));
+            QVERIFY(cardFor(window, title)->isVisible());
+            QCOMPARE(field->text(), QString());
+            StageToast *toast = window.stage()->toast();
+            QTRY_VERIFY(toast->isVisible());
+            QCOMPARE(toast->message(), QStringLiteral("Added “%1”").arg(title));
+            // The confirmation goes away by itself after 2.2 s.
+            QTRY_VERIFY_WITH_TIMEOUT(!app.model->toastMessage(), 5000);
+            QTRY_VERIFY(!toast->isVisible());
+        }
+        {
+            AppTestModel app(m_scratch.path(), QDateTime::currentDateTimeUtc());
+            MainWindow window(*app.model);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_VERIFY(cardFor(window, title));
+        }
+    }
+
+private:
+    // The card or hero that shows a moment of this title.
+    static QWidget *cardFor(const MainWindow &window, const QString &title)
+    {
+        const DesktopModel &model = window.model();
+        QString id;
+        for (const Moment &moment : model.moments()) {
+            if (moment.title == title)
+                id = moment.id;
+        }
+        if (id.isEmpty())
+            return nullptr;
+        for (QWidget *widget : window.stage()->findChildren<QWidget *>()) {
+            if (widget->property("momentId").toString() == id && widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir m_scratch;
+};
+
+QTEST_MAIN(TestQuickAddRoad)
+#include "tst_quickaddroad.moc"

@@ -1,0 +1,78 @@
+// Two real processes on one X server: a second launch with an event link hands it to the first,
+// which brings that moment up in its editor, and exits itself.
+#include "QuorlinBuildSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSecondLaunch : public QObject {
+    Q_OBJECT
+private slots:
+    void eventLinkReachesTheRunningInstance()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString runtime = scratch.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+            const QString folder = scratch.filePath(QString::fromLatin1(name).toLower());
+            QVERIFY(QDir().mkpath(folder));
+            environment.insert(QString::fromLatin1(name), folder);
+        }
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        const QString socket = QDir(runtime).filePath(QLatin1String(BuildSettings::bundleId) + QLatin1String(".instance"));
+
+        QProcess first;
+        const auto stop = qScopeGuard([&first] {
+            first.terminate();
+            if (!first.waitForFinished(10000)) {
+                first.kill();
+                first.waitForFinished(5000);
+            }
+        });
+        first.setProcessEnvironment(environment);
+        first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        first.start(QStringLiteral(QUORLIN_EXECUTABLE), {});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(windowNames().contains(QStringLiteral("Quorlin")), 20000);
+        QVERIFY(!windowNames().contains(QStringLiteral("Paris Vacation")));
+
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.start(QStringLiteral(QUORLIN_EXECUTABLE), {QStringLiteral("quorlin://event/demo-paris")});
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+
+        // The first instance opened the linked demonstration moment in its editor.
+        QTRY_VERIFY_WITH_TIMEOUT(windowNames().contains(QStringLiteral("Paris Vacation")), 20000);
+        QCOMPARE(first.state(), QProcess::Running);
+        QCOMPARE(windowNames().count(QStringLiteral("Quorlin")), 1); // no second main window
+    }
+
+private:
+    // The titles of the application windows on the X server (those with a window class; the
+    // toolkit's own helper windows have none).
+    static QStringList windowNames()
+    {
+        QProcess tree;
+        tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+        if (!tree.waitForFinished(10000))
+            return {};
+        QStringList names;
+        static const QRegularExpression named(QStringLiteral("0x[0-9a-f]+ \"([^\"]*)\": \\(\""));
+        for (auto match = named.globalMatch(QString::fromUtf8(tree.readAllStandardOutput())); match.hasNext();)
+            names.append(match.next().captured(1));
+        return names;
+    }
+};
+
+QTEST_MAIN(TestSecondLaunch)
+#include "tst_secondlaunch.moc"
