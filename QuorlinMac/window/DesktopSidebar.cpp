@@ -49,7 +49,6 @@ DesktopSidebar::DesktopSidebar(DesktopModel &model, bool scrolls, QWidget *paren
     setAutoFillBackground(false);
 
     m_column = new SidebarColumn(this);
-    m_column->setAttribute(Qt::WA_TranslucentBackground);
     auto *stack = new QVBoxLayout(m_column);
     stack->setContentsMargins(11, 23, 11, 23);
     stack->setSpacing(22);
@@ -99,6 +98,7 @@ DesktopSidebar::DesktopSidebar(DesktopModel &model, bool scrolls, QWidget *paren
         scroll->viewport()->setAutoFillBackground(false);
         scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
         scroll->setWidget(m_column);
+        m_column->setAutoFillBackground(false); // the sidebar paints the sunken surface behind it
         outer->addWidget(scroll);
     } else {
         outer->addWidget(m_column);

@@ -160,6 +160,8 @@ void MainWindow::buildToolBar()
 
 void MainWindow::updateTexts()
 {
+    m_split->setStyleSheet(QStringLiteral("QSplitter::handle { background: %1; }")
+                               .arg(VisualEnvironment::instance().palette().line().name()));
     setWindowTitle(Text::key(u"Quorlin"));
     m_appMenu->setTitle(Text::key(u"Quorlin"));
     m_editMenu->setTitle(Text::key(u"Edit"));

@@ -7,7 +7,6 @@
 #include "tokens/Color.h"
 #include "tokens/VisualEnvironment.h"
 #include "window/CapsuleButton.h"
-#include "window/ShareLinks.h"
 #include "window/StageToast.h"
 
 #include <QFrame>
@@ -138,8 +137,8 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
         m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scroll->viewport()->setAutoFillBackground(false);
         m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-        m_content->setAutoFillBackground(false);
         m_scroll->setWidget(m_content);
+        m_content->setAutoFillBackground(false); // the stage paints the page background behind it
         outer->addWidget(m_scroll);
         // The grid grows in batches as the page nears its end.
         connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
@@ -370,7 +369,7 @@ MomentActions MomentsStage::actionsFor(const Moment &moment)
     actions.onEdit = [this, moment] { m_model.edit(moment); };
     actions.onShare = [this, moment] { m_model.setShareTarget(StageRules::shareCopy(moment, m_model.calendar())); };
     actions.onTogglePin = [this, moment] { togglePin(moment); };
-    actions.onCopyLink = [this, moment] { ShareLinks::copyShareLink(m_model, moment); };
+    actions.onCopyLink = [this, moment] { m_model.copyShareLink(moment); };
     actions.onDelete = [this, moment] { askToDelete(moment); };
     actions.onFocusHero = [this, moment] { m_model.focusPinned(moment); };
     return actions;

@@ -3,7 +3,7 @@
 #include "shell/DesktopModel.h"
 #include "text/Localization.h"
 #include "text/Typography.h"
-#include "window/ShareLinks.h"
+#include "cloud/CloudSyncError.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -26,7 +26,12 @@ ShareMomentDialog::ShareMomentDialog(const Moment &moment, DesktopModel &model, 
     title->setWordWrap(true);
 
     QString error;
-    const std::optional<QUrl> link = ShareLinks::offlineLink(model, moment, &error);
+    std::optional<QUrl> link;
+    try {
+        link = model.offlineShareURL(moment);
+    } catch (const CloudSyncError &failure) {
+        error = failure.errorDescription();
+    }
     m_link = new QLineEdit(link ? link->toString(QUrl::FullyEncoded) : QString());
     m_link->setObjectName(QStringLiteral("shareLink"));
     m_link->setReadOnly(true);

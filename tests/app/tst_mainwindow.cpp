@@ -1,4 +1,5 @@
 #include "AppTestModel.h"
+#include "../shared/RenderOutput.h"
 
 #include "tokens/Color.h"
 #include "tokens/DesignTokens.h"
@@ -33,6 +34,10 @@ private slots:
     {
         QVERIFY(m_scratch.isValid());
         m_app = std::make_unique<AppTestModel>(m_scratch.path(), now);
+        DesktopSettings settings = m_app->model->settings();
+        settings.language = QStringLiteral("english");
+        settings.appearance = QStringLiteral("light");
+        m_app->model->setSettings(settings);
         DesktopEnvironment::apply(*m_app->model);
         VisualEnvironment::instance().setReduceMotionOverride(true);
     }
@@ -136,6 +141,43 @@ private slots:
         const QImage image = sidebar.grab().toImage();
         QCOMPARE(image.pixelColor(2, image.height() - 3), Color::quorlinHex(DesignTokens::warmDark().sunken));
         QCOMPARE(DesignTokens::warmDark().sunken, QStringLiteral("#211C19"));
+    }
+
+    void rendersInBothSchemesAndLanguages_data()
+    {
+        QTest::addColumn<QString>("appearance");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("light, English") << "light" << "english" << "Moments";
+        QTest::newRow("warm dark, English") << "warmDark" << "english" << "Moments";
+        QTest::newRow("light, Chinese") << "light" << "simplifiedChinese" << "时刻";
+        QTest::newRow("warm dark, Chinese") << "warmDark" << "simplifiedChinese" << "时刻";
+    }
+    void rendersInBothSchemesAndLanguages()
+    {
+        QFETCH(QString, appearance);
+        QFETCH(QString, language);
+        QFETCH(QString, heading);
+        DesktopModel &model = *m_app->model;
+        DesktopSettings settings = model.settings();
+        settings.appearance = appearance;
+        settings.language = language;
+        model.setSettings(settings);
+        MainWindow window(model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.stage()->finishAnimations();
+        window.sidebar()->finishAnimations();
+        QCOMPARE(window.stage()->findChild<QLabel *>(QStringLiteral("stageTitle"))->text(), heading);
+        const QImage image = OffscreenRender::render(&window, 2.0);
+        keepRender(image, QStringLiteral("main-window-%1-%2").arg(appearance, language));
+        const SurfacePalette palette{appearance == QLatin1String("warmDark") ? ColorScheme::dark : ColorScheme::light};
+        const auto at = [&image](QWidget *widget, QPoint point) {
+            const QPoint global = widget->mapTo(widget->window(), point) * 2;
+            return image.pixelColor(global);
+        };
+        QCOMPARE(at(window.sidebar(), QPoint(4, window.sidebar()->height() - 4)), palette.sunken());
+        QCOMPARE(at(window.stage(), QPoint(window.stage()->width() - 30, window.stage()->height() - 4)), palette.bg());
     }
 
     void searchField()
