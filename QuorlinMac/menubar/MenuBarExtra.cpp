@@ -41,8 +41,8 @@ MenuBarExtra::MenuBarExtra(DesktopModel &model, std::function<void()> openMainWi
         refresh();
     });
     refresh();
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        m_tray->show();
+    // Shown even before a tray exists: the toolkit docks the icon when a tray appears later.
+    m_tray->show();
 }
 
 MenuBarExtra::~MenuBarExtra()

@@ -1,0 +1,39 @@
+// The menu-bar extra on a desktop that has a tray: the icon shows up there with the label's text.
+#include "AppTestModel.h"
+
+#include "menubar/MenuBarExtra.h"
+#include "window/DesktopEnvironment.h"
+
+#include <QProcess>
+#include <QSystemTrayIcon>
+#include <QtTest>
+
+class TestTray : public QObject {
+    Q_OBJECT
+private slots:
+    void iconSitsInTheTray()
+    {
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable()); // a bare X server has no tray
+        QProcess host;
+        host.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top")});
+        QVERIFY(host.waitForStarted());
+        const auto stop = qScopeGuard([&host] {
+            host.kill();
+            host.waitForFinished(5000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 15000);
+
+        QTemporaryDir scratch;
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        AppTestModel app(scratch.path(), now);
+        DesktopEnvironment::apply(*app.model);
+        app.replaceMoments({AppTestModel::moment(QStringLiteral("t"), QStringLiteral("Trip"), now.addDays(12).addSecs(60))});
+        MenuBarExtra extra(*app.model, [] {});
+        QTRY_VERIFY(extra.trayIcon()->isVisible());
+        QCOMPARE(extra.trayIcon()->toolTip(), QStringLiteral("Trip · 12d"));
+        QTRY_VERIFY(extra.trayIcon()->geometry().isValid());
+    }
+};
+
+QTEST_MAIN(TestTray)
+#include "tst_tray.moc"
