@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <qcoro/qcorotask.h>
 
@@ -18,6 +17,7 @@ template <typename T>
 T await(QCoro::Task<T> task, int timeoutMs = 20000)
 {
     bool done = false;
+    QEventLoop loop;
     std::exception_ptr failure;
     std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
     auto runner = [&]() -> QCoro::Task<void> {
@@ -32,11 +32,13 @@ T await(QCoro::Task<T> task, int timeoutMs = 20000)
             failure = std::current_exception();
         }
         done = true;
+        loop.quit();
     };
     auto running = runner();
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    if (!done) {
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     if (!done)
         throw std::runtime_error("task did not finish in time");
     if (failure)

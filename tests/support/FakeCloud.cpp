@@ -153,8 +153,16 @@ QJsonObject FakeCloud::familyJson(const Family &family) const
 
 LoopbackHttpServer::Reply FakeCloud::route(CloudRegion region, const QByteArray &path, const Request &request)
 {
-    const QJsonObject body = bodyOf(request);
     const QByteArray method = request.method;
+    if (method == "POST" && path == "/v1/sync") {
+        const std::optional<QString> accountId = bearerAccount(request);
+        if (!accountId)
+            return error(401, "unauthorized");
+        if (syncHandler)
+            return syncHandler(region, *accountId, request);
+        return error(404, "not_found");
+    }
+    const QJsonObject body = bodyOf(request);
 
     if (method == "POST" && path == "/v1/auth/locate") {
         const QString kind = body.value(QStringLiteral("kind")).toString();
@@ -262,7 +270,5 @@ LoopbackHttpServer::Reply FakeCloud::route(CloudRegion region, const QByteArray 
                                      {QStringLiteral("payload"), body.value(QStringLiteral("payload"))}});
         return json(200, {{QStringLiteral("id"), id}});
     }
-    if (method == "POST" && path == "/v1/sync" && syncHandler)
-        return syncHandler(region, *accountId, request);
     return error(404, "not_found");
 }

@@ -1,6 +1,7 @@
 #include "FakeSyncStore.h"
 
 #include "FakeCloud.h"
+#include "cloud/sync/CloudJSON.h"
 #include "cloud/sync/SyncClock.h"
 
 #include <QDateTime>
@@ -113,22 +114,31 @@ LoopbackHttpServer::Reply FakeSyncStore::handle(const QString &accountId, const 
     const bool more = page.size() > pageSize;
     if (more)
         page = page.mid(0, pageSize);
-    QJsonArray changes;
-    for (const Record *r : page) {
-        QJsonObject data;
-        for (auto it = r->fields.begin(); it != r->fields.end(); ++it)
-            data.insert(it.key(), it->v);
-        changes.append(QJsonObject{{QStringLiteral("t"), r->t}, {QStringLiteral("id"), r->id}, {QStringLiteral("data"), data}});
+    // The reply is written by hand: the fake must not be the slow part of a sync benchmark.
+    QByteArray out = "{\"cursor\":" + CloudJSONText::quoted(QStringLiteral("c%1").arg(page.isEmpty() ? from : page.last()->seq))
+                     + ",\"more\":" + (more ? "true" : "false") + ",\"clock\":" + CloudJSONText::quoted(m_clock)
+                     + ",\"rejected\":" + QJsonDocument(rejected).toJson(QJsonDocument::Compact) + ",\"changes\":[";
+    for (qsizetype i = 0; i < page.size(); ++i) {
+        const Record *r = page.at(i);
+        if (i)
+            out += ',';
+        out += "{\"t\":" + CloudJSONText::quoted(r->t) + ",\"id\":" + CloudJSONText::quoted(r->id) + ",\"data\":{";
+        bool first = true;
+        for (auto it = r->fields.begin(); it != r->fields.end(); ++it) {
+            if (!first)
+                out += ',';
+            first = false;
+            out += CloudJSONText::quoted(it.key());
+            out += ':';
+            out += CloudJSONText::encode(it->v);
+        }
+        out += "}}";
     }
-    const qint64 next = page.isEmpty() ? from : page.last()->seq;
-    QJsonObject reply{{QStringLiteral("cursor"), QStringLiteral("c%1").arg(next)},
-                      {QStringLiteral("changes"), changes},
-                      {QStringLiteral("more"), more},
-                      {QStringLiteral("clock"), m_clock},
-                      {QStringLiteral("rejected"), rejected}};
+    out += ']';
     if (resetNext) {
         resetNext = false;
-        reply.insert(QStringLiteral("reset"), true);
+        out += ",\"reset\":true";
     }
-    return json(200, reply);
+    out += '}';
+    return LoopbackHttpServer::Reply::json(200, out);
 }

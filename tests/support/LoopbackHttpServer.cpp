@@ -7,6 +7,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 struct LoopbackHttpServer::Connection {
     QPointer<QTcpSocket> socket;
     int serial = 0;
@@ -209,6 +213,13 @@ void LoopbackHttpServer::onReadyRead(Connection *c)
     if (!c->socket)
         return;
     c->buffer += c->socket->readAll();
+    // Acknowledge at once: a client that sends a body after its headers (Nagle's algorithm)
+    // would otherwise wait for the kernel's delayed acknowledgement on every large upload.
+    const int fd = int(c->socket->socketDescriptor());
+    if (fd >= 0) {
+        const int on = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+    }
     processBuffer(c);
 }
 

@@ -99,10 +99,21 @@ QByteArray CloudJSONText::encode(const QJsonValue &value)
 
 QByteArray CloudJSONText::quoted(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size() + 2);
-    out += '"';
     const QByteArray utf8 = text.toUtf8();
+    qsizetype special = 0;
+    for (const char ch : utf8) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == '"' || c == '\\')
+            ++special;
+    }
+    QByteArray out;
+    out.reserve(utf8.size() + 2 + special * 6);
+    out += '"';
+    if (special == 0) {
+        out += utf8;
+        out += '"';
+        return out;
+    }
     for (const char ch : utf8) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {

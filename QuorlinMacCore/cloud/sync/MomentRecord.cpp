@@ -5,6 +5,7 @@
 #include "model/WireDates.h"
 #include "model/ZoneOffsets.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimeZone>
@@ -14,7 +15,18 @@
 namespace {
 constexpr double maxMilliseconds = 8640000000000000.0;
 
-QTimeZone systemZone() { return QTimeZone::systemTimeZone(); }
+// Asking the system for its zone reads the zone files each time; thousands of records per sync
+// round share one answer, refreshed every second so a change of zone is still noticed.
+QTimeZone systemZone()
+{
+    static QTimeZone zone;
+    static QElapsedTimer age;
+    if (!age.isValid() || age.elapsed() > 1000) {
+        zone = QTimeZone::systemTimeZone();
+        age.start();
+    }
+    return zone;
+}
 
 std::optional<QString> stringField(const CloudRecordData &data, const char *key)
 {

@@ -338,7 +338,7 @@ QCoro::Task<void> runSync(std::shared_ptr<PersonalMomentSync::Core> core, CloudS
             PersonalMomentSync::Core::acknowledge(sent, working);
             const auto meta = working.metadata.constFind(sent.id);
             if (meta != working.metadata.constEnd() && !meta->synced)
-                working.metadata.insert(sent.id, Metadata::make(meta->createdAt, meta->projection, true));
+                working.metadata.insert(sent.id, meta->markedSynced());
         }
 
         QList<Update> updates;

@@ -38,11 +38,24 @@ QByteArray encodeData(const CloudRecordData &data)
 PersonalSyncState::Metadata PersonalSyncState::Metadata::make(qint64 createdAt, std::optional<CloudRecordData> projection,
                                                               bool synced)
 {
-    Metadata m{createdAt, std::move(projection), synced, {}};
+    Metadata m{createdAt, std::move(projection), synced, {}, {}};
+    if (m.projection)
+        m.projectionJson = encodeData(*m.projection);
     m.json = "{\"createdAt\":" + QByteArray::number(createdAt);
     if (m.projection)
-        m.json += ",\"projection\":" + encodeData(*m.projection);
+        m.json += ",\"projection\":" + m.projectionJson;
     m.json += synced ? ",\"synced\":true}" : ",\"synced\":false}";
+    return m;
+}
+
+PersonalSyncState::Metadata PersonalSyncState::Metadata::markedSynced() const
+{
+    Metadata m = *this;
+    m.synced = true;
+    m.json = "{\"createdAt\":" + QByteArray::number(createdAt);
+    if (m.projection)
+        m.json += ",\"projection\":" + m.projectionJson;
+    m.json += ",\"synced\":true}";
     return m;
 }
 

@@ -34,9 +34,12 @@ struct PersonalSyncState {
         qint64 createdAt = 0;
         std::optional<CloudRecordData> projection;
         bool synced = false;
+        QByteArray projectionJson;
         QByteArray json;
 
         static Metadata make(qint64 createdAt, std::optional<CloudRecordData> projection, bool synced);
+        // The same entry marked synced, without encoding the projection again.
+        Metadata markedSynced() const;
         friend bool operator==(const Metadata &a, const Metadata &b)
         {
             return a.createdAt == b.createdAt && a.projection == b.projection && a.synced == b.synced;
