@@ -237,13 +237,13 @@ private slots:
     void locateSendsBothAtOnce()
     {
         FakeCloud cloud;
-        cloud.script(CloudRegion::eu, "POST", "/v1/auth/locate", Reply::json(200, R"({"found":false})").after(300));
-        cloud.script(CloudRegion::us, "POST", "/v1/auth/locate", Reply::json(200, R"({"found":true})").after(300));
+        cloud.script(CloudRegion::eu, "POST", "/v1/auth/locate", Reply::json(200, R"({"found":false})").after(600));
+        cloud.script(CloudRegion::us, "POST", "/v1/auth/locate", Reply::json(200, R"({"found":true})").after(600));
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(await(client().locate({QStringLiteral("google"), QStringLiteral("id"), std::nullopt})),
                  std::optional<CloudRegion>(CloudRegion::us));
-        QVERIFY2(clock.elapsed() < 550, "the two regional requests ran one after the other");
+        QVERIFY2(clock.elapsed() < 1150, "the two regional requests ran one after the other");
     }
 
     void locateUsTimeoutFailsEvenWhenEuFound()

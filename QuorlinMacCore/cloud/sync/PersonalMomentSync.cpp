@@ -97,7 +97,6 @@ struct PersonalMomentSync::Core {
     }
 
     struct Batch {
-        QList<const OutboxEntry *> entries; // valid until the state changes
         QList<CloudSyncChange> changes;
         QList<QByteArray> encoded;
     };
