@@ -1,5 +1,6 @@
 #include "shell/DesktopModel.h"
 
+#include "catalogs/CuratedDataSync.h"
 #include "model/MomentEngine.h"
 #include "model/MomentOrdering.h"
 #include "cloud/CloudSyncError.h"
@@ -56,6 +57,8 @@ DesktopModel::DesktopModel(std::unique_ptr<UserDefaults> defaults, Environment e
 {
     if (m_env.applicationSupport.isEmpty())
         m_env.applicationSupport = defaultApplicationSupport();
+    if (m_env.curatedCacheDirectory.isEmpty())
+        m_env.curatedCacheDirectory = CuratedDataSync::defaultCacheDirectory();
     m_toastTimer.setSingleShot(true);
     m_toastTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_toastTimer, &QTimer::timeout, this, [this] { setToastMessage(std::nullopt); });
@@ -109,6 +112,7 @@ void DesktopModel::startUp()
     else
         loadLocalMoments();
 
+    loadCuratedCatalog();
     m_started = true;
     persist(); // writes the settings back and publishes the first widget snapshot
 
@@ -608,6 +612,13 @@ FollowedCountries::Context DesktopModel::followedContext() const
 {
     FollowedCountries::Context context;
     context.isChinese = isChinese();
+    if (m_curatedCatalog) {
+        const QStringList codes = m_curatedCatalog->holidays.countryCodes();
+        context.known = QSet<QString>(codes.begin(), codes.end());
+        const HolidayCatalog *catalog = &m_curatedCatalog->holidays;
+        const QString locale = chosenLocaleIdentifier();
+        context.defaultCountry = [catalog, locale] { return catalog->defaultCountry(locale); };
+    }
     return context;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CivilCalendar.h"
+#include "catalogs/CuratedCatalogBundle.h"
 #include "cloud/CloudSession.h"
 #include "cloud/CloudSyncClient.h"
 #include "cloud/sync/PersonalMomentSync.h"
@@ -51,6 +52,8 @@ public:
         QString applicationSupport;
         // Where the widget snapshot goes; nothing = the shared app-group folder.
         std::optional<AppGroup::Paths> widgetStore;
+        // Cache of downloaded catalogue files; empty = the per-user default.
+        QString curatedCacheDirectory;
     };
 
     // No defaults store = a preview model: demonstration moments, nothing written or published.
@@ -162,7 +165,10 @@ public:
     QList<Moment> upcoming(const std::optional<QString> &excluding, const QDateTime &now) const;
     std::optional<int> count(Destination destination) const;
 
-    // Followed holidays.
+    // Catalogues and followed holidays.
+    const std::optional<CuratedCatalogBundle> &curatedCatalog() const { return m_curatedCatalog; }
+    QCoro::Task<void> refreshCuratedCatalog(bool force);
+    void refreshFollowedHolidays(const HolidayCatalog &catalog, const QDateTime &now);
     QStringList effectiveFollowedCountries() const;
     void toggleFollowedCountry(const QString &code);
     void setFollowedCountries(const QStringList &codes);
@@ -189,12 +195,15 @@ signals:
     void toastMessageChanged();
     void cloudSessionChanged();
     void isSyncingMomentsChanged();
+    void curatedCatalogChanged();
     void startUpFinished();
     void syncRunEnded(); // a sync task (running or retiring) ended
 
 private:
     void startUp();
     QCoro::Task<void> finishStartUp();
+    void loadCuratedCatalog();
+    void setCuratedCatalog(const CuratedCatalogBundle &bundle);
     QCoro::Task<void> runSyncTask(int generation, std::shared_ptr<PersonalMomentSync> engine, CloudSession session);
     void setIsSyncingMoments(bool syncing);
     void loadLocalMoments();
@@ -234,6 +243,7 @@ private:
     QNetworkAccessManager m_network;
     CloudSyncClient m_cloud{&m_network};
     std::shared_ptr<PersonalMomentSync> m_momentSync;
+    std::optional<CuratedCatalogBundle> m_curatedCatalog;
     bool m_isSyncingMoments = false;
     bool m_startUpFinished = false;
     bool m_syncActive = false;    // a sync task runs for the current generation

@@ -49,7 +49,8 @@ QCoro::Task<void> DesktopModel::finishStartUp()
     QPointer<DesktopModel> self(this);
     std::optional<CloudSession> session;
     try {
-        session = co_await CloudSessionStore::loadAsync();
+        QCoro::Task<std::optional<CloudSession>> load = CloudSessionStore::loadAsync(); // named: see runSyncTask
+        session = co_await std::move(load);
     } catch (...) {
         if (!self)
             co_return;
