@@ -1,5 +1,6 @@
 #include "window/MomentsStage.h"
 
+#include "main/PinnedHeroDeck.h"
 #include "main/QuickAddBar.h"
 #include "shell/DesktopModel.h"
 #include "text/Localization.h"
@@ -219,14 +220,30 @@ void MomentsStage::rebuild()
     if (m_layout.hero) {
         QWidget *hero = nullptr;
         if (!m_layout.pinned.isEmpty()) {
-            hero = StageParts::pinnedDeck(m_layout.pinned, m_model, palette, m_renderDate,
-                                          [this](const Moment &moment) { return actionsFor(moment); });
+            if (m_deck) {
+                if (m_deckMoments != m_layout.pinned)
+                    m_deck->setMoments(m_layout.pinned);
+                m_deck->setSurfacePalette(palette);
+            } else {
+                m_deck = static_cast<PinnedHeroDeck *>(
+                    StageParts::pinnedDeck(m_layout.pinned, m_model, palette, m_renderDate,
+                                           [this](const Moment &moment) { return actionsFor(moment); }));
+            }
+            m_deckMoments = m_layout.pinned;
+            hero = m_deck;
         } else {
             MomentActions actions = actionsFor(*m_layout.hero);
             actions.onFocusHero = nullptr;
             hero = StageParts::upNextHero(m_model, *m_layout.hero, palette, m_renderDate, actions);
         }
         box->addWidget(hero);
+    }
+
+    if (m_deck && (m_layout.pinned.isEmpty() || !m_layout.hero)) {
+        m_deck->hide();
+        m_deck->setParent(nullptr);
+        m_deck->deleteLater();
+        m_deck = nullptr;
     }
 
     m_grid = m_layout.grid;

@@ -11,6 +11,7 @@
 #include <optional>
 
 class CapsuleButton;
+#include "main/PinnedHeroDeck.h"
 class QuickAddBar;
 class DesktopModel;
 class QGridLayout;
@@ -45,6 +46,7 @@ public:
     void finishAnimations();
     QScrollArea *scrollArea() const { return m_scroll; }
     StageToast *toast() const { return m_toast; }
+    PinnedHeroDeck *deck() const { return m_deck; }
     // Cards built so far, in grid order (the grid is built in batches as it scrolls).
     QList<QWidget *> cards() const { return m_cards; }
     int gridCount() const { return int(m_grid.size()); }
@@ -81,6 +83,9 @@ private:
     CapsuleButton *m_newButton = nullptr;
     QuickAddBar *m_quickAdd = nullptr;
     QWidget *m_dynamic = nullptr;
+    // Kept across page rebuilds so that it can animate a change of the shown moment itself.
+    QPointer<PinnedHeroDeck> m_deck;
+    QList<Moment> m_deckMoments;
     QGridLayout *m_gridLayout = nullptr;
     QList<Moment> m_grid;
     QList<QWidget *> m_cards;

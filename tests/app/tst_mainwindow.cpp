@@ -12,6 +12,7 @@
 #include "window/PlaceholderPage.h"
 #include "window/SidebarRow.h"
 #include "window/StageToast.h"
+#include "main/PinnedHeroDeck.h"
 #include "main/QuickAddBar.h"
 
 #include <QLabel>
@@ -342,7 +343,23 @@ private slots:
         QCOMPARE(layout.hero->id, QStringLiteral("p2"));
         QCOMPARE(layout.grid.size(), 2);
         QCOMPARE(layout.sectionTitle, QStringLiteral("Pinned Moments"));
+        // The deck stays while another pinned moment is brought forward, so it can slide to it.
+        MomentsStage stage(model, std::nullopt);
+        PinnedHeroDeck *deck = stage.deck();
+        QVERIFY(deck);
+        model.focusPinned(model.moments().first());
+        stage.refreshNow();
+        QCOMPARE(stage.deck(), deck);
+        QCOMPARE(deck->activeMoment()->id, QStringLiteral("p1"));
+        m_app->model->togglePin(model.moments().at(0));
+        m_app->model->togglePin(model.moments().at(1));
         model.setDestination(Destination::all);
+        stage.refreshNow();
+        QVERIFY(!stage.deck()); // nothing pinned: the up-next card instead
+        QVERIFY(stage.findChild<QWidget *>(QStringLiteral("upNextHero")));
+
+        m_app->model->togglePin(model.moments().at(0));
+        m_app->model->togglePin(model.moments().at(1));
         const auto all = StageRules::layout(model, now);
         QCOMPARE(all.grid.size(), 1); // the unpinned one; the deck shows the pinned
         QCOMPARE(all.grid.first().id, QStringLiteral("u"));

@@ -59,6 +59,27 @@ private slots:
         }
     }
 
+    void commandKeys()
+    {
+        AppTestModel app(m_scratch.path(), QDateTime::currentDateTimeUtc());
+        DesktopEnvironment::apply(*app.model);
+        MainWindow window(*app.model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window)); // shortcuts go to the active window
+        app.model->setDestination(Destination::tools);
+        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(app.model->destination(), Destination::all);
+        QTRY_VERIFY(window.searchField()->hasFocus());
+        QCOMPARE(app.model->searchRequested(), 1);
+
+        QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(app.model->draft());
+        QVERIFY(app.model->draft()->value.title.isEmpty());
+        QTRY_VERIFY(window.editorSheet() && window.editorSheet()->isVisible());
+    }
+
 private:
     // The card or hero that shows a moment of this title.
     static QWidget *cardFor(const MainWindow &window, const QString &title)

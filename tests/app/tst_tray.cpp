@@ -2,9 +2,11 @@
 #include "AppTestModel.h"
 
 #include "menubar/MenuBarExtra.h"
+#include "menubar/MenuPopover.h"
 #include "window/DesktopEnvironment.h"
 
 #include <QProcess>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QtTest>
 
@@ -32,6 +34,12 @@ private slots:
         QTRY_VERIFY(extra.trayIcon()->isVisible());
         QCOMPARE(extra.trayIcon()->toolTip(), QStringLiteral("Trip · 12d"));
         QTRY_VERIFY(extra.trayIcon()->geometry().isValid());
+
+        // A click opens the panel beside the tray, on the screen.
+        emit extra.trayIcon()->activated(QSystemTrayIcon::Trigger);
+        QTRY_VERIFY(extra.popover()->isVisible());
+        const QRect screen = extra.popover()->screen()->availableGeometry();
+        QVERIFY(screen.contains(extra.popover()->frameGeometry()));
     }
 };
 
