@@ -87,6 +87,7 @@ MenuPopover::MenuPopover(DesktopModel &model, std::optional<QDateTime> renderDat
         open->setText(Text::key(u"Open Main Window"));
         quit->setText(Text::key(u"Quit Quorlin"));
         m_quickDate->setLocale(m_model.chosenLocale());
+        m_quickDate->setDisplayFormat(m_model.chosenLocale().dateFormat(QLocale::ShortFormat));
         rebuild();
     };
     connect(&Localization::instance(), &Localization::languageChanged, this, retranslate);

@@ -2,10 +2,12 @@
 
 #include "shell/DesktopModel.h"
 #include "text/Localization.h"
+#include "tokens/VisualEnvironment.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 void select(QComboBox *box, const QString &value)
@@ -56,6 +58,7 @@ PreferencesWindow::PreferencesWindow(DesktopModel &model, QWidget *parent)
     bind(m_artwork, &DesktopSettings::artwork);
     connect(&model, &DesktopModel::settingsChanged, this, &PreferencesWindow::load);
     connect(&Localization::instance(), &Localization::languageChanged, this, &PreferencesWindow::retranslate);
+    connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, qOverload<>(&QWidget::update));
     retranslate();
     load();
     setMinimumWidth(420);
@@ -93,4 +96,10 @@ void PreferencesWindow::load()
     select(m_menuLabel, settings.menuLabel);
     select(m_artwork, settings.artwork);
     m_loading = false;
+}
+
+void PreferencesWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), VisualEnvironment::instance().palette().bg());
 }

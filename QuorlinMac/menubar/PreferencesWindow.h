@@ -18,6 +18,9 @@ public:
     QComboBox *menuLabelBox() const { return m_menuLabel; }
     QComboBox *artworkBox() const { return m_artwork; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void load();
     void retranslate();

@@ -30,6 +30,8 @@ MomentEditorDialog::MomentEditorDialog(const Moment &moment, DesktopModel &model
     m_title->setPlaceholderText(Text::key(u"Title"));
     m_date = new QDateEdit(moment.dateIn(model.calendar()).toTimeZone(model.calendar().timeZone()).date());
     m_date->setCalendarPopup(true);
+    m_date->setLocale(model.chosenLocale());
+    m_date->setDisplayFormat(model.chosenLocale().dateFormat(QLocale::ShortFormat));
     m_direction = new QComboBox;
     m_direction->addItem(Text::key(u"Countdown"));
     m_direction->addItem(Text::key(u"Count-up"));

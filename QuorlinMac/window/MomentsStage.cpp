@@ -3,6 +3,7 @@
 #include "main/PinnedHeroDeck.h"
 #include "main/QuickAddBar.h"
 #include "shell/DesktopModel.h"
+#include "symbols/SystemSymbols.h"
 #include "text/Localization.h"
 #include "text/Typography.h"
 #include "tokens/Color.h"
@@ -82,6 +83,25 @@ protected:
 private:
     SurfacePalette m_palette;
 };
+
+// A headline with its symbol in front, as a label of the empty state.
+QWidget *symbolHeadline(const QString &symbol, const QString &text, const QFont &font, const QColor &color)
+{
+    auto *row = new QWidget;
+    auto *box = new QHBoxLayout(row);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(7);
+    auto *icon = new QLabel;
+    const double side = SystemSymbols::boxSide(font.pixelSize());
+    icon->setPixmap(QPixmap::fromImage(SystemSymbols::tinted(SystemSymbols::resourcePath(symbol, QFont::DemiBold),
+                                                             QSizeF(side, side), color, 2.0)));
+    box->addWidget(icon);
+    auto *label = new QLabel(text);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    box->addWidget(label, 1);
+    return row;
+}
 
 QLabel *symbolLabel(const QString &text, const QFont &font, const QColor &color)
 {
@@ -343,15 +363,16 @@ QWidget *MomentsStage::buildEmptyState(const StageRules::Layout &)
         buttons->addWidget(button);
     };
     if (m_model.destination() == Destination::pinned && !searching) {
-        box->addWidget(symbolLabel(Text::key(u"No pinned moments yet"), headline, palette.ink()));
+        box->addWidget(symbolHeadline(QStringLiteral("pin"), Text::key(u"No pinned moments yet"), headline, palette.ink()));
         box->addWidget(symbolLabel(Text::key(u"Click the pin icon on any moment card to keep it pinned at the top."),
                                    Typography::font(TextStyle::subheadline), palette.muted()));
         buttons->setContentsMargins(0, 2, 0, 0);
         addButton(QStringLiteral("Browse All Moments"), [this] { m_model.setDestination(Destination::all); });
         addButton(QStringLiteral("New Moment"), [this] { newMoment(); });
     } else {
-        box->addWidget(symbolLabel(searching ? Text::key(u"No matching moments") : Text::key(u"No moments here yet"),
-                                   headline, palette.ink()));
+        box->addWidget(symbolHeadline(QStringLiteral("calendar"),
+                                      searching ? Text::key(u"No matching moments") : Text::key(u"No moments here yet"),
+                                      headline, palette.ink()));
         if (!searching)
             addButton(QStringLiteral("New Moment"), [this] { newMoment(); });
     }

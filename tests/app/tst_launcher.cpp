@@ -1,6 +1,8 @@
+#include "QuorlinBuildSettings.h"
 #include "shell/QuorlinLauncher.h"
 #include "shell/SingleInstance.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLocalSocket>
@@ -82,6 +84,34 @@ private slots:
         process.start(QStringLiteral(QUORLIN_EXECUTABLE), {QStringLiteral("--render-previews"), out});
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitCode(), 0);
+    }
+
+    void optionWithoutDirectoryStartsTheApplication()
+    {
+        QTemporaryDir scratch;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString runtime = scratch.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            environment.insert(QString::fromLatin1(name), scratch.filePath(QString::fromLatin1(name)));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(QUORLIN_EXECUTABLE), {QStringLiteral("--render-previews")});
+        QVERIFY(process.waitForStarted());
+        const auto stop = qScopeGuard([&process] {
+            process.terminate();
+            if (!process.waitForFinished(10000))
+                process.kill();
+            process.waitForFinished(5000);
+        });
+        // It runs as the application: it takes the instance socket and keeps running.
+        const QString socket = QDir(runtime).filePath(QLatin1String(BuildSettings::bundleId) + QLatin1String(".instance"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 20000);
+        QVERIFY(!process.waitForFinished(1000));
+        QCOMPARE(process.state(), QProcess::Running);
+        QVERIFY(QDir(scratch.path()).entryList({QStringLiteral("preview-*.png")}).isEmpty());
     }
 
     void rendererFailureGoesToStandardErrorWithStatusOne()

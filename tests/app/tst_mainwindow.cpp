@@ -181,6 +181,38 @@ private slots:
         QCOMPARE(at(window.stage(), QPoint(window.stage()->width() - 30, window.stage()->height() - 4)), palette.bg());
     }
 
+    void rendersPagesAndEmptyStates_data()
+    {
+        QTest::addColumn<Destination>("destination");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pinned, empty") << Destination::pinned << "" << "pinned-empty";
+        QTest::newRow("no match") << Destination::all << "zzz" << "search-no-match";
+        QTest::newRow("tools page") << Destination::tools << "" << "tools-page";
+        QTest::newRow("count-ups, empty") << Destination::countups << "" << "countups-empty";
+    }
+    void rendersPagesAndEmptyStates()
+    {
+        QFETCH(Destination, destination);
+        QFETCH(QString, search);
+        QFETCH(QString, name);
+        m_app->replaceMoments({AppTestModel::moment(QStringLiteral("a"), QStringLiteral("Alpha"), inDays(3))});
+        DesktopModel &model = *m_app->model;
+        MainWindow window(model);
+        window.resize(960, 640);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        model.setDestination(destination);
+        model.setSearch(search);
+        window.stage()->finishAnimations();
+        window.sidebar()->finishAnimations();
+        keepRender(OffscreenRender::render(&window, 2.0), QStringLiteral("main-window-") + name);
+        if (StageRules::isMomentDestination(destination))
+            QVERIFY(window.stage()->findChild<QWidget *>(QStringLiteral("emptyState")));
+        else
+            QVERIFY(qobject_cast<PlaceholderPage *>(window.currentPage()));
+    }
+
     void searchField()
     {
         DesktopModel &model = *m_app->model;

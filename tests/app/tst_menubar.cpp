@@ -1,4 +1,5 @@
 #include "AppTestModel.h"
+#include "../shared/RenderOutput.h"
 
 #include "menubar/MenuBarExtra.h"
 #include "menubar/MenuLabel.h"
@@ -117,6 +118,24 @@ private slots:
         window.artworkBox()->setCurrentIndex(window.artworkBox()->findData(QStringLiteral("island")));
         QCOMPARE(model.settings().artwork, QStringLiteral("island"));
         QCOMPARE(model.settings().menuLabel, QStringLiteral("fromTheFuture"));
+    }
+
+    void rendersPanelAndSettings()
+    {
+        DesktopSettings settings = m_app->model->settings();
+        settings.appearance = QStringLiteral("warmDark");
+        settings.language = QStringLiteral("simplifiedChinese");
+        m_app->model->setSettings(settings);
+        MenuPopover popover(*m_app->model, now);
+        popover.refreshNow();
+        const QImage panel = OffscreenRender::render(&popover, 2.0);
+        keepRender(panel, QStringLiteral("menubar-popover-warmDark-zh"));
+        QCOMPARE(panel.width(), MenuPopover::panelWidth * 2);
+        PreferencesWindow preferences(*m_app->model);
+        keepRender(OffscreenRender::render(&preferences, 2.0), QStringLiteral("settings-window-warmDark-zh"));
+        settings.appearance = QStringLiteral("light");
+        settings.language = QStringLiteral("english");
+        m_app->model->setSettings(settings);
     }
 
     void mainWindowMenuReachesPanelAndSettings()

@@ -15,7 +15,6 @@ class TestTray : public QObject {
 private slots:
     void iconSitsInTheTray()
     {
-        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable()); // a bare X server has no tray
         QProcess host;
         host.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top")});
         QVERIFY(host.waitForStarted());

@@ -71,8 +71,11 @@ private slots:
 
     void realSecretService()
     {
-        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            QSKIP("needs the private D-Bus session of tools/test.sh");
+        // Only on the throwaway keyring of tools/test.sh (its home lies in a temporary folder):
+        // on a desktop session this would replace the developer's own stored sign-in.
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
+            || !QDir::homePath().startsWith(QDir::tempPath() + QLatin1Char('/')))
+            QSKIP("needs the private D-Bus session and keyring of tools/test.sh");
         CloudSessionStore::setSecretStore(nullptr);
         CloudSessionStore::clear();
         QCOMPARE(CloudSessionStore::load(), std::optional<CloudSession>());

@@ -115,7 +115,9 @@ LoopbackHttpServer::Reply FakeSyncStore::handle(const QString &accountId, const 
     if (more)
         page = page.mid(0, pageSize);
     // The reply is written by hand: the fake must not be the slow part of a sync benchmark.
-    QByteArray out = "{\"cursor\":" + CloudJSONText::quoted(QStringLiteral("c%1").arg(page.isEmpty() ? from : page.last()->seq))
+    QByteArray out;
+    out.reserve(256 + page.size() * 1024);
+    out += "{\"cursor\":" + CloudJSONText::quoted(QStringLiteral("c%1").arg(page.isEmpty() ? from : page.last()->seq))
                      + ",\"more\":" + (more ? "true" : "false") + ",\"clock\":" + CloudJSONText::quoted(m_clock)
                      + ",\"rejected\":" + QJsonDocument(rejected).toJson(QJsonDocument::Compact) + ",\"changes\":[";
     for (qsizetype i = 0; i < page.size(); ++i) {

@@ -48,8 +48,10 @@ QMap<QString, CloudSyncChange::Field> CloudSyncWire::fields(const JsonReader &re
 
 QByteArray CloudSyncChange::encoded() const
 {
-    QByteArray out = "{\"t\":" + CloudJSONText::quoted(CloudSyncTables::rawValue(t)) + ",\"id\":" + CloudJSONText::quoted(id)
-                     + ",\"f\":{";
+    QByteArray out;
+    out.reserve(64 + id.size() + f.size() * 96);
+    out += "{\"t\":" + CloudJSONText::quoted(CloudSyncTables::rawValue(t)) + ",\"id\":" + CloudJSONText::quoted(id)
+           + ",\"f\":{";
     bool first = true;
     for (auto it = f.begin(); it != f.end(); ++it) {
         it->v.checkEncodable();

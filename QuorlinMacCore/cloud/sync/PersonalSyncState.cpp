@@ -20,7 +20,9 @@ QString SyncStateFileError::errorDescription() const
 namespace {
 QByteArray encodeData(const CloudRecordData &data)
 {
-    QByteArray out = "{";
+    QByteArray out;
+    out.reserve(2 + data.size() * 48);
+    out += '{';
     bool first = true;
     for (auto it = data.begin(); it != data.end(); ++it) {
         if (!first)
