@@ -147,6 +147,7 @@ void MainWindow::buildToolBar()
     m_search->setObjectName(QStringLiteral("searchField"));
     m_search->setFixedWidth(170);
     m_search->setClearButtonEnabled(true);
+    m_searchIcon = m_search->addAction(QIcon(), QLineEdit::LeadingPosition);
     m_toolBar->addWidget(m_search);
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_model.setSearch(text);
@@ -174,6 +175,7 @@ void MainWindow::updateTexts()
     m_toolNew->setToolTip(Text::key(u"New Moment (⌘N)"));
     m_toolNew->setIcon(symbolIcon(QStringLiteral("plus"), VisualEnvironment::instance().palette().ink()));
     m_search->setPlaceholderText(Text::key(u"Search moments"));
+    m_searchIcon->setIcon(symbolIcon(QStringLiteral("magnifyingglass"), VisualEnvironment::instance().palette().muted()));
     syncSearchField();
 }
 

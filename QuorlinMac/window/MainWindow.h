@@ -83,6 +83,7 @@ private:
     QToolBar *m_toolBar = nullptr;
     QAction *m_toolNew = nullptr;
     QLineEdit *m_search = nullptr;
+    QAction *m_searchIcon = nullptr;
     QMenu *m_appMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QAction *m_newAction = nullptr;
