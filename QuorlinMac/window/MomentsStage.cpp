@@ -174,6 +174,11 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
                         &DesktopModel::activePinnedIdChanged, &DesktopModel::settingsChanged,
                         &DesktopModel::sampleIdsChanged})
         connect(&model, signal, this, &MomentsStage::scheduleRefresh);
+    // Day counts move on when the menu-bar clock passes midnight, not with every minute's tick.
+    connect(&model, &DesktopModel::menuBarNowChanged, this, [this] {
+        if (!m_renderDate && m_model.calendar().date(m_model.now()) != m_shownDay)
+            scheduleRefresh();
+    });
     connect(&model, &DesktopModel::highlightedMomentIdChanged, this, [this] {
         scheduleRefresh();
         QTimer::singleShot(0, this, &MomentsStage::revealHighlighted);
@@ -229,6 +234,7 @@ void MomentsStage::rebuild()
     m_refreshPending = false;
     updateChrome();
     const SurfacePalette palette = VisualEnvironment::instance().palette();
+    m_shownDay = m_model.calendar().date(now());
     m_layout = StageRules::layout(m_model, now());
 
     auto *dynamic = new QWidget;

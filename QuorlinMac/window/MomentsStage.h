@@ -92,4 +92,5 @@ private:
     StageRules::Layout m_layout;
     StageToast *m_toast = nullptr;
     bool m_refreshPending = false;
+    QDate m_shownDay; // the civil day the day counts were computed for
 };
