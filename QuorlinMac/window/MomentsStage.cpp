@@ -272,6 +272,8 @@ void MomentsStage::rebuild()
         m_deck = nullptr;
     }
 
+    // A rebuild keeps as many cards as were built, so the page does not jump back while scrolled.
+    const int built = std::max<int>(cardBatch, int(m_cards.size()));
     m_grid = m_layout.grid;
     m_cards.clear();
     m_gridLayout = nullptr;
@@ -306,7 +308,7 @@ void MomentsStage::rebuild()
     }
     m_dynamic = dynamic;
     // A still render draws every card; the live page starts with a screenful and grows on scroll.
-    buildMoreCards(m_renderDate ? int(m_grid.size()) : cardBatch);
+    buildMoreCards(m_renderDate ? int(m_grid.size()) : built);
     update();
 }
 

@@ -495,6 +495,11 @@ private slots:
         // A link to a moment far down builds the grid up to it.
         m_app->model->setHighlightedMomentId(QStringLiteral("m150"));
         QTRY_VERIFY(stage.cards().size() > 149);
+        // Changes of the list keep what was built.
+        const qsizetype built = stage.cards().size();
+        m_app->model->togglePin(m_app->model->moments().at(5));
+        stage.refreshNow();
+        QVERIFY(stage.cards().size() >= built - 1);
     }
 
 private:
