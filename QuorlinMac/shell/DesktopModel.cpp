@@ -8,6 +8,7 @@
 #include "snapshot/SnapshotStore.h"
 #include "snapshot/WidgetCenter.h"
 #include "shell/UserDefaults.h"
+#include "text/Localization.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -309,6 +310,11 @@ bool DesktopModel::isChinese() const
     return chosenLocale().language() == QLocale::Chinese;
 }
 
+QString DesktopModel::localizedKey(QStringView key) const
+{
+    return Localization::lookup(key, Localization::languageOf(chosenLocale()));
+}
+
 QString DesktopModel::displayTitle(const Moment &moment) const
 {
     const auto seed = seedNames().constFind(moment.id);
@@ -432,7 +438,7 @@ void DesktopModel::copyShareLink(const Moment &moment)
         clipboard->clear();
         clipboard->setText(link.toString(QUrl::FullyEncoded));
     }
-    showToast(isChinese() ? QStringLiteral("分享链接已复制。") : QStringLiteral("Share link copied."));
+    showToast(localizedKey(u"Share link copied."));
 }
 
 // ---- edits ----

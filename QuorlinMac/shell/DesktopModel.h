@@ -129,6 +129,8 @@ public:
     QLocale chosenLocale() const;
     bool isChinese() const;
     QString displayTitle(const Moment &moment) const;
+    // A localisation key in the chosen language; a missing key comes back unchanged.
+    QString localizedKey(QStringView key) const;
     // "en", "zh-Hans" or the system locale's BCP 47 name: what the cloud is told.
     QString chosenLocaleIdentifier() const;
 

@@ -30,6 +30,7 @@ struct Fixture {
         env.systemLocale = QLocale(QStringLiteral("en_US"));
         env.applicationSupport = dir.path();
         env.widgetStore = widgetPaths();
+        env.curatedCacheDirectory = dir.filePath(QStringLiteral("curated"));
         return env;
     }
     std::unique_ptr<DesktopModel> model() const
@@ -380,6 +381,39 @@ private slots:
         QVERIFY2(titles.contains(QStringLiteral("巴黎度假之旅")), qPrintable(titles.join(',')));
         QVERIFY(titles.contains(QStringLiteral("Our Big Day")));
         QVERIFY(QFile::exists(f.dir.filePath(QStringLiteral("group/QuorlinDesktop.reload"))));
+    }
+
+    void passedFollowedHolidaysMoveToTheirNextDate()
+    {
+        Fixture f;
+        auto model = f.model();
+        QVERIFY(model->curatedCatalog());
+        const QTimeZone berlin("Europe/Berlin");
+        Moment valentine = plain(QStringLiteral("holiday:US|valentines-day"));
+        valentine.date = QDateTime(QDate(2026, 2, 14), QTime(0, 0), berlin);
+        valentine.holidayKey = QStringLiteral("valentines-day");
+        Moment today = plain(QStringLiteral("holiday:US|st-patricks-day"));
+        today.date = QDateTime(QDate(2026, 3, 10), QTime(0, 0), berlin);
+        Moment featured = plain(QStringLiteral("holiday:US|final"));
+        featured.date = QDateTime(QDate(2026, 1, 5), QTime(0, 0), berlin);
+        featured.holidayKey = QStringLiteral("featured:us:final");
+        for (const Moment &m : {valentine, today, featured})
+            model->upsert(m);
+        model->refreshFollowedHolidays(model->curatedCatalog()->holidays, fixedNow);
+        const auto byId = [&](const QString &id) {
+            for (const Moment &m : model->moments())
+                if (m.id == id)
+                    return m;
+            return Moment{};
+        };
+        const Moment moved = byId(valentine.id);
+        QCOMPARE(moved.dateIn(model->calendar()).toTimeZone(berlin).date(), QDate(2027, 2, 14));
+        QCOMPARE(moved.civilDate, std::optional(QStringLiteral("2027-02-14")));
+        QCOMPARE(byId(today.id).dateIn(model->calendar()).toTimeZone(berlin).date(), QDate(2026, 3, 10));
+        QCOMPARE(byId(featured.id).date, featured.date);
+        // Followed countries come from the catalogue now: unknown codes drop out.
+        model->setFollowedCountries({QStringLiteral("us"), QStringLiteral("xx")});
+        QCOMPARE(model->effectiveFollowedCountries(), QStringList{"US"});
     }
 
     void searchCommandCountsEveryPress()
