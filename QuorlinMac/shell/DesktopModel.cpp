@@ -1,5 +1,6 @@
 #include "shell/DesktopModel.h"
 
+#include "catalogs/CuratedDataSync.h"
 #include "model/MomentEngine.h"
 #include "model/MomentOrdering.h"
 #include "cloud/CloudSyncError.h"
@@ -56,13 +57,18 @@ DesktopModel::DesktopModel(std::unique_ptr<UserDefaults> defaults, Environment e
 {
     if (m_env.applicationSupport.isEmpty())
         m_env.applicationSupport = defaultApplicationSupport();
+    if (m_env.curatedCacheDirectory.isEmpty())
+        m_env.curatedCacheDirectory = CuratedDataSync::defaultCacheDirectory();
     m_toastTimer.setSingleShot(true);
     m_toastTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_toastTimer, &QTimer::timeout, this, [this] { setToastMessage(std::nullopt); });
     startUp();
 }
 
-DesktopModel::~DesktopModel() = default;
+DesktopModel::~DesktopModel()
+{
+    cancelMomentSync();
+}
 
 QString DesktopModel::defaultApplicationSupport()
 {
@@ -106,18 +112,15 @@ void DesktopModel::startUp()
     else
         loadLocalMoments();
 
+    loadCuratedCatalog();
     m_started = true;
     persist(); // writes the settings back and publishes the first widget snapshot
 
-    if (!m_defaults)
+    if (!m_defaults) {
+        m_startUpFinished = true;
         return;
-    if (!m_accountKey) {
-        try {
-            saveMoments(m_moments, m_sampleIds); // a first run stores the demonstration moments
-        } catch (const StorageError &error) {
-            setMomentSyncError(error.message());
-        }
     }
+    finishStartUp(); // continues after the keychain answers
 }
 
 void DesktopModel::loadLocalMoments()
@@ -157,8 +160,12 @@ void DesktopModel::loadAccountRouteMoments(const QString &key)
             return;
         }
     } catch (const StorageError &error) {
-        // Falls back to the older per-account keys; the file is moved aside before it is replaced.
+        // Falls back to the older per-account keys. The unreadable file is kept aside at once, so
+        // that edits can go on into a fresh file instead of failing on it forever.
         m_momentSyncError = error.message();
+        const QString path = MomentStorage::accountFilePath(syncFolder(), key);
+        if (!MomentStorage::moveAside(path, m_env.now()).isEmpty())
+            m_momentSyncError = error.message() + QStringLiteral(" A copy was kept beside it.");
     }
     m_moments.clear();
     m_sampleIds.clear();
@@ -455,19 +462,37 @@ QString DesktopModel::saveLocalEdit(QList<Moment> list, QList<Moment> upserting,
             newId = promoted.id;
         }
     }
+    QList<Moment> toUpsert;
+    for (const Moment &moment : std::as_const(upserting)) {
+        if (!samples.contains(moment.id))
+            toUpsert.append(moment);
+    }
     try {
+        // The outbox is written before the list, so an edit is never saved without being queued.
+        if (!toUpsert.isEmpty()) {
+            if (PersonalMomentSync *engine = coordinatorForLocalEdit())
+                engine->upsert(toUpsert);
+        }
         saveMoments(list, samples);
-    } catch (const StorageError &error) {
-        setErrorMessage(error.message());
-        return promoting.value_or(upserting.isEmpty() ? QString() : upserting.first().id);
+    } catch (...) {
+        setErrorMessage(ErrorText::describeCurrent());
+        return newId ? *newId : promoting.value_or(upserting.isEmpty() ? QString() : upserting.first().id);
     }
     if (newId) {
         if (m_highlightedMomentId == promoting)
             setHighlightedMomentId(newId);
         if (m_activePinnedId == promoting)
             setActivePinnedId(newId);
-        return *newId;
     }
+    if (!toUpsert.isEmpty()) {
+        try {
+            requestMomentSync(true);
+        } catch (...) {
+            setMomentSyncError(ErrorText::describeCurrent());
+        }
+    }
+    if (newId)
+        return *newId;
     if (promoting)
         return *promoting;
     return upserting.isEmpty() ? QString() : upserting.first().id;
@@ -534,23 +559,33 @@ void DesktopModel::deleteMoment(const QString &id)
     const auto found = std::find_if(m_moments.begin(), m_moments.end(), [&](const Moment &m) { return m.id == id; });
     if (found == m_moments.end())
         return;
+    const Moment target = *found; // binding an account below may replace the list
     QList<Moment> remaining;
     for (const Moment &moment : std::as_const(m_moments)) {
         if (moment.id != id)
             remaining.append(moment);
     }
-    QSet<QString> samples = m_sampleIds;
-    samples.remove(id);
     try {
+        if (!m_sampleIds.contains(id)) {
+            if (PersonalMomentSync *engine = coordinatorForLocalEdit())
+                engine->remove(target);
+        }
+        QSet<QString> samples = m_sampleIds;
+        samples.remove(id);
         saveMoments(remaining, samples);
-    } catch (const StorageError &error) {
-        setErrorMessage(error.message());
+    } catch (...) {
+        setErrorMessage(ErrorText::describeCurrent());
         return;
     }
     if (m_highlightedMomentId == id)
         setHighlightedMomentId(std::nullopt);
     if (m_activePinnedId == id)
         setActivePinnedId(MomentOrdering::nextActivePinnedID(id, id, remaining, m_env.now(), m_env.calendar));
+    try {
+        requestMomentSync(true);
+    } catch (...) {
+        setMomentSyncError(ErrorText::describeCurrent());
+    }
 }
 
 std::optional<int> DesktopModel::count(Destination destination) const
@@ -577,6 +612,13 @@ FollowedCountries::Context DesktopModel::followedContext() const
 {
     FollowedCountries::Context context;
     context.isChinese = isChinese();
+    if (m_curatedCatalog) {
+        const QStringList codes = m_curatedCatalog->holidays.countryCodes();
+        context.known = QSet<QString>(codes.begin(), codes.end());
+        const HolidayCatalog *catalog = &m_curatedCatalog->holidays;
+        const QString locale = chosenLocaleIdentifier();
+        context.defaultCountry = [catalog, locale] { return catalog->defaultCountry(locale); };
+    }
     return context;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/CivilCalendar.h"
+#include "catalogs/CuratedCatalogBundle.h"
 #include "cloud/CloudSession.h"
 #include "cloud/CloudSyncClient.h"
+#include "cloud/sync/PersonalMomentSync.h"
 #include "datetools/ToolInputs.h"
 #include "snapshot/AppGroup.h"
 #include "snapshot/WidgetSnapshot.h"
@@ -50,6 +52,8 @@ public:
         QString applicationSupport;
         // Where the widget snapshot goes; nothing = the shared app-group folder.
         std::optional<AppGroup::Paths> widgetStore;
+        // Cache of downloaded catalogue files; empty = the per-user default.
+        QString curatedCacheDirectory;
     };
 
     // No defaults store = a preview model: demonstration moments, nothing written or published.
@@ -103,6 +107,22 @@ public:
     const std::optional<CloudSession> &cloudSession() const { return m_cloudSession; }
     void setCloudSession(const std::optional<CloudSession> &session);
     const CloudSyncClient &cloud() const { return m_cloud; }
+    bool isSyncingMoments() const { return m_isSyncingMoments; }
+    PersonalMomentSync *momentSync() const { return m_momentSync.get(); }
+    // The session part of start-up (keychain read, sync activation) runs after the window can
+    // show; this turns true when it is over.
+    bool isStartUpFinished() const { return m_startUpFinished; }
+
+    // Account binding and personal sync.
+    static QString accountKey(const CloudSession &session);
+    std::unique_ptr<PersonalMomentSync> makeMomentSync(const QString &accountKey) const; // throws
+    void activateMomentSync(const CloudSession &session, bool savingSession);             // throws
+    PersonalMomentSync *coordinatorForLocalEdit();                                        // throws
+    void requestMomentSync(bool reschedule);                                              // throws
+    void cancelMomentSync();
+    QCoro::Task<void> syncMoments(); // throws the run's failure
+    void applyMomentUpdates(const QList<PersonalMomentSync::Update> &updates); // throws
+    int syncPasses() const { return m_syncPasses; }
     QNetworkAccessManager *urlSession() { return &m_network; }
 
     // Language.
@@ -145,7 +165,10 @@ public:
     QList<Moment> upcoming(const std::optional<QString> &excluding, const QDateTime &now) const;
     std::optional<int> count(Destination destination) const;
 
-    // Followed holidays.
+    // Catalogues and followed holidays.
+    const std::optional<CuratedCatalogBundle> &curatedCatalog() const { return m_curatedCatalog; }
+    QCoro::Task<void> refreshCuratedCatalog(bool force);
+    void refreshFollowedHolidays(const HolidayCatalog &catalog, const QDateTime &now);
     QStringList effectiveFollowedCountries() const;
     void toggleFollowedCountry(const QString &code);
     void setFollowedCountries(const QStringList &codes);
@@ -171,9 +194,18 @@ signals:
     void activePinnedIdChanged();
     void toastMessageChanged();
     void cloudSessionChanged();
+    void isSyncingMomentsChanged();
+    void curatedCatalogChanged();
+    void startUpFinished();
+    void syncRunEnded(); // a sync task (running or retiring) ended
 
 private:
     void startUp();
+    QCoro::Task<void> finishStartUp();
+    void loadCuratedCatalog();
+    void setCuratedCatalog(const CuratedCatalogBundle &bundle);
+    QCoro::Task<void> runSyncTask(int generation, std::shared_ptr<PersonalMomentSync> engine, CloudSession session);
+    void setIsSyncingMoments(bool syncing);
     void loadLocalMoments();
     void loadAccountRouteMoments(const QString &key);
     void setMoments(const QList<Moment> &moments, const QSet<QString> &samples);
@@ -210,6 +242,16 @@ private:
     std::optional<CloudSession> m_cloudSession;
     QNetworkAccessManager m_network;
     CloudSyncClient m_cloud{&m_network};
+    std::shared_ptr<PersonalMomentSync> m_momentSync;
+    std::optional<CuratedCatalogBundle> m_curatedCatalog;
+    bool m_isSyncingMoments = false;
+    bool m_startUpFinished = false;
+    bool m_syncActive = false;    // a sync task runs for the current generation
+    bool m_syncRequested = false; // one more pass is wanted
+    int m_syncGeneration = 0;     // raised by each cancellation
+    int m_retiringRuns = 0;       // cancelled tasks still inside the engine
+    int m_syncPasses = 0;
+    std::optional<QString> m_lastSyncFailure;
     QTimer m_toastTimer;
     std::unique_ptr<MenuBarClock> m_clock;
     int m_publishedSnapshots = 0;

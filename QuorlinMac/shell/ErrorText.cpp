@@ -2,6 +2,8 @@
 
 #include "cloud/CloudSyncError.h"
 #include "cloud/CloudTransportError.h"
+#include "cloud/sync/PersonalMomentSync.h"
+#include "cloud/sync/PersonalSyncState.h"
 #include "common/JsonReader.h"
 #include "shell/MomentStorage.h"
 
@@ -14,6 +16,10 @@ QString describe(std::exception_ptr error)
     } catch (const CloudSyncError &e) {
         return e.errorDescription();
     } catch (const CloudTransportError &e) {
+        return e.errorDescription();
+    } catch (const PersonalMomentSync::SyncError &e) {
+        return e.errorDescription();
+    } catch (const SyncStateFileError &e) {
         return e.errorDescription();
     } catch (const StorageError &e) {
         return e.message();

@@ -2,6 +2,8 @@
 #include "shell/DesktopModel.h"
 #include "shell/MomentStorage.h"
 #include "shell/UserDefaults.h"
+#include "InMemorySecretStore.h"
+#include "cloud/CloudSessionStore.h"
 #include "snapshot/SnapshotStore.h"
 
 #include <QDir>
@@ -32,7 +34,10 @@ struct Fixture {
     }
     std::unique_ptr<DesktopModel> model() const
     {
-        return std::make_unique<DesktopModel>(std::make_unique<UserDefaults>(defaultsPath()), environment());
+        auto model = std::make_unique<DesktopModel>(std::make_unique<UserDefaults>(defaultsPath()), environment());
+        if (!QTest::qWaitFor([&] { return model->isStartUpFinished(); }, 5000))
+            qFatal("start-up did not finish");
+        return model;
     }
     AppGroup::Paths widgetPaths() const
     {
@@ -69,6 +74,12 @@ Moment plain(const QString &id, bool pinned = false, Direction direction = Direc
 class TestDesktopModel : public QObject {
     Q_OBJECT
 private slots:
+    void init()
+    {
+        m_secrets = std::make_shared<InMemorySecretStore>();
+        CloudSessionStore::setSecretStore(m_secrets);
+    }
+
     void firstRunStoresTheDemonstrationMoments()
     {
         Fixture f;
@@ -201,7 +212,9 @@ private slots:
         auto model = f.model(); // corrupt file: legacy keys, the error shown, the file kept aside
         QCOMPARE(ids(model->moments()), QStringList{"legacy"});
         QVERIFY(model->momentSyncError());
-        model->upsert(plain(QStringLiteral("new")));
+        model->upsert(plain(QStringLiteral("new"))); // edits go on into a fresh file
+        QCOMPARE(model->errorMessage(), std::nullopt);
+        QCOMPARE(ids(MomentStorage::loadAccountFile(f.accountFile(key))->moments), (QStringList{"legacy", "new"}));
         const QStringList aside = QDir(f.dir.filePath(QStringLiteral("Quorlin/PersonalSync")))
                                       .entryList({key + QStringLiteral(".moments.json.unreadable-*")});
         QCOMPARE(aside.size(), 1);
@@ -379,6 +392,9 @@ private slots:
         QCOMPARE(model->destination(), Destination::all);
         QCOMPARE(model->searchRequested(), 2);
     }
+
+private:
+    std::shared_ptr<InMemorySecretStore> m_secrets;
 };
 
 QTEST_MAIN(TestDesktopModel)

@@ -1,0 +1,171 @@
+// The desktop model bound to cloud accounts, syncing over real HTTP with the loopback fake cloud.
+#include "FakeCloud.h"
+#include "FakeSyncStore.h"
+#include "AwaitTask.h"
+#include "InMemorySecretStore.h"
+
+#include "cloud/CloudSessionStore.h"
+#include "model/CivilCalendar.h"
+#include "shell/DesktopModel.h"
+#include "shell/MomentStorage.h"
+#include "shell/UserDefaults.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QDateTime fixedNow = QDateTime(QDate(2026, 3, 10), QTime(9, 30), QTimeZone::utc());
+
+struct Device {
+    QTemporaryDir dir;
+    std::unique_ptr<DesktopModel> model;
+    Device()
+    {
+        DesktopModel::Environment env;
+        env.now = [] { return fixedNow; };
+        env.calendar = CivilCalendar(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")));
+        env.systemLocale = QLocale(QStringLiteral("en_US"));
+        env.applicationSupport = dir.path();
+        env.widgetStore = AppGroup::layout(dir.filePath(QStringLiteral("group")), dir.filePath(QStringLiteral("config")), true);
+        model = std::make_unique<DesktopModel>(std::make_unique<UserDefaults>(dir.filePath(QStringLiteral("defaults"))), env);
+        if (!QTest::qWaitFor([&] { return model->isStartUpFinished(); }, 5000))
+            qFatal("start-up did not finish");
+    }
+    bool waitIdle() const
+    {
+        return QTest::qWaitFor([&] { return !model->isSyncingMoments(); }, 10000);
+    }
+    QStringList ids() const
+    {
+        QStringList list;
+        for (const Moment &moment : model->moments())
+            list.append(moment.id);
+        return list;
+    }
+};
+
+Moment plain(const QString &id)
+{
+    Moment moment;
+    moment.id = id;
+    moment.title = QStringLiteral("Title of ") + id;
+    moment.date = fixedNow.addDays(9);
+    return moment;
+}
+
+} // namespace
+
+class TestDesktopSync : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_secrets = std::make_shared<InMemorySecretStore>();
+        CloudSessionStore::setSecretStore(m_secrets);
+    }
+
+    void accountKeyDependsOnRegion()
+    {
+        CloudSession eu;
+        eu.accountId = QStringLiteral("abc");
+        eu.region = CloudRegion::eu;
+        CloudSession us = eu;
+        us.region = CloudRegion::us;
+        QCOMPARE(DesktopModel::accountKey(eu).size(), 64);
+        QVERIFY(DesktopModel::accountKey(eu) != DesktopModel::accountKey(us));
+        QCOMPARE(DesktopModel::accountKey(eu),
+                 QString::fromLatin1(QCryptographicHash::hash("eu:abc", QCryptographicHash::Sha256).toHex()));
+    }
+
+    void editsTravelBetweenTwoDevicesOfOneAccount()
+    {
+        FakeCloud cloud;
+        FakeSyncStore store;
+        store.attach(cloud);
+        cloud.addAccount({QStringLiteral("acc"), CloudRegion::eu, {}, {}});
+        const CloudSession session = cloud.sessionFor(QStringLiteral("acc"));
+
+        Device laptop;
+        laptop.model->activateMomentSync(session, true);
+        QCOMPARE(laptop.model->accountKey(), std::optional(DesktopModel::accountKey(session)));
+        QCOMPARE(laptop.ids().size(), 4); // the local list moved into the account
+        QVERIFY(m_secrets->writes >= 1);   // the session went to the secret store
+        laptop.model->upsert(plain(QStringLiteral("trip")));
+        QVERIFY(laptop.waitIdle());
+        QCOMPARE(laptop.model->momentSyncError(), std::nullopt);
+        QVERIFY(!store.data(QStringLiteral("acc"), QStringLiteral("trip")).isEmpty());
+        // Untouched demonstration moments never leave the device.
+        QVERIFY(store.data(QStringLiteral("acc"), QStringLiteral("demo-mom")).isEmpty());
+
+        Device desktop;
+        desktop.model->activateMomentSync(session, false);
+        TestSupport::await(desktop.model->syncMoments());
+        QVERIFY(desktop.ids().contains(QStringLiteral("trip")));
+
+        desktop.model->deleteMoment(QStringLiteral("trip"));
+        QVERIFY(desktop.waitIdle());
+        TestSupport::await(laptop.model->syncMoments());
+        QVERIFY(!laptop.ids().contains(QStringLiteral("trip")));
+        // The account file holds what the list holds.
+        const auto file = MomentStorage::loadAccountFile(MomentStorage::accountFilePath(
+            laptop.model->syncFolder(), DesktopModel::accountKey(session)));
+        QVERIFY(file);
+        QCOMPARE(file->moments, laptop.model->moments());
+    }
+
+    void requestsDuringARunGiveExactlyOneMorePass()
+    {
+        FakeCloud cloud;
+        FakeSyncStore store;
+        store.attach(cloud);
+        cloud.addAccount({QStringLiteral("acc"), CloudRegion::eu, {}, {}});
+        const CloudSession session = cloud.sessionFor(QStringLiteral("acc"));
+        Device device;
+        device.model->activateMomentSync(session, false);
+        device.model->requestMomentSync(true); // the first pass is on the wire
+        QVERIFY(device.model->isSyncingMoments());
+        const int before = device.model->syncPasses(); // the running pass is counted already
+        device.model->requestMomentSync(true);
+        device.model->requestMomentSync(true);
+        device.model->requestMomentSync(true);
+        device.model->requestMomentSync(false); // adds no pass
+        QVERIFY(device.waitIdle());
+        QCOMPARE(device.model->syncPasses() - before, 1); // one further pass, however many requests
+    }
+
+    void switchingAccountsStartsFromTheOtherAccountsList()
+    {
+        FakeCloud cloud;
+        FakeSyncStore store;
+        store.attach(cloud);
+        cloud.addAccount({QStringLiteral("a"), CloudRegion::eu, {}, {}});
+        cloud.addAccount({QStringLiteral("b"), CloudRegion::us, {}, {}});
+        Device device;
+        device.model->activateMomentSync(cloud.sessionFor(QStringLiteral("a")), false);
+        device.model->setSearch(QStringLiteral("x"));
+        device.model->setHighlightedMomentId(QStringLiteral("demo-mom"));
+        device.model->activateMomentSync(cloud.sessionFor(QStringLiteral("b")), false);
+        QVERIFY(device.model->moments().isEmpty());
+        QCOMPARE(device.model->search(), QString());
+        QCOMPARE(device.model->highlightedMomentId(), std::nullopt);
+        // Signing in again to the first account finds its list in its own file.
+        device.model->activateMomentSync(cloud.sessionFor(QStringLiteral("a")), false);
+        QCOMPARE(device.ids().size(), 4);
+    }
+
+    void unreadableStoredSessionIsReportedNotIgnored()
+    {
+        m_secrets->items.insert(CloudSessionStore::serviceName() + QLatin1Char('/') + CloudSessionStore::accountKey(),
+                                QByteArray("{broken"));
+        Device device;
+        QVERIFY(device.model->momentSyncError());
+        QCOMPARE(device.ids().size(), 4);
+    }
+
+private:
+    std::shared_ptr<InMemorySecretStore> m_secrets;
+};
+
+QTEST_MAIN(TestDesktopSync)
+#include "tst_desktopsync.moc"
