@@ -15,19 +15,8 @@ private slots:
     {
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const QString runtime = scratch.filePath(QStringLiteral("runtime"));
-        QVERIFY(QDir().mkpath(runtime));
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-            const QString folder = scratch.filePath(QString::fromLatin1(name).toLower());
-            QVERIFY(QDir().mkpath(folder));
-            environment.insert(QString::fromLatin1(name), folder);
-        }
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        const QString socket = QDir(runtime).filePath(QLatin1String(BuildSettings::bundleId) + QLatin1String(".instance"));
-
+        QString socket;
+        const QProcessEnvironment environment = privateEnvironment(scratch, &socket);
         QProcess first;
         const auto stop = qScopeGuard([&first] {
             first.terminate();
@@ -57,7 +46,46 @@ private slots:
         QCOMPARE(windowNames().count(QStringLiteral("Quorlin")), 1); // no second main window
     }
 
+    void firstLaunchHandlesItsOwnLink()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        QString socket;
+        QProcess first;
+        first.setProcessEnvironment(privateEnvironment(scratch, &socket));
+        first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const auto stop = qScopeGuard([&first] {
+            first.terminate();
+            if (!first.waitForFinished(10000)) {
+                first.kill();
+                first.waitForFinished(5000);
+            }
+        });
+        first.start(QStringLiteral(QUORLIN_EXECUTABLE), {QStringLiteral("quorlin://event/demo-wedding")});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(windowNames().contains(QStringLiteral("Our Wedding")), 20000);
+        QVERIFY(windowNames().contains(QStringLiteral("Quorlin")));
+    }
+
 private:
+    // A private home, configuration, data and runtime folder for the launched programs.
+    static QProcessEnvironment privateEnvironment(const QTemporaryDir &scratch, QString *socket)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString runtime = scratch.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+            const QString folder = scratch.filePath(QString::fromLatin1(name).toLower());
+            QDir().mkpath(folder);
+            environment.insert(QString::fromLatin1(name), folder);
+        }
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        *socket = QDir(runtime).filePath(QLatin1String(BuildSettings::bundleId) + QLatin1String(".instance"));
+        return environment;
+    }
+
     // The titles of the application windows on the X server (those with a window class; the
     // toolkit's own helper windows have none).
     static QStringList windowNames()
