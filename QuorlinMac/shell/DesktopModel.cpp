@@ -272,6 +272,7 @@ void DesktopModel::setShareConfig(const ShareCardConfig &config)
 }
 
 void DesktopModel::setDestination(Destination destination) { assign(this, m_destination, destination, &DesktopModel::destinationChanged); }
+void DesktopModel::setSelectedDateTool(std::optional<DateCalculator> tool) { assign(this, m_selectedDateTool, tool, &DesktopModel::selectedDateToolChanged); }
 void DesktopModel::setDraft(const std::optional<MomentDraft> &draft) { assign(this, m_draft, draft, &DesktopModel::draftChanged); }
 void DesktopModel::setShareTarget(const std::optional<Moment> &moment) { assign(this, m_shareTarget, moment, &DesktopModel::shareTargetChanged); }
 void DesktopModel::setSearch(const QString &search) { assign(this, m_search, search, &DesktopModel::searchChanged); }

@@ -5,6 +5,7 @@
 #include "cloud/CloudSession.h"
 #include "cloud/CloudSyncClient.h"
 #include "cloud/sync/PersonalMomentSync.h"
+#include "datetools/DateCalculator.h"
 #include "datetools/ToolInputs.h"
 #include "snapshot/AppGroup.h"
 #include "snapshot/WidgetSnapshot.h"
@@ -82,6 +83,8 @@ public:
     const ToolInputs &toolInputs() const { return m_toolInputs; }
     void setToolInputs(const ToolInputs &inputs); // persists on every assignment
     Destination destination() const { return m_destination; }
+    std::optional<DateCalculator> selectedDateTool() const { return m_selectedDateTool; }
+    void setSelectedDateTool(std::optional<DateCalculator> tool); // none = the tools home
     void setDestination(Destination destination);
     const std::optional<MomentDraft> &draft() const { return m_draft; }
     void setDraft(const std::optional<MomentDraft> &draft);
@@ -184,6 +187,7 @@ signals:
     void shareConfigChanged();
     void toolInputsChanged();
     void destinationChanged();
+    void selectedDateToolChanged();
     void draftChanged();
     void shareTargetChanged();
     void searchChanged();
@@ -230,6 +234,7 @@ private:
     ShareCardConfig m_shareConfig;
     ToolInputs m_toolInputs;
     Destination m_destination = Destination::all;
+    std::optional<DateCalculator> m_selectedDateTool;
     std::optional<MomentDraft> m_draft;
     std::optional<Moment> m_shareTarget;
     QString m_search;

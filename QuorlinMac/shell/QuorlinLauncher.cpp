@@ -106,6 +106,8 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
     for (const QUrl &url : linkArguments(arguments.mid(1)))
         window.openUrl(url);
     model.startMenuBarClock();
+    // Downloads only catalogue files older than 12 hours; failures keep what is loaded.
+    model.refreshCuratedCatalog(false);
     // The window is brought forward once the event loop runs, as on a reopen.
     QTimer::singleShot(0, &window, [&window] { window.presentWindow(); });
     app.exec();

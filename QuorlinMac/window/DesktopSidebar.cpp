@@ -135,7 +135,8 @@ void DesktopSidebar::activate(DesktopModel &model, Destination destination)
 {
     if (model.destination() != destination)
         model.setDestination(destination);
-    // The tools page has no open calculator yet: it always opens on its home.
+    if (destination == Destination::tools && model.selectedDateTool())
+        model.setSelectedDateTool(std::nullopt); // the tools page opens on its home
     model.setSearch(QString());
 }
 

@@ -127,6 +127,11 @@ private slots:
         auto *page = qobject_cast<PlaceholderPage *>(window.currentPage());
         QVERIFY(page);
         QCOMPARE(page->title(), QStringLiteral("Themes"));
+        // "Date Tools" with a calculator open returns the tools page to its home.
+        model.setSelectedDateTool(DateCalculator::age);
+        QTest::mouseClick(window.sidebar()->row(Destination::tools), Qt::LeftButton);
+        QCOMPARE(model.destination(), Destination::tools);
+        QCOMPARE(model.selectedDateTool(), std::nullopt);
         QTest::mouseClick(window.sidebar()->row(Destination::pinned), Qt::LeftButton);
         QCOMPARE(window.currentPage(), window.stage());
     }
