@@ -366,6 +366,25 @@ private slots:
         QVERIFY(u.indexOf(byId.value("d1")) < u.indexOf(byId.value("ad"))); // record order kept
     }
 
+    void failedRoundWriteRestoresMemory()
+    {
+        Harness h;
+        const QString path = freshPath();
+        PersonalMomentSync engine(path, clock());
+        await(engine.sync(client(), h.session, h.apply));
+        engine.upsert({moment("m1"), moment("m2"), moment("m3")});
+        h.store.write("acc", "other", fullData("From another device"), "0000000000020:0000:othernode");
+        const QByteArray before = engine.state().encoded();
+        // A folder in the file's place: the round's acknowledgements and merges are made, then the
+        // atomic replacement fails.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/keep")));
+        QVERIFY_THROWS_EXCEPTION(SyncStateFileError, await(engine.sync(client(), h.session, h.apply)));
+        QCOMPARE(engine.state().encoded(), before);
+        QCOMPARE(engine.state().outbox.size(), 3);
+        QVERIFY(!engine.isRunning());
+    }
+
     void applyFailureWritesNothing()
     {
         Harness h;

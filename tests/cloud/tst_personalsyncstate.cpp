@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -336,6 +337,105 @@ private slots:
             QCOMPARE(e.kind(), SyncError::Kind::invalidClock);
         }
         QVERIFY(engine.state().outbox.isEmpty());
+    }
+
+    // The state file is written by hand from cached entry texts; it must read back as exactly the
+    // object a JSON tree of the same state gives, for every kind of entry and awkward text.
+    void encodingMatchesJsonTree()
+    {
+        const QString odd = QStringLiteral("q\"b\\s/\n\t\u0001é日😀x");
+        const auto stamp = [](qint64 wall, qint64 counter) { return *SyncClock::make(wall, counter, QStringLiteral("n0de")); };
+        CloudRecordData projection;
+        projection.insert(QStringLiteral("title"), CloudJSON::string(odd));
+        projection.insert(QStringLiteral("createdAt"), CloudJSON::number(1767225600123.0));
+        projection.insert(QStringLiteral("fraction"), CloudJSON::number(0.1));
+        projection.insert(QStringLiteral("negative"), CloudJSON::number(-12.5e-7));
+        projection.insert(QStringLiteral("big"), CloudJSON::number(1e300));
+        projection.insert(QStringLiteral("time"), CloudJSON::null());
+        projection.insert(QStringLiteral("pinned"), CloudJSON::boolean(true));
+        projection.insert(QStringLiteral("reminders"), CloudJSON(QJsonArray{1, QStringLiteral("two"), QJsonValue()}));
+        projection.insert(QStringLiteral("recurrence"),
+                          CloudJSON(QJsonObject{{QStringLiteral("freq"), QStringLiteral("yearly")}, {QStringLiteral("interval"), 2}}));
+        projection.insert(odd, CloudJSON::string(QString()));
+
+        PersonalSyncState state{stamp(1767225600999, 35), QStringLiteral("eu:acc-\u00e9"), QStringLiteral("c\"42"), true, {}, {}};
+        state.metadata.insert(QStringLiteral("plain"), PersonalSyncState::Metadata::make(5, projection, false));
+        state.metadata.insert(odd, PersonalSyncState::Metadata::make(6, std::nullopt, true));
+        state.metadata.insert(QStringLiteral("synced"), PersonalSyncState::Metadata::make(7, projection, false).markedSynced());
+        for (const QString &id : {QStringLiteral("plain"), odd}) {
+            CloudSyncChange change;
+            change.id = id;
+            qint64 counter = 0;
+            for (auto it = projection.begin(); it != projection.end(); ++it)
+                change.f.insert(it.key(), {it.value(), stamp(1767225600000, ++counter)});
+            state.outbox.insert(id, PersonalSyncState::OutboxEntry::make(change));
+        }
+
+        const auto tree = [](const CloudRecordData &data) {
+            QJsonObject o;
+            for (auto it = data.begin(); it != data.end(); ++it)
+                o.insert(it.key(), it->value());
+            return o;
+        };
+        QJsonObject metadata;
+        for (auto it = state.metadata.begin(); it != state.metadata.end(); ++it) {
+            QJsonObject m{{QStringLiteral("createdAt"), it->createdAt}, {QStringLiteral("synced"), it->synced}};
+            if (it->projection)
+                m.insert(QStringLiteral("projection"), tree(*it->projection));
+            metadata.insert(it.key(), m);
+        }
+        QJsonObject outbox;
+        for (auto it = state.outbox.begin(); it != state.outbox.end(); ++it) {
+            QJsonObject f;
+            for (auto field = it->change.f.begin(); field != it->change.f.end(); ++field)
+                f.insert(field.key(), QJsonObject{{QStringLiteral("v"), field->v.value()}, {QStringLiteral("c"), field->c.stamp()}});
+            outbox.insert(it.key(), QJsonObject{{QStringLiteral("t"), QStringLiteral("events")}, {QStringLiteral("id"), it.key()},
+                                                {QStringLiteral("f"), f}});
+        }
+        const QJsonObject expected{{QStringLiteral("clock"), state.clock.stamp()},
+                                   {QStringLiteral("account"), *state.account},
+                                   {QStringLiteral("cursor"), *state.cursor},
+                                   {QStringLiteral("resetPending"), true},
+                                   {QStringLiteral("metadata"), metadata},
+                                   {QStringLiteral("outbox"), outbox}};
+        const QJsonObject reference = QJsonDocument::fromJson(QJsonDocument(expected).toJson(QJsonDocument::Compact)).object();
+
+        QJsonParseError error;
+        const QByteArray text = state.encoded();
+        QCOMPARE(QJsonDocument::fromJson(text, &error).object(), reference);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+
+        // The streamed file is the same text, and it loads back to the same state.
+        const QString path = freshPath();
+        state.save(path);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), text);
+        const PersonalSyncState loaded = PersonalSyncState::decode(text);
+        QCOMPARE(loaded.clock, state.clock);
+        QCOMPARE(loaded.account, state.account);
+        QCOMPARE(loaded.cursor, state.cursor);
+        QCOMPARE(loaded.resetPending, state.resetPending);
+        QCOMPARE(loaded.outbox, state.outbox);
+        QCOMPARE(loaded.encoded(), text);
+    }
+
+    void quotingMatchesGeneralPath_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ascii") << QStringLiteral("moment-000042");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("escapes") << QStringLiteral("a\"b\\c\nd\u001f");
+        QTest::newRow("non-ascii") << QStringLiteral("Fête 日本 😀");
+        QTest::newRow("lone surrogate") << (QStringLiteral("x") + QChar(0xDC00));
+        QTest::newRow("delete char") << QStringLiteral("\u007f~");
+    }
+    void quotingMatchesGeneralPath()
+    {
+        QFETCH(QString, text);
+        QByteArray appended("prefix");
+        CloudJSONText::appendQuoted(appended, text);
+        QCOMPARE(appended, "prefix" + CloudJSONText::quoted(text));
     }
 
     void errorTexts()

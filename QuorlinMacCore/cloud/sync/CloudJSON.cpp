@@ -77,6 +77,37 @@ QByteArray CloudJSON::encoded() const { return CloudJSONText::encode(m_value); }
 
 bool operator==(const CloudJSON &a, const CloudJSON &b) { return equal(a.m_value, b.m_value); }
 
+void CloudJSONText::appendQuoted(QByteArray &out, QStringView text)
+{
+    // Plain ASCII (ids, keys, stamps) is copied as is; anything else takes the general path so the
+    // text stays byte for byte what quoted() writes.
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < 0x20 || c >= 0x80 || c == u'"' || c == u'\\') {
+            out += quoted(text.toString());
+            return;
+        }
+    }
+    const qsizetype start = out.size();
+    out.resize(start + text.size() + 2);
+    char *p = out.data() + start;
+    *p++ = '"';
+    for (const QChar ch : text)
+        *p++ = char(ch.unicode());
+    *p = '"';
+}
+
+void CloudJSONText::append(QByteArray &out, const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined: out += "null"; return;
+    case QJsonValue::Bool: out += value.toBool() ? "true" : "false"; return;
+    case QJsonValue::String: appendQuoted(out, value.toString()); return;
+    default: out += encode(value); return;
+    }
+}
+
 QByteArray CloudJSONText::encode(const QJsonValue &value)
 {
     switch (value.type()) {

@@ -41,4 +41,8 @@ namespace CloudJSONText {
 QByteArray quoted(const QString &text);
 // The JSON text of any value.
 QByteArray encode(const QJsonValue &value);
+// The same texts appended to `out`, without a temporary per string: a state file of thousands of
+// entries is written from these.
+void appendQuoted(QByteArray &out, QStringView text);
+void append(QByteArray &out, const QJsonValue &value);
 }

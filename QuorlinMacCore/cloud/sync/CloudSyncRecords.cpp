@@ -50,17 +50,20 @@ QByteArray CloudSyncChange::encoded() const
 {
     QByteArray out;
     out.reserve(64 + id.size() + f.size() * 96);
-    out += "{\"t\":" + CloudJSONText::quoted(CloudSyncTables::rawValue(t)) + ",\"id\":" + CloudJSONText::quoted(id)
-           + ",\"f\":{";
+    out += "{\"t\":";
+    CloudJSONText::appendQuoted(out, CloudSyncTables::rawValue(t));
+    out += ",\"id\":";
+    CloudJSONText::appendQuoted(out, id);
+    out += ",\"f\":{";
     bool first = true;
     for (auto it = f.begin(); it != f.end(); ++it) {
         it->v.checkEncodable();
         if (!first)
             out += ',';
         first = false;
-        out += CloudJSONText::quoted(it.key());
+        CloudJSONText::appendQuoted(out, it.key());
         out += ":{\"v\":";
-        out += it->v.encoded();
+        CloudJSONText::append(out, it->v.value());
         out += ",\"c\":\"";
         out += it->c.stamp().toLatin1();
         out += "\"}";

@@ -28,9 +28,70 @@ struct PersonalMomentSync::Core {
 
     void persist(const PersonalSyncState &next)
     {
-        PersonalSyncState::writeFile(path, next.encoded());
+        next.save(path);
         state = next;
     }
+
+    // A sync round changes the state in place (copying maps of thousands of entries every round
+    // was most of its cost) and keeps what it replaced: unless committed, the round is undone, so
+    // memory and file still agree after any failure.
+    class Round {
+    public:
+        explicit Round(Core &core) : m_core(core), m_clock(core.state.clock), m_cursor(core.state.cursor),
+                                     m_resetPending(core.state.resetPending) {}
+        Round(const Round &) = delete;
+        Round &operator=(const Round &) = delete;
+        ~Round()
+        {
+            if (m_committed)
+                return;
+            PersonalSyncState &s = m_core.state;
+            s.clock = m_clock;
+            s.cursor = m_cursor;
+            s.resetPending = m_resetPending;
+            for (auto it = m_metadata.begin(); it != m_metadata.end(); ++it) {
+                if (*it)
+                    s.metadata.insert(it.key(), **it);
+                else
+                    s.metadata.remove(it.key());
+            }
+            for (auto it = m_outbox.begin(); it != m_outbox.end(); ++it) {
+                if (*it)
+                    s.outbox.insert(it.key(), **it);
+                else
+                    s.outbox.remove(it.key());
+            }
+        }
+
+        PersonalSyncState &state() { return m_core.state; }
+        // Call before changing the entry of `id`.
+        void keepMetadata(const QString &id) { keep(m_metadata, m_core.state.metadata, id); }
+        void keepOutbox(const QString &id) { keep(m_outbox, m_core.state.outbox, id); }
+        // Writes the state file; the round is kept only when that succeeds.
+        void commit()
+        {
+            m_core.state.save(m_core.path);
+            m_committed = true;
+        }
+
+    private:
+        template <typename T>
+        static void keep(QMap<QString, std::optional<T>> &kept, const QMap<QString, T> &live, const QString &id)
+        {
+            if (kept.contains(id))
+                return;
+            const auto it = live.constFind(id);
+            kept.insert(id, it == live.constEnd() ? std::nullopt : std::optional<T>(*it));
+        }
+
+        Core &m_core;
+        SyncClock m_clock;
+        std::optional<QString> m_cursor;
+        bool m_resetPending;
+        QMap<QString, std::optional<Metadata>> m_metadata;
+        QMap<QString, std::optional<OutboxEntry>> m_outbox;
+        bool m_committed = false;
+    };
 
     // Stamps `fields` with one new clock and lays them over what is queued for the id.
     void enqueue(const CloudRecordData &fields, const QString &id, qint64 at, PersonalSyncState &s) const
@@ -104,6 +165,8 @@ struct PersonalMomentSync::Core {
     Batch batch(const QSet<QString> &excluded) const
     {
         Batch b;
+        b.changes.reserve(limits.maxChanges);
+        b.encoded.reserve(limits.maxChanges);
         qsizetype total = 0;
         for (auto it = state.outbox.begin(); it != state.outbox.end(); ++it) {
             if (excluded.contains(it.key()))
@@ -313,7 +376,8 @@ QCoro::Task<void> runSync(std::shared_ptr<PersonalMomentSync::Core> core, CloudS
         if (reply->cursor.isEmpty() || (reply->more && cursor && *cursor == reply->cursor))
             throw SyncError(SyncError::Kind::invalidPage);
 
-        PersonalSyncState working = core->state;
+        PersonalMomentSync::Core::Round round(*core);
+        PersonalSyncState &working = round.state();
         const qint64 at = core->now();
         // A server clock far in the future would drag every later stamp with it.
         if (reply->clock.wall() > at + dayMs)
@@ -334,6 +398,8 @@ QCoro::Task<void> runSync(std::shared_ptr<PersonalMomentSync::Core> core, CloudS
                     excluded.insert(sent.id);
                 continue;
             }
+            round.keepOutbox(sent.id);
+            round.keepMetadata(sent.id);
             PersonalMomentSync::Core::acknowledge(sent, working);
             const auto meta = working.metadata.constFind(sent.id);
             if (meta != working.metadata.constEnd() && !meta->synced)
@@ -346,12 +412,13 @@ QCoro::Task<void> runSync(std::shared_ptr<PersonalMomentSync::Core> core, CloudS
                 continue;
             if (working.resetPending)
                 received.insert(record.id);
+            round.keepMetadata(record.id);
             if (std::optional<Update> u = core->merge(record, working))
                 updates.append(*u);
         }
 
         qsizetype pendingIds = 0;
-        for (auto it = working.outbox.begin(); it != working.outbox.end(); ++it)
+        for (auto it = working.outbox.cbegin(); it != working.outbox.cend(); ++it)
             if (!excluded.contains(it.key()))
                 ++pendingIds;
         // A round that sent nothing while changes wait and the server has no more pages cannot
@@ -367,6 +434,7 @@ QCoro::Task<void> runSync(std::shared_ptr<PersonalMomentSync::Core> core, CloudS
                     if (it->synced && it->projection && !received.contains(it.key())
                         && !working.outbox.contains(it.key())) {
                         updates.append(Update::remove(it.key()));
+                        round.keepMetadata(it.key());
                         *it = Metadata::make(it->createdAt, std::nullopt, true);
                     }
                 }
@@ -377,7 +445,7 @@ QCoro::Task<void> runSync(std::shared_ptr<PersonalMomentSync::Core> core, CloudS
 
         if (!updates.isEmpty())
             apply(updates);
-        core->persist(working);
+        round.commit();
 
         if (done) {
             const int refused = int(excluded.size() + (stuck ? pendingIds : 0));

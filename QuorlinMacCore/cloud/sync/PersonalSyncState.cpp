@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <limits>
+
 SyncStateFileError::SyncStateFileError(QString path, QString problem)
     : m_path(std::move(path)), m_problem(std::move(problem)), m_what(errorDescription().toUtf8())
 {
@@ -18,6 +20,16 @@ QString SyncStateFileError::errorDescription() const
 }
 
 namespace {
+// Creates the folder and opens the temporary file that commit() puts in place.
+void openForWriting(QSaveFile &file)
+{
+    const QString path = file.fileName();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        throw SyncStateFileError(path, QStringLiteral("the folder cannot be created"));
+    if (!file.open(QIODevice::WriteOnly))
+        throw SyncStateFileError(path, file.errorString());
+}
+
 QByteArray encodeData(const CloudRecordData &data)
 {
     QByteArray out;
@@ -28,9 +40,9 @@ QByteArray encodeData(const CloudRecordData &data)
         if (!first)
             out += ',';
         first = false;
-        out += CloudJSONText::quoted(it.key());
+        CloudJSONText::appendQuoted(out, it.key());
         out += ':';
-        out += it->encoded();
+        CloudJSONText::append(out, it->value());
     }
     out += '}';
     return out;
@@ -67,6 +79,51 @@ PersonalSyncState::OutboxEntry PersonalSyncState::OutboxEntry::make(CloudSyncCha
     return {std::move(change), std::move(json)};
 }
 
+namespace {
+// Writes the state's JSON text piece by piece; `flush` takes the buffer whenever it has grown past
+// `chunk` bytes (and empties it), so a state of many megabytes never needs one buffer of its size.
+template <typename Flush>
+void encodeState(const PersonalSyncState &s, QByteArray &out, qsizetype chunk, Flush flush)
+{
+    const auto maybeFlush = [&] {
+        if (out.size() >= chunk)
+            flush(out);
+    };
+    out += "{\"clock\":\"";
+    out += s.clock.stamp().toLatin1();
+    out += '"';
+    if (s.account) {
+        out += ",\"account\":";
+        CloudJSONText::appendQuoted(out, *s.account);
+    }
+    if (s.cursor) {
+        out += ",\"cursor\":";
+        CloudJSONText::appendQuoted(out, *s.cursor);
+    }
+    out += s.resetPending ? ",\"resetPending\":true" : ",\"resetPending\":false";
+    out += ",\"metadata\":{";
+    for (auto it = s.metadata.cbegin(); it != s.metadata.cend(); ++it) {
+        if (it != s.metadata.cbegin())
+            out += ',';
+        CloudJSONText::appendQuoted(out, it.key());
+        out += ':';
+        out += it->json;
+        maybeFlush();
+    }
+    out += "},\"outbox\":{";
+    for (auto it = s.outbox.cbegin(); it != s.outbox.cend(); ++it) {
+        if (it != s.outbox.cbegin())
+            out += ',';
+        CloudJSONText::appendQuoted(out, it.key());
+        out += ':';
+        out += it->json;
+        maybeFlush();
+    }
+    out += "}}";
+    flush(out);
+}
+}
+
 QByteArray PersonalSyncState::encoded() const
 {
     qsizetype size = 256;
@@ -76,30 +133,27 @@ QByteArray PersonalSyncState::encoded() const
         size += e.json.size() + 80;
     QByteArray out;
     out.reserve(size);
-    out += "{\"clock\":\"" + clock.stamp().toLatin1() + '"';
-    if (account)
-        out += ",\"account\":" + CloudJSONText::quoted(*account);
-    if (cursor)
-        out += ",\"cursor\":" + CloudJSONText::quoted(*cursor);
-    out += resetPending ? ",\"resetPending\":true" : ",\"resetPending\":false";
-    out += ",\"metadata\":{";
-    for (auto it = metadata.begin(); it != metadata.end(); ++it) {
-        if (it != metadata.begin())
-            out += ',';
-        out += CloudJSONText::quoted(it.key());
-        out += ':';
-        out += it->json;
-    }
-    out += "},\"outbox\":{";
-    for (auto it = outbox.begin(); it != outbox.end(); ++it) {
-        if (it != outbox.begin())
-            out += ',';
-        out += CloudJSONText::quoted(it.key());
-        out += ':';
-        out += it->json;
-    }
-    out += "}}";
+    encodeState(*this, out, std::numeric_limits<qsizetype>::max(), [](QByteArray &) {});
     return out;
+}
+
+void PersonalSyncState::save(const QString &path) const
+{
+    constexpr qsizetype chunk = 1 << 20;
+    QSaveFile file(path);
+    openForWriting(file);
+    QByteArray buffer;
+    buffer.reserve(chunk + 64 * 1024);
+    encodeState(*this, buffer, chunk, [&](QByteArray &out) {
+        if (file.write(out) != out.size()) {
+            const QString problem = file.errorString();
+            file.cancelWriting();
+            throw SyncStateFileError(path, problem);
+        }
+        out.resize(0); // keeps the allocation for the next chunk
+    });
+    if (!file.commit())
+        throw SyncStateFileError(path, file.errorString());
 }
 
 PersonalSyncState PersonalSyncState::decode(const QByteArray &json)
@@ -145,12 +199,8 @@ std::optional<QByteArray> PersonalSyncState::readFile(const QString &path)
 
 void PersonalSyncState::writeFile(const QString &path, const QByteArray &data)
 {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        throw SyncStateFileError(path, QStringLiteral("the folder cannot be created"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw SyncStateFileError(path, file.errorString());
+    openForWriting(file);
     if (file.write(data) != data.size()) {
         const QString problem = file.errorString();
         file.cancelWriting();

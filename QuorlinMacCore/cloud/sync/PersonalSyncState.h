@@ -68,4 +68,6 @@ struct PersonalSyncState {
     static std::optional<QByteArray> readFile(const QString &path);
     // Creates the folder, then replaces the file atomically. Throws SyncStateFileError.
     static void writeFile(const QString &path, const QByteArray &data);
+    // writeFile() of encoded(), streamed in chunks.
+    void save(const QString &path) const;
 };
