@@ -90,15 +90,8 @@ QString MomentCard::dateLine(const Moment &moment, const QDateTime &now, const C
 
 void MomentCard::run(MomentAction action)
 {
-    const std::function<void()> *callback = nullptr;
-    switch (action) {
-    case MomentAction::togglePin: callback = &m_callbacks.onTogglePin; break;
-    case MomentAction::focusHero: callback = &m_callbacks.onFocusHero; break;
-    case MomentAction::edit: callback = &m_callbacks.onEdit; break;
-    case MomentAction::share: callback = &m_callbacks.onShare; break;
-    case MomentAction::copyLink: callback = &m_callbacks.onCopyLink; break;
-    case MomentAction::remove: callback = &m_callbacks.onDelete; break;
-    }
+    const auto *callback = action == MomentAction::focusHero ? &m_callbacks.onFocusHero
+                                                             : MomentMenu::callbackFor(m_callbacks, action);
     if (callback && *callback)
         (*callback)();
 }
