@@ -44,9 +44,10 @@ QColor pixel(const QImage &image, QPointF logical)
 int countNear(const QImage &image, const QRectF &logical, const QColor &color, int tolerance = 40)
 {
     const qreal r = image.devicePixelRatio();
+    const QRect pixels = QRectF(logical.topLeft() * r, logical.size() * r).toRect() & image.rect();
     int count = 0;
-    for (int y = int(logical.top() * r); y < int(logical.bottom() * r); ++y)
-        for (int x = int(logical.left() * r); x < int(logical.right() * r); ++x)
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
             count += near(image.pixelColor(x, y), color, tolerance);
     return count;
 }
@@ -68,6 +69,8 @@ private slots:
     void widgetURL();
     void rendersEachSize_data();
     void rendersEachSize();
+    void longTitleStaysInItsColumn_data();
+    void longTitleStaysInItsColumn();
     void emptyStates();
     void darkSchemeSwitchesEveryColour();
     void renderAllWritesEverySize();
@@ -184,6 +187,29 @@ void TestWidgetFace::rendersEachSize()
         const QColor card = Color::withOpacity(VisualEnvironment::instance().palette().card(), 0.7);
         QVERIFY(countNear(image, QRectF(100, 300, 100, 20), over(card, tint), 12) > 100);
     }
+}
+
+void TestWidgetFace::longTitleStaysInItsColumn_data()
+{
+    QTest::addColumn<WidgetFamily>("family");
+    QTest::addColumn<double>("columnEnd"); // where the text column ends
+    QTest::newRow("small: inset 15") << WidgetFamily::systemSmall << 155.0;
+    QTest::newRow("medium: capped at 152") << WidgetFamily::systemMedium << 167.0;
+}
+
+void TestWidgetFace::longTitleStaysInItsColumn()
+{
+    QFETCH(WidgetFamily, family);
+    QFETCH(double, columnEnd);
+    const WidgetSnapshot s = snapshot({countdown("long", "Grandma's Ninetieth Birthday Garden Celebration",
+                                                 {daysAhead(40)}, "minimal"),
+                                       countup("since", "Together", QDate(2019, 6, 1))});
+    const QImage image = WidgetPreviews::render(family, s, now, calendar());
+    keepRender(image, QStringLiteral("widget-longtitle-") + WidgetFamilies::name(family));
+    const QColor text = Color::quorlinHex(s.moments[0].theme.deep);
+    const QSize size = WidgetFamilies::size(family);
+    QVERIFY(countNear(image, QRectF(15, 15, columnEnd - 15, size.height() - 30), text) > 200);
+    QCOMPARE(countNear(image, QRectF(columnEnd + 1, 0, 30, size.height()), text, 30), 0);
 }
 
 void TestWidgetFace::emptyStates()
