@@ -5,6 +5,7 @@
 
 #include "../shared/RenderOutput.h"
 
+#include "text/Localization.h"
 #include "tokens/Color.h"
 #include "tokens/VisualEnvironment.h"
 
@@ -73,6 +74,7 @@ private slots:
     void longTitleStaysInItsColumn();
     void emptyStates();
     void darkSchemeSwitchesEveryColour();
+    void chineseTexts();
     void renderAllWritesEverySize();
 };
 
@@ -240,6 +242,23 @@ void TestWidgetFace::darkSchemeSwitchesEveryColour()
     const QImage none = WidgetPreviews::render(WidgetFamily::systemMedium, std::nullopt, now, calendar());
     keepRender(none, QStringLiteral("widget-medium-placeholder-dark"));
     QVERIFY(near(pixel(none, {2, 2}), VisualEnvironment::instance().palette().bg()));
+}
+
+void TestWidgetFace::chineseTexts()
+{
+    Localization::instance().setLanguageSetting(QStringLiteral("simplifiedChinese"));
+    WidgetSnapshot s = sixMoments();
+    s.labels = WidgetLabels::localized(true);
+    s.moments[1].title = QStringLiteral("里斯本之旅");
+    const CivilCalendar chinese(QTimeZone("Asia/Shanghai"), QLocale(QLocale::Chinese, QLocale::China));
+    const QImage large = WidgetPreviews::render(WidgetFamily::systemLarge, s, now, chinese);
+    keepRender(large, QStringLiteral("widget-large-zh"));
+    const QImage none = WidgetPreviews::render(WidgetFamily::systemSmall, std::nullopt, now, chinese);
+    keepRender(none, QStringLiteral("widget-small-placeholder-zh"));
+    Localization::instance().setLanguageSetting(QStringLiteral("system"));
+    // The header chip carries the Chinese "next" label in the primary moment's text colour.
+    const QColor text = Color::quorlinHex(s.moments[1].theme.deep);
+    QVERIFY(countNear(large, QRectF(260, 16, 88, 24), text) > 20);
 }
 
 void TestWidgetFace::renderAllWritesEverySize()

@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(QList<int>)
 
 void TestWidgetTimeline::entryDates_data()
 {
-    QTest::addColumn<QString>("now");           // Berlin wall time on 2026-12-30
+    QTest::addColumn<QString>("now");           // Berlin wall time, on 2026-12-30 unless a day is given
     QTest::addColumn<bool>("hasSnapshot");
     QTest::addColumn<QList<int>>("timed");      // timed occurrences, minutes from now
     QTest::addColumn<QList<int>>("allDay");     // all-day occurrences, minutes from now
@@ -49,6 +49,12 @@ void TestWidgetTimeline::entryDates_data()
         << QStringList{"10:00", "11:00", "11:35", "12:00", "13:00", "14:00"};
     QTest::newRow("all-day and count-up add nothing")
         << "10:00:00" << true << QList<int>{} << QList<int>{30, 90} << true << morning;
+    QTest::newRow("hours are elapsed time across the spring gap")
+        << "2026-03-29T00:30:00" << false << QList<int>{} << QList<int>{} << false
+        << QStringList{"00:30", "01:30", "03:30", "04:30", "05:30"};
+    QTest::newRow("autumn: the repeated hour gives two entries")
+        << "2026-10-24T23:30:00" << false << QList<int>{} << QList<int>{} << false
+        << QStringList{"23:30", "00:00", "00:30", "01:30", "02:30", "02:30"};
     QTest::newRow("passed occurrence gives way to the next one")
         << "10:00:00" << true << QList<int>{-30, 70} << QList<int>{} << false
         << QStringList{"10:00", "11:00", "11:10", "12:00", "13:00", "14:00"};
@@ -63,7 +69,7 @@ void TestWidgetTimeline::entryDates()
     QFETCH(bool, countUp);
     QFETCH(QStringList, expected);
 
-    const QDateTime instant = berlin(QStringLiteral("2026-12-30T") + now);
+    const QDateTime instant = berlin(now.contains(u'T') ? now : QStringLiteral("2026-12-30T") + now);
     std::optional<WidgetSnapshot> snapshot;
     if (hasSnapshot) {
         QList<WidgetMoment> moments;
