@@ -10,9 +10,9 @@
 
 #include <limits>
 
-WidgetHostWindow::WidgetHostWindow(WidgetFamily family, const AppGroup::Paths &paths, QWidget *parent)
+WidgetHostWindow::WidgetHostWindow(WidgetFamily family, const AppGroup::Paths &paths, Clock clock, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::Tool), m_paths(paths),
-      m_face(new DesktopWidgetFace(std::nullopt, QDateTime::currentDateTimeUtc(), family, true, this)),
+      m_clock(std::move(clock)), m_face(new DesktopWidgetFace(std::nullopt, m_clock(), family, true, this)),
       m_watcher(paths)
 {
     setWindowTitle(Text::key(u"Quorlin"));
@@ -36,34 +36,38 @@ void WidgetHostWindow::reloadTimeline()
 {
     const AppGroup::Paths paths = m_paths;
     m_entries = DesktopWidgetProvider::timeline(
-        QDateTime::currentDateTimeUtc(), [paths] { return SnapshotStore::load(paths); }, CivilCalendar::system());
+        m_clock(), [paths] { return SnapshotStore::load(paths); }, CivilCalendar::system());
     m_current = -1;
     advance();
 }
 
 void WidgetHostWindow::advance()
 {
-    // The last entry whose date has come; a timer that fires late skips what it missed.
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    qsizetype index = m_current < 0 ? 0 : m_current;
-    while (index + 1 < m_entries.size() && m_entries[index + 1].date <= now)
-        ++index;
-    if (m_current == index && index + 1 >= m_entries.size()) {
-        // The last entry has been current: the timeline is at its end.
-        reloadTimeline();
-        return;
-    }
-    m_current = index;
+    const QDateTime now = m_clock();
     if (m_entries.size() < 2) {
         // Nothing to step through (a calendar that computes no instants): look again in an hour.
+        if (m_current >= 0) {
+            reloadTimeline();
+            return;
+        }
+        m_current = 0;
         m_face->setEntry(m_entries.isEmpty() ? std::nullopt : m_entries[0].snapshot, now);
         m_timer.start(60 * 60 * 1000);
         return;
     }
+    // The last entry whose date has come; a timer that fires late skips what it missed.
+    qsizetype index = std::max<qsizetype>(m_current, 0);
+    while (index + 1 < m_entries.size() && m_entries[index + 1].date <= now)
+        ++index;
+    if (index + 1 == m_entries.size()) {
+        // The last entry has become current: the timeline is at its end.
+        reloadTimeline();
+        return;
+    }
+    m_current = index;
     const WidgetEntry &entry = m_entries[index];
     m_face->setEntry(entry.snapshot, entry.date);
-    const QDateTime next = index + 1 < m_entries.size() ? m_entries[index + 1].date : entry.date;
-    const qint64 wait = std::clamp<qint64>(now.msecsTo(next), 0, std::numeric_limits<int>::max());
+    const qint64 wait = std::clamp<qint64>(now.msecsTo(m_entries[index + 1].date), 0, std::numeric_limits<int>::max());
     m_timer.start(int(wait));
 }
 

@@ -7,6 +7,7 @@
 #include "snapshot/WidgetReloadWatcher.h"
 
 #include <QList>
+#include <functional>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,7 +18,10 @@ class WidgetHostWindow : public QWidget
 {
     Q_OBJECT
 public:
-    WidgetHostWindow(WidgetFamily family, const AppGroup::Paths &paths = AppGroup::paths(), QWidget *parent = nullptr);
+    using Clock = std::function<QDateTime()>;
+
+    WidgetHostWindow(WidgetFamily family, const AppGroup::Paths &paths = AppGroup::paths(),
+                     Clock clock = &QDateTime::currentDateTimeUtc, QWidget *parent = nullptr);
 
     const QList<WidgetEntry> &entries() const { return m_entries; }
     qsizetype currentIndex() const { return m_current; }
@@ -27,6 +31,8 @@ public:
 
     // Builds a new timeline from a fresh snapshot read.
     void reloadTimeline();
+    // Shows the entry current by the clock; at the end of the timeline asks for a new one.
+    void advance();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -34,9 +40,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void advance();
-
     AppGroup::Paths m_paths;
+    Clock m_clock;
     DesktopWidgetFace *m_face;
     WidgetReloadWatcher m_watcher;
     QTimer m_timer;

@@ -238,6 +238,9 @@ void TestWidgetFace::darkSchemeSwitchesEveryColour()
     keepRender(image, QStringLiteral("widget-large-dark"));
     QVERIFY(near(pixel(image, {2, 2}), Color::quorlinHex(theme.darkSoft)));
     QVERIFY(countNear(image, QRectF(16, 16, 200, 120), Color::quorlinHex(theme.darkText)) > 200);
+    const QImage medium = WidgetPreviews::render(WidgetFamily::systemMedium, six, now, calendar());
+    keepRender(medium, QStringLiteral("widget-medium-dark"));
+    QVERIFY(near(pixel(medium, {2, 2}), Color::quorlinHex(theme.darkSoft)));
 
     const QImage none = WidgetPreviews::render(WidgetFamily::systemMedium, std::nullopt, now, calendar());
     keepRender(none, QStringLiteral("widget-medium-placeholder-dark"));

@@ -30,6 +30,7 @@ private slots:
     void missingSnapshotShowsThePlaceholder();
     void unreadableSnapshotShowsThePlaceholder();
     void reloadsOnTheDesktopKindOnly();
+    void stepsThroughEntriesAndRenewsAtTheEnd();
 
 private:
     WidgetSnapshot upcoming() const
@@ -96,6 +97,34 @@ void TestWidgetHost::reloadsOnTheDesktopKindOnly()
     const QImage image = OffscreenRender::render(&host);
     keepRender(image, QStringLiteral("widget-host-medium"));
     QVERIFY(near(at(image, {3, 3}), Color::quorlinHex(published.moments.first().theme.soft)));
+}
+
+void TestWidgetHost::stepsThroughEntriesAndRenewsAtTheEnd()
+{
+    QDateTime clock = berlin("2026-12-30T21:30:00");
+    const WidgetSnapshot published = snapshot({countdown("dinner", "Dinner", {clock.addSecs(45 * 60)}),
+                                               countdown("trip", "Lisbon Trip", {clock.addDays(3)}, "travel")});
+    SnapshotStore::save(published, m_paths);
+    WidgetHostWindow host(WidgetFamily::systemSmall, m_paths, [&clock] { return clock; });
+    const QList<WidgetEntry> first = host.entries();
+    QCOMPARE(first.size(), 7);
+    QCOMPARE(host.face().date(), clock);
+    QCOMPARE(host.face().snapshot()->moments.first().id, QStringLiteral("dinner"));
+    QCOMPARE(host.msecsToNextEntry(), 45 * 60 * 1000);
+
+    // A late wake-up shows the latest entry whose date has come, not the one after the last shown.
+    clock = first[3].date.addSecs(5);
+    host.advance();
+    QCOMPARE(host.currentIndex(), 3);
+    QCOMPARE(host.face().date(), first[3].date);
+    QCOMPARE(host.entries(), first);
+
+    // The last entry becoming current asks for a new timeline from that instant.
+    clock = first.last().date;
+    host.advance();
+    QCOMPARE(host.entries().first().date, clock);
+    QCOMPARE(host.currentIndex(), 0);
+    QVERIFY(host.entries() != first);
 }
 
 QTEST_MAIN(TestWidgetHost)
