@@ -274,14 +274,37 @@ DesktopWidgetFace::DesktopWidgetFace(std::optional<WidgetSnapshot> snapshot, QDa
       m_usesWidgetHost(usesWidgetHost)
 {
     connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, [this] { update(); });
-    connect(&Localization::instance(), &Localization::languageChanged, this, [this] { update(); });
+    connect(&Localization::instance(), &Localization::languageChanged, this, [this] {
+        updateAccessibleName();
+        update();
+    });
+    updateAccessibleName();
 }
 
 void DesktopWidgetFace::setEntry(std::optional<WidgetSnapshot> snapshot, QDateTime date)
 {
     m_snapshot = std::move(snapshot);
     m_date = std::move(date);
+    updateAccessibleName();
     update();
+}
+
+void DesktopWidgetFace::updateAccessibleName()
+{
+    // The count and its unit read as one phrase, after the title.
+    const CivilCalendar civil = calendar();
+    const auto primary = m_snapshot ? FaceModel::primary(*m_snapshot, m_date, civil) : std::nullopt;
+    if (!primary) {
+        setAccessibleName(Text::key(u"Quorlin"));
+        return;
+    }
+    const WidgetMoment &moment = m_snapshot->moments[*primary];
+    QStringList parts{moment.title};
+    if (const auto days = moment.days(m_date, civil))
+        parts << FaceModel::count(*days, civil.locale()) + u' ' + FaceModel::unit(m_snapshot->labels, *days);
+    if (const auto caption = FaceModel::caption(moment, m_date, civil))
+        parts << *caption;
+    setAccessibleName(parts.join(QStringLiteral(", ")));
 }
 
 void DesktopWidgetFace::setFamily(WidgetFamily family)
@@ -294,6 +317,7 @@ void DesktopWidgetFace::setFamily(WidgetFamily family)
 void DesktopWidgetFace::setCalendar(std::optional<CivilCalendar> calendar)
 {
     m_calendar = std::move(calendar);
+    updateAccessibleName();
     update();
 }
 

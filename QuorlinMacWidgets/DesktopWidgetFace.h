@@ -39,6 +39,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void updateAccessibleName();
+
     std::optional<WidgetSnapshot> m_snapshot;
     QDateTime m_date;
     WidgetFamily m_family;

@@ -1,6 +1,7 @@
 #include "WidgetHostWindow.h"
 
 #include "snapshot/SnapshotStore.h"
+#include "snapshot/WidgetCenter.h"
 #include "text/Localization.h"
 
 #include <QDesktopServices>
@@ -26,7 +27,7 @@ WidgetHostWindow::WidgetHostWindow(WidgetFamily family, const AppGroup::Paths &p
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &WidgetHostWindow::advance);
     connect(&m_watcher, &WidgetReloadWatcher::reloadRequested, this, [this](const QString &kind) {
-        if (kind == QLatin1String(desktopWidgetKind))
+        if (kind == QLatin1String(WidgetCenter::desktopKind))
             reloadTimeline();
     });
     reloadTimeline();

@@ -10,8 +10,6 @@
 #include <functional>
 #include <optional>
 
-inline constexpr char desktopWidgetKind[] = "QuorlinDesktop";
-
 // One timeline entry: from `date` on the widget shows `snapshot` as of `date`.
 struct WidgetEntry {
     QDateTime date;

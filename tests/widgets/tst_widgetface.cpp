@@ -138,6 +138,7 @@ void TestWidgetFace::widgetURL()
     DesktopWidgetFace hosted(sixMoments(), now, WidgetFamily::systemSmall, true);
     hosted.setCalendar(calendar());
     QCOMPARE(hosted.widgetURL(), std::optional(QUrl("quorlin://event/a")));
+    QCOMPARE(hosted.accessibleName(), QStringLiteral("Lisbon Trip, 12 days, Jan 11"));
 
     DesktopWidgetFace inApp(sixMoments(), now, WidgetFamily::systemSmall, false);
     inApp.setCalendar(calendar());
