@@ -15,6 +15,11 @@
 
 int main(int argc, char *argv[])
 {
+    // Rendering needs no display: pick the offscreen platform before the application exists.
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--render") == 0 || qstrncmp(argv[i], "--render=", 9) == 0)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuorlinMacWidgets"));
     QApplication::setOrganizationName(QStringLiteral("Quorlin"));
