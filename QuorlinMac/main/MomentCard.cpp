@@ -8,7 +8,6 @@
 #include "main/DaysBadge.h"
 #include "main/PaintKit.h"
 #include "model/MomentEngine.h"
-#include "motion/Motion.h"
 #include "text/Localization.h"
 #include "text/Typography.h"
 #include "themes/ThemeRegistry.h"
@@ -43,9 +42,7 @@ MomentCard::MomentCard(const Moment &moment, const QString &title, const QString
     setOverflowMargin(margin);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMouseTracking(true);
-    m_hover.setStartValue(0.0);
-    m_hover.setEndValue(0.0);
-    connect(&m_hover, &QVariantAnimation::valueChanged, this, [this] { applyHoverLook(); });
+    connect(&m_hover.animation(), &QVariantAnimation::valueChanged, this, [this] { applyHoverLook(); });
 
     m_share = new QuickShareButton(RoundButtonSurface::card(ink()), quickSize, this);
     m_pin = new QuickPinButton(moment.pinned, RoundButtonSurface::card(ink()), quickSize, this);
@@ -93,15 +90,8 @@ QString MomentCard::dateLine(const Moment &moment, const QDateTime &now, const C
 
 void MomentCard::run(MomentAction action)
 {
-    const std::function<void()> *callback = nullptr;
-    switch (action) {
-    case MomentAction::togglePin: callback = &m_callbacks.onTogglePin; break;
-    case MomentAction::focusHero: callback = &m_callbacks.onFocusHero; break;
-    case MomentAction::edit: callback = &m_callbacks.onEdit; break;
-    case MomentAction::share: callback = &m_callbacks.onShare; break;
-    case MomentAction::copyLink: callback = &m_callbacks.onCopyLink; break;
-    case MomentAction::remove: callback = &m_callbacks.onDelete; break;
-    }
+    const auto *callback = action == MomentAction::focusHero ? &m_callbacks.onFocusHero
+                                                             : MomentMenu::callbackFor(m_callbacks, action);
     if (callback && *callback)
         (*callback)();
 }
@@ -120,19 +110,14 @@ QColor MomentCard::surface() const
 
 void MomentCard::setHovered(bool hovered, bool animated)
 {
-    if (hovered == m_hovered)
+    if (!m_hover.set(hovered, animated, reduceMotion()))
         return;
-    m_hovered = hovered;
-    Motion::animateTo(m_hover, hovered ? 1.0 : 0.0, Motion::interaction(reduceMotion()));
-    if (!animated)
-        m_hover.setCurrentTime(m_hover.duration());
     applyHoverLook();
 }
 
 void MomentCard::finishAnimations()
 {
-    if (m_hover.state() == QAbstractAnimation::Running)
-        m_hover.setCurrentTime(m_hover.duration());
+    m_hover.finish();
     m_share->finishAnimations();
     m_pin->finishAnimations();
     TactileCardButton::finishAnimations();
@@ -141,8 +126,7 @@ void MomentCard::finishAnimations()
 
 double MomentCard::hoverProgress() const
 {
-    const QVariant v = m_hover.currentValue();
-    return v.isValid() ? v.toDouble() : 0.0;
+    return m_hover.value();
 }
 
 void MomentCard::applyHoverLook()
@@ -239,7 +223,7 @@ void MomentCard::paintLabel(QPainter &p, const QRectF &faceIn)
     QPainterPath shape;
     shape.addRoundedRect(face, radius, radius);
     p.fillPath(shape, surface());
-    const Border b = border(m_heroFocused, m_hovered, m_moment.pinned, inkColour);
+    const Border b = border(m_heroFocused, m_hover.isHovered(), m_moment.pinned, inkColour);
     PaintKit::innerBorder(p, face, radius, b.color, b.width);
 
     const QRectF content = face.adjusted(padding, padding, -padding, -padding);

@@ -4,6 +4,7 @@
 #include "main/MomentMenu.h"
 #include "model/CivilCalendar.h"
 #include "model/Moment.h"
+#include "motion/HoverProgress.h"
 #include "tokens/SurfacePalette.h"
 
 #include <QDateTime>
@@ -51,7 +52,7 @@ public:
     void run(MomentAction action);
     QColor ink() const;
     QColor surface() const;
-    bool isHovered() const { return m_hovered; }
+    bool isHovered() const { return m_hover.isHovered(); }
     void setHovered(bool hovered, bool animated = true);
     void setCalendar(const CivilCalendar &calendar);
     void setLocale(const QLocale &locale);
@@ -85,8 +86,7 @@ private:
     Callbacks m_callbacks;
     CivilCalendar m_calendar = CivilCalendar::system();
     QLocale m_locale;
-    bool m_hovered = false;
-    QVariantAnimation m_hover;
+    HoverProgress m_hover;
     QuickShareButton *m_share;
     QuickPinButton *m_pin;
     QGraphicsDropShadowEffect *m_shadow;

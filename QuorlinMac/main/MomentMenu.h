@@ -40,4 +40,20 @@ QList<MomentMenuEntry> pillEntries();
 QMenu *build(const QList<MomentMenuEntry> &entries, const std::function<void(MomentAction)> &run,
              const QColor &ink, QWidget *parent);
 
+// The callback a view's `Callbacks` (onTogglePin, onEdit, onShare, onCopyLink, onDelete) holds for an
+// action; null for focusHero, which each view routes itself.
+template <typename Callbacks>
+auto callbackFor(const Callbacks &callbacks, MomentAction action) -> const decltype(callbacks.onEdit) *
+{
+    switch (action) {
+    case MomentAction::togglePin: return &callbacks.onTogglePin;
+    case MomentAction::edit: return &callbacks.onEdit;
+    case MomentAction::share: return &callbacks.onShare;
+    case MomentAction::copyLink: return &callbacks.onCopyLink;
+    case MomentAction::remove: return &callbacks.onDelete;
+    case MomentAction::focusHero: break;
+    }
+    return nullptr;
+}
+
 } // namespace MomentMenu

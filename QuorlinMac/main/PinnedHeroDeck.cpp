@@ -402,15 +402,7 @@ void PinnedHeroDeck::run(MomentAction action)
     const std::optional<Moment> active = activeMoment();
     if (!active)
         return;
-    const std::function<void(const Moment &)> *callback = nullptr;
-    switch (action) {
-    case MomentAction::togglePin: callback = &m_callbacks.onTogglePin; break;
-    case MomentAction::edit: callback = &m_callbacks.onEdit; break;
-    case MomentAction::share: callback = &m_callbacks.onShare; break;
-    case MomentAction::copyLink: callback = &m_callbacks.onCopyLink; break;
-    case MomentAction::remove: callback = &m_callbacks.onDelete; break;
-    case MomentAction::focusHero: break;
-    }
+    const auto *callback = MomentMenu::callbackFor(m_callbacks, action);
     if (callback && *callback)
         (*callback)(*active);
 }

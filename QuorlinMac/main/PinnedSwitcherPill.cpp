@@ -5,7 +5,6 @@
 #include "main/DaysBadge.h"
 #include "main/PaintKit.h"
 #include "model/MomentEngine.h"
-#include "motion/Motion.h"
 #include "symbols/SystemSymbols.h"
 #include "text/Localization.h"
 #include "text/Typography.h"
@@ -45,9 +44,7 @@ PinnedSwitcherPill::PinnedSwitcherPill(const Moment &moment, const QString &titl
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_hover.setStartValue(0.0);
-    m_hover.setEndValue(0.0);
-    connect(&m_hover, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    connect(&m_hover.animation(), &QVariantAnimation::valueChanged, this, [this] { update(); });
     setAccessibleName(title);
 }
 
@@ -90,26 +87,20 @@ void PinnedSwitcherPill::setSelected(bool selected)
 
 void PinnedSwitcherPill::setHovered(bool hovered, bool animated)
 {
-    if (hovered == m_hovered)
+    if (!m_hover.set(hovered, animated, reduceMotion()))
         return;
-    m_hovered = hovered;
-    Motion::animateTo(m_hover, hovered ? 1.0 : 0.0, Motion::interaction(reduceMotion()));
-    if (!animated)
-        m_hover.setCurrentTime(m_hover.duration());
     updateGeometry();
     update();
 }
 
 void PinnedSwitcherPill::finishAnimations()
 {
-    if (m_hover.state() == QAbstractAnimation::Running)
-        m_hover.setCurrentTime(m_hover.duration());
+    m_hover.finish();
 }
 
 double PinnedSwitcherPill::hoverProgress() const
 {
-    const QVariant v = m_hover.currentValue();
-    return v.isValid() ? v.toDouble() : 0.0;
+    return m_hover.value();
 }
 
 void PinnedSwitcherPill::setCalendar(const CivilCalendar &calendar)
@@ -134,7 +125,7 @@ void PinnedSwitcherPill::setLocale(const QLocale &locale)
 
 PinnedSwitcherPill::Look PinnedSwitcherPill::currentLook() const
 {
-    return look(m_moment, m_selected, m_hovered, m_palette, reduceMotion());
+    return look(m_moment, m_selected, m_hover.isHovered(), m_palette, reduceMotion());
 }
 
 QString PinnedSwitcherPill::dayText() const

@@ -3,11 +3,11 @@
 #include "main/MomentMenu.h"
 #include "model/CivilCalendar.h"
 #include "model/Moment.h"
+#include "motion/HoverProgress.h"
 #include "tokens/SurfacePalette.h"
 
 #include <QDateTime>
 #include <QLocale>
-#include <QVariantAnimation>
 #include <QWidget>
 
 #include <functional>
@@ -44,7 +44,7 @@ public:
     const Moment &moment() const { return m_moment; }
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
-    bool isHovered() const { return m_hovered; }
+    bool isHovered() const { return m_hover.isHovered(); }
     void setHovered(bool hovered, bool animated = true);
     void setCalendar(const CivilCalendar &calendar);
     void setLocale(const QLocale &locale);
@@ -80,7 +80,6 @@ private:
     Callbacks m_callbacks;
     CivilCalendar m_calendar = CivilCalendar::system();
     QLocale m_locale;
-    bool m_hovered = false;
     bool m_pressed = false;
-    QVariantAnimation m_hover;
+    HoverProgress m_hover;
 };

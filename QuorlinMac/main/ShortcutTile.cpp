@@ -1,6 +1,5 @@
 #include "main/ShortcutTile.h"
 
-#include "motion/Motion.h"
 #include "symbols/SystemSymbols.h"
 #include "text/Localization.h"
 #include "text/Typography.h"
@@ -21,9 +20,7 @@ ShortcutTile::ShortcutTile(Destination destination, SurfacePalette palette, std:
 {
     setOverflowMargin(2);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_hover.setStartValue(0.0);
-    m_hover.setEndValue(0.0);
-    connect(&m_hover, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    connect(&m_hover.animation(), &QVariantAnimation::valueChanged, this, [this] { update(); });
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_action)
             m_action();
@@ -52,12 +49,8 @@ QString ShortcutTile::symbol(Destination destination)
 
 void ShortcutTile::setHovered(bool hovered, bool animated)
 {
-    if (hovered == m_hovered)
+    if (!m_hover.set(hovered, animated, reduceMotion()))
         return;
-    m_hovered = hovered;
-    Motion::animateTo(m_hover, hovered ? 1.0 : 0.0, Motion::interaction(reduceMotion()));
-    if (!animated)
-        m_hover.setCurrentTime(m_hover.duration());
     update();
 }
 
@@ -69,8 +62,7 @@ void ShortcutTile::setSurfacePalette(SurfacePalette palette)
 
 double ShortcutTile::hoverProgress() const
 {
-    const QVariant v = m_hover.currentValue();
-    return v.isValid() ? v.toDouble() : 0.0;
+    return m_hover.value();
 }
 
 double ShortcutTile::chevronOffset() const
@@ -85,8 +77,7 @@ QColor ShortcutTile::backgroundColor() const
 
 void ShortcutTile::finishAnimations()
 {
-    if (m_hover.state() == QAbstractAnimation::Running)
-        m_hover.setCurrentTime(m_hover.duration());
+    m_hover.finish();
     TactileCardButton::finishAnimations();
 }
 

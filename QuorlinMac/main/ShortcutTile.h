@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/TactileCardButton.h"
+#include "motion/HoverProgress.h"
 #include "shell/Destination.h"
 #include "tokens/SurfacePalette.h"
 
@@ -17,7 +18,7 @@ public:
     static QString symbol(Destination destination);
 
     Destination destination() const { return m_destination; }
-    bool isHovered() const { return m_hovered; }
+    bool isHovered() const { return m_hover.isHovered(); }
     void setHovered(bool hovered, bool animated = true);
     void setSurfacePalette(SurfacePalette palette);
     // How far the chevron has moved right (2 while hovered, never with reduce motion).
@@ -39,6 +40,5 @@ private:
     Destination m_destination;
     SurfacePalette m_palette;
     std::function<void()> m_action;
-    bool m_hovered = false;
-    QVariantAnimation m_hover;
+    HoverProgress m_hover;
 };

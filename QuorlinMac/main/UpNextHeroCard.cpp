@@ -43,15 +43,7 @@ UpNextHeroCard::UpNextHeroCard(const Moment &moment, const QString &title, const
 
 void UpNextHeroCard::run(MomentAction action)
 {
-    const std::function<void()> *callback = nullptr;
-    switch (action) {
-    case MomentAction::togglePin: callback = &m_callbacks.onTogglePin; break;
-    case MomentAction::edit: callback = &m_callbacks.onEdit; break;
-    case MomentAction::share: callback = &m_callbacks.onShare; break;
-    case MomentAction::copyLink: callback = &m_callbacks.onCopyLink; break;
-    case MomentAction::remove: callback = &m_callbacks.onDelete; break;
-    case MomentAction::focusHero: break;
-    }
+    const auto *callback = MomentMenu::callbackFor(m_callbacks, action);
     if (callback && *callback)
         (*callback)();
 }

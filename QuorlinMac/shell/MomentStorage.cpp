@@ -130,17 +130,20 @@ void writeAccountFile(const QString &path, const MomentSnapshotFile &snapshot)
 }
 
 namespace {
-QString stamp(const QDateTime &now)
+// "<path>.unreadable-<UTC stamp>", numbered when that name is taken.
+QString asideName(const QString &path, const QDateTime &now)
 {
-    return now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = path + QStringLiteral(".unreadable-") + now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = base;
+    for (int n = 1; QFile::exists(target); ++n)
+        target = base + QStringLiteral("-%1").arg(n);
+    return target;
 }
-}
+} // namespace
 
 QString moveAside(const QString &path, const QDateTime &now)
 {
-    QString target = path + QStringLiteral(".unreadable-") + stamp(now);
-    for (int n = 1; QFile::exists(target); ++n)
-        target = path + QStringLiteral(".unreadable-") + stamp(now) + QStringLiteral("-%1").arg(n);
+    const QString target = asideName(path, now);
     return QFile::rename(path, target) ? target : QString();
 }
 
@@ -148,10 +151,7 @@ QString keepAside(const QString &folder, const QString &baseName, const QByteArr
 {
     if (!QDir().mkpath(folder))
         return {};
-    const QString path = QDir(folder).filePath(baseName);
-    QString target = path + QStringLiteral(".unreadable-") + stamp(now);
-    for (int n = 1; QFile::exists(target); ++n)
-        target = path + QStringLiteral(".unreadable-") + stamp(now) + QStringLiteral("-%1").arg(n);
+    const QString target = asideName(QDir(folder).filePath(baseName), now);
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return {};

@@ -1,6 +1,5 @@
 #include "window/SidebarRow.h"
 
-#include "motion/Motion.h"
 #include "symbols/SystemSymbols.h"
 #include "text/Localization.h"
 #include "text/Typography.h"
@@ -27,9 +26,7 @@ SidebarRow::SidebarRow(Destination destination, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_hover.setStartValue(0.0);
-    m_hover.setEndValue(0.0);
-    connect(&m_hover, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    connect(&m_hover.animation(), &QVariantAnimation::valueChanged, this, [this] { update(); });
     connect(&Localization::instance(), &Localization::languageChanged, this, [this] {
         setAccessibleName(Text::key(Destinations::title(m_destination)));
         updateGeometry();
@@ -98,18 +95,12 @@ QSize SidebarRow::minimumSizeHint() const
 void SidebarRow::finishAnimations()
 {
     TactileCardButton::finishAnimations();
-    if (m_hover.state() == QAbstractAnimation::Running) {
-        m_hover.setCurrentTime(m_hover.duration());
-        m_hover.stop();
-    }
+    m_hover.finish();
 }
 
 void SidebarRow::setHovered(bool hovered)
 {
-    if (m_hovered == hovered)
-        return;
-    m_hovered = hovered;
-    Motion::animateTo(m_hover, hovered ? 1.0 : 0.0, Motion::interaction(reduceMotion()));
+    m_hover.set(hovered, true, reduceMotion());
 }
 
 void SidebarRow::enterEvent(QEnterEvent *event)
@@ -127,7 +118,7 @@ void SidebarRow::leaveEvent(QEvent *event)
 void SidebarRow::paintLabel(QPainter &painter, const QRectF &face)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    const double hover = m_hover.currentValue().isValid() ? m_hover.currentValue().toDouble() : 0.0;
+    const double hover = m_hover.value();
     if (!m_selected && hover > 0.001) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(Color::withOpacity(m_palette.ink(), 0.055 * hover));

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "components/TactileCardButton.h"
+#include "motion/HoverProgress.h"
 #include "shell/Destination.h"
 #include "tokens/SurfacePalette.h"
-
-#include <QVariantAnimation>
 
 #include <functional>
 #include <optional>
@@ -26,7 +25,7 @@ public:
     QColor badgeForeground() const;
     QColor badgeBackground() const;
     QString badgeText() const;
-    bool isHovered() const { return m_hovered; }
+    bool isHovered() const { return m_hover.isHovered(); }
 
     static constexpr double cornerRadius = 9;
 
@@ -48,6 +47,5 @@ private:
     bool m_selected = false;
     std::optional<int> m_count;
     SurfacePalette m_palette;
-    bool m_hovered = false;
-    QVariantAnimation m_hover;
+    HoverProgress m_hover;
 };

@@ -1,18 +1,15 @@
 #pragma once
 
+#include "common/LocaleIdentifier.h"
+
 #include <QLocale>
 #include <QString>
 
 // Locale rules shared by the catalogues.
 namespace CatalogLocale {
-// The subtags of a locale identifier as given ("en", "zh-Hant", "de_DE.UTF-8"), read with ICU. A QLocale
-// always fills in a region; an identifier keeps "no region" visible.
-struct Parts {
-    QString language;
-    QString script;
-    QString region;
-};
-Parts parts(const QString &identifier);
+// The subtags of a locale identifier as given ("en", "zh-Hant", "de_DE.UTF-8").
+using Parts = LocaleIdentifier::Parts;
+using LocaleIdentifier::parts;
 
 // Chinese texts go to every locale whose language is Chinese, whatever its script or region.
 bool isChinese(const QLocale &locale);

@@ -1,9 +1,7 @@
 #include "cloud/CloudRegion.h"
 
 #include "QuorlinBuildSettings.h"
-
-#include <unicode/locid.h>
-
+#include "common/LocaleIdentifier.h"
 
 namespace {
 QString &apiBaseSlot(CloudRegion region)
@@ -17,24 +15,6 @@ bool isAsciiAlnum(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
-}
-
-// The region subtag of a locale identifier, as ICU parses it; empty when it carries none.
-QString regionOf(const QString &identifier)
-{
-    const QByteArray id = identifier.toUtf8();
-    icu::Locale locale;
-    if (id.contains('_') || id.contains('.') || id.contains('@')) {
-        locale = icu::Locale(id.constData()); // POSIX form: "de_DE.UTF-8"
-    } else {
-        UErrorCode status = U_ZERO_ERROR;
-        locale = icu::Locale::forLanguageTag(id.constData(), status);
-        if (U_FAILURE(status))
-            locale = icu::Locale(id.constData());
-    }
-    if (locale.isBogus())
-        return {};
-    return QString::fromLatin1(locale.getCountry());
 }
 }
 
@@ -62,7 +42,7 @@ std::optional<CloudRegion> CloudRegion::fromRawValue(const QString &raw)
 
 CloudRegion CloudRegion::recommended(const QString &localeIdentifier)
 {
-    const QString region = regionOf(localeIdentifier);
+    const QString region = LocaleIdentifier::parts(localeIdentifier).region;
     if (region.isEmpty())
         return eu;
     for (const char *code : CloudRegionRules::europeanRegionCodes())

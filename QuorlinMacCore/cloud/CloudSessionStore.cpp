@@ -7,6 +7,8 @@
 #include <QEventLoop>
 
 #include <exception>
+#include <optional>
+#include <type_traits>
 
 namespace {
 std::shared_ptr<SecretStore> &storeSlot()
@@ -22,10 +24,15 @@ T blockOn(QCoro::Task<T> task)
     QEventLoop loop;
     bool done = false;
     std::exception_ptr failure;
-    std::optional<T> result;
+    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
     auto runner = [&]() -> QCoro::Task<void> {
         try {
-            result.emplace(co_await task);
+            if constexpr (std::is_void_v<T>) {
+                co_await task;
+                result.emplace(true);
+            } else {
+                result.emplace(co_await task);
+            }
         } catch (...) {
             failure = std::current_exception();
         }
@@ -37,28 +44,8 @@ T blockOn(QCoro::Task<T> task)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (failure)
         std::rethrow_exception(failure);
-    return std::move(*result);
-}
-
-void blockOnVoid(QCoro::Task<void> task)
-{
-    QEventLoop loop;
-    bool done = false;
-    std::exception_ptr failure;
-    auto runner = [&]() -> QCoro::Task<void> {
-        try {
-            co_await task;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    };
-    auto running = runner();
-    if (!done)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (failure)
-        std::rethrow_exception(failure);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*result);
 }
 }
 
@@ -95,5 +82,5 @@ QCoro::Task<void> CloudSessionStore::clearAsync()
 }
 
 std::optional<CloudSession> CloudSessionStore::load() { return blockOn(loadAsync()); }
-void CloudSessionStore::save(const CloudSession &session) { blockOnVoid(saveAsync(session)); }
-void CloudSessionStore::clear() { blockOnVoid(clearAsync()); }
+void CloudSessionStore::save(const CloudSession &session) { blockOn(saveAsync(session)); }
+void CloudSessionStore::clear() { blockOn(clearAsync()); }

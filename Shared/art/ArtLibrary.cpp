@@ -1,11 +1,11 @@
 #include "art/ArtLibrary.h"
 
 #include "art/ArtThemes.h"
+#include "icons/IconTable.h"
 #include "symbols/SystemSymbols.h"
 #include "tokens/Color.h"
 
 #include <QCache>
-#include <QFile>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
@@ -22,17 +22,9 @@ const QHash<QString, QString> &motifs()
 {
     static const QHash<QString, QString> table = [] {
         QHash<QString, QString> out;
-        QFile file(QStringLiteral(":/phosphor/motifs.tsv"));
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            while (!file.atEnd()) {
-                const QString line = QString::fromUtf8(file.readLine()).trimmed();
-                if (line.isEmpty() || line.startsWith(u'#'))
-                    continue;
-                const QStringList fields = line.split(u'\t');
-                if (fields.size() >= 2)
-                    out.insert(fields[0], fields[1]);
-            }
-        }
+        for (const QStringList &fields : IconTable::rows(QStringLiteral(":/phosphor/motifs.tsv")))
+            if (fields.size() >= 2)
+                out.insert(fields[0], fields[1]);
         return out;
     }();
     return table;

@@ -1,7 +1,8 @@
 #include "symbols/SystemSymbols.h"
 
+#include "icons/IconTable.h"
+
 #include <QCache>
-#include <QFile>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -15,14 +16,7 @@ namespace {
 QList<Entry> readTable()
 {
     QList<Entry> entries;
-    QFile file(QStringLiteral(":/phosphor/symbols.tsv"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return entries;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList fields = line.split(u'\t');
+    for (const QStringList &fields : IconTable::rows(QStringLiteral(":/phosphor/symbols.tsv"))) {
         if (fields.size() < 3)
             continue;
         entries.append({fields[0], fields[1], fields[2] == u"fill", fields.size() > 3 ? fields[3].toDouble() : 0.0});

@@ -7,6 +7,8 @@ namespace {
 constexpr StringTable::Row table[] = {
     // Product
     {u"Quorlin", nullptr, u"Quorlin"},
+    {u"Add a moment in Quorlin", nullptr, u"在 Quorlin 中添加时刻"},
+    {u"Keep your next moment on your desktop.", nullptr, u"把下一个时刻留在桌面上。"},
     {u"OK", nullptr, u"好"},
 
     // Destinations

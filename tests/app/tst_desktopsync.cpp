@@ -114,6 +114,26 @@ private slots:
         QCOMPARE(file->moments, laptop.model->moments());
     }
 
+    void editIsQueuedBeforeTheListIsSaved()
+    {
+        FakeCloud cloud;
+        FakeSyncStore store;
+        store.attach(cloud);
+        cloud.addAccount({QStringLiteral("acc"), CloudRegion::eu, {}, {}});
+        Device device;
+        device.model->activateMomentSync(cloud.sessionFor(QStringLiteral("acc")), false);
+        QVERIFY(device.waitIdle());
+        bool queuedFirst = false;
+        connect(device.model.get(), &DesktopModel::momentsChanged, this, [&] {
+            const auto &outbox = device.model->momentSync()->state().outbox;
+            queuedFirst = std::any_of(outbox.keyBegin(), outbox.keyEnd(),
+                                      [](const QString &key) { return key.contains(QStringLiteral("late")); });
+        });
+        device.model->upsert(plain(QStringLiteral("late")));
+        QVERIFY(queuedFirst);
+        QVERIFY(device.waitIdle());
+    }
+
     void requestsDuringARunGiveExactlyOneMorePass()
     {
         FakeCloud cloud;

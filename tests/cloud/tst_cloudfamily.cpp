@@ -1,4 +1,5 @@
 #include "AwaitTask.h"
+#include "CloudTestClient.h"
 #include "FakeCloud.h"
 #include "cloud/CloudSyncClient.h"
 #include "cloud/CloudSyncError.h"
@@ -25,14 +26,7 @@ class TestCloudFamily : public QObject {
 
     QNetworkAccessManager nam;
 
-    CloudSyncClient client(int timeoutMs = 3000)
-    {
-        CloudSyncClient c(&nam);
-        CloudTimeouts t;
-        t.account = timeoutMs;
-        c.setTimeouts(t);
-        return c;
-    }
+    CloudSyncClient client(int timeoutMs = 3000) { return TestSupport::accountClient(&nam, timeoutMs); }
 
     static CloudSession session(CloudRegion region = CloudRegion::eu)
     {

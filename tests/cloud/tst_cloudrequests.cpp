@@ -1,4 +1,5 @@
 #include "AwaitTask.h"
+#include "CloudTestClient.h"
 #include "FakeCloud.h"
 #include "cloud/CloudSyncClient.h"
 #include "cloud/CloudSyncError.h"
@@ -22,11 +23,7 @@ class TestCloudRequests : public QObject {
 
     CloudSyncClient client() const
     {
-        CloudSyncClient c(const_cast<QNetworkAccessManager *>(&nam));
-        CloudTimeouts t;
-        t.account = 3000;
-        c.setTimeouts(t);
-        return c;
+        return TestSupport::accountClient(const_cast<QNetworkAccessManager *>(&nam), 3000);
     }
 
     static QCoro::Task<CloudApi::LocateReply> typed(CloudSyncClient c, CloudRegion region, QByteArray method,

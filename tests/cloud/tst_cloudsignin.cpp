@@ -1,4 +1,5 @@
 #include "AwaitTask.h"
+#include "CloudTestClient.h"
 #include "FakeCloud.h"
 #include "cloud/CloudSyncClient.h"
 #include "cloud/CloudSyncError.h"
@@ -32,14 +33,7 @@ class TestCloudSignIn : public QObject {
 
     QNetworkAccessManager nam;
 
-    CloudSyncClient client(int timeoutMs = 3000)
-    {
-        CloudSyncClient c(&nam);
-        CloudTimeouts t;
-        t.account = timeoutMs;
-        c.setTimeouts(t);
-        return c;
-    }
+    CloudSyncClient client(int timeoutMs = 3000) { return TestSupport::accountClient(&nam, timeoutMs); }
 
 private slots:
     void emails_data()

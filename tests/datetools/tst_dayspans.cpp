@@ -1,3 +1,4 @@
+#include "BerlinCalendar.h"
 #include "datetools/DateTools.h"
 
 #include <QtTest>
@@ -6,13 +7,9 @@ using namespace DateTools;
 
 namespace {
 
-const QTimeZone berlinZone("Europe/Berlin");
-// Built on first use: the zone tables behind a calendar are not ready during static initialisation.
-const CivilCalendar &berlin()
-{
-    static const CivilCalendar calendar(berlinZone);
-    return calendar;
-}
+using TestSupport::berlin;
+using TestSupport::berlinZone;
+
 
 QDateTime at(int y, int m, int d, int h = 0, int min = 0, const QTimeZone &zone = berlinZone)
 {

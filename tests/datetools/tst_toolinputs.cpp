@@ -1,3 +1,4 @@
+#include "BerlinCalendar.h"
 #include "datetools/ToolInputs.h"
 
 #include <QJsonDocument>
@@ -7,13 +8,9 @@ using namespace DateTools;
 
 namespace {
 
-const QTimeZone berlinZone("Europe/Berlin");
-// Built on first use: the zone tables behind a calendar are not ready during static initialisation.
-const CivilCalendar &berlin()
-{
-    static const CivilCalendar calendar(berlinZone);
-    return calendar;
-}
+using TestSupport::berlin;
+using TestSupport::berlinZone;
+
 
 QDateTime local(int y, int m, int d, int h = 0, int min = 0, const QTimeZone &zone = berlinZone)
 {

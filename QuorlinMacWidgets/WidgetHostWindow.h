@@ -1,0 +1,52 @@
+#pragma once
+
+#include "DesktopWidgetFace.h"
+#include "WidgetTimeline.h"
+
+#include "snapshot/AppGroup.h"
+#include "snapshot/WidgetReloadWatcher.h"
+
+#include <QList>
+#include <functional>
+#include <QTimer>
+#include <QWidget>
+
+// Stands in for the system's widget host: one frameless desktop window per size that asks the
+// provider for a timeline, shows each entry from its date on, and asks anew at the end of the
+// timeline or when the application requests a reload of the desktop widget's kind.
+class WidgetHostWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    using Clock = std::function<QDateTime()>;
+
+    WidgetHostWindow(WidgetFamily family, const AppGroup::Paths &paths = AppGroup::paths(),
+                     Clock clock = &QDateTime::currentDateTimeUtc, QWidget *parent = nullptr);
+
+    const QList<WidgetEntry> &entries() const { return m_entries; }
+    qsizetype currentIndex() const { return m_current; }
+    const DesktopWidgetFace &face() const { return *m_face; }
+    // Milliseconds until the next redraw; negative when none is scheduled.
+    int msecsToNextEntry() const { return m_timer.isActive() ? m_timer.remainingTime() : -1; }
+
+    // Builds a new timeline from a fresh snapshot read.
+    void reloadTimeline();
+    // Shows the entry current by the clock; at the end of the timeline asks for a new one.
+    void advance();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    AppGroup::Paths m_paths;
+    Clock m_clock;
+    DesktopWidgetFace *m_face;
+    WidgetReloadWatcher m_watcher;
+    QTimer m_timer;
+    QList<WidgetEntry> m_entries;
+    qsizetype m_current = -1;
+    QPointF m_pressPosition;
+    bool m_dragging = false;
+};
