@@ -9,7 +9,7 @@
 
 class QPainter;
 
-// The text styles of the interface, sized in logical pixels (one spec point is one pixel).
+// The text styles of the interface, sized in logical pixels (one design point is one pixel).
 enum class TextStyle { largeTitle, title, title2, title3, headline, subheadline, body, callout, footnote, caption, caption2 };
 
 enum class FontDesign { standard, rounded, monospaced };

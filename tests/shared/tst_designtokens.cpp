@@ -58,7 +58,7 @@ void TestDesignTokens::hexValue()
 void TestDesignTokens::hexColourIsOpaqueSrgb()
 {
     const QColor colour = Color::quorlinHex(u"#FF6A45");
-    QCOMPARE(colour.spec(), QColor::Rgb);
+    QVERIFY(colour == colour.toRgb()); // already in the RGB model: equality compares the model too
     QCOMPARE(colour, QColor(255, 106, 69));
     QCOMPARE(Color::quorlinHex(u"FFFF6A45"), Color::quorlinHex(u"FF6A45"));
     QCOMPARE(Color::quorlinHex(u"-0"), QColor(0, 0, 0));
