@@ -251,9 +251,8 @@ private:
     CloudSyncClient m_cloud{&m_network};
     std::shared_ptr<PersonalMomentSync> m_momentSync;
     std::optional<CuratedCatalogBundle> m_curatedCatalog;
-    bool m_isSyncingMoments = false;
+    bool m_isSyncingMoments = false; // a sync task runs for the current generation
     bool m_startUpFinished = false;
-    bool m_syncActive = false;    // a sync task runs for the current generation
     bool m_syncRequested = false; // one more pass is wanted
     int m_syncGeneration = 0;     // raised by each cancellation
     int m_retiringRuns = 0;       // cancelled tasks still inside the engine

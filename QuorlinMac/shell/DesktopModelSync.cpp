@@ -153,16 +153,15 @@ void DesktopModel::requestMomentSync(bool reschedule)
         return;
     if (reschedule) {
         m_syncRequested = true;
-        if (m_syncActive)
+        if (m_isSyncingMoments)
             return;
     } else {
-        if (m_syncActive)
+        if (m_isSyncingMoments)
             return;
         m_syncRequested = true;
     }
     setMomentSyncError(std::nullopt);
     setIsSyncingMoments(true);
-    m_syncActive = true;
     m_lastSyncFailure.reset();
     // Started eagerly; the task finishes on its own and frees itself.
     runSyncTask(m_syncGeneration, m_momentSync, *m_cloudSession);
@@ -211,17 +210,15 @@ QCoro::Task<void> DesktopModel::runSyncTask(int generation, std::shared_ptr<Pers
         m_lastSyncFailure = ErrorText::describe(failure);
         setMomentSyncError(m_lastSyncFailure);
     }
-    m_syncActive = false;
     setIsSyncingMoments(false);
     emit syncRunEnded();
 }
 
 void DesktopModel::cancelMomentSync()
 {
-    if (m_syncActive) {
+    if (m_isSyncingMoments) {
         ++m_syncGeneration;
         ++m_retiringRuns;
-        m_syncActive = false;
     }
     m_syncRequested = false;
     setIsSyncingMoments(false);
@@ -231,10 +228,10 @@ QCoro::Task<void> DesktopModel::syncMoments()
 {
     QPointer<DesktopModel> self(this);
     requestMomentSync(false);
-    if (!m_syncActive)
+    if (!m_isSyncingMoments)
         co_return;
     const int generation = m_syncGeneration;
-    while (self && m_syncActive && generation == m_syncGeneration)
+    while (self && m_isSyncingMoments && generation == m_syncGeneration)
         co_await qCoro(this, &DesktopModel::syncRunEnded);
     if (self && generation == m_syncGeneration && m_lastSyncFailure)
         throw std::runtime_error(m_lastSyncFailure->toStdString());

@@ -24,10 +24,7 @@ QByteArray MomentSnapshotFile::toJson() const
     CompactJsonWriter out(qsizetype(moments.size()) * 320 + 64);
     out.beginObject();
     out.key("moments");
-    out.beginArray();
-    for (const Moment &moment : moments)
-        moment.writeJson(out);
-    out.endArray();
+    MomentStorage::writeList(out, moments);
     out.key("samples");
     out.beginArray();
     for (const QString &id : MomentStorage::sortedIds(samples))
@@ -54,13 +51,18 @@ MomentSnapshotFile MomentSnapshotFile::fromJson(const QByteArray &json)
 
 namespace MomentStorage {
 
-QByteArray encodeList(const QList<Moment> &moments)
+void writeList(CompactJsonWriter &out, const QList<Moment> &moments)
 {
-    CompactJsonWriter out(qsizetype(moments.size()) * 320 + 2);
     out.beginArray();
     for (const Moment &moment : moments)
         moment.writeJson(out);
     out.endArray();
+}
+
+QByteArray encodeList(const QList<Moment> &moments)
+{
+    CompactJsonWriter out(qsizetype(moments.size()) * 320 + 2);
+    writeList(out, moments);
     return out.take();
 }
 

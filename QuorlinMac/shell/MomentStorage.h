@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 class CivilCalendar;
+class CompactJsonWriter;
 
 // A failure to read or write the moments on disk, with a text fit for the user.
 class StorageError : public std::runtime_error {
@@ -42,6 +43,7 @@ struct DecodedMomentList {
 namespace MomentStorage {
 
 QByteArray encodeList(const QList<Moment> &moments);
+void writeList(CompactJsonWriter &out, const QList<Moment> &moments);
 DecodedMomentList decodeList(const QByteArray &json);
 QStringList sortedIds(const QSet<QString> &ids);
 

@@ -106,7 +106,7 @@ std::optional<IcuRegex::Match> IcuRegex::firstMatch(const QString &text) const
     return match;
 }
 
-bool IcuRegex::containsMatchIn(const QString &text) const
+bool IcuRegex::test(const QString &text, bool whole) const
 {
     if (!m_pattern || !fitsIcu(text))
         return false;
@@ -115,21 +115,18 @@ bool IcuRegex::containsMatchIn(const QString &text) const
     if (!matcher)
         return false;
     UErrorCode status = U_ZERO_ERROR;
-    const bool found = matcher->find(status);
-    return found && U_SUCCESS(status);
+    const bool matched = whole ? matcher->matches(status) : matcher->find(status);
+    return matched && U_SUCCESS(status);
+}
+
+bool IcuRegex::containsMatchIn(const QString &text) const
+{
+    return test(text, false);
 }
 
 bool IcuRegex::matchesWhole(const QString &text) const
 {
-    if (!m_pattern || !fitsIcu(text))
-        return false;
-    const icu::UnicodeString input = aliasOf(text);
-    icu::RegexMatcher *matcher = matcherFor(m_pattern.get(), m_serial, input);
-    if (!matcher)
-        return false;
-    UErrorCode status = U_ZERO_ERROR;
-    const bool whole = matcher->matches(status);
-    return whole && U_SUCCESS(status);
+    return test(text, true);
 }
 
 QString IcuRegex::removeAll(const QString &text) const

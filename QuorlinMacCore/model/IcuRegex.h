@@ -43,6 +43,8 @@ public:
     QString removeAll(const QString &text) const;
 
 private:
+    // A find anywhere in the text, or a match of the whole text.
+    bool test(const QString &text, bool whole) const;
     std::unique_ptr<icu::RegexPattern> m_pattern;
     quint64 m_serial = 0;
 };
