@@ -1,8 +1,8 @@
-#include "WidgetHostWindow.h"
+#include "QuorlinMacWidgets/WidgetHostWindow.h"
 
-#include "snapshot/SnapshotStore.h"
-#include "snapshot/WidgetCenter.h"
-#include "text/Localization.h"
+#include "QuorlinMacCore/snapshot/SnapshotStore.h"
+#include "QuorlinMacCore/snapshot/WidgetCenter.h"
+#include "QuorlinMacCore/text/Localization.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DesktopWidgetFace.h"
-#include "WidgetTimeline.h"
+#include "QuorlinMacWidgets/DesktopWidgetFace.h"
+#include "QuorlinMacWidgets/WidgetTimeline.h"
 
-#include "snapshot/AppGroup.h"
-#include "snapshot/WidgetReloadWatcher.h"
+#include "QuorlinMacCore/snapshot/AppGroup.h"
+#include "QuorlinMacCore/snapshot/WidgetReloadWatcher.h"
 
 #include <QList>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "WidgetFamily.h"
-#include "WidgetHostWindow.h"
-#include "WidgetPreviews.h"
+#include "QuorlinMacWidgets/WidgetFamily.h"
+#include "QuorlinMacWidgets/WidgetHostWindow.h"
+#include "QuorlinMacWidgets/WidgetPreviews.h"
 
-#include "snapshot/SnapshotStore.h"
-#include "text/Typography.h"
-#include "tokens/VisualEnvironment.h"
+#include "QuorlinMacCore/snapshot/SnapshotStore.h"
+#include "Shared/text/Typography.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

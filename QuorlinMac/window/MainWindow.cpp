@@ -1,15 +1,15 @@
-#include "window/MainWindow.h"
+#include "QuorlinMac/window/MainWindow.h"
 
-#include "shell/DesktopModel.h"
-#include "symbols/SystemSymbols.h"
-#include "text/Localization.h"
-#include "tokens/VisualEnvironment.h"
-#include "window/DesktopSidebar.h"
-#include "window/MomentEditorDialog.h"
-#include "window/MomentsStage.h"
-#include "window/PlaceholderPage.h"
-#include "window/ShareMomentDialog.h"
-#include "window/StageRules.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "Shared/symbols/SystemSymbols.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/tokens/VisualEnvironment.h"
+#include "QuorlinMac/window/DesktopSidebar.h"
+#include "QuorlinMac/window/MomentEditorDialog.h"
+#include "QuorlinMac/window/MomentsStage.h"
+#include "QuorlinMac/window/PlaceholderPage.h"
+#include "QuorlinMac/window/ShareMomentDialog.h"
+#include "QuorlinMac/window/StageRules.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "datetools/TimeZoneTools.h"
+#include "QuorlinMacCore/datetools/TimeZoneTools.h"
 
-#include "datetools/WorkingCalendar.h"
-#include "model/CivilCalendar.h"
-#include "model/CivilDay.h"
-#include "model/WallTime.h"
+#include "QuorlinMacCore/datetools/WorkingCalendar.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/CivilDay.h"
+#include "QuorlinMacCore/model/WallTime.h"
 
 #include <cmath>
 

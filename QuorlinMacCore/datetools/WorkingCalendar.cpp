@@ -1,6 +1,6 @@
-#include "datetools/WorkingCalendar.h"
+#include "QuorlinMacCore/datetools/WorkingCalendar.h"
 
-#include "model/WallTime.h"
+#include "QuorlinMacCore/model/WallTime.h"
 
 #include <cstdlib>
 

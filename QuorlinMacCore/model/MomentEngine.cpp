@@ -1,9 +1,9 @@
-#include "model/MomentEngine.h"
+#include "QuorlinMacCore/model/MomentEngine.h"
 
-#include "model/CivilDay.h"
-#include "model/GregorianMath.h"
-#include "model/LunarCalendar.h"
-#include "model/WallTime.h"
+#include "QuorlinMacCore/model/CivilDay.h"
+#include "QuorlinMacCore/model/GregorianMath.h"
+#include "QuorlinMacCore/model/LunarCalendar.h"
+#include "QuorlinMacCore/model/WallTime.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "model/ShareCodec.h"
+#include "QuorlinMacCore/model/ShareCodec.h"
 
-#include "cloud/CloudSyncError.h"
-#include "common/JsonReader.h"
-#include "model/CivilCalendar.h"
-#include "model/IcuRegex.h"
-#include "model/NewMomentId.h"
-#include "model/WireDates.h"
-#include "themes/ThemeRegistry.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
+#include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/IcuRegex.h"
+#include "QuorlinMacCore/model/NewMomentId.h"
+#include "QuorlinMacCore/model/WireDates.h"
+#include "QuorlinMacCore/themes/ThemeRegistry.h"
 
 #include <QJsonDocument>
 

@@ -1,6 +1,6 @@
-#include "model/WallTime.h"
+#include "QuorlinMacCore/model/WallTime.h"
 
-#include "model/CivilCalendar.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
 
 namespace {
 constexpr qint64 msPerHour = 3600000;

@@ -1,6 +1,6 @@
-#include "model/ZoneOffsets.h"
+#include "QuorlinMacCore/model/ZoneOffsets.h"
 
-#include "model/GregorianMath.h"
+#include "QuorlinMacCore/model/GregorianMath.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,14 +1,14 @@
 // WidgetSnapshot::build: which moments the widget may show, in which order, and what it needs
 // to draw them without the model.
 
-#include "snapshot/WidgetSnapshot.h"
+#include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
 
-#include "model/CivilCalendar.h"
-#include "model/Moment.h"
-#include "model/MomentEngine.h"
-#include "model/WireDates.h"
-#include "snapshot/DateLabelFormatter.h"
-#include "themes/ThemeRegistry.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacCore/model/MomentEngine.h"
+#include "QuorlinMacCore/model/WireDates.h"
+#include "QuorlinMacCore/snapshot/DateLabelFormatter.h"
+#include "QuorlinMacCore/themes/ThemeRegistry.h"
 
 #include <QSet>
 

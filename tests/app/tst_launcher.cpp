@@ -1,6 +1,6 @@
 #include "QuorlinBuildSettings.h"
-#include "shell/QuorlinLauncher.h"
-#include "shell/SingleInstance.h"
+#include "QuorlinMac/entry/QuorlinLauncher.h"
+#include "QuorlinMac/entry/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>

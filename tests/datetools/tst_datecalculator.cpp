@@ -1,4 +1,4 @@
-#include "datetools/DateCalculator.h"
+#include "QuorlinMacCore/datetools/DateCalculator.h"
 
 #include <QSet>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "BerlinCalendar.h"
-#include "datetools/DateTools.h"
+#include "tests/support/BerlinCalendar.h"
+#include "QuorlinMacCore/datetools/DateTools.h"
 
 #include <QtTest>
 

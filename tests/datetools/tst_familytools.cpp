@@ -1,5 +1,5 @@
-#include "BerlinCalendar.h"
-#include "datetools/FamilyTools.h"
+#include "tests/support/BerlinCalendar.h"
+#include "QuorlinMacCore/datetools/FamilyTools.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "BerlinCalendar.h"
-#include "datetools/ToolInputs.h"
+#include "tests/support/BerlinCalendar.h"
+#include "QuorlinMacCore/datetools/ToolInputs.h"
 
 #include <QJsonDocument>
 #include <QtTest>

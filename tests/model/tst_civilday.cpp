@@ -1,7 +1,7 @@
-#include "model/CivilCalendar.h"
-#include "model/CivilDay.h"
-#include "model/Moment.h"
-#include "model/WallTime.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/CivilDay.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacCore/model/WallTime.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "model/CivilCalendar.h"
-#include "model/MomentEngine.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/MomentEngine.h"
 
 #include <QtTest>
 

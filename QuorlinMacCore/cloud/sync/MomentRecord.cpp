@@ -1,9 +1,9 @@
-#include "cloud/sync/MomentRecord.h"
+#include "QuorlinMacCore/cloud/sync/MomentRecord.h"
 
-#include "cloud/sync/PersonalMomentSync.h"
-#include "model/Moment.h"
-#include "model/WireDates.h"
-#include "model/ZoneOffsets.h"
+#include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacCore/model/WireDates.h"
+#include "QuorlinMacCore/model/ZoneOffsets.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
