@@ -10,10 +10,10 @@ namespace {
 // Day numbers this far out still fit the millisecond arithmetic of instants with a wide margin.
 constexpr qint64 maxDayNumber = qint64(1) << 36;
 
-// The instant that shows the wall time of `ms` on day `day`. The start of a day steps to the start of
-// the other day: where a zone skips midnight the first instant's clock (01:00 in Cairo on
-// 1995-04-28) is no time of day of its own, and carrying it over would push the other day's
-// result past that day's start.
+// The instant that shows the wall time of `ms` on day `day`. The start of a day gives the start of
+// the target day: where a zone skips midnight the first instant's clock (01:00 in Cairo on
+// 1995-04-28) is no time of day of its own, and carrying it over would put the result past the
+// target day's start.
 std::optional<QDateTime> onDay(qint64 day, qint64 ms, const CivilCalendar &calendar)
 {
     if (std::llabs(day) > maxDayNumber)
