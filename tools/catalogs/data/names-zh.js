@@ -74,6 +74,7 @@ module.exports = {
   'day-of-nuzul-al-quran': '古兰经降世日',
   'vesak-day': '卫塞节',
   'deepavali': '屠妖节',
+  'thaipusam': '大宝森节',
   'malaysia-day': '马来西亚日',
   'yang-di-pertuan-agongs-birthday': '最高元首诞辰',
   'nyepi': '静居日',
@@ -95,6 +96,7 @@ module.exports = {
   'vietnam-culture-day': '越南文化日',
   'day-of-valor': '英勇日',
   'national-heroes-day': '国家英雄日',
+  'ninoy-aquino-day': '尼诺伊·阿基诺纪念日',
   'bonifacio-day': '博尼法西奥纪念日',
   'rizal-day': '黎刹纪念日',
   'republic-day': '共和国日',
@@ -207,6 +209,7 @@ module.exports = {
   // Europe
   'early-may-bank-holiday': '五月初银行假日',
   'spring-bank-holiday': '春季银行假日',
+  'summer-bank-holiday': '夏季银行假日',
   'st-brigids-day': '圣布里吉德节',
   'st-patricks-day': '圣帕特里克节',
   'may-bank-holiday': '五月公共假日',
