@@ -8,7 +8,8 @@ const officialYears = [2025, 2026];
 const notices = [
   '2025: 国务院办公厅关于2025年部分节假日安排的通知 (State Council General Office, November 2024).',
   '2026: 国务院办公厅关于2026年部分节假日安排的通知 (State Council General Office, November 2025).',
-  'From 2027: statutory days of 全国年节及纪念日放假办法 (2024 revision), estimated until the year\'s notice is published.',
+  'From 2027: statutory days of 全国年节及纪念日放假办法 (2024 revision), estimated: no schedule has been published yet.',
+  'The breaks and make-up working days of those years appear when the State Council publishes the year\'s schedule; the curated download brings it.',
 ];
 
 const keyByName = {

@@ -19,6 +19,7 @@ const Rows = require('./rows');
 const { FLAG, addDays } = rules;
 const featured = require('./data/featured');
 const themes = require('./data/themes');
+const overrides = require('./data/overrides');
 
 const FIRST_YEAR = 2025;
 const LAST_YEAR = 2030;
@@ -127,6 +128,10 @@ function fromDateHolidays(cc) {
   }
   if (cc === 'TW') taiwan.amend(rows, { FIRST_YEAR, LAST_YEAR, FLAG, noteTitle });
   if (cc === 'HK') hongKong.amend(rows, { FIRST_YEAR, LAST_YEAR, FLAG });
+  rules.applyOverrides(cc, rows, overrides);
+  const { add, observe } = rules.weekendSubstitutes(cc, rows.byDay());
+  for (const [d, key] of observe) rows.set(d, key, FLAG.observance, rows.get(d, key).estimated);
+  for (const [d, key, flag] of add) rows.add(d, key, flag, rows.all().some((r) => r.key === key && r.estimated && Math.abs(new Date(r.ymd) - new Date(d)) < 5 * 86400000));
   return rows;
 }
 
@@ -168,6 +173,7 @@ function objectLines(obj, inner) {
 }
 
 function main() {
+  for (const [k, t] of Object.entries(overrides.titles)) noteTitle(k, t);
   const pkg = require('./pkgversion');
   const holidaysByRegion = {};
   const estFrom = {};

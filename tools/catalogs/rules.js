@@ -75,7 +75,7 @@ function subdivisionShare(taken) {
 //            then being a working day.
 const WEEKEND_RULES = {
   // Labour Code art. 154(2): the first working day after; not for the Easter days.
-  BG: { kind: 'next', except: ['good-friday', 'holy-saturday', 'easter-sunday', 'easter-monday'] },
+  BG: { kind: 'next', except: ['good-friday', 'easter-saturday', 'easter-sunday', 'easter-monday'] },
   // Cabinet resolutions on substitution holidays: the next working day after the holiday or its run.
   TH: { kind: 'next', except: [] },
   // Law No. 7651/1992 on official holidays, art. 2: the Monday after; the Easter Mondays are holidays themselves.
@@ -89,7 +89,7 @@ const WEEKEND_RULES = {
 };
 
 // `days` maps 'YYYY-MM-DD' → array of { key, flag } for one country over all years; returns the rows
-// to add as [ymd, key, flag] and the holiday days that become working days (a moved weekday holiday).
+// to add as [ymd, key, flag] and the holidays that become observances (a weekday holiday moved away).
 function weekendSubstitutes(cc, days) {
   const rule = WEEKEND_RULES[cc];
   if (!rule) return { add: [], observe: [] };
@@ -140,7 +140,63 @@ function weekendSubstitutes(cc, days) {
   return { add, observe };
 }
 
+const KIND = { observance: FLAG.observance, publicHoliday: FLAG.publicHoliday, dayOff: FLAG.dayOff, workingDay: FLAG.workingDay };
+
+function inYears(ymd, years) { const y = +ymd.slice(0, 4); return y >= years[0] && y <= years[1]; }
+
+// Applies the corrections of data/overrides.js that concern `cc` to `rows` (a RegionRows): announced
+// dates first, so that the others see them, then the rest in order.
+function applyOverrides(cc, rows, overrides) {
+  const mine = overrides.filter((x) => x.region === cc);
+  for (const o of mine.filter((x) => x.op === 'dates').concat(mine.filter((x) => x.op !== 'dates'))) {
+    if (!o.source) throw new Error(`${cc}: override without a source`);
+    const kind = o.kind === undefined ? undefined : KIND[o.kind];
+    if (o.kind !== undefined && kind === undefined) throw new Error(`${cc}: unknown kind ${o.kind}`);
+    if (o.op === 'add') {
+      const days = o.date ? [o.date] : yearsOf(o.years).map((y) => `${y}-${o.md.slice(0, 2)}-${o.md.slice(2)}`);
+      for (const d of days) rows.set(d, o.key, kind, !!o.estimated);
+    } else if (o.op === 'drop') {
+      for (const r of rows.all()) {
+        if (r.key === o.key && inYears(r.ymd, o.years) && (!o.md || r.ymd.slice(5).replace('-', '') === o.md)) rows.remove(r.ymd, r.key);
+      }
+    } else if (o.op === 'dates') {
+      const years = new Set(o.days.map(([d]) => d.slice(0, 4)));
+      for (const r of rows.all()) if (r.key === o.key && years.has(r.ymd.slice(0, 4))) rows.remove(r.ymd, r.key);
+      for (const [d, k] of o.days) {
+        if (KIND[k] === undefined) throw new Error(`${cc}: unknown kind ${k}`);
+        rows.set(d, o.key, KIND[k], false);
+      }
+    } else if (o.op === 'eve') {
+      const held = rows.all().filter((r) => r.key === o.of && inYears(r.ymd, o.years) && r.flag !== FLAG.workingDay);
+      for (const r of held) {
+        if (held.some((x) => x.ymd === addDays(r.ymd, -1))) continue;
+        rows.set(addDays(r.ymd, -1), o.key, kind, r.estimated);
+      }
+    } else if (o.op === 'observe') {
+      const all = rows.all();
+      for (const r of all) {
+        if (!inYears(r.ymd, o.years) || (o.key && r.key !== o.key)) continue;
+        // A holiday the source moves off a weekend comes twice; the day itself is the one to mark.
+        const moved = all.some((x) => x.key === r.key && x.flag === FLAG.publicHoliday && x.ymd < r.ymd && x.ymd >= addDays(r.ymd, -3));
+        if (r.flag === FLAG.publicHoliday && !moved) rows.set(r.ymd, r.key, FLAG.observance, r.estimated);
+        else if (r.flag !== FLAG.observance) rows.remove(r.ymd, r.key);
+      }
+    } else if (o.op === 'confirm') {
+      for (const r of rows.all()) if (r.key === o.key && inYears(r.ymd, o.years)) rows.set(r.ymd, r.key, r.flag, false);
+    } else {
+      throw new Error(`${cc}: unknown override ${o.op}`);
+    }
+  }
+}
+
+function yearsOf(range) {
+  const out = [];
+  for (let y = range[0]; y <= range[1]; y++) out.push(y);
+  return out;
+}
+
 module.exports = {
+  applyOverrides,
   FLAG, addDays, weekday, isDayOffType, wholeDays, subdivisionShare, weekendSubstitutes,
   SUBDIVISION_CHECK, BASE_SUBDIVISION, MAJORITY_AS_HOLIDAY, WEEKEND_RULES,
 };
