@@ -13,6 +13,7 @@ const zhNames = require('./data/names-zh');
 const china = require('./china');
 const taiwan = require('./taiwan');
 const hongKong = require('./hongkong');
+const india = require('./india');
 const rules = require('./rules');
 const Rows = require('./rows');
 
@@ -128,6 +129,12 @@ function fromDateHolidays(cc) {
   }
   if (cc === 'TW') taiwan.amend(rows, { FIRST_YEAR, LAST_YEAR, FLAG, noteTitle });
   if (cc === 'HK') hongKong.amend(rows, { FIRST_YEAR, LAST_YEAR, FLAG });
+  if (cc === 'IN') {
+    const listed = new Set(overrides.filter((o) => o.region === 'IN' && o.date).map((o) => o.date.slice(0, 4)));
+    for (let y = FIRST_YEAR; y <= LAST_YEAR; y++) {
+      if (!listed.has(String(y))) for (const [d, key] of india.estimate(y)) rows.add(d, key, FLAG.publicHoliday, true);
+    }
+  }
   rules.applyOverrides(cc, rows, overrides);
   const { add, observe } = rules.weekendSubstitutes(cc, rows.byDay());
   for (const [d, key] of observe) rows.set(d, key, FLAG.observance, rows.get(d, key).estimated);
@@ -204,8 +211,16 @@ function main() {
     'astronomy-engine': `astronomy-engine ${pkg('astronomy-engine')} (npm): eclipses and oppositions of the featured sky events. MIT; see LICENSES/astronomy-engine.txt`,
     'CN': china.notices.join(' '),
     'TW': taiwan.notice,
+    'IN': india.notice,
     'zh-Hans': 'Chinese titles and region names written for this catalogue',
   };
+  // Each region's corrections and weekend rule, with the law they follow.
+  for (const { code } of regions.list) {
+    const notes = [];
+    if (rules.WEEKEND_RULES[code]) notes.push('Weekend substitutes: ' + rules.WEEKEND_RULES[code].source + '.');
+    for (const o of overrides) if (o.region === code && !notes.includes(o.source + '.')) notes.push(o.source + '.');
+    if (notes.length) sources[code] = (sources[code] ? sources[code] + ' ' : '') + notes.join(' ');
+  }
   const flags = { '0': 'observance', '1': 'publicHoliday', '2': 'dayOff', '3': 'workingDay', 'estimated': 'fourth element 1: the date is estimated (month-sighted or not yet announced)' };
 
   const holidays = {

@@ -75,17 +75,17 @@ function subdivisionShare(taken) {
 //            then being a working day.
 const WEEKEND_RULES = {
   // Labour Code art. 154(2): the first working day after; not for the Easter days.
-  BG: { kind: 'next', except: ['good-friday', 'easter-saturday', 'easter-sunday', 'easter-monday'] },
+  BG: { kind: 'next', source: 'Bulgaria: Labour Code art. 154(2)', except: ['good-friday', 'easter-saturday', 'easter-sunday', 'easter-monday'] },
   // Cabinet resolutions on substitution holidays: the next working day after the holiday or its run.
-  TH: { kind: 'next', except: [] },
+  TH: { kind: 'next', source: 'Thailand: Cabinet resolutions on substitution holidays', except: [] },
   // Law No. 7651/1992 on official holidays, art. 2: the Monday after; the Easter Mondays are holidays themselves.
-  AL: { kind: 'monday', except: ['catholic-easter', 'orthodox-easter', 'new-years-day'] },
+  AL: { kind: 'monday', source: 'Albania: Law No. 7651/1992 on official holidays, art. 2', except: ['catholic-easter', 'orthodox-easter', 'new-years-day'] },
   // Memorial-day regulation and the DGPA calendar rules; the New Year break has its own rule.
-  TW: { kind: 'friSun', except: ['chinese-new-year'] },
+  TW: { kind: 'friSun', source: 'Taiwan: DGPA rules for the office calendar (memorial days and festivals on a Saturday: the Friday before; on a Sunday: the Monday after)', except: ['chinese-new-year'] },
   // Council of Ministers decisions: Founding Day and National Day only.
-  SA: { kind: 'thuSun', only: ['founding-day', 'national-day'] },
+  SA: { kind: 'thuSun', source: 'Saudi Arabia: Council of Ministers decisions on Founding Day and National Day', only: ['founding-day', 'national-day'] },
   // Código del Trabajo art. 65 as reformed in December 2016 (Registro Oficial 906).
-  EC: { kind: 'ecuador', except: ['new-years-day', 'christmas-day', 'carnival', 'shrove-tuesday', 'good-friday'] },
+  EC: { kind: 'ecuador', source: 'Ecuador: Labour Code art. 65 as reformed in 2016 (Registro Oficial 906)', except: ['new-years-day', 'christmas-day', 'carnival', 'shrove-tuesday', 'good-friday'] },
 };
 
 // `days` maps 'YYYY-MM-DD' → array of { key, flag } for one country over all years; returns the rows

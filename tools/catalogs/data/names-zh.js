@@ -61,6 +61,7 @@ module.exports = {
   // Korea
   'independence-movement-day': '三一节',
   'memorial-day': '阵亡将士纪念日',
+  'hyeonchungil': '显忠日',
   'national-liberation-day': '光复节',
   'national-foundation-day': '开天节',
   'hangul-day': '韩文日',

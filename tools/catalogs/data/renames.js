@@ -63,6 +63,8 @@ module.exports = {
   'TW|National Day / Double Tenth Day': { key: 'double-tenth-day', en: 'Double Tenth Day' },
   'Korean New Year': { key: 'korean-new-year', en: 'Seollal', mainDay: 1 },
   'Korean Thanksgiving': { key: 'chuseok', en: 'Chuseok', mainDay: 1 },
+  // Hyeonchungil has its own Chinese name (显忠日), so it cannot share the US Memorial Day's key.
+  'KR|Memorial Day': { key: 'hyeonchungil', en: 'Memorial Day' },
   'KR|Liberation Day': { key: 'national-liberation-day', en: 'National Liberation Day' },
   'Vietnamese New Year': { key: 'vietnamese-new-year', en: 'Tết' },
   'Vietnamese New Year Holidays': { key: 'vietnamese-new-year', flag: 2 },
