@@ -188,7 +188,8 @@ private slots:
         QTest::newRow("AE laylat al-mi'raj") << "AE" << QDate(2025, 1, 27) << "laylat-al-mi-raj" << "observance";
         QTest::newRow("AE arafat day") << "AE" << QDate(2025, 6, 5) << "arafat-day" << "publicHoliday";
         QTest::newRow("AE 3 december") << "AE" << QDate(2025, 12, 3) << "national-day" << "dayOff";
-        QTest::newRow("SK 8 may 2025 worked") << "SK" << QDate(2025, 5, 8) << "" << "notOff";
+        QTest::newRow("SK 8 may 2026 worked") << "SK" << QDate(2026, 5, 8) << "" << "notOff";
+        QTest::newRow("SK 15 september 2026 worked") << "SK" << QDate(2026, 9, 15) << "" << "notOff";
         QTest::newRow("SK 8 may 2028") << "SK" << QDate(2028, 5, 8) << "victory-over-fascism-day" << "publicHoliday";
         QTest::newRow("SK 15 september 2027") << "SK" << QDate(2027, 9, 15) << "day-of-our-lady-of-the-seven-sorrows" << "publicHoliday";
         QTest::newRow("HK easter monday 2026") << "HK" << QDate(2026, 4, 6) << "easter-monday" << "publicHoliday";

@@ -14,7 +14,7 @@ const LUNAR = [
   ['ram-navami', 0, 9, 12, 0],
   ['mahavir-jayanti', 0, 13, 6.5, 0],
   ['buddha-purnima', 1, 15, 6.5, 0],
-  ['janmashtami', 4, 23, 24, 0],
+  ['janmashtami', 4, 23, 6.5, 0],
   ['dussehra', 6, 10, 14.5, 0],
   ['deepavali', 6, 30, 18.5, 0],
   ['guru-nanak-jayanti', 7, 15, 6.5, 0],

@@ -80,8 +80,8 @@ module.exports = [
   { region: 'AE', op: 'add', md: '1203', key: 'national-day', kind: 'dayOff', years: ALL, source: 'UAE: Cabinet resolution on official holidays (2019): National Day, 2 and 3 December' },
 
   // Slovakia
-  { region: 'SK', op: 'add', md: '0508', key: 'victory-over-fascism-day', kind: 'publicHoliday', years: [2027, 2030], source: 'Slovakia: Act No. 241/1993 on public holidays as amended by the 2024 consolidation act: 8 May and 15 September are working days in 2025 and 2026 only' },
-  { region: 'SK', op: 'add', md: '0915', key: 'day-of-our-lady-of-the-seven-sorrows', kind: 'publicHoliday', years: [2027, 2030], source: 'Slovakia: Act No. 241/1993 as amended by the 2024 consolidation act' },
+  { region: 'SK', op: 'add', md: '0508', key: 'victory-over-fascism-day', kind: 'publicHoliday', years: [2027, 2030], source: 'Slovakia: Act No. 241/1993 on public holidays as amended by the 2025 consolidation act: 8 May and 15 September are working days in 2026 only, days off again from 2027' },
+  { region: 'SK', op: 'add', md: '0915', key: 'day-of-our-lady-of-the-seven-sorrows', kind: 'publicHoliday', years: [2027, 2030], source: 'Slovakia: Act No. 241/1993 as amended by the 2025 consolidation act' },
 
   // India: the gazetted holidays of central government offices
   ...[

@@ -161,3 +161,21 @@ test('every shipped override names its source and a known kind', () => {
     for (const [, k] of o.days || []) assert.ok(kinds.has(k), JSON.stringify(o));
   }
 });
+
+test('India\'s reckoned holidays match the published lists of 2025 and 2026', () => {
+  const india = require('../india');
+  const listed = new Map(overrides.filter((o) => o.region === 'IN').map((o) => [`${o.key} ${o.date.slice(0, 4)}`, o.date]));
+  // Known misses: Holika Dahan 2026 kept a day late for the eclipse, Bakrid 2026 sighted a day early.
+  const misses = new Set(['holi 2026', 'eid-al-adha 2026']);
+  let compared = 0;
+  for (const year of [2025, 2026]) {
+    for (const [date, key] of india.lunarDays(year).concat(india.islamicDays(year))) {
+      const want = listed.get(`${key} ${year}`);
+      if (!want) continue;
+      compared += 1;
+      if (misses.has(`${key} ${year}`)) assert.equal(Math.abs(new Date(date) - new Date(want)), 86400000, `${key} ${year}`);
+      else assert.equal(date, want, `${key} ${year}`);
+    }
+  }
+  assert.equal(compared, 24);
+});
