@@ -3,6 +3,7 @@
 // them, statutory holidays computed from the lunar calendar and solar terms for the years after.
 const chineseDays = require('chinese-days');
 const offDays = require('chinese-days/dist/chinese-days.json');
+const { addDays } = require('./rules');
 
 const officialYears = [2025, 2026];
 const notices = [
@@ -30,10 +31,6 @@ const titles = {
 
 function lunar(lunarYear, md) { return chineseDays.getSolarDateFromLunar(`${lunarYear}-${md}`).date; }
 
-function addDays(ymd, n) {
-  const d = new Date(Date.UTC(+ymd.slice(0, 4), +ymd.slice(5, 7) - 1, +ymd.slice(8, 10) + n));
-  return d.toISOString().slice(0, 10);
-}
 
 // The day each holiday is shown on; the other days of its break are days off.
 function mainDays(year) {

@@ -94,9 +94,10 @@ function holidaysOf(cc, year) {
   return out.concat(most);
 }
 
+const TYPE_RANK = { public: 3, bank: 2, optional: 1 };
+
 function fromDateHolidays(cc) {
   const rows = new RegionRows();
-  const TYPE_RANK = { public: 3, bank: 2, optional: 1 };
   for (let year = FIRST_YEAR - 1; year <= LAST_YEAR; year++) {
     const entries = holidaysOf(cc, year).map((e) => ({ ...e, resolved: resolveName(cc, e.h.name) })).filter((e) => e.resolved);
     // Of the entries a key has within a few days (Brazil's carnival runs from Saturday to a half
@@ -138,7 +139,10 @@ function fromDateHolidays(cc) {
   rules.applyOverrides(cc, rows, overrides);
   const { add, observe } = rules.weekendSubstitutes(cc, rows.byDay());
   for (const [d, key] of observe) rows.set(d, key, FLAG.observance, rows.get(d, key).estimated);
-  for (const [d, key, flag] of add) rows.add(d, key, flag, rows.all().some((r) => r.key === key && r.estimated && Math.abs(new Date(r.ymd) - new Date(d)) < 5 * 86400000));
+  // A substitute day is as estimated as the holiday it stands in for.
+  const all = rows.all();
+  const estimatedNear = (key, d) => all.some((r) => r.key === key && r.estimated && Math.abs(new Date(r.ymd) - new Date(d)) < 5 * 86400000);
+  for (const [d, key, flag] of add) rows.add(d, key, flag, estimatedNear(key, d));
   return rows;
 }
 

@@ -1,6 +1,5 @@
 'use strict';
 // The rows of one country, one per key and day, by year: [monthDay, key, flag] plus the estimated mark.
-const { addDays } = require('./rules');
 
 const RANK = { 1: 3, 2: 2, 3: 1, 0: 0 };
 
@@ -10,8 +9,6 @@ class RegionRows {
     this.lastYear = lastYear;
     this.byYear = new Map();
   }
-
-  static addDays(ymd, n) { return addDays(ymd, n); }
 
   static id(ymd, key) { return ymd.slice(5, 7) + ymd.slice(8, 10) + '|' + key; }
 

@@ -3,15 +3,12 @@
 // the rule source does not hold yet. A memorial day on a Saturday is made up on the Friday before, one
 // on a Sunday on the Monday after, as the DGPA calendars of 2025 did.
 const chineseDays = require('chinese-days');
+const { addDays } = require('./rules');
 
 const notice = 'TW: 紀念日及節日實施條例, as amended and promulgated 28 May 2025 (華總一義字第11400053171號): '
   + 'Teachers\' Day, Retrocession Day and Constitution Day off from 2025; Labour Day and the day before '
   + 'Chinese New Year\'s Eve off from 2026.';
 
-function addDays(ymd, n) {
-  const d = new Date(Date.UTC(+ymd.slice(0, 4), +ymd.slice(5, 7) - 1, +ymd.slice(8, 10) + n));
-  return d.toISOString().slice(0, 10);
-}
 
 // Children's Day and Tomb Sweeping Day on the same day: the day before is off, or the day after when
 // they fall on a Thursday (DGPA rules for the office calendar).
