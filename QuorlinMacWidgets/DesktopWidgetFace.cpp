@@ -1,16 +1,16 @@
-#include "DesktopWidgetFace.h"
+#include "QuorlinMacWidgets/DesktopWidgetFace.h"
 
-#include "FaceModel.h"
+#include "QuorlinMacWidgets/FaceModel.h"
 
-#include "art/ArtIcon.h"
-#include "art/ArtLibrary.h"
-#include "art/ArtThemes.h"
-#include "art/SceneArt.h"
-#include "symbols/SystemSymbols.h"
-#include "text/Localization.h"
-#include "text/Typography.h"
-#include "tokens/Color.h"
-#include "tokens/VisualEnvironment.h"
+#include "Shared/art/ArtIcon.h"
+#include "Shared/art/ArtLibrary.h"
+#include "Shared/art/ArtThemes.h"
+#include "Shared/art/SceneArt.h"
+#include "Shared/symbols/SystemSymbols.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/text/Typography.h"
+#include "Shared/tokens/Color.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
-#include "FaceModel.h"
+#include "QuorlinMacWidgets/FaceModel.h"
 
-#include "tokens/Color.h"
+#include "Shared/tokens/Color.h"
 
 namespace FaceModel {
 

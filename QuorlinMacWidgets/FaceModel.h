@@ -1,10 +1,10 @@
 #pragma once
 
-#include "WidgetFamily.h"
+#include "QuorlinMacWidgets/WidgetFamily.h"
 
-#include "model/CivilCalendar.h"
-#include "snapshot/WidgetSnapshot.h"
-#include "tokens/SurfacePalette.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
+#include "Shared/tokens/SurfacePalette.h"
 
 #include <QColor>
 #include <QDateTime>

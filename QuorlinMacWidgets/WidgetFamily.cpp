@@ -1,4 +1,4 @@
-#include "WidgetFamily.h"
+#include "QuorlinMacWidgets/WidgetFamily.h"
 
 namespace WidgetFamilies {
 

@@ -1,8 +1,8 @@
-#include "WidgetPreviews.h"
+#include "QuorlinMacWidgets/WidgetPreviews.h"
 
-#include "DesktopWidgetFace.h"
+#include "QuorlinMacWidgets/DesktopWidgetFace.h"
 
-#include "render/OffscreenRender.h"
+#include "Shared/render/OffscreenRender.h"
 
 #include <QDir>
 

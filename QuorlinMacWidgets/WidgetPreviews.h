@@ -1,9 +1,9 @@
 #pragma once
 
-#include "WidgetFamily.h"
+#include "QuorlinMacWidgets/WidgetFamily.h"
 
-#include "model/CivilCalendar.h"
-#include "snapshot/WidgetSnapshot.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
 
 #include <QDateTime>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "WidgetTimeline.h"
+#include "QuorlinMacWidgets/WidgetTimeline.h"
 
 #include <algorithm>
 

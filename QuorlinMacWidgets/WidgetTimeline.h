@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/CivilCalendar.h"
-#include "snapshot/WidgetSnapshot.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
 
 #include <QDateTime>
 #include <QList>

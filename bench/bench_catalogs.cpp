@@ -1,8 +1,8 @@
 // Cost of the catalogues as the app meets them: loading the shipped files at start-up, and the
 // next 365 days of holidays of one region (the Explore list of a followed country).
-#include "catalogs/CuratedDataSync.h"
-#include "catalogs/FeaturedCatalog.h"
-#include "catalogs/HolidayCatalog.h"
+#include "QuorlinMacCore/catalogs/CuratedDataSync.h"
+#include "QuorlinMacCore/catalogs/FeaturedCatalog.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,13 +2,13 @@
 // moments. Each sample is a fresh process (this program run with --child), so nothing is warm but
 // the file cache. Reports the time from the child's entry to the end of the first paint of the
 // moments page, and the time from spawning the process to that paint. Target: under 250 ms.
-#include "model/Moment.h"
-#include "shell/DesktopModel.h"
-#include "shell/MomentStorage.h"
-#include "shell/UserDefaults.h"
-#include "window/DesktopEnvironment.h"
-#include "window/MainWindow.h"
-#include "window/MomentsStage.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacState/MomentStorage.h"
+#include "QuorlinMacState/UserDefaults.h"
+#include "QuorlinMac/window/DesktopEnvironment.h"
+#include "QuorlinMac/window/MainWindow.h"
+#include "QuorlinMac/window/MomentsStage.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // Cost of the date calculators: a day span must cost the same whatever its length (weekends are
 // counted from whole weeks), and the holiday sets are walked once.
-#include "datetools/DateTools.h"
-#include "datetools/FamilyTools.h"
-#include "datetools/ToolInputs.h"
+#include "QuorlinMacCore/datetools/DateTools.h"
+#include "QuorlinMacCore/datetools/FamilyTools.h"
+#include "QuorlinMacCore/datetools/ToolInputs.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Start-up of the desktop model with 10,000 stored moments, and one upsert with its snapshot publish.
-#include "model/CivilCalendar.h"
-#include "shell/DesktopModel.h"
-#include "shell/MomentStorage.h"
-#include "shell/UserDefaults.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacState/MomentStorage.h"
+#include "QuorlinMacState/UserDefaults.h"
 
 #include <benchmark/benchmark.h>
 

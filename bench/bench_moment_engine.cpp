@@ -1,9 +1,9 @@
 // Next occurrence, day count and ordering of a large moment list, as every redraw of the lists,
 // the menu bar and the widget snapshot does it. Target: 10,000 moments in under 30 ms, lunar
 // moments within 5x of Gregorian ones.
-#include "model/CivilCalendar.h"
-#include "model/MomentEngine.h"
-#include "model/MomentOrdering.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/MomentEngine.h"
+#include "QuorlinMacCore/model/MomentOrdering.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Quick add: parsing 10,000 mixed English and Chinese lines (timed and all-day dates, lunar dates,
 // weekdays, amounts ahead, keyword titles and lines that give nothing). Target: under 100 ms for
 // all 10,000 lines.
-#include "model/CivilCalendar.h"
-#include "model/QuickAddParser.h"
-#include "model/ShareCodec.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/QuickAddParser.h"
+#include "QuorlinMacCore/model/ShareCodec.h"
 
 #include <benchmark/benchmark.h>
 

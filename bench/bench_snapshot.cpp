@@ -1,11 +1,11 @@
 // Building and storing the widget snapshot for large moment lists.
 // Target: build + store under 10 ms for 1,000 moments.
 
-#include "model/CivilCalendar.h"
-#include "model/Moment.h"
-#include "snapshot/AppGroup.h"
-#include "snapshot/SnapshotStore.h"
-#include "snapshot/WidgetSnapshot.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacCore/snapshot/AppGroup.h"
+#include "QuorlinMacCore/snapshot/SnapshotStore.h"
+#include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 // Personal sync of 10,000 queued changes to the loopback fake server: time per round and in all.
 // Target: under 3 s in all. A timing program rather than a Google Benchmark case: the run needs
 // the event loop and a fresh engine and server each time.
-#include "AwaitTask.h"
-#include "FakeCloud.h"
-#include "FakeSyncStore.h"
-#include "cloud/CloudSyncClient.h"
-#include "cloud/sync/PersonalMomentSync.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/FakeCloud.h"
+#include "tests/support/FakeSyncStore.h"
+#include "QuorlinMacCore/cloud/CloudSyncClient.h"
+#include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

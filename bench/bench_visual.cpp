@@ -1,7 +1,7 @@
 // Cost of the generated artwork and of symbols: a first render of a picture, a cached one, and a
 // tinted symbol, at the device-pixel ratio 2 that previews and share cards use.
-#include "art/ArtLibrary.h"
-#include "symbols/SystemSymbols.h"
+#include "Shared/art/ArtLibrary.h"
+#include "Shared/symbols/SystemSymbols.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,12 +1,12 @@
-#include "menubar/MenuBarExtra.h"
+#include "QuorlinMac/menubar/MenuBarExtra.h"
 
-#include "menubar/MenuLabel.h"
-#include "menubar/MenuPopover.h"
-#include "menubar/PreferencesWindow.h"
-#include "shell/DesktopModel.h"
-#include "text/Localization.h"
-#include "text/Typography.h"
-#include "tokens/VisualEnvironment.h"
+#include "QuorlinMac/menubar/MenuLabel.h"
+#include "QuorlinMac/menubar/MenuPopover.h"
+#include "QuorlinMac/menubar/PreferencesWindow.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/text/Typography.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,9 +1,9 @@
-#include "menubar/MenuLabel.h"
+#include "QuorlinMac/menubar/MenuLabel.h"
 
-#include "model/MomentEngine.h"
-#include "model/MomentOrdering.h"
-#include "shell/DesktopModel.h"
-#include "text/Localization.h"
+#include "QuorlinMacCore/model/MomentEngine.h"
+#include "QuorlinMacCore/model/MomentOrdering.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacCore/text/Localization.h"
 
 MenuLabel MenuLabel::of(const DesktopModel &model)
 {

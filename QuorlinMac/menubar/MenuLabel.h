@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Moment.h"
+#include "QuorlinMacCore/model/Moment.h"
 
 #include <QString>
 

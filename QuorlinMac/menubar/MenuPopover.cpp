@@ -1,12 +1,12 @@
-#include "menubar/MenuPopover.h"
+#include "QuorlinMac/menubar/MenuPopover.h"
 
-#include "model/MomentEngine.h"
-#include "model/MomentOrdering.h"
-#include "shell/DesktopModel.h"
-#include "text/Localization.h"
-#include "text/Typography.h"
-#include "tokens/VisualEnvironment.h"
-#include "window/StageRules.h"
+#include "QuorlinMacCore/model/MomentEngine.h"
+#include "QuorlinMacCore/model/MomentOrdering.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/text/Typography.h"
+#include "Shared/tokens/VisualEnvironment.h"
+#include "QuorlinMac/window/StageRules.h"
 
 #include <QApplication>
 #include <QDateEdit>

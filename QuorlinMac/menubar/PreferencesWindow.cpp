@@ -1,8 +1,8 @@
-#include "menubar/PreferencesWindow.h"
+#include "QuorlinMac/menubar/PreferencesWindow.h"
 
-#include "shell/DesktopModel.h"
-#include "text/Localization.h"
-#include "tokens/VisualEnvironment.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
-#include "window/CapsuleButton.h"
+#include "QuorlinMac/window/CapsuleButton.h"
 
-#include "symbols/SystemSymbols.h"
-#include "text/Localization.h"
-#include "text/Typography.h"
+#include "Shared/symbols/SystemSymbols.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/text/Typography.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/TactileCardButton.h"
-#include "tokens/SurfacePalette.h"
+#include "Shared/components/TactileCardButton.h"
+#include "Shared/tokens/SurfacePalette.h"
 
 // The soft accent capsule with a symbol and a title ("New Moment" of the page header).
 class CapsuleButton : public TactileCardButton

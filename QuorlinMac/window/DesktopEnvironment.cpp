@@ -1,9 +1,9 @@
-#include "window/DesktopEnvironment.h"
+#include "QuorlinMac/window/DesktopEnvironment.h"
 
-#include "shell/DesktopModel.h"
-#include "text/Localization.h"
-#include "text/Typography.h"
-#include "tokens/VisualEnvironment.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/text/Typography.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QApplication>
 #include <QPalette>

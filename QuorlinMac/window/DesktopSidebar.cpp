@@ -1,12 +1,12 @@
-#include "window/DesktopSidebar.h"
+#include "QuorlinMac/window/DesktopSidebar.h"
 
-#include "art/ArtImage.h"
-#include "motion/Motion.h"
-#include "shell/DesktopModel.h"
-#include "text/Localization.h"
-#include "text/Typography.h"
-#include "tokens/VisualEnvironment.h"
-#include "window/SidebarRow.h"
+#include "Shared/art/ArtImage.h"
+#include "Shared/motion/Motion.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/text/Typography.h"
+#include "Shared/tokens/VisualEnvironment.h"
+#include "QuorlinMac/window/SidebarRow.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Destination.h"
+#include "QuorlinMacState/Destination.h"
 
 #include <QVariantAnimation>
 #include <QWidget>

@@ -1,15 +1,16 @@
-#include "window/MainWindow.h"
+#include "QuorlinMac/window/MainWindow.h"
+#include "QuorlinMac/window/DesktopWidgetMenu.h"
 
-#include "shell/DesktopModel.h"
-#include "symbols/SystemSymbols.h"
-#include "text/Localization.h"
-#include "tokens/VisualEnvironment.h"
-#include "window/DesktopSidebar.h"
-#include "window/MomentEditorDialog.h"
-#include "window/MomentsStage.h"
-#include "window/PlaceholderPage.h"
-#include "window/ShareMomentDialog.h"
-#include "window/StageRules.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "Shared/symbols/SystemSymbols.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/tokens/VisualEnvironment.h"
+#include "QuorlinMac/window/DesktopSidebar.h"
+#include "QuorlinMac/window/MomentEditorDialog.h"
+#include "QuorlinMac/window/MomentsStage.h"
+#include "QuorlinMac/window/PlaceholderPage.h"
+#include "QuorlinMac/window/ShareMomentDialog.h"
+#include "QuorlinMac/window/StageRules.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,6 +119,9 @@ void MainWindow::buildMenus()
     m_settingsAction->setObjectName(QStringLiteral("settingsCommand"));
     m_settingsAction->setShortcut(QKeySequence::Preferences);
     m_settingsAction->setMenuRole(QAction::PreferencesRole);
+    auto *widgets = new DesktopWidgetMenu(m_appMenu);
+    connect(widgets, &DesktopWidgetMenu::failed, this, [this](const QString &message) { m_model.setErrorMessage(message); });
+    m_appMenu->addMenu(widgets);
     m_appMenu->addSeparator();
     m_quitAction = m_appMenu->addAction(QString(), qApp, &QApplication::quit);
     m_quitAction->setShortcut(QKeySequence::Quit);

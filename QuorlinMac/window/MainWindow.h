@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/Destination.h"
-#include "window/MomentEditorDialog.h"
-#include "window/ShareMomentDialog.h"
+#include "QuorlinMacState/Destination.h"
+#include "QuorlinMac/window/MomentEditorDialog.h"
+#include "QuorlinMac/window/ShareMomentDialog.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "window/MomentEditorDialog.h"
+#include "QuorlinMac/window/MomentEditorDialog.h"
 
-#include "shell/DesktopModel.h"
-#include "text/Localization.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacCore/text/Localization.h"
 
 #include <QCheckBox>
 #include <QComboBox>

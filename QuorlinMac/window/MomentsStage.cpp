@@ -1,15 +1,15 @@
-#include "window/MomentsStage.h"
+#include "QuorlinMac/window/MomentsStage.h"
 
-#include "main/PinnedHeroDeck.h"
-#include "main/QuickAddBar.h"
-#include "shell/DesktopModel.h"
-#include "symbols/SystemSymbols.h"
-#include "text/Localization.h"
-#include "text/Typography.h"
-#include "tokens/Color.h"
-#include "tokens/VisualEnvironment.h"
-#include "window/CapsuleButton.h"
-#include "window/StageToast.h"
+#include "QuorlinMac/moments/PinnedHeroDeck.h"
+#include "QuorlinMac/moments/QuickAddBar.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "Shared/symbols/SystemSymbols.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/text/Typography.h"
+#include "Shared/tokens/Color.h"
+#include "Shared/tokens/VisualEnvironment.h"
+#include "QuorlinMac/window/CapsuleButton.h"
+#include "QuorlinMac/window/StageToast.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/Moment.h"
-#include "window/StageParts.h"
-#include "window/StageRules.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMac/window/StageParts.h"
+#include "QuorlinMac/window/StageRules.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -11,7 +11,7 @@
 #include <optional>
 
 class CapsuleButton;
-#include "main/PinnedHeroDeck.h"
+#include "QuorlinMac/moments/PinnedHeroDeck.h"
 class QuickAddBar;
 class DesktopModel;
 class QGridLayout;

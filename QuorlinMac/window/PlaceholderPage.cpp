@@ -1,8 +1,8 @@
-#include "window/PlaceholderPage.h"
+#include "QuorlinMac/window/PlaceholderPage.h"
 
-#include "text/Localization.h"
-#include "text/Typography.h"
-#include "tokens/VisualEnvironment.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/text/Typography.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/Destination.h"
+#include "QuorlinMacState/Destination.h"
 
-#include "page/WorkspacePage.h"
+#include "Shared/page/WorkspacePage.h"
 
 // The page of a destination whose screen is not part of this build yet (holidays, tools, family,
 // themes): the page scaffold with the destination's title and a short note.

@@ -1,9 +1,9 @@
-#include "window/ShareMomentDialog.h"
+#include "QuorlinMac/window/ShareMomentDialog.h"
 
-#include "shell/DesktopModel.h"
-#include "text/Localization.h"
-#include "text/Typography.h"
-#include "cloud/CloudSyncError.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/text/Typography.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>

@@ -1,10 +1,10 @@
-#include "window/SidebarRow.h"
+#include "QuorlinMac/window/SidebarRow.h"
 
-#include "symbols/SystemSymbols.h"
-#include "text/Localization.h"
-#include "text/Typography.h"
-#include "tokens/Color.h"
-#include "window/StageRules.h"
+#include "Shared/symbols/SystemSymbols.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/text/Typography.h"
+#include "Shared/tokens/Color.h"
+#include "QuorlinMac/window/StageRules.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "components/TactileCardButton.h"
-#include "motion/HoverProgress.h"
-#include "shell/Destination.h"
-#include "tokens/SurfacePalette.h"
+#include "Shared/components/TactileCardButton.h"
+#include "Shared/motion/HoverProgress.h"
+#include "QuorlinMacState/Destination.h"
+#include "Shared/tokens/SurfacePalette.h"
 
 #include <functional>
 #include <optional>

@@ -1,10 +1,10 @@
-#include "window/StageParts.h"
+#include "QuorlinMac/window/StageParts.h"
 
-#include "main/MomentCard.h"
-#include "main/PinnedHeroDeck.h"
-#include "main/ShortcutTile.h"
-#include "main/UpNextHeroCard.h"
-#include "shell/DesktopModel.h"
+#include "QuorlinMac/moments/MomentCard.h"
+#include "QuorlinMac/moments/PinnedHeroDeck.h"
+#include "QuorlinMac/moments/ShortcutTile.h"
+#include "QuorlinMac/moments/UpNextHeroCard.h"
+#include "QuorlinMacState/DesktopModel.h"
 
 namespace StageParts {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/Moment.h"
-#include "shell/Destination.h"
-#include "tokens/SurfacePalette.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacState/Destination.h"
+#include "Shared/tokens/SurfacePalette.h"
 
 #include <QDateTime>
 #include <QWidget>

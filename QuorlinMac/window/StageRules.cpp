@@ -1,10 +1,10 @@
-#include "window/StageRules.h"
+#include "QuorlinMac/window/StageRules.h"
 
-#include "model/MomentOrdering.h"
-#include "model/QuickAddParser.h"
-#include "shell/DesktopModel.h"
-#include "tokens/Color.h"
-#include "tokens/SurfacePalette.h"
+#include "QuorlinMacCore/model/MomentOrdering.h"
+#include "QuorlinMacCore/model/QuickAddParser.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "Shared/tokens/Color.h"
+#include "Shared/tokens/SurfacePalette.h"
 
 #include <QUuid>
 

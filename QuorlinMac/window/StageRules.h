@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/CivilCalendar.h"
-#include "model/Moment.h"
-#include "shell/Destination.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacState/Destination.h"
 
 #include <QColor>
 #include <QDateTime>

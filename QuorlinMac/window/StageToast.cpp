@@ -1,9 +1,9 @@
-#include "window/StageToast.h"
+#include "QuorlinMac/window/StageToast.h"
 
-#include "motion/Motion.h"
-#include "text/Typography.h"
-#include "tokens/Color.h"
-#include "tokens/VisualEnvironment.h"
+#include "Shared/motion/Motion.h"
+#include "Shared/text/Typography.h"
+#include "Shared/tokens/Color.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "catalogs/CatalogErrors.h"
+#include "QuorlinMacCore/catalogs/CatalogErrors.h"
 
 namespace {
 std::string describe(HolidayCatalogError::Code code, const QString &detail)

@@ -1,4 +1,4 @@
-#include "catalogs/CatalogLocale.h"
+#include "QuorlinMacCore/catalogs/CatalogLocale.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/LocaleIdentifier.h"
+#include "QuorlinMacCore/common/LocaleIdentifier.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "catalogs/CatalogResources.h"
+#include "QuorlinMacCore/catalogs/CatalogResources.h"
 
-#include "catalogs/CatalogErrors.h"
+#include "QuorlinMacCore/catalogs/CatalogErrors.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogs/FeaturedCatalog.h"
-#include "catalogs/HolidayCatalog.h"
+#include "QuorlinMacCore/catalogs/FeaturedCatalog.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalog.h"
 
 // The holiday and featured catalogues in force.
 struct CuratedCatalogBundle {

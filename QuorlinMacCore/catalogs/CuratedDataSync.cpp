@@ -1,7 +1,7 @@
-#include "catalogs/CuratedDataSync.h"
+#include "QuorlinMacCore/catalogs/CuratedDataSync.h"
 
-#include "catalogs/CatalogResources.h"
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/catalogs/CatalogResources.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QDir>
 #include <QFile>

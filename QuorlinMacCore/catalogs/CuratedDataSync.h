@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogs/CuratedCatalogBundle.h"
-#include "catalogs/CuratedDataTransport.h"
-#include "cloud/CloudRegion.h"
+#include "QuorlinMacCore/catalogs/CuratedCatalogBundle.h"
+#include "QuorlinMacCore/catalogs/CuratedDataTransport.h"
+#include "QuorlinMacCore/cloud/CloudRegion.h"
 
 #include <QByteArray>
 #include <QDateTime>

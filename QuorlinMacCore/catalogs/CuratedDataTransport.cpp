@@ -1,4 +1,4 @@
-#include "catalogs/CuratedDataTransport.h"
+#include "QuorlinMacCore/catalogs/CuratedDataTransport.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,9 +1,9 @@
-#include "catalogs/FeaturedCatalog.h"
+#include "QuorlinMacCore/catalogs/FeaturedCatalog.h"
 
-#include "catalogs/CatalogLocale.h"
-#include "catalogs/CatalogResources.h"
-#include "common/JsonReader.h"
-#include "model/WireDates.h"
+#include "QuorlinMacCore/catalogs/CatalogLocale.h"
+#include "QuorlinMacCore/catalogs/CatalogResources.h"
+#include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/model/WireDates.h"
 
 #include <QJsonArray>
 #include <QSet>

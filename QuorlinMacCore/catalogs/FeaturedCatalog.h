@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogs/CatalogErrors.h"
-#include "catalogs/FeaturedTypes.h"
+#include "QuorlinMacCore/catalogs/CatalogErrors.h"
+#include "QuorlinMacCore/catalogs/FeaturedTypes.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,8 +1,8 @@
-#include "catalogs/FeaturedTypes.h"
+#include "QuorlinMacCore/catalogs/FeaturedTypes.h"
 
-#include "catalogs/CatalogLocale.h"
-#include "common/JsonReader.h"
-#include "themes/ThemeRegistry.h"
+#include "QuorlinMacCore/catalogs/CatalogLocale.h"
+#include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/themes/ThemeRegistry.h"
 
 QString FeaturedRegions::rawValue(FeaturedRegion region)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/MomentEnums.h"
+#include "QuorlinMacCore/model/MomentEnums.h"
 
 #include <QDateTime>
 #include <QJsonObject>

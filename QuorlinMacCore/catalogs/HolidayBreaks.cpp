@@ -1,8 +1,8 @@
 // Holiday runs of one country: consecutive days off around a holiday form its break, and the make-up
 // working days of that break are attached to it.
-#include "catalogs/HolidayCatalog.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalog.h"
 
-#include "catalogs/HolidayCatalogData.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalogData.h"
 
 #include <algorithm>
 #include <cstdlib>

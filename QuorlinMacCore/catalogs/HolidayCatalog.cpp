@@ -1,9 +1,9 @@
-#include "catalogs/HolidayCatalog.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalog.h"
 
-#include "catalogs/CatalogLocale.h"
-#include "catalogs/CatalogResources.h"
-#include "catalogs/HolidayCatalogData.h"
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/catalogs/CatalogLocale.h"
+#include "QuorlinMacCore/catalogs/CatalogResources.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalogData.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <algorithm>
 #include <limits>

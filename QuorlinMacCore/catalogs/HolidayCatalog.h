@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogs/CatalogErrors.h"
-#include "catalogs/HolidayCatalogFormats.h"
-#include "catalogs/HolidayTypes.h"
+#include "QuorlinMacCore/catalogs/CatalogErrors.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalogFormats.h"
+#include "QuorlinMacCore/catalogs/HolidayTypes.h"
 
 #include <QByteArray>
 #include <QDateTime>

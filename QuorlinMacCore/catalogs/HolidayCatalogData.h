@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogs/HolidayCatalog.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalog.h"
 
 // The stored fields of a catalogue value, shared between its copies.
 struct HolidayCatalog::Data {

@@ -1,6 +1,6 @@
-#include "catalogs/HolidayCatalogFormats.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalogFormats.h"
 
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 namespace {
 // Rows are the bulk of the catalogue: element paths are built only when an element fails.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogs/HolidayTypes.h"
+#include "QuorlinMacCore/catalogs/HolidayTypes.h"
 
 #include <QByteArray>
 #include <QHash>

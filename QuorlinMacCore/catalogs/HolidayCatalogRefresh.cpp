@@ -1,8 +1,8 @@
-#include "catalogs/HolidayCatalog.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalog.h"
 
-#include "catalogs/CuratedDataTransport.h"
-#include "catalogs/HolidayCatalogData.h"
-#include "cloud/CloudRegion.h"
+#include "QuorlinMacCore/catalogs/CuratedDataTransport.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalogData.h"
+#include "QuorlinMacCore/cloud/CloudRegion.h"
 
 QCoro::Task<HolidayCatalog> HolidayCatalog::refreshed(std::shared_ptr<CuratedDataTransport> session) const
 {

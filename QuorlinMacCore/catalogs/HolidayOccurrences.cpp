@@ -1,10 +1,10 @@
 // Upcoming holidays of a set of countries, holidays shared by several of them folded into one; the
 // search over them and a country's work rules of a year.
-#include "catalogs/HolidayCatalog.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalog.h"
 
-#include "catalogs/CatalogLocale.h"
-#include "catalogs/HolidayCatalogData.h"
-#include "themes/ThemeRegistry.h"
+#include "QuorlinMacCore/catalogs/CatalogLocale.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalogData.h"
+#include "QuorlinMacCore/themes/ThemeRegistry.h"
 
 #include <algorithm>
 #include <limits>

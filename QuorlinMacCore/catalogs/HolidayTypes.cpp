@@ -1,7 +1,7 @@
-#include "catalogs/HolidayTypes.h"
+#include "QuorlinMacCore/catalogs/HolidayTypes.h"
 
-#include "catalogs/CatalogLocale.h"
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/catalogs/CatalogLocale.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QJsonArray>
 

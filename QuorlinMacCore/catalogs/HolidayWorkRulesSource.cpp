@@ -1,6 +1,6 @@
-#include "catalogs/HolidayWorkRulesSource.h"
+#include "QuorlinMacCore/catalogs/HolidayWorkRulesSource.h"
 
-#include "model/CivilCalendar.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogs/HolidayCatalog.h"
-#include "datetools/WorkRules.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalog.h"
+#include "QuorlinMacCore/datetools/WorkRules.h"
 
 // The holiday catalogue's days off and make-up working days, for the day-span calculator.
 class HolidayWorkRulesSource : public DateTools::WorkRulesSource {

@@ -1,6 +1,6 @@
-#include "cloud/CloudApiRecords.h"
+#include "QuorlinMacCore/cloud/CloudApiRecords.h"
 
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 namespace CloudApi {
 

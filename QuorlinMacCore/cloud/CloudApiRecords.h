@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/CloudRegion.h"
-#include "cloud/FamilySpace.h"
+#include "QuorlinMacCore/cloud/CloudRegion.h"
+#include "QuorlinMacCore/cloud/FamilySpace.h"
 
 #include <QJsonObject>
 #include <QMap>

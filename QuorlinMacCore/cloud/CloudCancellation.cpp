@@ -1,4 +1,4 @@
-#include "cloud/CloudCancellation.h"
+#include "QuorlinMacCore/cloud/CloudCancellation.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
-#include "cloud/CloudSyncClient.h"
+#include "QuorlinMacCore/cloud/CloudSyncClient.h"
 
-#include "cloud/CloudHttp.h"
-#include "cloud/CloudSyncError.h"
+#include "QuorlinMacCore/cloud/CloudHttp.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
 
 #include <QObject>
 

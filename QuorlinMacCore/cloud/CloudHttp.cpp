@@ -1,9 +1,9 @@
-#include "cloud/CloudHttp.h"
+#include "QuorlinMacCore/cloud/CloudHttp.h"
 
-#include "cloud/CloudApiRecords.h"
-#include "cloud/CloudSyncError.h"
-#include "cloud/CloudTransportError.h"
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/cloud/CloudApiRecords.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
+#include "QuorlinMacCore/cloud/CloudTransportError.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/CloudCancellation.h"
-#include "cloud/CloudRegion.h"
+#include "QuorlinMacCore/cloud/CloudCancellation.h"
+#include "QuorlinMacCore/cloud/CloudRegion.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "cloud/CloudRegion.h"
+#include "QuorlinMacCore/cloud/CloudRegion.h"
 
 #include "QuorlinBuildSettings.h"
-#include "common/LocaleIdentifier.h"
+#include "QuorlinMacCore/common/LocaleIdentifier.h"
 
 namespace {
 QString &apiBaseSlot(CloudRegion region)

@@ -1,6 +1,6 @@
-#include "cloud/CloudSession.h"
+#include "QuorlinMacCore/cloud/CloudSession.h"
 
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QJsonDocument>
 

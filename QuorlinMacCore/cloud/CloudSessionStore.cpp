@@ -1,6 +1,6 @@
-#include "cloud/CloudSessionStore.h"
+#include "QuorlinMacCore/cloud/CloudSessionStore.h"
 
-#include "cloud/SecretStore.h"
+#include "QuorlinMacCore/cloud/SecretStore.h"
 
 #include "QuorlinBuildSettings.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/CloudSession.h"
+#include "QuorlinMacCore/cloud/CloudSession.h"
 
 #include <qcoro/qcorotask.h>
 

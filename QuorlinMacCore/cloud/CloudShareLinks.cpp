@@ -1,12 +1,12 @@
-#include "cloud/CloudSyncClient.h"
+#include "QuorlinMacCore/cloud/CloudSyncClient.h"
 
 #include "QuorlinBuildSettings.h"
-#include "cloud/CloudSyncError.h"
-#include "model/Moment.h"
-#include "model/NewMomentId.h"
-#include "model/ShareCodec.h"
-#include "model/WireDates.h"
-#include "themes/ThemeRegistry.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacCore/model/NewMomentId.h"
+#include "QuorlinMacCore/model/ShareCodec.h"
+#include "QuorlinMacCore/model/WireDates.h"
+#include "QuorlinMacCore/themes/ThemeRegistry.h"
 
 #include <QTimeZone>
 #include <QUrlQuery>

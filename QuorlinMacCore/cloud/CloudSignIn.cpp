@@ -1,8 +1,8 @@
-#include "cloud/CloudSyncClient.h"
+#include "QuorlinMacCore/cloud/CloudSyncClient.h"
 
-#include "cloud/CloudSyncError.h"
-#include "cloud/CloudTransportError.h"
-#include "model/IcuRegex.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
+#include "QuorlinMacCore/cloud/CloudTransportError.h"
+#include "QuorlinMacCore/model/IcuRegex.h"
 
 #include <QStringDecoder>
 

@@ -1,6 +1,6 @@
-#include "cloud/CloudSyncClient.h"
+#include "QuorlinMacCore/cloud/CloudSyncClient.h"
 
-#include "cloud/CloudHttp.h"
+#include "QuorlinMacCore/cloud/CloudHttp.h"
 
 #include <QJsonDocument>
 

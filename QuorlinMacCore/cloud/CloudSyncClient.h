@@ -1,11 +1,11 @@
 #pragma once
 
-#include "cloud/CloudApiRecords.h"
-#include "cloud/CloudCancellation.h"
-#include "cloud/CloudRegion.h"
-#include "cloud/CloudSession.h"
-#include "cloud/FamilySpace.h"
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/cloud/CloudApiRecords.h"
+#include "QuorlinMacCore/cloud/CloudCancellation.h"
+#include "QuorlinMacCore/cloud/CloudRegion.h"
+#include "QuorlinMacCore/cloud/CloudSession.h"
+#include "QuorlinMacCore/cloud/FamilySpace.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "cloud/CloudSyncError.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
 
 #include <QList>
 #include <QPair>

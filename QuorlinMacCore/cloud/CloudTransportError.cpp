@@ -1,4 +1,4 @@
-#include "cloud/CloudTransportError.h"
+#include "QuorlinMacCore/cloud/CloudTransportError.h"
 
 CloudTransportError::CloudTransportError(Reason reason, QNetworkReply::NetworkError code, QString detail)
     : m_reason(reason), m_code(code), m_detail(std::move(detail)), m_what(errorDescription().toUtf8())

@@ -1,6 +1,6 @@
-#include "cloud/FamilySpace.h"
+#include "QuorlinMacCore/cloud/FamilySpace.h"
 
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 QJsonObject CloudAvatar::toJson() const
 {

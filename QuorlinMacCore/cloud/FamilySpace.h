@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/CloudRegion.h"
+#include "QuorlinMacCore/cloud/CloudRegion.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "cloud/SecretStore.h"
+#include "QuorlinMacCore/cloud/SecretStore.h"
 
-#include "cloud/CloudSyncError.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
 
 #include <qcoro/qcorosignal.h>
 #include <qt6keychain/keychain.h>

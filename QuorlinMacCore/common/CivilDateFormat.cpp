@@ -1,4 +1,4 @@
-#include "common/CivilDateFormat.h"
+#include "QuorlinMacCore/common/CivilDateFormat.h"
 
 #include <unicode/gregocal.h>
 #include <unicode/timezone.h>

@@ -1,4 +1,4 @@
-#include "common/CompactJsonWriter.h"
+#include "QuorlinMacCore/common/CompactJsonWriter.h"
 
 #include <QLocale>
 

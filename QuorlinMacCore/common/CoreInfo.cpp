@@ -1,4 +1,4 @@
-#include "common/CoreInfo.h"
+#include "QuorlinMacCore/common/CoreInfo.h"
 
 #include "QuorlinBuildSettings.h"
 

@@ -1,4 +1,4 @@
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

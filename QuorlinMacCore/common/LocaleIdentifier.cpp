@@ -1,4 +1,4 @@
-#include "common/LocaleIdentifier.h"
+#include "QuorlinMacCore/common/LocaleIdentifier.h"
 
 #include <unicode/locid.h>
 

@@ -1,7 +1,7 @@
-#include "datetools/DateTools.h"
+#include "QuorlinMacCore/datetools/DateTools.h"
 
-#include "datetools/WorkingCalendar.h"
-#include "model/CivilDay.h"
+#include "QuorlinMacCore/datetools/WorkingCalendar.h"
+#include "QuorlinMacCore/model/CivilDay.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datetools/WorkRules.h"
-#include "model/CivilCalendar.h"
-#include "model/MomentEnums.h"
+#include "QuorlinMacCore/datetools/WorkRules.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/MomentEnums.h"
 
 #include <QDateTime>
 #include <QList>

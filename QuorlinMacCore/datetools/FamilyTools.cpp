@@ -1,8 +1,8 @@
-#include "datetools/FamilyTools.h"
+#include "QuorlinMacCore/datetools/FamilyTools.h"
 
-#include "datetools/DateTools.h"
-#include "datetools/WorkingCalendar.h"
-#include "model/CivilDay.h"
+#include "QuorlinMacCore/datetools/DateTools.h"
+#include "QuorlinMacCore/datetools/WorkingCalendar.h"
+#include "QuorlinMacCore/model/CivilDay.h"
 
 #include <algorithm>
 

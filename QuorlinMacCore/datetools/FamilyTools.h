@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/CivilCalendar.h"
-#include "model/MomentEnums.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/MomentEnums.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,10 +1,10 @@
-#include "datetools/ToolInputs.h"
+#include "QuorlinMacCore/datetools/ToolInputs.h"
 
-#include "common/JsonReader.h"
-#include "datetools/TimeZoneTools.h"
-#include "datetools/WorkingCalendar.h"
-#include "model/CivilDay.h"
-#include "model/InstantCoding.h"
+#include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/datetools/TimeZoneTools.h"
+#include "QuorlinMacCore/datetools/WorkingCalendar.h"
+#include "QuorlinMacCore/model/CivilDay.h"
+#include "QuorlinMacCore/model/InstantCoding.h"
 
 #include <QJsonDocument>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datetools/DateCalculator.h"
-#include "datetools/DateTools.h"
-#include "datetools/FamilyTools.h"
+#include "QuorlinMacCore/datetools/DateCalculator.h"
+#include "QuorlinMacCore/datetools/DateTools.h"
+#include "QuorlinMacCore/datetools/FamilyTools.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "model/CivilCalendar.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
 
 CivilCalendar::CivilCalendar()
     : CivilCalendar(QTimeZone::systemTimeZone())

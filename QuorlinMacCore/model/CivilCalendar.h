@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/GregorianMath.h"
-#include "model/ZoneOffsets.h"
+#include "QuorlinMacCore/model/GregorianMath.h"
+#include "QuorlinMacCore/model/ZoneOffsets.h"
 
 #include <QDate>
 #include <QDateTime>

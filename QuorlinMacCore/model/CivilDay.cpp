@@ -1,7 +1,7 @@
-#include "model/CivilDay.h"
+#include "QuorlinMacCore/model/CivilDay.h"
 
-#include "model/CivilCalendar.h"
-#include "model/Moment.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/Moment.h"
 
 
 std::optional<QDateTime> validCivilDate(qint64 year, qint64 month, qint64 day, const CivilCalendar &calendar)

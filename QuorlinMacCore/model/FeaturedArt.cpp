@@ -1,6 +1,6 @@
-#include "model/FeaturedArt.h"
+#include "QuorlinMacCore/model/FeaturedArt.h"
 
-#include "catalogs/FeaturedCatalog.h"
+#include "QuorlinMacCore/catalogs/FeaturedCatalog.h"
 
 const QHash<QString, QString> &FeaturedArt::bundledArtByKey()
 {

@@ -1,4 +1,4 @@
-#include "model/IcuRegex.h"
+#include "QuorlinMacCore/model/IcuRegex.h"
 
 #include <unicode/regex.h>
 #include <unicode/unistr.h>

@@ -1,6 +1,6 @@
-#include "model/InstantCoding.h"
+#include "QuorlinMacCore/model/InstantCoding.h"
 
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "model/LunarCalendar.h"
+#include "QuorlinMacCore/model/LunarCalendar.h"
 
-#include "model/GregorianMath.h"
+#include "QuorlinMacCore/model/GregorianMath.h"
 
 #include <QFile>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "model/Moment.h"
+#include "QuorlinMacCore/model/Moment.h"
 
-#include "common/CompactJsonWriter.h"
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/common/CompactJsonWriter.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 namespace {
 const QString kId = QStringLiteral("id");

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/InstantCoding.h"
-#include "model/MomentEnums.h"
-#include "model/Recurrence.h"
+#include "QuorlinMacCore/model/InstantCoding.h"
+#include "QuorlinMacCore/model/MomentEnums.h"
+#include "QuorlinMacCore/model/Recurrence.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "model/MomentEnums.h"
+#include "QuorlinMacCore/model/MomentEnums.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "model/MomentOrdering.h"
+#include "QuorlinMacCore/model/MomentOrdering.h"
 
-#include "model/MomentEngine.h"
+#include "QuorlinMacCore/model/MomentEngine.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/CivilCalendar.h"
-#include "model/Moment.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/Moment.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "model/FeaturedArt.h"
-#include "model/Moment.h"
-#include "themes/ThemeRegistry.h"
+#include "QuorlinMacCore/model/FeaturedArt.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacCore/themes/ThemeRegistry.h"
 
 QString Moment::resolvedThemeId() const
 {

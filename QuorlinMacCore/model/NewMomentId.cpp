@@ -1,4 +1,4 @@
-#include "model/NewMomentId.h"
+#include "QuorlinMacCore/model/NewMomentId.h"
 
 #include <QRandomGenerator>
 

@@ -1,7 +1,7 @@
-#include "model/QuickAddLunar.h"
+#include "QuorlinMacCore/model/QuickAddLunar.h"
 
-#include "model/CivilCalendar.h"
-#include "model/LunarCalendar.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/LunarCalendar.h"
 
 namespace {
 const QDate epoch(1970, 1, 1);

@@ -1,13 +1,13 @@
-#include "model/QuickAddParser.h"
+#include "QuorlinMacCore/model/QuickAddParser.h"
 
-#include "datetools/DateTools.h"
-#include "model/CivilCalendar.h"
-#include "model/CivilDay.h"
-#include "model/IcuRegex.h"
-#include "model/NewMomentId.h"
-#include "model/QuickAddLunar.h"
-#include "model/Recurrence.h"
-#include "model/WallTime.h"
+#include "QuorlinMacCore/datetools/DateTools.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/CivilDay.h"
+#include "QuorlinMacCore/model/IcuRegex.h"
+#include "QuorlinMacCore/model/NewMomentId.h"
+#include "QuorlinMacCore/model/QuickAddLunar.h"
+#include "QuorlinMacCore/model/Recurrence.h"
+#include "QuorlinMacCore/model/WallTime.h"
 
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Moment.h"
-#include "model/MomentEnums.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacCore/model/MomentEnums.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "model/Recurrence.h"
+#include "QuorlinMacCore/model/Recurrence.h"
 
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 QJsonObject Recurrence::toJson() const
 {

@@ -1,7 +1,7 @@
-#include "model/ShareCardOptions.h"
+#include "QuorlinMacCore/model/ShareCardOptions.h"
 
-#include "common/JsonReader.h"
-#include "common/CompactJsonWriter.h"
+#include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/common/CompactJsonWriter.h"
 
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/Moment.h"
-#include "model/MomentEnums.h"
-#include "model/Recurrence.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacCore/model/MomentEnums.h"
+#include "QuorlinMacCore/model/Recurrence.h"
 
 #include <QByteArray>
 #include <QJsonObject>

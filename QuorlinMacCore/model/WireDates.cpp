@@ -1,7 +1,7 @@
-#include "model/WireDates.h"
+#include "QuorlinMacCore/model/WireDates.h"
 
-#include "model/CivilCalendar.h"
-#include "model/WallTime.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/WallTime.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "snapshot/AppGroup.h"
+#include "QuorlinMacCore/snapshot/AppGroup.h"
 
 #include "QuorlinBuildSettings.h"
 

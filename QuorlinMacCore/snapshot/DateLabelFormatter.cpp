@@ -1,6 +1,6 @@
-#include "snapshot/DateLabelFormatter.h"
+#include "QuorlinMacCore/snapshot/DateLabelFormatter.h"
 
-#include "common/CivilDateFormat.h"
+#include "QuorlinMacCore/common/CivilDateFormat.h"
 
 #include <mutex>
 

@@ -1,14 +1,15 @@
 // WidgetSnapshot::build: which moments the widget may show, in which order, and what it needs
 // to draw them without the model.
 
-#include "snapshot/WidgetSnapshot.h"
+#include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
 
-#include "model/CivilCalendar.h"
-#include "model/Moment.h"
-#include "model/MomentEngine.h"
-#include "model/WireDates.h"
-#include "snapshot/DateLabelFormatter.h"
-#include "themes/ThemeRegistry.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacCore/model/MomentEngine.h"
+#include "QuorlinMacCore/model/WireDates.h"
+#include "QuorlinMacCore/model/ZoneNames.h"
+#include "QuorlinMacCore/snapshot/DateLabelFormatter.h"
+#include "QuorlinMacCore/themes/ThemeRegistry.h"
 
 #include <QSet>
 
@@ -97,9 +98,8 @@ WidgetMoment widgetMoment(const Moment &moment, const Pair &pair, const Context 
 
     QTimeZone sinceZone = c.calendar.timeZone();
     if (!moment.allDay && moment.timeZone) {
-        const QTimeZone named(moment.timeZone->toUtf8());
-        if (named.isValid())
-            sinceZone = named;
+        if (const std::optional<QTimeZone> named = ZoneNames::zone(*moment.timeZone))
+            sinceZone = *named;
     }
     out.since = MomentWireDate::string(moment.dateIn(c.calendar), sinceZone);
     if (const std::optional<QDateTime> day = MomentWireDate::parse(*out.since, std::nullopt, c.calendar.timeZone()))

@@ -1,6 +1,6 @@
-#include "snapshot/SnapshotStore.h"
+#include "QuorlinMacCore/snapshot/SnapshotStore.h"
 
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "snapshot/AppGroup.h"
-#include "snapshot/WidgetSnapshot.h"
+#include "QuorlinMacCore/snapshot/AppGroup.h"
+#include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
 
 #include "QuorlinBuildSettings.h"
 

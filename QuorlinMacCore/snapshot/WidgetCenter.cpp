@@ -1,4 +1,4 @@
-#include "snapshot/WidgetCenter.h"
+#include "QuorlinMacCore/snapshot/WidgetCenter.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "snapshot/AppGroup.h"
+#include "QuorlinMacCore/snapshot/AppGroup.h"
 
 #include <QString>
 

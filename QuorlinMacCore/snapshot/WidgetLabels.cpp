@@ -1,7 +1,7 @@
-#include "snapshot/WidgetLabels.h"
+#include "QuorlinMacCore/snapshot/WidgetLabels.h"
 
-#include "common/JsonReader.h"
-#include "common/CompactJsonWriter.h"
+#include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/common/CompactJsonWriter.h"
 
 WidgetLabels WidgetLabels::localized(bool isChinese)
 {

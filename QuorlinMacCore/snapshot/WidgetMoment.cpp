@@ -1,10 +1,10 @@
-#include "snapshot/WidgetMoment.h"
+#include "QuorlinMacCore/snapshot/WidgetMoment.h"
 
-#include "common/JsonReader.h"
-#include "common/CompactJsonWriter.h"
-#include "model/CivilCalendar.h"
-#include "model/CivilDay.h"
-#include "model/WireDates.h"
+#include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/common/CompactJsonWriter.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/CivilDay.h"
+#include "QuorlinMacCore/model/WireDates.h"
 
 void WidgetOccurrence::write(CompactJsonWriter &out) const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "themes/WidgetTheme.h"
+#include "QuorlinMacCore/themes/WidgetTheme.h"
 
 #include <QDateTime>
 #include <QList>

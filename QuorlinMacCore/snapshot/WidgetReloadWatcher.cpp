@@ -1,6 +1,6 @@
-#include "snapshot/WidgetReloadWatcher.h"
+#include "QuorlinMacCore/snapshot/WidgetReloadWatcher.h"
 
-#include "snapshot/WidgetCenter.h"
+#include "QuorlinMacCore/snapshot/WidgetCenter.h"
 
 #include <QDir>
 #include <QFile>

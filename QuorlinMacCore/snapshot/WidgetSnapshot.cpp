@@ -1,7 +1,7 @@
-#include "snapshot/WidgetSnapshot.h"
+#include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
 
-#include "common/JsonReader.h"
-#include "common/CompactJsonWriter.h"
+#include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/common/CompactJsonWriter.h"
 
 #include <QJsonArray>
 

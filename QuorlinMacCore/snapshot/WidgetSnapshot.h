@@ -1,7 +1,7 @@
 #pragma once
 
-#include "snapshot/WidgetLabels.h"
-#include "snapshot/WidgetMoment.h"
+#include "QuorlinMacCore/snapshot/WidgetLabels.h"
+#include "QuorlinMacCore/snapshot/WidgetMoment.h"
 
 #include <QByteArray>
 #include <QDateTime>

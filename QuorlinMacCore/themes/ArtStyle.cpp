@@ -1,4 +1,4 @@
-#include "themes/ArtStyle.h"
+#include "QuorlinMacCore/themes/ArtStyle.h"
 
 QString rawValue(ArtStyle value)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/MomentEnums.h"
+#include "QuorlinMacCore/model/MomentEnums.h"
 
 // The artwork style; every artwork image name ends in "-" and the style's raw text.
 enum class ArtStyle { clay, island };

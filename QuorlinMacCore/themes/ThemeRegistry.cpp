@@ -1,4 +1,4 @@
-#include "themes/ThemeRegistry.h"
+#include "QuorlinMacCore/themes/ThemeRegistry.h"
 
 #include <QHash>
 #include <QSet>

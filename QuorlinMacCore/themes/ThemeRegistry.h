@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MomentEnums.h"
-#include "themes/WidgetTheme.h"
+#include "QuorlinMacCore/model/MomentEnums.h"
+#include "QuorlinMacCore/themes/WidgetTheme.h"
 
 #include <QString>
 #include <QStringList>

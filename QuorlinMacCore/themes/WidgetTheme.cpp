@@ -1,6 +1,6 @@
-#include "themes/WidgetTheme.h"
+#include "QuorlinMacCore/themes/WidgetTheme.h"
 
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 QJsonObject WidgetTheme::toJson() const
 {

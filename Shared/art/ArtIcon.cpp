@@ -1,9 +1,9 @@
-#include "art/ArtIcon.h"
-#include "art/ArtImage.h"
-#include "art/ToolArtIcon.h"
+#include "Shared/art/ArtIcon.h"
+#include "Shared/art/ArtImage.h"
+#include "Shared/art/ToolArtIcon.h"
 
-#include "art/ArtLibrary.h"
-#include "tokens/VisualEnvironment.h"
+#include "Shared/art/ArtLibrary.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QPainter>
 

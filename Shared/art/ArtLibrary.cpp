@@ -1,9 +1,9 @@
-#include "art/ArtLibrary.h"
+#include "Shared/art/ArtLibrary.h"
 
-#include "art/ArtThemes.h"
-#include "icons/IconTable.h"
-#include "symbols/SystemSymbols.h"
-#include "tokens/Color.h"
+#include "Shared/art/ArtThemes.h"
+#include "Shared/icons/IconTable.h"
+#include "Shared/symbols/SystemSymbols.h"
+#include "Shared/tokens/Color.h"
 
 #include <QCache>
 #include <QHash>

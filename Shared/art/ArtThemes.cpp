@@ -1,7 +1,7 @@
-#include "art/ArtThemes.h"
+#include "Shared/art/ArtThemes.h"
 
-#include "themes/ThemeRegistry.h"
-#include "tokens/Color.h"
+#include "QuorlinMacCore/themes/ThemeRegistry.h"
+#include "Shared/tokens/Color.h"
 
 #include <QHash>
 

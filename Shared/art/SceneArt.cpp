@@ -1,9 +1,9 @@
-#include "art/SceneArt.h"
+#include "Shared/art/SceneArt.h"
 
-#include "art/ArtLibrary.h"
-#include "art/ArtThemes.h"
-#include "tokens/Color.h"
-#include "tokens/VisualEnvironment.h"
+#include "Shared/art/ArtLibrary.h"
+#include "Shared/art/ArtThemes.h"
+#include "Shared/tokens/Color.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/RoundIconButton.h"
+#include "Shared/components/RoundIconButton.h"
 
 // A round frosted icon button over hero artwork; `label` is a localisation key.
 class FrostedCircleButton : public RoundIconButton

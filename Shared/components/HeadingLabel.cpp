@@ -1,4 +1,4 @@
-#include "components/HeadingLabel.h"
+#include "Shared/components/HeadingLabel.h"
 
 #include <QAccessibleWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/RoundIconButton.h"
+#include "Shared/components/RoundIconButton.h"
 
 // The round pin toggle of moment cards and the hero.
 class QuickPinButton : public RoundIconButton

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/RoundIconButton.h"
+#include "Shared/components/RoundIconButton.h"
 
 // The round share button of moment cards and the hero.
 class QuickShareButton : public RoundIconButton

@@ -1,11 +1,11 @@
 // The three round buttons: their colours, icons and texts.
-#include "components/FrostedCircleButton.h"
-#include "components/QuickPinButton.h"
-#include "components/QuickShareButton.h"
+#include "Shared/components/FrostedCircleButton.h"
+#include "Shared/components/QuickPinButton.h"
+#include "Shared/components/QuickShareButton.h"
 
-#include "text/Localization.h"
-#include "tokens/Color.h"
-#include "tokens/DesignTokens.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/tokens/Color.h"
+#include "Shared/tokens/DesignTokens.h"
 
 #include <QLinearGradient>
 

@@ -1,8 +1,8 @@
-#include "components/RoundIconButton.h"
+#include "Shared/components/RoundIconButton.h"
 
-#include "components/Shadow.h"
-#include "motion/Motion.h"
-#include "symbols/SystemSymbols.h"
+#include "Shared/components/Shadow.h"
+#include "Shared/motion/Motion.h"
+#include "Shared/symbols/SystemSymbols.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/TactileCardButton.h"
+#include "Shared/components/TactileCardButton.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "components/Shadow.h"
+#include "Shared/components/Shadow.h"
 
 #include <QPainter>
 #include <QRadialGradient>

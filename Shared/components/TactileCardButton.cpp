@@ -1,7 +1,7 @@
-#include "components/TactileCardButton.h"
+#include "Shared/components/TactileCardButton.h"
 
-#include "motion/Motion.h"
-#include "tokens/VisualEnvironment.h"
+#include "Shared/motion/Motion.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QGraphicsEffect>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "components/WarmSwitch.h"
+#include "Shared/components/WarmSwitch.h"
 
-#include "components/Shadow.h"
-#include "motion/Motion.h"
-#include "text/Localization.h"
-#include "tokens/Color.h"
-#include "tokens/VisualEnvironment.h"
+#include "Shared/components/Shadow.h"
+#include "Shared/motion/Motion.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/tokens/Color.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
-#include "components/WarmSwitchToggle.h"
+#include "Shared/components/WarmSwitchToggle.h"
 
-#include "components/WarmSwitch.h"
-#include "text/Localization.h"
-#include "tokens/VisualEnvironment.h"
+#include "Shared/components/WarmSwitch.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

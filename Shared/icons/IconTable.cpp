@@ -1,4 +1,4 @@
-#include "icons/IconTable.h"
+#include "Shared/icons/IconTable.h"
 
 #include <QFile>
 

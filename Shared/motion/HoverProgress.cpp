@@ -1,6 +1,6 @@
-#include "motion/HoverProgress.h"
+#include "Shared/motion/HoverProgress.h"
 
-#include "motion/Motion.h"
+#include "Shared/motion/Motion.h"
 
 HoverProgress::HoverProgress()
 {

@@ -1,10 +1,10 @@
-#include "page/WorkspacePage.h"
+#include "Shared/page/WorkspacePage.h"
 
-#include "components/HeadingLabel.h"
+#include "Shared/components/HeadingLabel.h"
 
-#include "text/Localization.h"
-#include "text/Typography.h"
-#include "tokens/VisualEnvironment.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/text/Typography.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

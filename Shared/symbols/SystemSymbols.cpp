@@ -1,6 +1,6 @@
-#include "symbols/SystemSymbols.h"
+#include "Shared/symbols/SystemSymbols.h"
 
-#include "icons/IconTable.h"
+#include "Shared/icons/IconTable.h"
 
 #include <QCache>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "text/Typography.h"
+#include "Shared/text/Typography.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

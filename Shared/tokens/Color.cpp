@@ -1,6 +1,6 @@
-#include "tokens/Color.h"
+#include "Shared/tokens/Color.h"
 
-#include "tokens/DesignTokens.h"
+#include "Shared/tokens/DesignTokens.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tokens/DesignTokens.h"
+#include "Shared/tokens/DesignTokens.h"
 
 namespace DesignTokens {
 

@@ -1,4 +1,4 @@
-#include "tokens/DesktopPreferences.h"
+#include "Shared/tokens/DesktopPreferences.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

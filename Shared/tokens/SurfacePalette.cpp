@@ -1,6 +1,6 @@
-#include "tokens/SurfacePalette.h"
+#include "Shared/tokens/SurfacePalette.h"
 
-#include "tokens/Color.h"
+#include "Shared/tokens/Color.h"
 
 #define QUORLIN_SURFACE_COLOUR(field) \
     QColor SurfacePalette::field() const { return Color::quorlinHex(palette().field); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tokens/DesignTokens.h"
+#include "Shared/tokens/DesignTokens.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
-#include "tokens/VisualEnvironment.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
-#include "tokens/DesktopPreferences.h"
+#include "Shared/tokens/DesktopPreferences.h"
 
 VisualEnvironment &VisualEnvironment::instance()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tokens/SurfacePalette.h"
+#include "Shared/tokens/SurfacePalette.h"
 
 #include <QObject>
 

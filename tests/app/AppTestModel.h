@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/DesktopModel.h"
-#include "shell/UserDefaults.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacState/UserDefaults.h"
 
 #include <QTemporaryDir>
 

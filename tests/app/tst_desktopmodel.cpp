@@ -1,10 +1,10 @@
-#include "model/CivilCalendar.h"
-#include "shell/DesktopModel.h"
-#include "shell/MomentStorage.h"
-#include "shell/UserDefaults.h"
-#include "InMemorySecretStore.h"
-#include "cloud/CloudSessionStore.h"
-#include "snapshot/SnapshotStore.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacState/MomentStorage.h"
+#include "QuorlinMacState/UserDefaults.h"
+#include "tests/support/InMemorySecretStore.h"
+#include "QuorlinMacCore/cloud/CloudSessionStore.h"
+#include "QuorlinMacCore/snapshot/SnapshotStore.h"
 
 #include <QDir>
 #include <QFile>

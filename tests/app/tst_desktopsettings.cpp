@@ -1,7 +1,7 @@
-#include "shell/Destination.h"
-#include "shell/DesktopSettings.h"
-#include "shell/FollowedCountries.h"
-#include "shell/UserDefaults.h"
+#include "QuorlinMacState/Destination.h"
+#include "QuorlinMacState/DesktopSettings.h"
+#include "QuorlinMacState/FollowedCountries.h"
+#include "QuorlinMacState/UserDefaults.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,14 +1,14 @@
 // The desktop model bound to cloud accounts, syncing over real HTTP with the loopback fake cloud.
-#include "FakeCloud.h"
-#include "FakeSyncStore.h"
-#include "AwaitTask.h"
-#include "InMemorySecretStore.h"
+#include "tests/support/FakeCloud.h"
+#include "tests/support/FakeSyncStore.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/InMemorySecretStore.h"
 
-#include "cloud/CloudSessionStore.h"
-#include "model/CivilCalendar.h"
-#include "shell/DesktopModel.h"
-#include "shell/MomentStorage.h"
-#include "shell/UserDefaults.h"
+#include "QuorlinMacCore/cloud/CloudSessionStore.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacState/MomentStorage.h"
+#include "QuorlinMacState/UserDefaults.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "QuorlinBuildSettings.h"
-#include "shell/QuorlinLauncher.h"
-#include "shell/SingleInstance.h"
+#include "QuorlinMac/entry/QuorlinLauncher.h"
+#include "QuorlinMacCore/common/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>

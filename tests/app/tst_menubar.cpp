@@ -1,12 +1,12 @@
-#include "AppTestModel.h"
-#include "../shared/RenderOutput.h"
+#include "tests/app/AppTestModel.h"
+#include "tests/shared/RenderOutput.h"
 
-#include "menubar/MenuBarExtra.h"
-#include "menubar/MenuLabel.h"
-#include "menubar/MenuPopover.h"
-#include "menubar/PreferencesWindow.h"
-#include "window/DesktopEnvironment.h"
-#include "window/MainWindow.h"
+#include "QuorlinMac/menubar/MenuBarExtra.h"
+#include "QuorlinMac/menubar/MenuLabel.h"
+#include "QuorlinMac/menubar/MenuPopover.h"
+#include "QuorlinMac/menubar/PreferencesWindow.h"
+#include "QuorlinMac/window/DesktopEnvironment.h"
+#include "QuorlinMac/window/MainWindow.h"
 
 #include <QAction>
 #include <QComboBox>

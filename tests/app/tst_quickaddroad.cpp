@@ -1,13 +1,13 @@
 // Drives the quick-add road in a real window on an X server: type a line, press Return, see the
 // card and the toast, then start again on the same store and find the moment there.
-#include "AppTestModel.h"
+#include "tests/app/AppTestModel.h"
 
-#include "tokens/VisualEnvironment.h"
-#include "window/DesktopEnvironment.h"
-#include "window/MainWindow.h"
-#include "window/MomentsStage.h"
-#include "window/StageToast.h"
-#include "main/QuickAddBar.h"
+#include "Shared/tokens/VisualEnvironment.h"
+#include "QuorlinMac/window/DesktopEnvironment.h"
+#include "QuorlinMac/window/MainWindow.h"
+#include "QuorlinMac/window/MomentsStage.h"
+#include "QuorlinMac/window/StageToast.h"
+#include "QuorlinMac/moments/QuickAddBar.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

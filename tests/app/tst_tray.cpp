@@ -1,9 +1,9 @@
 // The menu-bar extra on a desktop that has a tray: the icon shows up there with the label's text.
-#include "AppTestModel.h"
+#include "tests/app/AppTestModel.h"
 
-#include "menubar/MenuBarExtra.h"
-#include "menubar/MenuPopover.h"
-#include "window/DesktopEnvironment.h"
+#include "QuorlinMac/menubar/MenuBarExtra.h"
+#include "QuorlinMac/menubar/MenuPopover.h"
+#include "QuorlinMac/window/DesktopEnvironment.h"
 
 #include <QProcess>
 #include <QScreen>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TestSupport.h"
-#include "catalogs/CatalogErrors.h"
-#include "common/JsonReader.h"
+#include "tests/support/TestSupport.h"
+#include "QuorlinMacCore/catalogs/CatalogErrors.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QByteArray>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
-#include "CatalogTestData.h"
-#include "LoopbackHttpServer.h"
-#include "TestSupport.h"
-#include "catalogs/CatalogResources.h"
-#include "catalogs/CuratedDataSync.h"
+#include "tests/catalogs/CatalogTestData.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TestSupport.h"
+#include "QuorlinMacCore/catalogs/CatalogResources.h"
+#include "QuorlinMacCore/catalogs/CuratedDataSync.h"
 
 #include <QNetworkAccessManager>
 #include <QStandardPaths>

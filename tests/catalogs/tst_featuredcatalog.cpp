@@ -1,7 +1,7 @@
-#include "CatalogTestData.h"
-#include "catalogs/CatalogResources.h"
-#include "catalogs/FeaturedCatalog.h"
-#include "model/FeaturedArt.h"
+#include "tests/catalogs/CatalogTestData.h"
+#include "QuorlinMacCore/catalogs/CatalogResources.h"
+#include "QuorlinMacCore/catalogs/FeaturedCatalog.h"
+#include "QuorlinMacCore/model/FeaturedArt.h"
 
 #include <QtTest>
 

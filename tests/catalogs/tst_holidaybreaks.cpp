@@ -1,5 +1,5 @@
-#include "CatalogTestData.h"
-#include "catalogs/HolidayCatalog.h"
+#include "tests/catalogs/CatalogTestData.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalog.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "CatalogTestData.h"
-#include "TestSupport.h"
-#include "catalogs/CatalogResources.h"
-#include "catalogs/HolidayCatalog.h"
+#include "tests/catalogs/CatalogTestData.h"
+#include "tests/support/TestSupport.h"
+#include "QuorlinMacCore/catalogs/CatalogResources.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalog.h"
 
 #include <QtTest>
 

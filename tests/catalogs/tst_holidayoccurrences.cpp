@@ -1,7 +1,7 @@
-#include "CatalogTestData.h"
-#include "TestSupport.h"
-#include "catalogs/HolidayCatalog.h"
-#include "themes/ThemeRegistry.h"
+#include "tests/catalogs/CatalogTestData.h"
+#include "tests/support/TestSupport.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalog.h"
+#include "QuorlinMacCore/themes/ThemeRegistry.h"
 
 #include <QtTest>
 

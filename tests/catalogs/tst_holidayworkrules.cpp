@@ -1,7 +1,7 @@
-#include "CatalogTestData.h"
-#include "catalogs/HolidayWorkRulesSource.h"
-#include "datetools/DateTools.h"
-#include "model/CivilCalendar.h"
+#include "tests/catalogs/CatalogTestData.h"
+#include "QuorlinMacCore/catalogs/HolidayWorkRulesSource.h"
+#include "QuorlinMacCore/datetools/DateTools.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
 
 #include <QtTest>
 

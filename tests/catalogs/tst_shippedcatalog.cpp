@@ -1,8 +1,8 @@
 // Checks the catalogue files as shipped: formats, names in both languages, the years every region covers,
 // the Chinese mainland's published breaks and the lunar holidays against the moment model's lunar table.
-#include "catalogs/FeaturedCatalog.h"
-#include "catalogs/HolidayCatalog.h"
-#include "model/LunarCalendar.h"
+#include "QuorlinMacCore/catalogs/FeaturedCatalog.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalog.h"
+#include "QuorlinMacCore/model/LunarCalendar.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "cloud/CloudRegion.h"
-#include "cloud/CloudSession.h"
-#include "cloud/CloudSyncError.h"
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/cloud/CloudRegion.h"
+#include "QuorlinMacCore/cloud/CloudSession.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QJsonDocument>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "cloud/CloudApiRecords.h"
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/cloud/CloudApiRecords.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QJsonDocument>
 #include <QtTest>

@@ -1,9 +1,9 @@
-#include "AwaitTask.h"
-#include "CloudTestClient.h"
-#include "FakeCloud.h"
-#include "cloud/CloudSyncClient.h"
-#include "cloud/CloudSyncError.h"
-#include "cloud/CloudTransportError.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/CloudTestClient.h"
+#include "tests/support/FakeCloud.h"
+#include "QuorlinMacCore/cloud/CloudSyncClient.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
+#include "QuorlinMacCore/cloud/CloudTransportError.h"
 
 #include <QJsonDocument>
 #include <QTimer>

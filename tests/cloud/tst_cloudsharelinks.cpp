@@ -1,10 +1,10 @@
-#include "AwaitTask.h"
-#include "FakeCloud.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/FakeCloud.h"
 #include "QuorlinBuildSettings.h"
-#include "cloud/CloudSyncClient.h"
-#include "cloud/CloudSyncError.h"
-#include "model/Moment.h"
-#include "model/ShareCodec.h"
+#include "QuorlinMacCore/cloud/CloudSyncClient.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacCore/model/ShareCodec.h"
 
 #include <QJsonDocument>
 #include <QTimeZone>

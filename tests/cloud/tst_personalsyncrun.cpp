@@ -1,10 +1,10 @@
-#include "AwaitTask.h"
-#include "FakeCloud.h"
-#include "FakeSyncStore.h"
-#include "cloud/CloudSyncClient.h"
-#include "cloud/CloudSyncError.h"
-#include "cloud/CloudTransportError.h"
-#include "cloud/sync/PersonalMomentSync.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/FakeCloud.h"
+#include "tests/support/FakeSyncStore.h"
+#include "QuorlinMacCore/cloud/CloudSyncClient.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
+#include "QuorlinMacCore/cloud/CloudTransportError.h"
+#include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

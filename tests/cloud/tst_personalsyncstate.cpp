@@ -1,6 +1,6 @@
-#include "cloud/sync/MomentRecord.h"
-#include "cloud/sync/PersonalMomentSync.h"
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/cloud/sync/MomentRecord.h"
+#include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
-#include "InMemorySecretStore.h"
-#include "cloud/CloudSessionStore.h"
-#include "cloud/CloudSyncError.h"
-#include "cloud/SecretStore.h"
-#include "common/JsonReader.h"
+#include "tests/support/InMemorySecretStore.h"
+#include "QuorlinMacCore/cloud/CloudSessionStore.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
+#include "QuorlinMacCore/cloud/SecretStore.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QProcess>
 #include <QStandardPaths>

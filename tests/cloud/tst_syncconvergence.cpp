@@ -1,10 +1,10 @@
-#include "AwaitTask.h"
-#include "FakeCloud.h"
-#include "FakeSyncStore.h"
-#include "cloud/CloudSyncClient.h"
-#include "cloud/CloudTransportError.h"
-#include "cloud/sync/MomentRecord.h"
-#include "cloud/sync/PersonalMomentSync.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/FakeCloud.h"
+#include "tests/support/FakeSyncStore.h"
+#include "QuorlinMacCore/cloud/CloudSyncClient.h"
+#include "QuorlinMacCore/cloud/CloudTransportError.h"
+#include "QuorlinMacCore/cloud/sync/MomentRecord.h"
+#include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
 
 #include <QJsonDocument>
 #include <QRandomGenerator>

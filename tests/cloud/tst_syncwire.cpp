@@ -1,10 +1,10 @@
-#include "AwaitTask.h"
-#include "FakeCloud.h"
-#include "cloud/CloudSyncClient.h"
-#include "cloud/CloudSyncError.h"
-#include "cloud/CloudTransportError.h"
-#include "cloud/sync/CloudSyncRecords.h"
-#include "common/JsonReader.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/FakeCloud.h"
+#include "QuorlinMacCore/cloud/CloudSyncClient.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
+#include "QuorlinMacCore/cloud/CloudTransportError.h"
+#include "QuorlinMacCore/cloud/sync/CloudSyncRecords.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "datetools/TimeZoneTools.h"
+#include "QuorlinMacCore/datetools/TimeZoneTools.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "model/LunarCalendar.h"
+#include "QuorlinMacCore/model/LunarCalendar.h"
 
 #include <QtTest>
 

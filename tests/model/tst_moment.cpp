@@ -1,7 +1,7 @@
-#include "common/CompactJsonWriter.h"
-#include "common/JsonReader.h"
-#include "model/CivilCalendar.h"
-#include "model/Moment.h"
+#include "QuorlinMacCore/common/CompactJsonWriter.h"
+#include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/Moment.h"
 
 #include <QJsonDocument>
 #include <QtTest>

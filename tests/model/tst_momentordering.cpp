@@ -1,5 +1,5 @@
-#include "model/CivilCalendar.h"
-#include "model/MomentOrdering.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/MomentOrdering.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "model/CivilCalendar.h"
-#include "model/QuickAddParser.h"
-#include "model/Recurrence.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/QuickAddParser.h"
+#include "QuorlinMacCore/model/Recurrence.h"
 
 #include <QTest>
 #include <QUuid>

@@ -1,11 +1,11 @@
 // Random and mutated input for the quick-add parser and the share codec: no crash, no stray
 // exception, and every result well formed. The seed is fixed so a failure reproduces.
-#include "cloud/CloudSyncError.h"
-#include "model/CivilCalendar.h"
-#include "model/IcuRegex.h"
-#include "model/QuickAddParser.h"
-#include "model/Recurrence.h"
-#include "model/ShareCodec.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/IcuRegex.h"
+#include "QuorlinMacCore/model/QuickAddParser.h"
+#include "QuorlinMacCore/model/Recurrence.h"
+#include "QuorlinMacCore/model/ShareCodec.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "model/ShareCardOptions.h"
+#include "QuorlinMacCore/model/ShareCardOptions.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "cloud/CloudSyncError.h"
-#include "model/CivilCalendar.h"
-#include "model/ShareCodec.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/ShareCodec.h"
 
 #include <QJsonDocument>
 #include <QTest>

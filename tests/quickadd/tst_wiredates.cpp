@@ -1,4 +1,4 @@
-#include "model/WireDates.h"
+#include "QuorlinMacCore/model/WireDates.h"
 
 #include <QTest>
 

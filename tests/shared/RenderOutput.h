@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/OffscreenRender.h"
+#include "Shared/render/OffscreenRender.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "RenderOutput.h"
+#include "tests/shared/RenderOutput.h"
 
-#include "art/ArtIcon.h"
-#include "art/ArtImage.h"
-#include "art/ArtLibrary.h"
-#include "art/ArtThemes.h"
-#include "art/SceneArt.h"
-#include "art/ToolArtIcon.h"
-#include "tokens/Color.h"
-#include "tokens/VisualEnvironment.h"
+#include "Shared/art/ArtIcon.h"
+#include "Shared/art/ArtImage.h"
+#include "Shared/art/ArtLibrary.h"
+#include "Shared/art/ArtThemes.h"
+#include "Shared/art/SceneArt.h"
+#include "Shared/art/ToolArtIcon.h"
+#include "Shared/tokens/Color.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QGridLayout>
 

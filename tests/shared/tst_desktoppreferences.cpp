@@ -1,5 +1,5 @@
-#include "tokens/DesktopPreferences.h"
-#include "tokens/VisualEnvironment.h"
+#include "Shared/tokens/DesktopPreferences.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QApplication>
 #include <QDBusConnection>

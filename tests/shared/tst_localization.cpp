@@ -1,5 +1,5 @@
-#include "text/Localization.h"
-#include "text/StringTable.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "QuorlinMacCore/text/StringTable.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -63,7 +63,7 @@ void TestLocalization::everyKeyUsedInTheSourcesIsInTheTable()
         QStringLiteral("Text::(?:key|format)\\(\\s*u\"((?:[^\"\\\\]|\\\\.)*)\""));
     QStringList missing;
     int uses = 0;
-    for (const char *folder : {"Shared", "QuorlinMac", "QuorlinMacWidgets"}) {
+    for (const char *folder : {"QuorlinMacCore", "QuorlinMacState", "Shared", "QuorlinMac", "QuorlinMacWidgets"}) {
         QDirIterator it(QStringLiteral(QUORLIN_SOURCE_DIR "/") + QLatin1String(folder),
                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                         QDirIterator::Subdirectories);

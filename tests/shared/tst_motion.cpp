@@ -1,4 +1,4 @@
-#include "motion/Motion.h"
+#include "Shared/motion/Motion.h"
 
 #include <QTest>
 #include <QVariantAnimation>

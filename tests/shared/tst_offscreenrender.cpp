@@ -1,4 +1,4 @@
-#include "render/OffscreenRender.h"
+#include "Shared/render/OffscreenRender.h"
 
 #include <QApplication>
 #include <QLabel>

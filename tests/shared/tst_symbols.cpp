@@ -1,7 +1,7 @@
-#include "RenderOutput.h"
+#include "tests/shared/RenderOutput.h"
 
-#include "symbols/SystemSymbols.h"
-#include "text/Typography.h"
+#include "Shared/symbols/SystemSymbols.h"
+#include "Shared/text/Typography.h"
 
 #include <QFile>
 #include <QFontInfo>

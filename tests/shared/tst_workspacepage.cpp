@@ -1,8 +1,8 @@
-#include "RenderOutput.h"
+#include "tests/shared/RenderOutput.h"
 
-#include "page/WorkspacePage.h"
-#include "text/Localization.h"
-#include "tokens/VisualEnvironment.h"
+#include "Shared/page/WorkspacePage.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "snapshot/DateLabelFormatter.h"
+#include "QuorlinMacCore/snapshot/DateLabelFormatter.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "model/CivilCalendar.h"
-#include "model/Moment.h"
-#include "snapshot/WidgetSnapshot.h"
-#include "themes/ThemeRegistry.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
+#include "QuorlinMacCore/themes/ThemeRegistry.h"
 
 #include <QtTest>
 

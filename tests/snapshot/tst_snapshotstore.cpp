@@ -1,7 +1,7 @@
-#include "snapshot/AppGroup.h"
-#include "snapshot/SnapshotStore.h"
-#include "snapshot/WidgetCenter.h"
-#include "snapshot/WidgetReloadWatcher.h"
+#include "QuorlinMacCore/snapshot/AppGroup.h"
+#include "QuorlinMacCore/snapshot/SnapshotStore.h"
+#include "QuorlinMacCore/snapshot/WidgetCenter.h"
+#include "QuorlinMacCore/snapshot/WidgetReloadWatcher.h"
 
 #include "QuorlinBuildSettings.h"
 

@@ -1,6 +1,6 @@
-#include "common/JsonReader.h"
-#include "model/CivilCalendar.h"
-#include "snapshot/WidgetSnapshot.h"
+#include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CivilCalendar.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
 
 #include <QTimeZone>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/CloudSyncClient.h"
+#include "QuorlinMacCore/cloud/CloudSyncClient.h"
 
 #include <QNetworkAccessManager>
 

@@ -1,4 +1,4 @@
-#include "FakeCloud.h"
+#include "tests/support/FakeCloud.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LoopbackHttpServer.h"
-#include "cloud/CloudRegion.h"
-#include "cloud/CloudSession.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "QuorlinMacCore/cloud/CloudRegion.h"
+#include "QuorlinMacCore/cloud/CloudSession.h"
 
 #include <QHash>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
-#include "FakeSyncStore.h"
+#include "tests/support/FakeSyncStore.h"
 
-#include "FakeCloud.h"
-#include "cloud/sync/CloudJSON.h"
-#include "cloud/sync/SyncClock.h"
+#include "tests/support/FakeCloud.h"
+#include "QuorlinMacCore/cloud/sync/CloudJSON.h"
+#include "QuorlinMacCore/cloud/sync/SyncClock.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <QHash>
 #include <QJsonObject>

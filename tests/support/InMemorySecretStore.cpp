@@ -1,6 +1,6 @@
-#include "InMemorySecretStore.h"
+#include "tests/support/InMemorySecretStore.h"
 
-#include "cloud/CloudSyncError.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
 
 namespace {
 QString itemKey(const QString &service, const QString &key) { return service + QLatin1Char('/') + key; }

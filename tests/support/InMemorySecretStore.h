@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/SecretStore.h"
+#include "QuorlinMacCore/cloud/SecretStore.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
-#include "common/JsonReader.h"
-#include "model/Moment.h"
-#include "themes/ArtStyle.h"
-#include "themes/ThemeRegistry.h"
+#include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacCore/themes/ArtStyle.h"
+#include "QuorlinMacCore/themes/ThemeRegistry.h"
 
 #include <QRegularExpression>
 #include <QtTest>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/CivilCalendar.h"
-#include "snapshot/WidgetSnapshot.h"
-#include "themes/ThemeRegistry.h"
+#include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
+#include "QuorlinMacCore/themes/ThemeRegistry.h"
 
 #include <QDateTime>
 #include <QTimeZone>

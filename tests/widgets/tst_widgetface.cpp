@@ -1,13 +1,13 @@
-#include "DesktopWidgetFace.h"
-#include "FaceModel.h"
-#include "WidgetFixtures.h"
-#include "WidgetPreviews.h"
+#include "QuorlinMacWidgets/DesktopWidgetFace.h"
+#include "QuorlinMacWidgets/FaceModel.h"
+#include "tests/widgets/WidgetFixtures.h"
+#include "QuorlinMacWidgets/WidgetPreviews.h"
 
-#include "../shared/RenderOutput.h"
+#include "tests/shared/RenderOutput.h"
 
-#include "text/Localization.h"
-#include "tokens/Color.h"
-#include "tokens/VisualEnvironment.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/tokens/Color.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QTemporaryDir>
 #include <QTest>

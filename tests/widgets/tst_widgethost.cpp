@@ -1,12 +1,12 @@
-#include "WidgetFixtures.h"
-#include "WidgetHostWindow.h"
+#include "tests/widgets/WidgetFixtures.h"
+#include "QuorlinMacWidgets/WidgetHostWindow.h"
 
-#include "../shared/RenderOutput.h"
+#include "tests/shared/RenderOutput.h"
 
-#include "snapshot/SnapshotStore.h"
-#include "snapshot/WidgetCenter.h"
-#include "tokens/Color.h"
-#include "tokens/VisualEnvironment.h"
+#include "QuorlinMacCore/snapshot/SnapshotStore.h"
+#include "QuorlinMacCore/snapshot/WidgetCenter.h"
+#include "Shared/tokens/Color.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

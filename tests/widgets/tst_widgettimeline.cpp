@@ -1,5 +1,5 @@
-#include "WidgetFixtures.h"
-#include "WidgetTimeline.h"
+#include "tests/widgets/WidgetFixtures.h"
+#include "QuorlinMacWidgets/WidgetTimeline.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "cloud/sync/CloudJSON.h"
+#include "QuorlinMacCore/cloud/sync/CloudJSON.h"
 
-#include "cloud/CloudTransportError.h"
+#include "QuorlinMacCore/cloud/CloudTransportError.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "cloud/CloudSyncClient.h"
+#include "QuorlinMacCore/cloud/CloudSyncClient.h"
 
-#include "cloud/CloudHttp.h"
-#include "cloud/sync/CloudSyncRecords.h"
+#include "QuorlinMacCore/cloud/CloudHttp.h"
+#include "QuorlinMacCore/cloud/sync/CloudSyncRecords.h"
 
 namespace {
 QCoro::Task<CloudSyncResponse> syncImpl(CloudSyncClient self, QByteArray body, CloudSession session)

@@ -1,6 +1,6 @@
-#include "cloud/sync/CloudSyncRecords.h"
+#include "QuorlinMacCore/cloud/sync/CloudSyncRecords.h"
 
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/sync/CloudJSON.h"
-#include "cloud/sync/SyncClock.h"
+#include "QuorlinMacCore/cloud/sync/CloudJSON.h"
+#include "QuorlinMacCore/cloud/sync/SyncClock.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/sync/CloudJSON.h"
+#include "QuorlinMacCore/cloud/sync/CloudJSON.h"
 
 #include <QString>
 

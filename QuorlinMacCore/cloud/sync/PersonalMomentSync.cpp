@@ -1,9 +1,9 @@
-#include "cloud/sync/PersonalMomentSync.h"
+#include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
 
-#include "cloud/CloudSyncClient.h"
-#include "cloud/CloudSyncError.h"
-#include "cloud/CloudTransportError.h"
-#include "cloud/sync/MomentRecord.h"
+#include "QuorlinMacCore/cloud/CloudSyncClient.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
+#include "QuorlinMacCore/cloud/CloudTransportError.h"
+#include "QuorlinMacCore/cloud/sync/MomentRecord.h"
 
 #include <QDateTime>
 #include <QUuid>

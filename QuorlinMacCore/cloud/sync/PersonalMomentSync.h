@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cloud/CloudSession.h"
-#include "cloud/sync/PersonalSyncState.h"
-#include "model/Moment.h"
+#include "QuorlinMacCore/cloud/CloudSession.h"
+#include "QuorlinMacCore/cloud/sync/PersonalSyncState.h"
+#include "QuorlinMacCore/model/Moment.h"
 
 #include <QList>
 #include <QSet>

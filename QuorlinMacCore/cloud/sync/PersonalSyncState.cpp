@@ -1,6 +1,6 @@
-#include "cloud/sync/PersonalSyncState.h"
+#include "QuorlinMacCore/cloud/sync/PersonalSyncState.h"
 
-#include "common/JsonReader.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cloud/sync/CloudJSON.h"
-#include "cloud/sync/CloudSyncRecords.h"
-#include "cloud/sync/SyncClock.h"
+#include "QuorlinMacCore/cloud/sync/CloudJSON.h"
+#include "QuorlinMacCore/cloud/sync/CloudSyncRecords.h"
+#include "QuorlinMacCore/cloud/sync/SyncClock.h"
 
 #include <QByteArray>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "cloud/sync/SyncClock.h"
+#include "QuorlinMacCore/cloud/sync/SyncClock.h"
 
 #include <algorithm>
 

@@ -1,0 +1,130 @@
+#include "QuorlinMac/entry/QuorlinLauncher.h"
+#include "QuorlinMac/entry/DesktopAppServices.h"
+
+#include "QuorlinMac/menubar/MenuBarExtra.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMac/entry/NativePreviews.h"
+#include "QuorlinMacCore/common/SingleInstance.h"
+#include "QuorlinMacState/UserDefaults.h"
+#include "QuorlinMac/window/DesktopEnvironment.h"
+#include "QuorlinMac/window/MainWindow.h"
+
+#include <QApplication>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace QuorlinLauncher {
+
+std::optional<QString> previewDirectory(const QStringList &arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--render-previews"));
+    if (at < 0 || at + 1 >= arguments.size())
+        return std::nullopt;
+    return arguments.at(at + 1);
+}
+
+QList<QUrl> linkArguments(const QStringList &arguments)
+{
+    QList<QUrl> links;
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QUrl url(argument, QUrl::StrictMode);
+        // A one-letter scheme is a drive-like path, never a link of ours.
+        if (url.isValid() && url.scheme().size() > 1 && url.scheme() != QLatin1String("file"))
+            links.append(url);
+    }
+    return links;
+}
+
+namespace {
+
+QStringList rawArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+void configureApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Quorlin"));
+    QApplication::setOrganizationName(QStringLiteral("Quorlin"));
+    QApplication::setDesktopFileName(QStringLiteral("quorlin"));
+}
+
+int renderPreviews(int argc, char *argv[], const QString &directory)
+{
+    // The offscreen platform must be chosen before the application object exists, so nothing is
+    // shown and no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    configureApplication();
+    const QString error = NativePreviews::render(directory);
+    if (error.isEmpty())
+        return 0;
+    const QByteArray text = error.toUtf8() + '\n';
+    std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    std::fflush(stderr);
+    return 1;
+}
+
+int runApplication(int argc, char *argv[], const QStringList &arguments)
+{
+    QApplication app(argc, argv);
+    configureApplication();
+
+    // A second launch hands its arguments (a quorlin:// link among them) to the running one.
+    SingleInstance instance(SingleInstance::defaultServerPath());
+    if (instance.forwardToRunning(arguments.mid(1)))
+        return 0;
+    instance.listen();
+
+    DesktopModel::Environment environment;
+    environment.services = std::make_shared<DesktopAppServices>();
+    DesktopModel model(UserDefaults::standard(), environment);
+    DesktopEnvironment::apply(model);
+    MainWindow window(model);
+    MenuBarExtra extra(model, [&window] { window.presentWindow(); });
+    QObject::connect(&window, &MainWindow::settingsRequested, &extra, &MenuBarExtra::showPreferences);
+    QObject::connect(&window, &MainWindow::panelRequested, &extra, [&window, &extra] {
+        extra.showPopoverAt(window.mapToGlobal(QPoint(window.width() - 200, 40)));
+    });
+    // With a tray the application lives on when its window closes; without one nothing would
+    // be left to bring it back.
+    app.setQuitOnLastWindowClosed(!QSystemTrayIcon::isSystemTrayAvailable());
+
+    QObject::connect(&instance, &SingleInstance::argumentsReceived, &window, [&window](const QStringList &forwarded) {
+        window.presentWindow();
+        for (const QUrl &url : linkArguments(forwarded))
+            window.openUrl(url);
+    });
+
+    window.show();
+    for (const QUrl &url : linkArguments(arguments.mid(1)))
+        window.openUrl(url);
+    model.startMenuBarClock();
+    // Downloads only catalogue files older than 12 hours; failures keep what is loaded.
+    model.refreshCuratedCatalog(false);
+    // The window is brought forward once the event loop runs, as on a reopen.
+    QTimer::singleShot(0, &window, [&window] { window.presentWindow(); });
+    app.exec();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QStringList arguments = rawArguments(argc, argv);
+    if (const auto directory = previewDirectory(arguments))
+        return renderPreviews(argc, argv, *directory);
+    return runApplication(argc, argv, arguments);
+}
+
+} // namespace QuorlinLauncher

@@ -1,0 +1,71 @@
+#include "QuorlinMac/moments/UpNextHeroCard.h"
+
+#include "Shared/components/FrostedCircleButton.h"
+#include "Shared/components/QuickPinButton.h"
+#include "Shared/components/QuickShareButton.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+void placeCornerButtons(const QList<RoundIconButton *> &buttons, const QRect &area, double inset, double spacing)
+{
+    double right = area.right() + 1 - inset;
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        RoundIconButton *button = *it;
+        const double d = button->diameter();
+        const double extra = (button->width() - d) / 2;
+        button->move(int(std::lround(right - d - extra)), int(std::lround(area.top() + inset - extra)));
+        button->raise();
+        right -= d + spacing;
+    }
+}
+
+UpNextHeroCard::UpNextHeroCard(const Moment &moment, const QString &title, const QString &style,
+                               SurfacePalette palette, std::optional<QDateTime> renderDate, Callbacks callbacks,
+                               QWidget *parent)
+    : QWidget(parent), m_palette(palette), m_callbacks(std::move(callbacks))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    MomentHero::Options options;
+    options.renderDate = renderDate;
+    options.shadow = false;
+    m_hero = new MomentHero(moment, title, style, palette, options, this);
+    setGraphicsEffect(MomentHero::makeShadow(this));
+    m_share = new QuickShareButton(RoundButtonSurface::hero(), 34, this);
+    m_pin = new QuickPinButton(false, RoundButtonSurface::hero(), 34, this);
+    m_edit = new FrostedCircleButton(QStringLiteral("pencil"), QStringLiteral("Edit Moment"), 34, this);
+    connect(m_hero, &QAbstractButton::clicked, this, [this] { run(MomentAction::edit); });
+    connect(m_share, &QAbstractButton::clicked, this, [this] { run(MomentAction::share); });
+    connect(m_pin, &QAbstractButton::clicked, this, [this] { run(MomentAction::togglePin); });
+    connect(m_edit, &QAbstractButton::clicked, this, [this] { run(MomentAction::edit); });
+    setFixedHeight(MomentHero::normalHeight);
+}
+
+void UpNextHeroCard::run(MomentAction action)
+{
+    const auto *callback = MomentMenu::callbackFor(m_callbacks, action);
+    if (callback && *callback)
+        (*callback)();
+}
+
+void UpNextHeroCard::setSurfacePalette(SurfacePalette palette)
+{
+    m_palette = palette;
+    m_hero->setSurfacePalette(palette);
+}
+
+QSize UpNextHeroCard::sizeHint() const { return m_hero->sizeHint(); }
+QSize UpNextHeroCard::minimumSizeHint() const { return m_hero->minimumSizeHint(); }
+
+void UpNextHeroCard::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_hero->setGeometry(rect());
+    placeCornerButtons({m_share, m_pin, m_edit}, rect(), 18, 8);
+}
+
+void UpNextHeroCard::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = MomentMenu::build(menuEntries(), [this](MomentAction a) { run(a); }, m_palette.ink(), this);
+    menu->popup(event->globalPos());
+}

@@ -1,6 +1,0 @@
-#include "shell/QuorlinLauncher.h"
-
-int main(int argc, char *argv[])
-{
-    return QuorlinLauncher::main(argc, argv);
-}

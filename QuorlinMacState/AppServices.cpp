@@ -1,0 +1,1 @@
+#include "QuorlinMacState/AppServices.h"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// What the application state asks of the desktop session without drawing anything itself.
+// The app supplies the real clipboard and link opener; without one (previews, tests that don't
+// care) copies and opens are skipped.
+class AppServices
+{
+public:
+    virtual ~AppServices() = default;
+    virtual void setClipboardText(const QString &text) = 0;
+    // False when no handler took the link.
+    virtual bool openUrl(const QUrl &url) = 0;
+};

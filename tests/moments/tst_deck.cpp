@@ -1,0 +1,392 @@
+#include "tests/moments/MomentFixtures.h"
+
+#include "Shared/components/FrostedCircleButton.h"
+#include "QuorlinMac/moments/PinnedHeroDeck.h"
+#include "QuorlinMac/moments/PinnedSwitcherPill.h"
+#include "QuorlinMac/moments/TrackpadSwipeFilter.h"
+#include "QuorlinMac/moments/UpNextHeroCard.h"
+#include "Shared/components/QuickPinButton.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacState/UserDefaults.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/tokens/VisualEnvironment.h"
+
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QScrollArea>
+#include <QWheelEvent>
+#include <QtTest>
+
+using namespace MomentFixtures;
+
+Q_DECLARE_METATYPE(std::optional<PinnedHeroDeck::Move>)
+
+// The pinned hero deck: which moment it shows and how it steps.
+class TestDeck : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void stepping_data();
+    void stepping();
+    void selecting();
+    void dragDecisions_data();
+    void dragDecisions();
+    void badge();
+    void deckFollowsTheModel();
+    void singleMomentDeck();
+    void keysAndSwipes();
+    void dragMovesTheFace();
+    void callbacksGetTheirMoment();
+    void upNextCard();
+
+private:
+    std::unique_ptr<DesktopModel> makeModel();
+    QList<Moment> m_pinned;
+};
+
+void TestDeck::initTestCase()
+{
+    Localization::instance().setLanguageSetting(QStringLiteral("english"));
+    m_pinned = {pinned(allDay("one", "One", QDate(2027, 1, 5))), pinned(allDay("two", "Two", QDate(2027, 2, 5))),
+                pinned(allDay("three", "Three", QDate(2027, 3, 5)))};
+}
+
+void TestDeck::init()
+{
+    VisualEnvironment::instance().setReduceMotionOverride(false);
+}
+
+std::unique_ptr<DesktopModel> TestDeck::makeModel()
+{
+    DesktopModel::Environment env;
+    env.now = [] { return renderDate(); };
+    env.calendar = berlin();
+    env.systemLocale = QLocale(QStringLiteral("en"));
+    auto model = std::make_unique<DesktopModel>(nullptr, env);
+    for (const Moment &m : m_pinned)
+        model->upsert(m);
+    model->setActivePinnedId(std::nullopt);
+    return model;
+}
+
+void TestDeck::stepping_data()
+{
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<std::optional<PinnedHeroDeck::Move>>("move");
+    using M = PinnedHeroDeck::Move;
+    QTest::newRow("next") << 0 << 3 << 1 << std::optional(M{1, 1});
+    QTest::newRow("past the last comes the first") << 2 << 3 << 1 << std::optional(M{0, 1});
+    QTest::newRow("before the first comes the last") << 0 << 3 << -1 << std::optional(M{2, -1});
+    QTest::newRow("previous") << 2 << 3 << -1 << std::optional(M{1, -1});
+    QTest::newRow("two moments wrap") << 1 << 2 << 1 << std::optional(M{0, 1});
+    QTest::newRow("one moment never steps") << 0 << 1 << 1 << std::optional<M>();
+    QTest::newRow("no moments") << 0 << 0 << -1 << std::optional<M>();
+}
+
+void TestDeck::stepping()
+{
+    QFETCH(int, active);
+    QFETCH(int, count);
+    QFETCH(int, step);
+    QFETCH(std::optional<PinnedHeroDeck::Move>, move);
+    QCOMPARE(PinnedHeroDeck::stepMove(active, count, step), move);
+}
+
+void TestDeck::selecting()
+{
+    using M = PinnedHeroDeck::Move;
+    QCOMPARE(PinnedHeroDeck::selectMove(0, 2, 3), std::optional(M{2, 1}));
+    QCOMPARE(PinnedHeroDeck::selectMove(2, 0, 3), std::optional(M{0, -1}));
+    QCOMPARE(PinnedHeroDeck::selectMove(1, 1, 3), std::nullopt);
+    QCOMPARE(PinnedHeroDeck::selectMove(0, 3, 3), std::nullopt);
+    QCOMPARE(PinnedHeroDeck::selectMove(0, -1, 3), std::nullopt);
+
+    QCOMPARE(PinnedHeroDeck::activeIndex(m_pinned, std::nullopt), 0);
+    QCOMPARE(PinnedHeroDeck::activeIndex(m_pinned, QStringLiteral("three")), 2);
+    QCOMPARE(PinnedHeroDeck::activeIndex(m_pinned, QStringLiteral("gone")), 0);
+}
+
+void TestDeck::dragDecisions_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QPointF>("translation");
+    QTest::addColumn<double>("predicted");
+    QTest::addColumn<std::optional<double>>("offset");
+    QTest::addColumn<int>("step");
+    QTest::newRow("leftward fling steps forward") << 3 << QPointF(-80, 10) << -60.0 << std::optional(-80.0) << 1;
+    QTest::newRow("exactly -55 steps nothing") << 3 << QPointF(-80, 10) << -55.0 << std::optional(-80.0) << 0;
+    QTest::newRow("rightward fling steps back") << 3 << QPointF(80, 10) << 60.0 << std::optional(80.0) << -1;
+    QTest::newRow("exactly 55 steps nothing") << 3 << QPointF(80, 10) << 55.0 << std::optional(80.0) << 0;
+    QTest::newRow("offset clamps at 120") << 3 << QPointF(300, 0) << 400.0 << std::optional(120.0) << -1;
+    QTest::newRow("offset clamps at -120") << 3 << QPointF(-300, 20) << -400.0 << std::optional(-120.0) << 1;
+    QTest::newRow("steep drag neither moves nor steps") << 3 << QPointF(-20, 19) << -200.0 << std::optional<double>()
+                                                        << 0;
+    QTest::newRow("above 1.2 times the height moves and steps")
+        << 3 << QPointF(-25, 20) << -200.0 << std::optional(-25.0) << 1;
+    QTest::newRow("between 1.1 and 1.2 steps without moving")
+        << 3 << QPointF(-23, 20) << -200.0 << std::optional<double>() << 1;
+    QTest::newRow("1.1 times the height exactly never steps") << 3 << QPointF(-22, 20) << -200.0
+                                                              << std::optional<double>() << 0;
+    QTest::newRow("one moment never drags") << 1 << QPointF(-80, 0) << -200.0 << std::optional<double>() << 0;
+}
+
+void TestDeck::dragDecisions()
+{
+    QFETCH(int, count);
+    QFETCH(QPointF, translation);
+    QFETCH(double, predicted);
+    QFETCH(std::optional<double>, offset);
+    QFETCH(int, step);
+    QCOMPARE(PinnedHeroDeck::dragOffsetOnChange(count, translation), offset);
+    QCOMPARE(PinnedHeroDeck::dragEndStep(count, translation, predicted), step);
+}
+
+void TestDeck::badge()
+{
+    QCOMPARE(PinnedHeroDeck::badgeText(1, 0), QStringLiteral("Pinned"));
+    QCOMPARE(PinnedHeroDeck::badgeText(3, 1), QStringLiteral("Pinned · 2 / 3"));
+    Localization::instance().setLanguageSetting(QStringLiteral("simplifiedChinese"));
+    QCOMPARE(PinnedHeroDeck::badgeText(3, 2), QStringLiteral("已置顶 · 3 / 3"));
+    QCOMPARE(PinnedHeroDeck::badgeText(1, 0), QStringLiteral("已置顶"));
+    Localization::instance().setLanguageSetting(QStringLiteral("english"));
+}
+
+void TestDeck::deckFollowsTheModel()
+{
+    auto model = makeModel();
+    PinnedHeroDeck deck(m_pinned, model.get(), {}, renderDate(), {});
+    deck.resize(800, 400);
+    deck.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&deck));
+
+    // No active id: the first moment shows and its pill is selected.
+    QCOMPARE(deck.activeIndex(), 0);
+    QCOMPARE(deck.hero()->moment().id, QStringLiteral("one"));
+    QVERIFY(deck.pills()[0]->isSelected());
+    QCOMPARE(deck.hero()->options().badgeText, QStringLiteral("Pinned · 1 / 3"));
+    QVERIFY(deck.hero()->options().leadingArrowInset);
+
+    deck.stepSelection(1);
+    QCOMPARE(model->activePinnedId(), QStringLiteral("two"));
+    QCOMPARE(deck.hero()->moment().id, QStringLiteral("two"));
+    QVERIFY(deck.pills()[1]->isSelected());
+    QVERIFY(!deck.pills()[0]->isSelected());
+
+    model->setActivePinnedId(QStringLiteral("three"));
+    QCOMPARE(deck.hero()->moment().id, QStringLiteral("three"));
+    deck.stepSelection(1);
+    QCOMPARE(model->activePinnedId(), QStringLiteral("one"));
+    QCOMPARE(deck.slideDirection(), 1);
+    deck.stepSelection(-1);
+    QCOMPARE(model->activePinnedId(), QStringLiteral("three"));
+    QCOMPARE(deck.slideDirection(), -1);
+    deck.finishAnimations();
+
+    // Choosing the pill already shown changes nothing.
+    deck.selectIndex(2);
+    QCOMPARE(deck.slideDirection(), -1);
+    deck.selectIndex(0);
+    QCOMPARE(model->activePinnedId(), QStringLiteral("one"));
+    QCOMPARE(deck.slideDirection(), -1);
+
+    // A change of language retitles the badge at once.
+    Localization::instance().setLanguageSetting(QStringLiteral("simplifiedChinese"));
+    QCOMPARE(deck.hero()->options().badgeText, QStringLiteral("已置顶 · 1 / 3"));
+    Localization::instance().setLanguageSetting(QStringLiteral("english"));
+    QCOMPARE(deck.hero()->options().badgeText, QStringLiteral("Pinned · 1 / 3"));
+
+    // A static deck draws its arrows bright and has a plain strip and no swipe watcher.
+    QCOMPARE(deck.arrowOpacity(), 0.96);
+    QVERIFY(!qobject_cast<QScrollArea *>(deck.strip()));
+    QVERIFY(!deck.swipeFilter());
+}
+
+void TestDeck::singleMomentDeck()
+{
+    auto model = makeModel();
+    int edits = 0;
+    PinnedHeroDeck::Callbacks callbacks;
+    callbacks.onEdit = [&](const Moment &) { ++edits; };
+    PinnedHeroDeck deck({m_pinned[1]}, model.get(), {}, std::nullopt, callbacks);
+    deck.resize(800, 300);
+    deck.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&deck));
+    QCOMPARE(deck.hero()->options().badgeText, QStringLiteral("Pinned"));
+    QVERIFY(!deck.hero()->options().leadingArrowInset);
+    QVERIFY(!deck.previousButton());
+    QVERIFY(!deck.nextButton());
+    QVERIFY(!deck.strip());
+    QVERIFY(!deck.swipeFilter());
+    QCOMPARE(deck.heroBlock()->focusPolicy(), Qt::NoFocus);
+
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    right.ignore();
+    QVERIFY(!QApplication::sendEvent(deck.heroBlock(), &right) || !right.isAccepted());
+    deck.dragChanged(QPointF(-80, 0));
+    QCOMPARE(deck.dragOffset(), 0.0);
+    deck.dragEnded(QPointF(-80, 0), -200);
+    QCOMPARE(model->activePinnedId(), std::optional<QString>());
+    QTest::mouseClick(deck.hero(), Qt::LeftButton, {}, QPoint(100, 100));
+    QCOMPARE(edits, 1);
+}
+
+namespace {
+
+void swipe(QWidget *target, int dx, quint64 t)
+{
+    const QPointF pos(10, 10);
+    QWheelEvent event(pos, target->mapToGlobal(pos), QPoint(dx, 0), QPoint(dx * 2, 0), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    event.setTimestamp(t);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+void TestDeck::keysAndSwipes()
+{
+    auto model = makeModel();
+    PinnedHeroDeck deck(m_pinned, model.get(), {}, std::nullopt, {});
+    deck.resize(800, 400);
+    deck.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&deck));
+    QCOMPARE(deck.heroBlock()->focusPolicy(), Qt::StrongFocus);
+    QVERIFY(qobject_cast<QScrollArea *>(deck.strip()));
+
+    QTest::keyClick(deck.heroBlock(), Qt::Key_Right);
+    QCOMPARE(model->activePinnedId(), QStringLiteral("two"));
+    QTest::keyClick(deck.heroBlock(), Qt::Key_Left);
+    QTest::keyClick(deck.heroBlock(), Qt::Key_Left);
+    QCOMPARE(model->activePinnedId(), QStringLiteral("three"));
+    deck.finishAnimations();
+
+    // Swipes step only while the pointer is over the hero; arrows brighten then.
+    QVERIFY(deck.swipeFilter());
+    QCOMPARE(deck.arrowOpacity(), 0.72);
+    swipe(deck.hero(), 40, 1000);
+    QCOMPARE(model->activePinnedId(), QStringLiteral("three"));
+    deck.setHovered(true);
+    QCOMPARE(deck.arrowOpacity(), 0.96);
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(deck.nextButton()->graphicsEffect());
+    QVERIFY(effect);
+    QCOMPARE(effect->opacity(), 0.96);
+    swipe(deck.hero(), 20, 2000);
+    swipe(deck.hero(), 20, 2010);
+    swipe(deck.hero(), 20, 2020); // the same gesture: swallowed
+    QCOMPARE(model->activePinnedId(), QStringLiteral("one"));
+    swipe(deck.hero(), -40, 2400); // after a quiet gap, a new gesture
+    QCOMPARE(model->activePinnedId(), QStringLiteral("three"));
+
+    QTest::mouseClick(deck.nextButton(), Qt::LeftButton, {}, deck.nextButton()->rect().center());
+    QCOMPARE(model->activePinnedId(), QStringLiteral("one"));
+    QTest::mouseClick(deck.previousButton(), Qt::LeftButton, {}, deck.previousButton()->rect().center());
+    QCOMPARE(model->activePinnedId(), QStringLiteral("three"));
+}
+
+void TestDeck::dragMovesTheFace()
+{
+    auto model = makeModel();
+    PinnedHeroDeck deck(m_pinned, model.get(), {}, renderDate(), {});
+    deck.resize(800, 400);
+    deck.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&deck));
+    deck.dragChanged(QPointF(-80, 10));
+    QCOMPARE(deck.dragOffset(), -80.0);
+    QCOMPARE(deck.hero()->x(), -20);
+    deck.dragChanged(QPointF(-500, 10));
+    QCOMPARE(deck.hero()->x(), -30); // a quarter of the clamped 120
+    deck.dragChanged(QPointF(-10, 30)); // too steep: the offset stays
+    QCOMPARE(deck.dragOffset(), -120.0);
+    deck.dragEnded(QPointF(-80, 10), -60);
+    QCOMPARE(model->activePinnedId(), QStringLiteral("two"));
+    deck.finishAnimations();
+    QCOMPARE(deck.dragOffset(), 0.0);
+    QCOMPARE(deck.hero()->x(), 0);
+
+    VisualEnvironment::instance().setReduceMotionOverride(true);
+    deck.dragChanged(QPointF(-80, 10));
+    QCOMPARE(deck.dragOffset(), -80.0);
+    QCOMPARE(deck.hero()->x(), 0);
+    deck.dragEnded(QPointF(-80, 10), 0);
+    deck.finishAnimations();
+    QCOMPARE(model->activePinnedId(), QStringLiteral("two"));
+
+    // A real mouse drag over the face steps without opening the editor.
+    VisualEnvironment::instance().setReduceMotionOverride(false);
+    int edits = 0;
+    PinnedHeroDeck::Callbacks callbacks;
+    callbacks.onEdit = [&](const Moment &) { ++edits; };
+    PinnedHeroDeck live(m_pinned, model.get(), {}, renderDate(), callbacks);
+    live.resize(800, 400);
+    live.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&live));
+    QWidget *face = live.hero();
+    const QPoint start(500, 150);
+    QTest::mousePress(face, Qt::LeftButton, {}, start);
+    for (int i = 1; i <= 10; ++i) {
+        QMouseEvent move(QEvent::MouseMove, start - QPoint(10 * i, 0), face->mapToGlobal(start - QPoint(10 * i, 0)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(face, &move);
+    }
+    QTest::mouseRelease(face, Qt::LeftButton, {}, start - QPoint(100, 0));
+    QCOMPARE(model->activePinnedId(), QStringLiteral("three"));
+    QCOMPARE(edits, 0);
+    QTest::mouseClick(face, Qt::LeftButton, {}, start);
+    QCOMPARE(edits, 1);
+}
+
+void TestDeck::callbacksGetTheirMoment()
+{
+    auto model = makeModel();
+    model->setActivePinnedId(QStringLiteral("two"));
+    QStringList fired;
+    PinnedHeroDeck::Callbacks callbacks;
+    callbacks.onEdit = [&](const Moment &m) { fired << "edit:" + m.id; };
+    callbacks.onShare = [&](const Moment &m) { fired << "share:" + m.id; };
+    callbacks.onTogglePin = [&](const Moment &m) { fired << "pin:" + m.id; };
+    callbacks.onCopyLink = [&](const Moment &m) { fired << "link:" + m.id; };
+    callbacks.onDelete = [&](const Moment &m) { fired << "delete:" + m.id; };
+    PinnedHeroDeck deck(m_pinned, model.get(), {}, renderDate(), callbacks);
+    for (const MomentMenuEntry &entry : PinnedHeroDeck::menuEntries())
+        if (!entry.divider)
+            deck.run(entry.action);
+    QCOMPARE(fired, (QStringList{"pin:two", "edit:two", "share:two", "link:two", "delete:two"}));
+    QCOMPARE(PinnedHeroDeck::menuEntries().first().key, QStringLiteral("Unpin Moment"));
+
+    fired.clear();
+    PinnedSwitcherPill *third = deck.pills()[2];
+    for (MomentAction action : {MomentAction::togglePin, MomentAction::edit, MomentAction::copyLink})
+        third->run(action);
+    QCOMPARE(fired, (QStringList{"pin:three", "edit:three", "link:three"}));
+    third->run(MomentAction::focusHero);
+    QCOMPARE(model->activePinnedId(), QStringLiteral("three"));
+}
+
+void TestDeck::upNextCard()
+{
+    QStringList fired;
+    UpNextHeroCard::Callbacks callbacks;
+    callbacks.onEdit = [&] { fired << "edit"; };
+    callbacks.onShare = [&] { fired << "share"; };
+    callbacks.onTogglePin = [&] { fired << "pin"; };
+    const Moment moment = allDay("x", "X", QDate(2027, 1, 1));
+    UpNextHeroCard card(moment, "X", "clay", {}, renderDate(), callbacks);
+    card.resize(800, 300);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    QVERIFY(!card.hero()->isTicking());
+    QVERIFY(!card.pinButton()->isPinned());
+    QTest::mouseClick(card.hero(), Qt::LeftButton, {}, QPoint(100, 200));
+    QTest::mouseClick(card.editButton(), Qt::LeftButton, {}, card.editButton()->rect().center());
+    QTest::mouseClick(card.pinButton(), Qt::LeftButton, {}, card.pinButton()->rect().center());
+    QCOMPARE(fired, (QStringList{"edit", "edit", "pin"}));
+    QCOMPARE(UpNextHeroCard::menuEntries().first().key, QStringLiteral("Pin to Top"));
+    QCOMPARE(UpNextHeroCard::menuEntries().size(), 6);
+}
+
+QTEST_MAIN(TestDeck)
+#include "tst_deck.moc"
