@@ -1,7 +1,7 @@
 // Pins the shipped holiday rows that follow each country's law where the rule source alone went wrong:
 // days that are not days off, half days, subdivision days, weekend substitutes, sourced corrections and
 // announced dates. Each row of the table names the day and the kind it must have.
-#include "catalogs/HolidayCatalog.h"
+#include "QuorlinMacCore/catalogs/HolidayCatalog.h"
 
 #include <QDate>
 #include <QDir>
