@@ -20,8 +20,16 @@
         <translation>添加</translation>
     </message>
     <message>
+        <source>Add %@ Widget</source>
+        <translation>添加%@小组件</translation>
+    </message>
+    <message>
         <source>Add a moment in Quorlin</source>
         <translation>在 Quorlin 中添加时刻</translation>
+    </message>
+    <message>
+        <source>Add Desktop Widget</source>
+        <translation>添加桌面小组件</translation>
     </message>
     <message>
         <source>Add notes to include them on the card</source>
@@ -236,12 +244,20 @@
         <translation>语言</translation>
     </message>
     <message>
+        <source>Large</source>
+        <translation>大号</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>浅色</translation>
     </message>
     <message>
         <source>Manage…</source>
         <translation>管理…</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中号</translation>
     </message>
     <message>
         <source>Menu Bar Label</source>
@@ -316,6 +332,10 @@
         <translation>打开主窗口</translation>
     </message>
     <message>
+        <source>Open Quorlin</source>
+        <translation>打开 Quorlin</translation>
+    </message>
+    <message>
         <source>Optional reminder or packing list…</source>
         <translation>可选：提醒事项或行李清单…</translation>
     </message>
@@ -366,6 +386,10 @@
     <message>
         <source>Quorlin</source>
         <translation>Quorlin</translation>
+    </message>
+    <message>
+        <source>Remove Widget</source>
+        <translation>移除小组件</translation>
     </message>
     <message>
         <source>Repeat</source>
@@ -456,6 +480,14 @@
         <translation>已通过 Google 登录</translation>
     </message>
     <message>
+        <source>Small</source>
+        <translation>小号</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
         <source>Sync moments &amp; Family Space</source>
         <translation>同步时刻与家庭空间</translation>
     </message>
@@ -464,12 +496,20 @@
         <translation>跟随系统</translation>
     </message>
     <message>
+        <source>The desktop-widget program could not be started.</source>
+        <translation>无法启动桌面小组件程序。</translation>
+    </message>
+    <message>
         <source>Theme &amp; Artwork</source>
         <translation>主题与插画</translation>
     </message>
     <message>
         <source>Themes</source>
         <translation>主题</translation>
+    </message>
+    <message>
+        <source>This desktop doesn&apos;t let widgets choose their place, so they may open anywhere.</source>
+        <translation>此桌面不允许小组件自行选择位置，它们可能出现在任意位置。</translation>
     </message>
     <message>
         <source>This page is coming soon.</source>
