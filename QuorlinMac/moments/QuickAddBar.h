@@ -95,6 +95,7 @@ protected:
 
 private:
     void refresh();
+    void updateTexts();
     void relayout();
     QRectF capsuleRect() const;
     QDateTime now() const;

@@ -42,9 +42,10 @@ constexpr StringTable::Row table[] = {
     // Main window and moments stage
     {u"Moments", nullptr, u"时刻"},
     {u"New Moment", nullptr, u"新建时刻"},
-    {u"New Moment (⌘N)", nullptr, u"新建时刻（⌘N）"},
+    {u"New Moment (%@)", nullptr, u"新建时刻（%@）"},
     {u"Search moments", nullptr, u"搜索时刻"},
     {u"Search Moments", nullptr, u"搜索时刻"},
+    {u"Clear Search", nullptr, u"清除搜索"},
     {u"Search Results", nullptr, u"搜索结果"},
     {u"Pinned Moments", nullptr, u"置顶时刻"},
     {u"Upcoming Moments", nullptr, u"即将到来"},
