@@ -17,6 +17,7 @@ public:
 
 protected:
     void paintLabel(QPainter &painter, const QRectF &face) override;
+    RingShape focusRingShape() const override { return {faceRect(), faceRect().height() / 2}; }
 
 private:
     QFont labelFont() const;

@@ -92,6 +92,10 @@
         <translation>黏土</translation>
     </message>
     <message>
+        <source>Clear Search</source>
+        <translation>清除搜索</translation>
+    </message>
+    <message>
         <source>Click the pin icon on any moment card to keep it pinned at the top.</source>
         <translation>点按任意时刻卡片上的图钉图标，即可将它固定在顶部。</translation>
     </message>
@@ -286,6 +290,10 @@
     <message>
         <source>New Moment</source>
         <translation>新建时刻</translation>
+    </message>
+    <message>
+        <source>New Moment (%@)</source>
+        <translation>新建时刻（%@）</translation>
     </message>
     <message>
         <source>New Moment (⌘N)</source>
