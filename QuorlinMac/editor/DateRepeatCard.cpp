@@ -226,7 +226,11 @@ void DateRepeatCard::showDate()
 {
     const Moment &m = m_copy.moment();
     m_showing = true;
-    m_allDay->setOn(m.allDay);
+    if (m_allDay->isOn() != m.allDay) {
+        // A value that comes from the copy is shown at once; only a press animates the knob.
+        m_allDay->setOn(m.allDay);
+        m_allDay->switchButton()->finishAnimations();
+    }
     const QLocale locale = Localization::instance().locale();
     const QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
     const QString timeFormat = locale.timeFormat(QLocale::ShortFormat);

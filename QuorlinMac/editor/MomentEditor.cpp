@@ -355,7 +355,9 @@ void MomentEditor::refreshFrame()
     setPalette(colours);
     const bool stored = exists();
     m_title->setText(stored ? Text::key(u"Edit Moment") : Text::key(u"New Moment"));
-    setWindowTitle(m_title->text());
+    // The window title names a stored moment, so the editor of a linked moment is easy to find.
+    const QString named = EditorRules::trimmedTitle(moment());
+    setWindowTitle(stored && !named.isEmpty() ? named : m_title->text());
     setInk(m_title, palette.ink());
     m_subtitle->setText(Text::key(u"Customize appearance, schedule & share card"));
     setInk(m_subtitle, palette.muted());

@@ -110,8 +110,13 @@ void ShareExportCard::refresh(const std::optional<QString> &feedback)
     const SurfacePalette palette = VisualEnvironment::instance().palette();
     const ShareCardConfig &config = m_model.shareConfig();
     m_showing = true;
-    m_exactDate->setOn(config.showExactDate);
-    m_showNotes->setOn(config.showNotes);
+    // Values that come from the model are shown at once; only a press animates the knob.
+    for (const auto &[toggle, on] : {std::pair{m_exactDate, config.showExactDate}, std::pair{m_showNotes, config.showNotes}}) {
+        if (toggle->isOn() != on) {
+            toggle->setOn(on);
+            toggle->switchButton()->finishAnimations();
+        }
+    }
     m_showing = false;
     m_notesCaption->setText(Text::key(u"Add notes to include them on the card"));
     m_notesCaption->setVisible(!EditorRules::hasNotes(m_copy.moment()));
