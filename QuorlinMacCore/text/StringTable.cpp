@@ -117,6 +117,8 @@ constexpr StringTable::Row table[] = {
     {u"Could not render share card.", nullptr, u"无法生成分享卡片。"},
     {u"Open Main Window", nullptr, u"打开主窗口"},
     {u"Quit Quorlin", nullptr, u"退出 Quorlin"},
+    {u"%lld / %lld", nullptr, u"%lld / %lld"},
+    {u"·", nullptr, u"·"},
     {u"Manage…", nullptr, u"管理…"},
     {u"General", nullptr, u"通用"},
     {u"Appearance", nullptr, u"外观"},
