@@ -42,6 +42,7 @@ MenuMomentRow::MenuMomentRow(const Moment &moment, const QString &title, const Q
     // The open area draws nothing itself: the row paints its icon, title and count beneath it, so
     // the whole strip up to the buttons (gaps included) takes the click.
     m_open = new TactileCardButton(1.0, this);
+    m_open->setObjectName(QStringLiteral("rowOpen"));
     m_open->setFocusPolicy(Qt::StrongFocus);
     m_open->setCursor(Qt::PointingHandCursor);
     m_open->setAccessibleName(m_title + QStringLiteral(", ") + dayText());
@@ -54,6 +55,8 @@ MenuMomentRow::MenuMomentRow(const Moment &moment, const QString &title, const Q
     const Look resting = look(moment, palette, 0);
     m_share = new QuickShareButton(RoundButtonSurface::card(resting.ink), buttonSide, this);
     m_pin = new QuickPinButton(moment.pinned, RoundButtonSurface::card(resting.ink), buttonSide, this);
+    m_share->setObjectName(QStringLiteral("rowShare"));
+    m_pin->setObjectName(QStringLiteral("rowPin"));
     connect(m_open, &QAbstractButton::clicked, this, [this] {
         if (m_callbacks.onEdit)
             m_callbacks.onEdit();

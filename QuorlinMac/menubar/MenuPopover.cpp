@@ -220,6 +220,7 @@ QWidget *MenuPopover::buildHeader()
     artwork->setAccessibleDescription(artwork->toolTip());
     connect(artwork, &QAbstractButton::clicked, this, &MenuPopover::toggleArtwork);
     row->addWidget(artwork);
+    m_chain << artwork;
     return header;
 }
 
@@ -244,6 +245,7 @@ QWidget *MenuPopover::buildHero(const Moment &featured)
     auto *pin = new QuickPinButton(featured.pinned, RoundButtonSurface::hero(), 28, box);
     pin->setObjectName(QStringLiteral("heroPin"));
     placeCornerButtons({share, pin}, box->rect(), 10, 6);
+    m_chain << share << pin;
     connect(share, &QAbstractButton::clicked, this, &MenuPopover::shareFeatured);
     connect(pin, &QAbstractButton::clicked, this, &MenuPopover::togglePinFeatured);
     return box;
@@ -262,6 +264,7 @@ QWidget *MenuPopover::buildSwitcher()
     previous->setAccessibleName(Text::key(u"Previous Pinned Moment"));
     connect(previous, &QAbstractButton::clicked, this, [this] { stepPinned(-1); });
     row->addWidget(previous);
+    m_chain << previous;
 
     auto *dots = new QHBoxLayout;
     dots->setSpacing(5);
@@ -281,6 +284,7 @@ QWidget *MenuPopover::buildSwitcher()
         dot->setChecked(active);
         connect(dot, &QAbstractButton::clicked, this, [this, moment] { m_model.focusPinned(moment); });
         dots->addWidget(dot);
+        m_chain << dot;
     }
     dots->addStretch(1);
     row->addLayout(dots, 1);
@@ -295,6 +299,7 @@ QWidget *MenuPopover::buildSwitcher()
     next->setAccessibleName(Text::key(u"Next Pinned Moment"));
     connect(next, &QAbstractButton::clicked, this, [this] { stepPinned(1); });
     row->addWidget(next);
+    m_chain << next;
     return switcher;
 }
 
@@ -325,6 +330,7 @@ QWidget *MenuPopover::buildUpNext()
                                       m_model.calendar(), m_model.chosenLocale(), callbacks);
         row->setObjectName(QStringLiteral("upNextRow-") + moment.id);
         column->addWidget(row);
+        m_chain << row->openButton() << row->shareButton() << row->pinButton();
     }
     return section;
 }
@@ -353,6 +359,7 @@ void MenuPopover::rebuild()
     m_pending = false;
     const SurfacePalette palette = currentPalette();
     m_content = PopoverRules::content(m_model, now());
+    m_chain.clear();
 
     // Keyboard focus stays on the same control across a rebuild (a pin toggle rebuilds the panel).
     QString focused;
@@ -397,11 +404,7 @@ void MenuPopover::rebuild()
     }
 
     // Tab follows the column from top to bottom.
-    QList<QWidget *> chain;
-    for (QWidget *widget : dynamic->findChildren<QWidget *>()) {
-        if (widget->focusPolicy() & Qt::TabFocus)
-            chain.append(widget);
-    }
+    QList<QWidget *> chain = m_chain;
     if (m_quickTitle)
         chain << m_quickTitle << m_quickDate << m_addButton;
     chain << m_openButton << m_quitButton;

@@ -73,6 +73,7 @@ private:
     std::optional<QDateTime> m_renderDate;
     std::function<void()> m_openMainWindow;
     PopoverRules::Content m_content;
+    QList<QWidget *> m_chain; // the rebuilt part's controls in Tab order
     QVBoxLayout *m_body = nullptr;
     QWidget *m_dynamic = nullptr;
     MomentHero *m_hero = nullptr;
