@@ -1,6 +1,7 @@
 #include "QuorlinMac/menubar/PreferencesWindow.h"
 
 #include "QuorlinMac/menubar/AccountRules.h"
+#include "QuorlinMac/menubar/ElidedLabel.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/symbols/SystemSymbols.h"
@@ -27,7 +28,7 @@ void select(QComboBox *box, const QString &value)
 
 QLabel *styledLabel(const QString &text, const QFont &font, const QColor &color)
 {
-    auto *label = new QLabel(text);
+    auto *label = new ElidedLabel(text);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
     return label;
@@ -156,20 +157,12 @@ void PreferencesWindow::rebuildAccount()
         auto *title = styledLabel(lines.title, Typography::font(TextStyle::callout, QFont::DemiBold), palette.ink());
         title->setObjectName(QStringLiteral("accountTitle"));
         texts->addWidget(title);
-        auto *detail = new QHBoxLayout;
-        detail->setSpacing(4);
-        const QFont caption = Typography::font(TextStyle::caption);
-        if (lines.email) {
-            auto *email = styledLabel(*lines.email, caption, secondary);
-            email->setObjectName(QStringLiteral("accountEmail"));
-            detail->addWidget(email);
-            detail->addWidget(styledLabel(Text::key(u"·"), caption, secondary));
-        }
-        auto *provider = styledLabel(lines.provider, caption, secondary);
-        provider->setObjectName(QStringLiteral("accountProvider"));
-        detail->addWidget(provider);
-        detail->addStretch(1);
-        texts->addLayout(detail);
+        // One line that gives way with an ellipsis: the e-mail address, "·" and the provider title.
+        const QString detailText = lines.email ? *lines.email + QLatin1Char(' ') + Text::key(u"·") + QLatin1Char(' ') + lines.provider
+                                               : lines.provider;
+        auto *detail = styledLabel(detailText, Typography::font(TextStyle::caption), secondary);
+        detail->setObjectName(QStringLiteral("accountDetail"));
+        texts->addWidget(detail);
         line->addLayout(texts, 1);
         m_manage = new QPushButton(Text::key(u"Manage…"));
         m_manage->setObjectName(QStringLiteral("manageAccount"));
