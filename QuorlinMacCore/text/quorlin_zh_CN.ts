@@ -12,6 +12,10 @@
         <translation>%@天</translation>
     </message>
     <message>
+        <source>%lld / %lld</source>
+        <translation>%lld / %lld</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>账户</translation>
     </message>
@@ -1046,6 +1050,10 @@
     <message>
         <source>Warm Dark</source>
         <translation>暖色深色</translation>
+    </message>
+    <message>
+        <source>·</source>
+        <translation>·</translation>
     </message>
 </context>
 </TS>
