@@ -59,6 +59,8 @@ public:
     void setLocale(const QLocale &locale);
 
     const Moment &moment() const { return m_moment; }
+    const QString &title() const { return m_title; }
+    const QString &artworkStyle() const { return m_style; }
     const Options &options() const { return m_options; }
     // The instant the face counts at: the render date, else now.
     QDateTime currentInstant() const;

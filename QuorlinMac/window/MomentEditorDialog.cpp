@@ -1,6 +1,7 @@
 #include "QuorlinMac/window/MomentEditorDialog.h"
 
 #include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacState/MomentEdits.h"
 #include "QuorlinMacCore/text/Localization.h"
 
 #include <QCheckBox>
@@ -96,7 +97,7 @@ Moment MomentEditorDialog::edited() const
 
 void MomentEditorDialog::save()
 {
-    const Moment moment = edited();
+    const Moment moment = MomentEdits::prepared(edited());
     if (moment.title.trimmed().isEmpty())
         return;
     m_model.upsert(moment);

@@ -1,5 +1,6 @@
 #include "QuorlinMac/window/MomentsStage.h"
 
+#include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
 #include "QuorlinMac/moments/QuickAddBar.h"
 #include "QuorlinMacState/DesktopModel.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr int padH = 26;
+constexpr int gridSpacing = 16;
 
 QLocale languageLocale(const DesktopModel &model)
 {
@@ -144,6 +146,14 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
     m_quickAdd->setCalendar(model.calendar());
     m_quickAdd->setDate(model.calendar().date(model.now()));
     m_column->addWidget(m_quickAdd);
+    // The hero has a place of its own outside the part rebuilt on each refresh: a kept deck is
+    // never moved to a new parent, which would take the focus from it and scroll the page.
+    m_heroSlot = new QWidget;
+    m_heroSlot->setObjectName(QStringLiteral("stageHero"));
+    auto *heroBox = new QVBoxLayout(m_heroSlot);
+    heroBox->setContentsMargins(0, 0, 0, 0);
+    m_heroSlot->hide();
+    m_column->addWidget(m_heroSlot);
     m_column->addStretch(1);
 
     auto *outer = new QVBoxLayout(this);
@@ -198,6 +208,14 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
         m_toast->setMessage(*toast, false);
 }
 
+int MomentsStage::minimumPageWidth() const
+{
+    // The card grid is the widest part: header, quick add and hero all fit beside it.
+    const int grid = 3 * MomentCard::minimumWidth + 2 * gridSpacing;
+    const int bar = m_scroll ? m_scroll->verticalScrollBar()->sizeHint().width() : 0;
+    return grid + 2 * padH + bar;
+}
+
 QDateTime MomentsStage::now() const
 {
     return m_renderDate.value_or(m_model.now());
@@ -243,8 +261,8 @@ void MomentsStage::rebuild()
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(m_column->spacing());
 
+    QWidget *hero = nullptr;
     if (m_layout.hero) {
-        QWidget *hero = nullptr;
         if (!m_layout.pinned.isEmpty()) {
             if (m_deck) {
                 if (m_deckMoments != m_layout.pinned)
@@ -262,15 +280,28 @@ void MomentsStage::rebuild()
             actions.onFocusHero = nullptr;
             hero = StageParts::upNextHero(m_model, *m_layout.hero, palette, m_renderDate, actions);
         }
-        box->addWidget(hero);
     }
 
     if (m_deck && (m_layout.pinned.isEmpty() || !m_layout.hero)) {
         m_deck->hide();
         m_deck->setParent(nullptr);
         m_deck->deleteLater();
+        if (m_hero == m_deck)
+            m_hero = nullptr;
         m_deck = nullptr;
     }
+    if (hero != m_hero) {
+        // An up-next card is made anew each time; the deck stays where it is.
+        if (m_hero) {
+            m_hero->hide();
+            m_hero->setParent(nullptr);
+            m_hero->deleteLater();
+        }
+        if (hero)
+            m_heroSlot->layout()->addWidget(hero);
+        m_hero = hero;
+    }
+    m_heroSlot->setVisible(m_hero != nullptr);
 
     // A rebuild keeps as many cards as were built, so the page does not jump back while scrolled.
     const int built = std::max<int>(cardBatch, int(m_cards.size()));
@@ -283,7 +314,7 @@ void MomentsStage::rebuild()
         gridHost->setObjectName(QStringLiteral("momentGrid"));
         m_gridLayout = new QGridLayout(gridHost);
         m_gridLayout->setContentsMargins(0, 0, 0, 0);
-        m_gridLayout->setHorizontalSpacing(16);
+        m_gridLayout->setHorizontalSpacing(gridSpacing);
         m_gridLayout->setVerticalSpacing(14);
         for (int column = 0; column < 3; ++column) {
             m_gridLayout->setColumnStretch(column, 1);
@@ -297,6 +328,12 @@ void MomentsStage::rebuild()
     if (m_model.destination() == Destination::all && m_model.search().isEmpty() && !m_layout.filtered.isEmpty())
         box->addWidget(buildShortcuts(), 0, Qt::AlignLeft);
 
+    if (box->count() == 0)
+        dynamic->hide(); // no empty row with its spacing below the hero
+    // The scroll area fits the page to its minimum height at every layout request: the new part
+    // and its cards are shown at once (not on a later turn), so that no request sees the page
+    // without them and scrolls back.
+    const int scrolled = m_scroll ? m_scroll->verticalScrollBar()->value() : 0;
     if (m_dynamic) {
         delete m_column->replaceWidget(m_dynamic, dynamic);
         // Detached at once so that nothing finds the old page; deleted once its events are done.
@@ -309,6 +346,12 @@ void MomentsStage::rebuild()
     m_dynamic = dynamic;
     // A still render draws every card; the live page starts with a screenful and grows on scroll.
     buildMoreCards(m_renderDate ? int(m_grid.size()) : built);
+    if (box->count() > 0)
+        dynamic->show();
+    if (m_scroll && m_scroll->verticalScrollBar()->value() != scrolled) {
+        m_content->layout()->activate();
+        m_scroll->verticalScrollBar()->setValue(scrolled);
+    }
     update();
 }
 
@@ -329,6 +372,7 @@ void MomentsStage::buildMoreCards(int upTo)
         QWidget *card = StageParts::card(m_model, moment, at, deckShowsMany && isHero, palette, actions);
         card->setProperty("momentId", moment.id);
         m_gridLayout->addWidget(card, index / 3, index % 3);
+        card->show(); // counted by the page's height at once (see rebuild)
         m_cards.append(card);
     }
 }
@@ -365,9 +409,12 @@ QWidget *MomentsStage::buildEmptyState(const StageRules::Layout &)
     const bool searching = !m_model.search().isEmpty();
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    const auto addButton = [&](const QString &key, auto action) {
-        auto *button = new QPushButton(Text::key(key));
-        connect(button, &QPushButton::clicked, this, action);
+    // The same soft capsules as the header's "New Moment".
+    const auto addButton = [&](const QString &key, const QString &symbol, const QString &name, auto action) {
+        auto *button = new CapsuleButton(key, symbol);
+        button->setObjectName(name);
+        button->setPalette(palette);
+        connect(button, &QAbstractButton::clicked, this, action);
         buttons->addWidget(button);
     };
     if (m_model.destination() == Destination::pinned && !searching) {
@@ -375,14 +422,17 @@ QWidget *MomentsStage::buildEmptyState(const StageRules::Layout &)
         box->addWidget(symbolLabel(Text::key(u"Click the pin icon on any moment card to keep it pinned at the top."),
                                    Typography::font(TextStyle::subheadline), palette.muted()));
         buttons->setContentsMargins(0, 2, 0, 0);
-        addButton(QStringLiteral("Browse All Moments"), [this] { m_model.setDestination(Destination::all); });
-        addButton(QStringLiteral("New Moment"), [this] { newMoment(); });
+        addButton(QStringLiteral("Browse All Moments"), QStringLiteral("calendar"), QStringLiteral("emptyBrowseAll"),
+                  [this] { m_model.setDestination(Destination::all); });
+        addButton(QStringLiteral("New Moment"), QStringLiteral("plus"), QStringLiteral("emptyNewMoment"),
+                  [this] { newMoment(); });
     } else {
         box->addWidget(symbolHeadline(QStringLiteral("calendar"),
                                       searching ? Text::key(u"No matching moments") : Text::key(u"No moments here yet"),
                                       headline, palette.ink()));
         if (!searching)
-            addButton(QStringLiteral("New Moment"), [this] { newMoment(); });
+            addButton(QStringLiteral("New Moment"), QStringLiteral("plus"), QStringLiteral("emptyNewMoment"),
+                      [this] { newMoment(); });
     }
     buttons->addStretch(1);
     box->addLayout(buttons);

@@ -51,6 +51,9 @@ public:
     QList<QWidget *> cards() const { return m_cards; }
     int gridCount() const { return int(m_grid.size()); }
 
+    // The width the page needs to show a row of three cards whole, scroll bar included.
+    int minimumPageWidth() const;
+
     static constexpr int maxWidth = 1160;
     static constexpr int cardBatch = 48;
 
@@ -82,6 +85,8 @@ private:
     QLabel *m_title = nullptr;
     CapsuleButton *m_newButton = nullptr;
     QuickAddBar *m_quickAdd = nullptr;
+    QWidget *m_heroSlot = nullptr;
+    QPointer<QWidget> m_hero; // the deck or the up-next card shown in the slot
     QWidget *m_dynamic = nullptr;
     // Kept across page rebuilds so that it can animate a change of the shown moment itself.
     QPointer<PinnedHeroDeck> m_deck;
