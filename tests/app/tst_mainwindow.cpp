@@ -611,8 +611,9 @@ private slots:
             deck->finishAnimations();
             QCoreApplication::processEvents();
             QCOMPARE(bar->value(), 120);
-            // The deck keeps the focus the click gave it.
-            QVERIFY(deck->isAncestorOf(QApplication::focusWidget()));
+            // The deck keeps the focus the click gave it (where the window has the focus at all).
+            if (window.isActiveWindow())
+                QVERIFY(deck->isAncestorOf(QApplication::focusWidget()));
         }
         QCOMPARE(deck->activeMoment()->id, first);
     }
