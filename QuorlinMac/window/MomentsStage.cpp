@@ -3,6 +3,8 @@
 #include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
 #include "QuorlinMac/moments/QuickAddBar.h"
+#include "Shared/components/FocusKeys.h"
+#include "Shared/components/HeadingLabel.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -12,6 +14,7 @@
 #include "QuorlinMac/window/CapsuleButton.h"
 #include "QuorlinMac/window/StageToast.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -105,9 +108,11 @@ QWidget *symbolHeadline(const QString &symbol, const QString &text, const QFont 
     return row;
 }
 
-QLabel *symbolLabel(const QString &text, const QFont &font, const QColor &color)
+QLabel *symbolLabel(const QString &text, const QFont &font, const QColor &color, QLabel *label = nullptr)
 {
-    auto *label = new QLabel(text);
+    if (!label)
+        label = new QLabel;
+    label->setText(text);
     label->setFont(font);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
@@ -129,10 +134,9 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
     m_column->setSpacing(still ? 11 : 16);
 
     auto *header = new QHBoxLayout;
-    m_title = new QLabel;
+    m_title = new HeadingLabel;
     m_title->setObjectName(QStringLiteral("stageTitle"));
     m_title->setFont(Typography::system(32, QFont::Black, FontDesign::rounded));
-    m_title->setAccessibleDescription(QStringLiteral("heading"));
     header->addWidget(m_title, 0, Qt::AlignBottom);
     header->addStretch(1);
     m_newButton = new CapsuleButton(QStringLiteral("New Moment"), QStringLiteral("plus"));
@@ -144,16 +148,9 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
     m_quickAdd = new QuickAddBar(palette, languageLocale(model), renderDate, [this] { submitQuickAdd(); });
     m_quickAdd->setObjectName(QStringLiteral("quickAddBar"));
     m_quickAdd->setCalendar(model.calendar());
+    m_quickAdd->setClock([this] { return m_model.now(); });
     m_quickAdd->setDate(model.calendar().date(model.now()));
     m_column->addWidget(m_quickAdd);
-    // The hero has a place of its own outside the part rebuilt on each refresh: a kept deck is
-    // never moved to a new parent, which would take the focus from it and scroll the page.
-    m_heroSlot = new QWidget;
-    m_heroSlot->setObjectName(QStringLiteral("stageHero"));
-    auto *heroBox = new QVBoxLayout(m_heroSlot);
-    heroBox->setContentsMargins(0, 0, 0, 0);
-    m_heroSlot->hide();
-    m_column->addWidget(m_heroSlot);
     m_column->addStretch(1);
 
     auto *outer = new QVBoxLayout(this);
@@ -164,6 +161,7 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
         m_scroll = new QScrollArea;
         m_scroll->setObjectName(QStringLiteral("stageScroll"));
         m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setFocusPolicy(Qt::NoFocus); // its content holds the stops
         m_scroll->setWidgetResizable(true);
         m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scroll->viewport()->setAutoFillBackground(false);
@@ -250,6 +248,11 @@ void MomentsStage::updateChrome()
 void MomentsStage::rebuild()
 {
     m_refreshPending = false;
+    // Focus on a control of the rebuilt part is parked while its widgets are replaced (hiding them
+    // would hand it to whatever comes next) and given back to the same control afterwards.
+    const std::optional<FocusKeys::Memo> focus = m_dynamic ? FocusKeys::remember(m_dynamic) : std::nullopt;
+    if (focus)
+        QApplication::focusWidget()->clearFocus();
     updateChrome();
     const SurfacePalette palette = VisualEnvironment::instance().palette();
     m_shownDay = m_model.calendar().date(now());
@@ -261,8 +264,8 @@ void MomentsStage::rebuild()
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(m_column->spacing());
 
-    QWidget *hero = nullptr;
     if (m_layout.hero) {
+        QWidget *hero = nullptr;
         if (!m_layout.pinned.isEmpty()) {
             if (m_deck) {
                 if (m_deckMoments != m_layout.pinned)
@@ -280,28 +283,15 @@ void MomentsStage::rebuild()
             actions.onFocusHero = nullptr;
             hero = StageParts::upNextHero(m_model, *m_layout.hero, palette, m_renderDate, actions);
         }
+        box->addWidget(hero);
     }
 
     if (m_deck && (m_layout.pinned.isEmpty() || !m_layout.hero)) {
         m_deck->hide();
         m_deck->setParent(nullptr);
         m_deck->deleteLater();
-        if (m_hero == m_deck)
-            m_hero = nullptr;
         m_deck = nullptr;
     }
-    if (hero != m_hero) {
-        // An up-next card is made anew each time; the deck stays where it is.
-        if (m_hero) {
-            m_hero->hide();
-            m_hero->setParent(nullptr);
-            m_hero->deleteLater();
-        }
-        if (hero)
-            m_heroSlot->layout()->addWidget(hero);
-        m_hero = hero;
-    }
-    m_heroSlot->setVisible(m_hero != nullptr);
 
     // A rebuild keeps as many cards as were built, so the page does not jump back while scrolled.
     const int built = std::max<int>(cardBatch, int(m_cards.size()));
@@ -328,8 +318,6 @@ void MomentsStage::rebuild()
     if (m_model.destination() == Destination::all && m_model.search().isEmpty() && !m_layout.filtered.isEmpty())
         box->addWidget(buildShortcuts(), 0, Qt::AlignLeft);
 
-    if (box->count() == 0)
-        dynamic->hide(); // no empty row with its spacing below the hero
     // The scroll area fits the page to its minimum height at every layout request: the new part
     // and its cards are shown at once (not on a later turn), so that no request sees the page
     // without them and scrolls back.
@@ -346,13 +334,29 @@ void MomentsStage::rebuild()
     m_dynamic = dynamic;
     // A still render draws every card; the live page starts with a screenful and grows on scroll.
     buildMoreCards(m_renderDate ? int(m_grid.size()) : built);
-    if (box->count() > 0)
-        dynamic->show();
+    dynamic->show();
     if (m_scroll && m_scroll->verticalScrollBar()->value() != scrolled) {
         m_content->layout()->activate();
         m_scroll->verticalScrollBar()->setValue(scrolled);
     }
+    if (focus)
+        restoreFocus(*focus);
     update();
+}
+
+void MomentsStage::restoreFocus(const FocusKeys::Memo &memo)
+{
+    if (!isVisible())
+        return;
+    m_dynamic->show(); // at once: a hidden widget cannot take focus
+    if (!FocusKeys::restore(m_dynamic, memo))
+        m_newButton->setFocus(memo.byPointer ? Qt::MouseFocusReason : Qt::OtherFocusReason);
+    // Once laid out, the control is scrolled into view: a pinned card's replacement sits at the top.
+    QTimer::singleShot(0, this, [this] {
+        QWidget *focused = QApplication::focusWidget();
+        if (m_scroll && focused && m_content->isAncestorOf(focused))
+            m_scroll->ensureWidgetVisible(focused);
+    });
 }
 
 void MomentsStage::buildMoreCards(int upTo)
@@ -384,11 +388,10 @@ QWidget *MomentsStage::buildSectionHeader(const StageRules::Layout &layout)
     auto *box = new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(8);
-    auto *title = symbolLabel(Text::key(layout.sectionTitle),
-                              Typography::system(20, QFont::Bold, FontDesign::rounded), palette.ink());
+    auto *title = symbolLabel(Text::key(layout.sectionTitle), Typography::system(20, QFont::Bold, FontDesign::rounded),
+                              palette.ink(), new HeadingLabel);
     title->setObjectName(QStringLiteral("sectionTitle"));
     title->setWordWrap(false);
-    title->setAccessibleDescription(QStringLiteral("heading"));
     box->addWidget(title, 0, Qt::AlignBottom);
     auto *count = new CountCapsule(QLocale::system().toString(layout.grid.size()), palette);
     count->setObjectName(QStringLiteral("sectionCount"));
@@ -484,7 +487,7 @@ void MomentsStage::submitQuickAdd()
     const bool pin = m_quickAdd->pinOnAdd() || m_model.destination() == Destination::pinned;
     const QDateTime picked = m_model.calendar().startOfDay(m_quickAdd->date());
     const std::optional<Moment> moment =
-        StageRules::quickAddMoment(text, picked, pin, m_model.now(), m_model.calendar());
+        StageRules::quickAddMoment(text, m_quickAdd->currentPreview().parsed, picked, pin);
     if (!moment)
         return;
     m_model.upsert(*moment);

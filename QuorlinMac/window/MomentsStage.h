@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorlinMacCore/model/Moment.h"
+#include "Shared/components/FocusKeys.h"
 #include "QuorlinMac/window/StageParts.h"
 #include "QuorlinMac/window/StageRules.h"
 
@@ -68,6 +69,7 @@ private:
     void updateMargins();
     void buildMoreCards(int upTo);
     void revealHighlighted();
+    void restoreFocus(const FocusKeys::Memo &memo);
     MomentActions actionsFor(const Moment &moment);
     QWidget *buildEmptyState(const StageRules::Layout &layout);
     QWidget *buildSectionHeader(const StageRules::Layout &layout);
@@ -85,8 +87,6 @@ private:
     QLabel *m_title = nullptr;
     CapsuleButton *m_newButton = nullptr;
     QuickAddBar *m_quickAdd = nullptr;
-    QWidget *m_heroSlot = nullptr;
-    QPointer<QWidget> m_hero; // the deck or the up-next card shown in the slot
     QWidget *m_dynamic = nullptr;
     // Kept across page rebuilds so that it can animate a change of the shown moment itself.
     QPointer<PinnedHeroDeck> m_deck;
