@@ -2,6 +2,8 @@
 
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
+#include "QuorlinMac/editor/EditorCapsuleButton.h"
+#include "QuorlinMac/editor/EditorCard.h"
 #include "QuorlinMac/moments/DaysBadge.h"
 #include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/moments/MomentHero.h"
@@ -328,6 +330,13 @@ void TestCounters::menusShowAmpersandsAsWritten()
     }
     if (language == QLatin1String("english"))
         QVERIFY(sawAmpersand);
+    // So is the editor's "Family & Share" button, which paints its own text.
+    const EditorCard shareCard(QStringLiteral("Share & Export"), QStringLiteral("square.and.arrow.up"),
+                               QStringLiteral("Family & Share"), [] {});
+    QVERIFY(shareCard.trailingButton());
+    QCOMPARE(QKeySequence::mnemonic(shareCard.trailingButton()->text()), QKeySequence());
+    QCOMPARE(QString(shareCard.trailingButton()->text()).replace(QStringLiteral("&&"), QStringLiteral("&")),
+             Text::key(u"Family & Share"));
     // A title is a label like any other.
     QCOMPARE(Text::literalLabel(QStringLiteral("Tom & Jerry && co")), QStringLiteral("Tom && Jerry &&&& co"));
     Localization::instance().setLanguageSetting(before);
