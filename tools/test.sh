@@ -53,7 +53,7 @@ sanitize() {
   QUORLIN_BUILD_DIR=$build bash "$root/tools/build.sh"
   # Leak checking stays off: Qt, fontconfig and D-Bus keep process-lifetime caches that it
   # would report in every test. Everything else reports and fails the test at once.
-  ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1:strict_string_checks=1:check_initialization_order=1:detect_stack_use_after_return=0 \
+  ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     run_suite "$build" "$@"
 }

@@ -50,6 +50,21 @@ struct Device {
     }
 };
 
+// A device signed in to an account of the fake cloud, with its session saved for the next start.
+struct SignedInDevice {
+    FakeCloud cloud;
+    FakeSyncStore store;
+    CloudSession session;
+    Device device;
+    SignedInDevice()
+    {
+        store.attach(cloud);
+        cloud.addAccount({QStringLiteral("acc"), CloudRegion::eu, {}, {}});
+        session = cloud.sessionFor(QStringLiteral("acc"));
+        device.model->activateMomentSync(session, true);
+    }
+};
+
 Moment plain(const QString &id)
 {
     Moment moment;
@@ -181,13 +196,10 @@ private slots:
 
     void corruptSyncStateIsKeptAsideAndStartedAfresh()
     {
-        FakeCloud cloud;
-        FakeSyncStore store;
-        store.attach(cloud);
-        cloud.addAccount({QStringLiteral("acc"), CloudRegion::eu, {}, {}});
-        const CloudSession session = cloud.sessionFor(QStringLiteral("acc"));
-        Device device;
-        device.model->activateMomentSync(session, true);
+        SignedInDevice signedIn;
+        const CloudSession &session = signedIn.session;
+        FakeSyncStore &store = signedIn.store;
+        Device &device = signedIn.device;
         device.model->upsert(plain(QStringLiteral("before")));
         QVERIFY(device.waitIdle());
         const QString statePath = QDir(device.model->syncFolder()).filePath(DesktopModel::accountKey(session) + QStringLiteral(".json"));
@@ -217,13 +229,9 @@ private slots:
 
     void unreadableAccountFileNoticeOutlivesTheFirstSync()
     {
-        FakeCloud cloud;
-        FakeSyncStore store;
-        store.attach(cloud);
-        cloud.addAccount({QStringLiteral("acc"), CloudRegion::eu, {}, {}});
-        const CloudSession session = cloud.sessionFor(QStringLiteral("acc"));
-        Device device;
-        device.model->activateMomentSync(session, true);
+        SignedInDevice signedIn;
+        const CloudSession &session = signedIn.session;
+        Device &device = signedIn.device;
         QVERIFY(device.waitIdle());
         QFile file(MomentStorage::accountFilePath(device.model->syncFolder(), DesktopModel::accountKey(session)));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
