@@ -1,6 +1,6 @@
 // One running instance per user, whatever arrives at its socket: starts at the same moment take
 // turns, and connections that send nothing cannot pile up.
-#include "QuorlinMac/entry/SingleInstance.h"
+#include "QuorlinMacCore/common/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QLocalSocket>
