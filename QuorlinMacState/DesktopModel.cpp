@@ -134,7 +134,7 @@ void DesktopModel::loadAccountKey()
     }
     if (stored || m_defaults->isUnreadable(accountKeyKey))
         addProblem(QStringLiteral("The account this computer was signed in to could not be read, so Quorlin starts "
-                                         "signed out with the moments kept on this computer."));
+                                  "signed out with the moments kept on this computer."));
 }
 
 bool DesktopModel::isAccountKey(const QString &text)

@@ -45,7 +45,7 @@ std::unique_ptr<PersonalMomentSync> DesktopModel::makeMomentSync(const QString &
         if (kept.isEmpty())
             throw StorageError(QStringLiteral("The sync state file %1 could not be read and could not be kept aside.").arg(path));
         addProblem(QStringLiteral("The sync state of your account could not be read, so syncing starts afresh and "
-                                       "downloads your moments again. The old file was kept as %1.").arg(kept));
+                                  "downloads your moments again. The old file was kept as %1.").arg(kept));
     }
     return std::make_unique<PersonalMomentSync>(path);
 }
