@@ -11,6 +11,7 @@
 #include "QuorlinMac/window/PlaceholderPage.h"
 #include "QuorlinMac/window/ShareMomentDialog.h"
 #include "QuorlinMac/window/StageRules.h"
+#include "QuorlinMac/window/ToastTimer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,6 +54,8 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
     m_detail->setObjectName(QStringLiteral("detail"));
     m_stage = new MomentsStage(model, std::nullopt);
     m_detail->addWidget(m_stage);
+    // The window lives as long as the application, so every toast is taken down, shown or not.
+    new ToastTimer(model, this);
 
     m_split = new QSplitter(Qt::Horizontal);
     m_split->setObjectName(QStringLiteral("split"));
