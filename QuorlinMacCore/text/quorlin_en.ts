@@ -28,6 +28,370 @@
         <translation>Tech</translation>
     </message>
     <message>
+        <source>lunar.day.1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>lunar.day.10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>lunar.day.11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>lunar.day.12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>lunar.day.13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>lunar.day.14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>lunar.day.15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>lunar.day.16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>lunar.day.17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>lunar.day.18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>lunar.day.19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>lunar.day.2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>lunar.day.20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>lunar.day.21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>lunar.day.22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>lunar.day.23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>lunar.day.24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>lunar.day.25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>lunar.day.26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>lunar.day.27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>lunar.day.28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>lunar.day.29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>lunar.day.3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>lunar.day.30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>lunar.day.4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>lunar.day.5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>lunar.day.6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>lunar.day.7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>lunar.day.8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>lunar.day.9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>lunar.leap.1</source>
+        <translation>Leap Month 1</translation>
+    </message>
+    <message>
+        <source>lunar.leap.10</source>
+        <translation>Leap Month 10</translation>
+    </message>
+    <message>
+        <source>lunar.leap.11</source>
+        <translation>Leap Month 11</translation>
+    </message>
+    <message>
+        <source>lunar.leap.12</source>
+        <translation>Leap Month 12</translation>
+    </message>
+    <message>
+        <source>lunar.leap.2</source>
+        <translation>Leap Month 2</translation>
+    </message>
+    <message>
+        <source>lunar.leap.3</source>
+        <translation>Leap Month 3</translation>
+    </message>
+    <message>
+        <source>lunar.leap.4</source>
+        <translation>Leap Month 4</translation>
+    </message>
+    <message>
+        <source>lunar.leap.5</source>
+        <translation>Leap Month 5</translation>
+    </message>
+    <message>
+        <source>lunar.leap.6</source>
+        <translation>Leap Month 6</translation>
+    </message>
+    <message>
+        <source>lunar.leap.7</source>
+        <translation>Leap Month 7</translation>
+    </message>
+    <message>
+        <source>lunar.leap.8</source>
+        <translation>Leap Month 8</translation>
+    </message>
+    <message>
+        <source>lunar.leap.9</source>
+        <translation>Leap Month 9</translation>
+    </message>
+    <message>
+        <source>lunar.month.1</source>
+        <translation>Month 1</translation>
+    </message>
+    <message>
+        <source>lunar.month.10</source>
+        <translation>Month 10</translation>
+    </message>
+    <message>
+        <source>lunar.month.11</source>
+        <translation>Month 11</translation>
+    </message>
+    <message>
+        <source>lunar.month.12</source>
+        <translation>Month 12</translation>
+    </message>
+    <message>
+        <source>lunar.month.2</source>
+        <translation>Month 2</translation>
+    </message>
+    <message>
+        <source>lunar.month.3</source>
+        <translation>Month 3</translation>
+    </message>
+    <message>
+        <source>lunar.month.4</source>
+        <translation>Month 4</translation>
+    </message>
+    <message>
+        <source>lunar.month.5</source>
+        <translation>Month 5</translation>
+    </message>
+    <message>
+        <source>lunar.month.6</source>
+        <translation>Month 6</translation>
+    </message>
+    <message>
+        <source>lunar.month.7</source>
+        <translation>Month 7</translation>
+    </message>
+    <message>
+        <source>lunar.month.8</source>
+        <translation>Month 8</translation>
+    </message>
+    <message>
+        <source>lunar.month.9</source>
+        <translation>Month 9</translation>
+    </message>
+    <message>
+        <source>lunar.year</source>
+        <translation>%lld</translation>
+    </message>
+    <message>
+        <source>repeat.daily</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>repeat.monthly</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>repeat.weekly</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>repeat.yearly</source>
+        <translation>Yearly</translation>
+    </message>
+    <message>
+        <source>theme.anniversary</source>
+        <translation>Anniversary</translation>
+    </message>
+    <message>
+        <source>theme.baby</source>
+        <translation>Baby</translation>
+    </message>
+    <message>
+        <source>theme.birthday</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>theme.camping</source>
+        <translation>Camping</translation>
+    </message>
+    <message>
+        <source>theme.christmas</source>
+        <translation>Christmas</translation>
+    </message>
+    <message>
+        <source>theme.concert</source>
+        <translation>Concert</translation>
+    </message>
+    <message>
+        <source>theme.easter</source>
+        <translation>Easter</translation>
+    </message>
+    <message>
+        <source>theme.exam</source>
+        <translation>Exam</translation>
+    </message>
+    <message>
+        <source>theme.fathers-day</source>
+        <translation>Father&apos;s Day</translation>
+    </message>
+    <message>
+        <source>theme.graduation</source>
+        <translation>Graduation</translation>
+    </message>
+    <message>
+        <source>theme.halloween</source>
+        <translation>Halloween</translation>
+    </message>
+    <message>
+        <source>theme.home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>theme.launch</source>
+        <translation>Launch</translation>
+    </message>
+    <message>
+        <source>theme.lunar-new-year</source>
+        <translation>Lunar New Year</translation>
+    </message>
+    <message>
+        <source>theme.mid-autumn</source>
+        <translation>Mid-Autumn</translation>
+    </message>
+    <message>
+        <source>theme.minimal</source>
+        <translation>Minimal</translation>
+    </message>
+    <message>
+        <source>theme.mothers-day</source>
+        <translation>Mother&apos;s Day</translation>
+    </message>
+    <message>
+        <source>theme.newcar</source>
+        <translation>New Car</translation>
+    </message>
+    <message>
+        <source>theme.newyear</source>
+        <translation>New Year</translation>
+    </message>
+    <message>
+        <source>theme.payday</source>
+        <translation>Payday</translation>
+    </message>
+    <message>
+        <source>theme.pet</source>
+        <translation>Pet</translation>
+    </message>
+    <message>
+        <source>theme.renewal</source>
+        <translation>Renewal</translation>
+    </message>
+    <message>
+        <source>theme.retirement</source>
+        <translation>Retirement</translation>
+    </message>
+    <message>
+        <source>theme.reunion</source>
+        <translation>Reunion</translation>
+    </message>
+    <message>
+        <source>theme.romance</source>
+        <translation>Romance</translation>
+    </message>
+    <message>
+        <source>theme.sports</source>
+        <translation>Sports</translation>
+    </message>
+    <message>
+        <source>theme.thanksgiving</source>
+        <translation>Thanksgiving</translation>
+    </message>
+    <message>
+        <source>theme.travel</source>
+        <translation>Travel</translation>
+    </message>
+    <message>
+        <source>theme.valentines</source>
+        <translation>Valentine&apos;s Day</translation>
+    </message>
+    <message>
+        <source>theme.wedding</source>
+        <translation>Wedding</translation>
+    </message>
+    <message>
+        <source>theme.wellness</source>
+        <translation>Wellness</translation>
+    </message>
+    <message>
+        <source>theme.wish</source>
+        <translation>Wish</translation>
+    </message>
+    <message>
         <source>type.anniversary</source>
         <translation>Anniversary</translation>
     </message>

@@ -12,6 +12,10 @@
         <translation>%@天</translation>
     </message>
     <message>
+        <source>%lld / %lld</source>
+        <translation>%lld / %lld</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>账户</translation>
     </message>
@@ -92,8 +96,16 @@
         <translation>黏土</translation>
     </message>
     <message>
+        <source>Clear Search</source>
+        <translation>清除搜索</translation>
+    </message>
+    <message>
         <source>Click the pin icon on any moment card to keep it pinned at the top.</source>
         <translation>点按任意时刻卡片上的图钉图标，即可将它固定在顶部。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Copy Link</source>
@@ -142,6 +154,10 @@
     <message>
         <source>Days</source>
         <translation>天</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>减少</translation>
     </message>
     <message>
         <source>Delete Moment</source>
@@ -232,6 +248,14 @@
         <translation>图标和标题</translation>
     </message>
     <message>
+        <source>Increase</source>
+        <translation>增加</translation>
+    </message>
+    <message>
+        <source>Interval: %lld</source>
+        <translation>间隔：%lld</translation>
+    </message>
+    <message>
         <source>Island</source>
         <translation>岛屿</translation>
     </message>
@@ -250,6 +274,238 @@
     <message>
         <source>Light</source>
         <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Lunar day</source>
+        <translation>农历日</translation>
+    </message>
+    <message>
+        <source>Lunar month</source>
+        <translation>农历月</translation>
+    </message>
+    <message>
+        <source>Lunar year</source>
+        <translation>农历年</translation>
+    </message>
+    <message>
+        <source>lunar.day.1</source>
+        <translation>初一</translation>
+    </message>
+    <message>
+        <source>lunar.day.10</source>
+        <translation>初十</translation>
+    </message>
+    <message>
+        <source>lunar.day.11</source>
+        <translation>十一</translation>
+    </message>
+    <message>
+        <source>lunar.day.12</source>
+        <translation>十二</translation>
+    </message>
+    <message>
+        <source>lunar.day.13</source>
+        <translation>十三</translation>
+    </message>
+    <message>
+        <source>lunar.day.14</source>
+        <translation>十四</translation>
+    </message>
+    <message>
+        <source>lunar.day.15</source>
+        <translation>十五</translation>
+    </message>
+    <message>
+        <source>lunar.day.16</source>
+        <translation>十六</translation>
+    </message>
+    <message>
+        <source>lunar.day.17</source>
+        <translation>十七</translation>
+    </message>
+    <message>
+        <source>lunar.day.18</source>
+        <translation>十八</translation>
+    </message>
+    <message>
+        <source>lunar.day.19</source>
+        <translation>十九</translation>
+    </message>
+    <message>
+        <source>lunar.day.2</source>
+        <translation>初二</translation>
+    </message>
+    <message>
+        <source>lunar.day.20</source>
+        <translation>二十</translation>
+    </message>
+    <message>
+        <source>lunar.day.21</source>
+        <translation>廿一</translation>
+    </message>
+    <message>
+        <source>lunar.day.22</source>
+        <translation>廿二</translation>
+    </message>
+    <message>
+        <source>lunar.day.23</source>
+        <translation>廿三</translation>
+    </message>
+    <message>
+        <source>lunar.day.24</source>
+        <translation>廿四</translation>
+    </message>
+    <message>
+        <source>lunar.day.25</source>
+        <translation>廿五</translation>
+    </message>
+    <message>
+        <source>lunar.day.26</source>
+        <translation>廿六</translation>
+    </message>
+    <message>
+        <source>lunar.day.27</source>
+        <translation>廿七</translation>
+    </message>
+    <message>
+        <source>lunar.day.28</source>
+        <translation>廿八</translation>
+    </message>
+    <message>
+        <source>lunar.day.29</source>
+        <translation>廿九</translation>
+    </message>
+    <message>
+        <source>lunar.day.3</source>
+        <translation>初三</translation>
+    </message>
+    <message>
+        <source>lunar.day.30</source>
+        <translation>三十</translation>
+    </message>
+    <message>
+        <source>lunar.day.4</source>
+        <translation>初四</translation>
+    </message>
+    <message>
+        <source>lunar.day.5</source>
+        <translation>初五</translation>
+    </message>
+    <message>
+        <source>lunar.day.6</source>
+        <translation>初六</translation>
+    </message>
+    <message>
+        <source>lunar.day.7</source>
+        <translation>初七</translation>
+    </message>
+    <message>
+        <source>lunar.day.8</source>
+        <translation>初八</translation>
+    </message>
+    <message>
+        <source>lunar.day.9</source>
+        <translation>初九</translation>
+    </message>
+    <message>
+        <source>lunar.leap.1</source>
+        <translation>闰正月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.10</source>
+        <translation>闰十月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.11</source>
+        <translation>闰冬月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.12</source>
+        <translation>闰腊月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.2</source>
+        <translation>闰二月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.3</source>
+        <translation>闰三月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.4</source>
+        <translation>闰四月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.5</source>
+        <translation>闰五月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.6</source>
+        <translation>闰六月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.7</source>
+        <translation>闰七月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.8</source>
+        <translation>闰八月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.9</source>
+        <translation>闰九月</translation>
+    </message>
+    <message>
+        <source>lunar.month.1</source>
+        <translation>正月</translation>
+    </message>
+    <message>
+        <source>lunar.month.10</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>lunar.month.11</source>
+        <translation>冬月</translation>
+    </message>
+    <message>
+        <source>lunar.month.12</source>
+        <translation>腊月</translation>
+    </message>
+    <message>
+        <source>lunar.month.2</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>lunar.month.3</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>lunar.month.4</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>lunar.month.5</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>lunar.month.6</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>lunar.month.7</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>lunar.month.8</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>lunar.month.9</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>lunar.year</source>
+        <translation>%lld年</translation>
     </message>
     <message>
         <source>Manage…</source>
@@ -286,6 +542,10 @@
     <message>
         <source>New Moment</source>
         <translation>新建时刻</translation>
+    </message>
+    <message>
+        <source>New Moment (%@)</source>
+        <translation>新建时刻（%@）</translation>
     </message>
     <message>
         <source>New Moment (⌘N)</source>
@@ -396,6 +656,22 @@
         <translation>重复</translation>
     </message>
     <message>
+        <source>repeat.daily</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>repeat.monthly</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>repeat.weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>repeat.yearly</source>
+        <translation>每年</translation>
+    </message>
+    <message>
         <source>Save Moment</source>
         <translation>保存时刻</translation>
     </message>
@@ -504,6 +780,134 @@
         <translation>主题与插画</translation>
     </message>
     <message>
+        <source>theme.anniversary</source>
+        <translation>纪念日</translation>
+    </message>
+    <message>
+        <source>theme.baby</source>
+        <translation>宝宝</translation>
+    </message>
+    <message>
+        <source>theme.birthday</source>
+        <translation>生日</translation>
+    </message>
+    <message>
+        <source>theme.camping</source>
+        <translation>露营</translation>
+    </message>
+    <message>
+        <source>theme.christmas</source>
+        <translation>圣诞节</translation>
+    </message>
+    <message>
+        <source>theme.concert</source>
+        <translation>演出</translation>
+    </message>
+    <message>
+        <source>theme.easter</source>
+        <translation>复活节</translation>
+    </message>
+    <message>
+        <source>theme.exam</source>
+        <translation>考试</translation>
+    </message>
+    <message>
+        <source>theme.fathers-day</source>
+        <translation>父亲节</translation>
+    </message>
+    <message>
+        <source>theme.graduation</source>
+        <translation>毕业</translation>
+    </message>
+    <message>
+        <source>theme.halloween</source>
+        <translation>万圣节</translation>
+    </message>
+    <message>
+        <source>theme.home</source>
+        <translation>家</translation>
+    </message>
+    <message>
+        <source>theme.launch</source>
+        <translation>发布</translation>
+    </message>
+    <message>
+        <source>theme.lunar-new-year</source>
+        <translation>春节</translation>
+    </message>
+    <message>
+        <source>theme.mid-autumn</source>
+        <translation>中秋节</translation>
+    </message>
+    <message>
+        <source>theme.minimal</source>
+        <translation>简约</translation>
+    </message>
+    <message>
+        <source>theme.mothers-day</source>
+        <translation>母亲节</translation>
+    </message>
+    <message>
+        <source>theme.newcar</source>
+        <translation>新车</translation>
+    </message>
+    <message>
+        <source>theme.newyear</source>
+        <translation>新年</translation>
+    </message>
+    <message>
+        <source>theme.payday</source>
+        <translation>发薪日</translation>
+    </message>
+    <message>
+        <source>theme.pet</source>
+        <translation>宠物</translation>
+    </message>
+    <message>
+        <source>theme.renewal</source>
+        <translation>续期</translation>
+    </message>
+    <message>
+        <source>theme.retirement</source>
+        <translation>退休</translation>
+    </message>
+    <message>
+        <source>theme.reunion</source>
+        <translation>团聚</translation>
+    </message>
+    <message>
+        <source>theme.romance</source>
+        <translation>恋爱</translation>
+    </message>
+    <message>
+        <source>theme.sports</source>
+        <translation>体育</translation>
+    </message>
+    <message>
+        <source>theme.thanksgiving</source>
+        <translation>感恩节</translation>
+    </message>
+    <message>
+        <source>theme.travel</source>
+        <translation>旅行</translation>
+    </message>
+    <message>
+        <source>theme.valentines</source>
+        <translation>情人节</translation>
+    </message>
+    <message>
+        <source>theme.wedding</source>
+        <translation>婚礼</translation>
+    </message>
+    <message>
+        <source>theme.wellness</source>
+        <translation>身心健康</translation>
+    </message>
+    <message>
+        <source>theme.wish</source>
+        <translation>心愿</translation>
+    </message>
+    <message>
         <source>Themes</source>
         <translation>主题</translation>
     </message>
@@ -514,6 +918,10 @@
     <message>
         <source>This page is coming soon.</source>
         <translation>此页面即将推出。</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Title</source>
@@ -642,6 +1050,10 @@
     <message>
         <source>Warm Dark</source>
         <translation>暖色深色</translation>
+    </message>
+    <message>
+        <source>·</source>
+        <translation>·</translation>
     </message>
 </context>
 </TS>
