@@ -14,6 +14,7 @@
 #include "QuorlinMac/window/PlaceholderPage.h"
 #include "QuorlinMac/window/ShareMomentDialog.h"
 #include "QuorlinMac/window/StageRules.h"
+#include "QuorlinMac/window/ToastTimer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,6 +59,8 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
     m_detail->setObjectName(QStringLiteral("detail"));
     m_stage = new MomentsStage(model, std::nullopt);
     m_detail->addWidget(m_stage);
+    // The window lives as long as the application, so every toast is taken down, shown or not.
+    new ToastTimer(model, this);
 
     m_split = new QSplitter(Qt::Horizontal);
     m_split->setObjectName(QStringLiteral("split"));

@@ -342,16 +342,20 @@ private slots:
         QCOMPARE(model->inboundLink(), link);
     }
 
-    void toastKeepsItsFullTimeAfterANewerMessage()
+    void toastIsRaisedAndDismissed()
     {
         Fixture f;
         auto model = f.model();
+        QSignalSpy shown(model.get(), &DesktopModel::toastShown);
+        QSignalSpy changed(model.get(), &DesktopModel::toastMessageChanged);
         model->showToast(QStringLiteral("one"));
-        QTest::qWait(1000);
-        model->showToast(QStringLiteral("two"));
-        QTest::qWait(1500); // past the first message's 2.2 s
-        QCOMPARE(model->toastMessage(), std::optional(QStringLiteral("two")));
-        QTRY_COMPARE_WITH_TIMEOUT(model->toastMessage(), std::nullopt, 2000);
+        model->showToast(QStringLiteral("one")); // raised again: its time starts over, the text stays
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model->toastMessage(), std::optional(QStringLiteral("one")));
+        model->dismissToast();
+        QCOMPARE(model->toastMessage(), std::nullopt);
+        QCOMPARE(changed.count(), 2);
     }
 
     void clockStartsOnce()
