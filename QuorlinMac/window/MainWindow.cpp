@@ -1,4 +1,5 @@
 #include "QuorlinMac/window/MainWindow.h"
+#include "QuorlinMac/window/DesktopWidgetMenu.h"
 
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/Accessibility.h"
@@ -125,6 +126,9 @@ void MainWindow::buildMenus()
     m_settingsAction->setObjectName(QStringLiteral("settingsCommand"));
     m_settingsAction->setShortcut(QKeySequence::Preferences);
     m_settingsAction->setMenuRole(QAction::PreferencesRole);
+    auto *widgets = new DesktopWidgetMenu(m_appMenu);
+    connect(widgets, &DesktopWidgetMenu::failed, this, [this](const QString &message) { m_model.setErrorMessage(message); });
+    m_appMenu->addMenu(widgets);
     m_appMenu->addSeparator();
     m_quitAction = m_appMenu->addAction(QString(), qApp, &QApplication::quit);
     m_quitAction->setShortcut(QKeySequence::Quit);

@@ -1,5 +1,7 @@
 #include "QuorlinMacCore/datetools/DateCalculator.h"
 
+#include "QuorlinMacCore/model/ZoneNames.h"
+
 #include <QSet>
 #include <QTimeZone>
 
@@ -116,8 +118,12 @@ QStringList DateTools::zoneIdentifiers(const QString &sourceZone)
                               QStringLiteral("Europe/Paris"), QStringLiteral("Asia/Singapore"),
                               QStringLiteral("Europe/Zurich")};
     QSet<QString> rest;
-    for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
-        rest.insert(QString::fromUtf8(id));
+    // Qt lists synthetic offset names ("UTC+05:00") among its ids; only real zones are offered.
+    for (const QByteArray &id : QTimeZone::availableTimeZoneIds()) {
+        const QString name = QString::fromUtf8(id);
+        if (ZoneNames::isKnown(name))
+            rest.insert(name);
+    }
     rest.insert(sourceZone);
     for (const QString &id : curated)
         rest.remove(id);

@@ -4,6 +4,7 @@
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacCore/model/CivilDay.h"
 #include "QuorlinMacCore/model/WallTime.h"
+#include "QuorlinMacCore/model/ZoneNames.h"
 
 #include <cmath>
 
@@ -11,13 +12,7 @@ namespace DateTools {
 
 std::optional<QTimeZone> knownZone(const QString &identifier)
 {
-    const QByteArray id = identifier.toUtf8();
-    if (id.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(id))
-        return std::nullopt;
-    QTimeZone zone(id);
-    if (!zone.isValid())
-        return std::nullopt;
-    return zone;
+    return ZoneNames::zone(identifier);
 }
 
 std::optional<DateComponents> convertTime(const QDateTime &instant, const QString &zoneIdentifier)

@@ -34,8 +34,8 @@ struct TimeDifference {
     bool operator==(const TimeDifference &) const = default;
 };
 
-// The zone of an IANA identifier the system knows, else none (offset names such as "UTC+05:00" that
-// are not zone identifiers are refused).
+// The zone of an identifier that passes ZoneNames (a zone file of the system's tz database), else
+// none; Qt's synthetic offset names such as "UTC+05:00" are refused.
 std::optional<QTimeZone> knownZone(const QString &identifier);
 
 // The Gregorian components of an instant in the named zone; none for an unknown zone.

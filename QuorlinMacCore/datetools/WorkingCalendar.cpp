@@ -10,11 +10,17 @@ namespace {
 // Day numbers this far out still fit the millisecond arithmetic of instants with a wide margin.
 constexpr qint64 maxDayNumber = qint64(1) << 36;
 
-// The instant that shows the wall time `msOfDay` on day `day`.
-std::optional<QDateTime> onDay(qint64 day, qint64 msOfDay, const CivilCalendar &calendar)
+// The instant that shows the wall time of `ms` on day `day`. The start of a day gives the start of
+// the target day: where a zone skips midnight the first instant's clock (01:00 in Cairo on
+// 1995-04-28) is no time of day of its own, and carrying it over would put the result past the
+// target day's start.
+std::optional<QDateTime> onDay(qint64 day, qint64 ms, const CivilCalendar &calendar)
 {
     if (std::llabs(day) > maxDayNumber)
         return std::nullopt;
+    if (ms == calendar.startOfDayMSecs(calendar.dayNumber(ms)))
+        return QDateTime::fromMSecsSinceEpoch(calendar.startOfDayMSecs(day), Qt::UTC);
+    const qint64 msOfDay = calendar.msecsOfDay(ms);
     const int seconds = int(msOfDay / 1000);
     const qint64 extra = msOfDay % 1000;
     if (std::optional<qint64> utc = wallTimeMSecs(day, seconds, calendar))
@@ -31,7 +37,7 @@ std::optional<QDateTime> addDays(const QDateTime &instant, qint64 days, const Ci
     if (!instant.isValid() || std::llabs(days) > maxDayNumber)
         return std::nullopt;
     const qint64 ms = instant.toMSecsSinceEpoch();
-    return onDay(calendar.dayNumber(ms) + days, calendar.msecsOfDay(ms), calendar);
+    return onDay(calendar.dayNumber(ms) + days, ms, calendar);
 }
 
 std::optional<QDateTime> addMonths(const QDateTime &instant, qint64 months, const CivilCalendar &calendar)
@@ -46,7 +52,7 @@ std::optional<QDateTime> addMonths(const QDateTime &instant, qint64 months, cons
     if (year > std::numeric_limits<int>::max() / 2 || year < std::numeric_limits<int>::min() / 2)
         return std::nullopt;
     const int day = std::min(d.day, GregorianMath::daysInMonth(int(year), month));
-    return onDay(GregorianMath::daysFromCivil(int(year), month, day), calendar.msecsOfDay(ms), calendar);
+    return onDay(GregorianMath::daysFromCivil(int(year), month, day), ms, calendar);
 }
 
 std::optional<QDateTime> addMonths(const QDateTime &base, qint64 months, LeapDayRule rule,

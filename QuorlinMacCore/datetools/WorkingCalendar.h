@@ -25,7 +25,8 @@ inline int weekday(qint64 dayNumber)
 
 // Calendar additions that keep the instant's wall-clock time; a month step clamps to the last day of
 // the target month (31 January + 1 month = 28/29 February). A time the target day skips moves past
-// the gap. None when the date cannot be formed.
+// the gap; the start of a day gives the start of the target day, so spans, ages and milestones count
+// calendar days even where a zone skips midnight. None when the date cannot be formed.
 std::optional<QDateTime> addDays(const QDateTime &instant, qint64 days, const CivilCalendar &calendar);
 std::optional<QDateTime> addMonths(const QDateTime &instant, qint64 months, const CivilCalendar &calendar);
 // The same, moved from 28 February to 1 March under the mar1 rule when `base` falls on 29 February

@@ -189,7 +189,9 @@ void walk(const Moment &moment, qint64 fromMSecs, const std::optional<qint64> &t
     s.lunar = moment.calendarSystem == CalendarSystem::lunar
         && (s.freq == RecurrenceFrequency::yearly || s.freq == RecurrenceFrequency::monthly);
     s.baseDay = s.event.dayNumber(s.base);
-    s.baseClock = int(s.event.msecsOfDay(s.base) / 1000);
+    // An all-day occurrence is the start of its day; the clock of the base's start is not carried
+    // over (it reads 01:00 where the zone skipped midnight on the base day).
+    s.baseClock = moment.allDay ? 0 : int(s.event.msecsOfDay(s.base) / 1000);
     if (s.lunar)
         s.baseMonth = LunarCalendar::shared().monthContaining(s.baseDay);
 

@@ -6,6 +6,7 @@
 #include "QuorlinMacCore/model/IcuRegex.h"
 #include "QuorlinMacCore/model/NewMomentId.h"
 #include "QuorlinMacCore/model/WireDates.h"
+#include "QuorlinMacCore/model/ZoneNames.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
 
 #include <QJsonDocument>
@@ -20,31 +21,6 @@ const QString lunarMark = QStringLiteral("lunar");
 [[noreturn]] void invalid()
 {
     throw CloudSyncError::invalidShare();
-}
-
-// IANA-style identifiers only: a zone id from a link must never look like a path to the zone reader.
-bool plausibleZoneId(const QString &id)
-{
-    if (id.isEmpty() || id.size() > 64 || id.startsWith(u'/') || id.contains(QStringLiteral("..")))
-        return false;
-    for (QChar c : id) {
-        const char16_t u = c.unicode();
-        const bool allowed = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
-            || u == u'/' || u == u'_' || u == u'+' || u == u'-';
-        if (!allowed)
-            return false;
-    }
-    return true;
-}
-
-std::optional<QTimeZone> knownZone(const QString &id)
-{
-    if (!plausibleZoneId(id))
-        return std::nullopt;
-    QTimeZone zone(id.toUtf8());
-    if (!zone.isValid())
-        return std::nullopt;
-    return zone;
 }
 
 QTimeZone zeroOffsetZone()
@@ -174,7 +150,7 @@ void MomentShareCodec::validate(const Payload &payload)
         invalid();
     if (payload.tm.has_value() != payload.tz.has_value())
         invalid();
-    if (payload.tz && !knownZone(*payload.tz))
+    if (payload.tz && !ZoneNames::zone(*payload.tz))
         invalid();
     if (payload.r && (payload.r->interval < 1 || payload.r->interval > maxInterval))
         invalid();
@@ -188,7 +164,7 @@ QString MomentShareCodec::encode(const Moment &moment, const QTimeZone &timeZone
 {
     QTimeZone zone = timeZone.isValid() ? timeZone : zeroOffsetZone();
     if (!moment.allDay && moment.timeZone) {
-        if (const std::optional<QTimeZone> own = knownZone(*moment.timeZone))
+        if (const std::optional<QTimeZone> own = ZoneNames::zone(*moment.timeZone))
             zone = *own;
     }
     const CivilCalendar calendar(zone);
@@ -237,7 +213,7 @@ Moment MomentShareCodec::decode(const QString &token, const QTimeZone &timeZone)
 
     QTimeZone zone = timeZone.isValid() ? timeZone : zeroOffsetZone();
     if (payload.tz) {
-        if (const std::optional<QTimeZone> sent = knownZone(*payload.tz))
+        if (const std::optional<QTimeZone> sent = ZoneNames::zone(*payload.tz))
             zone = *sent;
     }
     const std::optional<QDateTime> date = MomentWireDate::parse(payload.d, payload.tm, zone);

@@ -8,6 +8,14 @@ constexpr qint64 msPerHour = 3600000;
 
 std::optional<qint64> wallTimeMSecs(qint64 dayNumber, int secondsOfDay, const CivilCalendar &calendar)
 {
+    if (secondsOfDay == 0) {
+        // Midnight is the day's first instant, also where the zone skips it (Kathmandu 1986-01-01
+        // starts at 00:15): moving it by whole hours would land past the start.
+        const qint64 start = calendar.startOfDayMSecs(dayNumber);
+        if (calendar.dayNumber(start) != dayNumber)
+            return std::nullopt;
+        return start;
+    }
     const ZoneOffsets &zone = calendar.offsets();
     const qint64 dayStart = dayNumber * GregorianMath::msPerDay;
     const qint64 nextDay = dayStart + GregorianMath::msPerDay;

@@ -11,7 +11,8 @@ class CivilCalendar;
 // The instant at which the wall clock in the calendar's zone shows `clock` (hour, minute, second)
 // on the day of `on`. A clock time that the zone skips (a spring-forward gap) moves to the next
 // hour in which it exists, keeping minutes and seconds; a clock time that happens twice (clocks set
-// back) gives the earlier instant. Nothing when the result would not lie on that day.
+// back) gives the earlier instant. A clock of 00:00:00 is the start of the day, the day's first
+// instant even where the zone skips midnight. Nothing when the result would not lie on that day.
 std::optional<QDateTime> wallTime(const QDateTime &on, QTime clock, const CivilCalendar &calendar);
 std::optional<QDateTime> wallTime(QDate day, QTime clock, const CivilCalendar &calendar);
 

@@ -1,6 +1,7 @@
 #include "QuorlinMacCore/model/ZoneOffsets.h"
 
 #include "QuorlinMacCore/model/GregorianMath.h"
+#include "QuorlinMacCore/model/ZoneNames.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -22,11 +23,6 @@ QHash<QByteArray, std::shared_ptr<const ZoneOffsets>> &tables()
     static QHash<QByteArray, std::shared_ptr<const ZoneOffsets>> cache;
     return cache;
 }
-QHash<QString, std::optional<QTimeZone>> &zonesById()
-{
-    static QHash<QString, std::optional<QTimeZone>> cache;
-    return cache;
-}
 }
 
 std::shared_ptr<const ZoneOffsets> ZoneOffsets::forZone(const QTimeZone &zone)
@@ -43,21 +39,6 @@ std::shared_ptr<const ZoneOffsets> ZoneOffsets::forZone(const QTimeZone &zone)
     return *tables().insert(id, table);
 }
 
-std::optional<QTimeZone> ZoneOffsets::knownZone(const QString &ianaId)
-{
-    QMutexLocker lock(&cacheMutex);
-    if (auto it = zonesById().constFind(ianaId); it != zonesById().constEnd())
-        return *it;
-    std::optional<QTimeZone> zone;
-    if (!ianaId.isEmpty()) {
-        QTimeZone candidate(ianaId.toUtf8());
-        if (candidate.isValid())
-            zone = candidate;
-    }
-    zonesById().insert(ianaId, zone);
-    return zone;
-}
-
 std::shared_ptr<const ZoneOffsets> ZoneOffsets::forId(const QString &ianaId)
 {
     static QHash<QString, std::shared_ptr<const ZoneOffsets>> byId;
@@ -66,8 +47,10 @@ std::shared_ptr<const ZoneOffsets> ZoneOffsets::forId(const QString &ianaId)
         if (auto it = byId.constFind(ianaId); it != byId.constEnd())
             return *it;
     }
-    const std::optional<QTimeZone> zone = knownZone(ianaId);
-    std::shared_ptr<const ZoneOffsets> table = zone ? forZone(*zone) : nullptr;
+    const std::optional<QTimeZone> zone = ZoneNames::zone(ianaId);
+    if (!zone)
+        return nullptr; // not kept: unknown names come from outside and have no bound
+    std::shared_ptr<const ZoneOffsets> table = forZone(*zone);
     QMutexLocker lock(&cacheMutex);
     byId.insert(ianaId, table);
     return table;

@@ -14,9 +14,7 @@ class ZoneOffsets {
 public:
     // Cached per zone id. An invalid zone gives the table of UTC.
     static std::shared_ptr<const ZoneOffsets> forZone(const QTimeZone &zone);
-    // The zone of an IANA id, or nothing when the system does not know it. Cached.
-    static std::optional<QTimeZone> knownZone(const QString &ianaId);
-    // The table of an IANA id; null when the system does not know the zone. Cached.
+    // The table of a zone name that passes ZoneNames; null for any other name. Cached.
     static std::shared_ptr<const ZoneOffsets> forId(const QString &ianaId);
 
     const QTimeZone &zone() const { return m_zone; }

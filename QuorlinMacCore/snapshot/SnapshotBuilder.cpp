@@ -7,6 +7,7 @@
 #include "QuorlinMacCore/model/Moment.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacCore/model/WireDates.h"
+#include "QuorlinMacCore/model/ZoneNames.h"
 #include "QuorlinMacCore/snapshot/DateLabelFormatter.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
 
@@ -97,9 +98,8 @@ WidgetMoment widgetMoment(const Moment &moment, const Pair &pair, const Context 
 
     QTimeZone sinceZone = c.calendar.timeZone();
     if (!moment.allDay && moment.timeZone) {
-        const QTimeZone named(moment.timeZone->toUtf8());
-        if (named.isValid())
-            sinceZone = named;
+        if (const std::optional<QTimeZone> named = ZoneNames::zone(*moment.timeZone))
+            sinceZone = *named;
     }
     out.since = MomentWireDate::string(moment.dateIn(c.calendar), sinceZone);
     if (const std::optional<QDateTime> day = MomentWireDate::parse(*out.since, std::nullopt, c.calendar.timeZone()))

@@ -11,6 +11,19 @@ constexpr StringTable::Row table[] = {
     {u"Keep your next moment on your desktop.", nullptr, u"把下一个时刻留在桌面上。"},
     {u"OK", nullptr, u"好"},
 
+    // Desktop widgets
+    {u"Add Desktop Widget", nullptr, u"添加桌面小组件"},
+    {u"Add %@ Widget", nullptr, u"添加%@小组件"},
+    {u"Small", nullptr, u"小号"},
+    {u"Medium", nullptr, u"中号"},
+    {u"Large", nullptr, u"大号"},
+    {u"Remove Widget", nullptr, u"移除小组件"},
+    {u"The desktop-widget program could not be started.", nullptr, u"无法启动桌面小组件程序。"},
+    {u"Open Quorlin", nullptr, u"打开 Quorlin"},
+    {u"Start at Login", nullptr, u"登录时启动"},
+    {u"This desktop doesn't let widgets choose their place, so they may open anywhere.", nullptr,
+     u"此桌面不允许小组件自行选择位置，它们可能出现在任意位置。"},
+
     // Destinations
     {u"All Moments", nullptr, u"全部时刻"},
     {u"Pinned", nullptr, u"已置顶"},

@@ -51,6 +51,7 @@ private slots:
         QTest::newRow("curated source") << "Asia/Singapore";
         QTest::newRow("listed source") << "Asia/Tokyo";
         QTest::newRow("source the system does not list") << "Zz/Not_Listed";
+        QTest::newRow("zone Qt does not list") << "Etc/UTC";
     }
     void zoneIdentifiers()
     {
@@ -65,6 +66,11 @@ private slots:
         const QStringList rest = zones.mid(5);
         QVERIFY(std::is_sorted(rest.begin(), rest.end()));
         QVERIFY(rest.size() > 100);
+        // Real zones only: Qt's synthetic offset names are left out, "UTC" itself stays.
+        for (const QString &id : zones)
+            QVERIFY2(!id.startsWith(QLatin1String("UTC+")) && !id.startsWith(QLatin1String("UTC-")), qPrintable(id));
+        QVERIFY(zones.contains("UTC"));
+        QVERIFY(zones.contains("Europe/Berlin"));
     }
 };
 

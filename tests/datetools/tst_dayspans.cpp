@@ -336,6 +336,50 @@ private slots:
         QCOMPARE(age->nextBirthday, at(nextBirthday.year(), nextBirthday.month(), nextBirthday.day()));
     }
 
+    // On days whose midnight the zone skips, the day starts later (01:00 in Cairo on 1995-04-28, 00:15
+    // in Kathmandu on 1986-01-01); spans and ages still count calendar days.
+    void daysWithoutMidnight_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QList<qint64>>("ymd");
+        QTest::addColumn<QDate>("nextBirthday");
+        QTest::newRow("Cairo month") << QByteArray("Africa/Cairo") << QDate(1995, 4, 28) << QDate(1995, 5, 28)
+                                     << QList<qint64>{0, 1, 0} << QDate(1996, 4, 28);
+        QTest::newRow("Cairo 8th birthday") << QByteArray("Africa/Cairo") << QDate(1995, 4, 28) << QDate(2003, 4, 28)
+                                            << QList<qint64>{8, 0, 0} << QDate(2003, 4, 28);
+        QTest::newRow("Cairo birthday tomorrow") << QByteArray("Africa/Cairo") << QDate(1995, 4, 28)
+                                                 << QDate(2003, 4, 27) << QList<qint64>{7, 11, 30} << QDate(2003, 4, 28);
+        QTest::newRow("Kathmandu month") << QByteArray("Asia/Kathmandu") << QDate(1986, 1, 1) << QDate(1986, 2, 1)
+                                         << QList<qint64>{0, 1, 0} << QDate(1987, 1, 1);
+        QTest::newRow("Kathmandu first birthday") << QByteArray("Asia/Kathmandu") << QDate(1986, 1, 1)
+                                                  << QDate(1987, 1, 1) << QList<qint64>{1, 0, 0} << QDate(1987, 1, 1);
+        QTest::newRow("Sao Paulo DST start") << QByteArray("America/Sao_Paulo") << QDate(2018, 11, 4)
+                                             << QDate(2018, 12, 4) << QList<qint64>{0, 1, 0} << QDate(2019, 11, 4);
+        QTest::newRow("into a day without midnight") << QByteArray("Africa/Cairo") << QDate(1994, 4, 28)
+                                                     << QDate(1995, 4, 28) << QList<qint64>{1, 0, 0}
+                                                     << QDate(1995, 4, 28);
+    }
+    void daysWithoutMidnight()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QList<qint64>, ymd);
+        QFETCH(QDate, nextBirthday);
+        const CivilCalendar calendar{QTimeZone(zone)};
+        const QDateTime a = calendar.startOfDay(from);
+        const QDateTime b = calendar.startOfDay(to);
+        const DaySpan span = DateTools::daysBetween(a, b, false, {1, 7}, {}, {}, calendar);
+        QCOMPARE((QList<qint64>{span.years, span.months, span.days}), ymd);
+        QCOMPARE(span.totalDays, from.daysTo(to));
+        const std::optional<Age> age = DateTools::exactAge(a, b, LeapDayRule::feb28, calendar);
+        QVERIFY(age);
+        QCOMPARE((QList<qint64>{age->years, age->months, age->days}), ymd);
+        QCOMPARE(age->nextBirthday, calendar.startOfDay(nextBirthday));
+    }
+
     void unitNames()
     {
         QStringList names;

@@ -164,6 +164,24 @@ private slots:
         QCOMPARE(age->milestones.first().date, day(firstDate));
     }
 
+    // Cairo skipped the hour after midnight on 1995-04-28, so that day starts at 01:00; the milestones
+    // counted from it start their own days.
+    void milestonesFromADayWithoutMidnight()
+    {
+        const CivilCalendar cairo{QTimeZone("Africa/Cairo")};
+        const QDateTime birth = cairo.startOfDay(QDate(1995, 4, 28));
+        const std::optional<BabyAge> age = DateTools::babyAge(birth, cairo.startOfDay(QDate(1995, 5, 28)),
+                                                              DayCount::after, LeapDayRule::feb28, cairo);
+        QVERIFY(age);
+        QCOMPARE((QList<qint64>{age->months, age->monthDays, age->days}), (QList<qint64>{1, 0, 30}));
+        QCOMPARE(age->milestones.first().id(), QStringLiteral("fullMonth-1"));
+        QCOMPARE(age->milestones.first().date, cairo.startOfDay(QDate(1995, 5, 28)));
+        QCOMPARE(find(age->milestones, "hundredDays-100")->date, cairo.startOfDay(QDate(1995, 8, 6)));
+        const QList<Milestone> years = DateTools::anniversaryMilestones(birth, cairo.startOfDay(QDate(1995, 5, 1)),
+                                                                        DayCount::after, LeapDayRule::feb28, cairo);
+        QCOMPARE(find(years, "year-1")->date, cairo.startOfDay(QDate(1996, 4, 28)));
+    }
+
     void babyLeapDayBirthdays()
     {
         const std::optional<BabyAge> age =

@@ -295,6 +295,10 @@ private slots:
         QTest::newRow("stored unknown") << "Nowhere/Land" << "Europe/Berlin" << "America/New_York";
         QTest::newRow("current unknown") << "-" << "" << "America/New_York";
         QTest::newRow("stored London") << "Europe/London" << "Asia/Tokyo" << "Europe/London";
+        QTest::newRow("current Etc/UTC, a zone Qt does not list") << "-" << "Etc/UTC" << "Etc/UTC";
+        QTest::newRow("stored US/Eastern") << "US/Eastern" << "Europe/Berlin" << "US/Eastern";
+        QTest::newRow("stored offset name") << "UTC+05:00" << "Europe/Berlin" << "America/New_York";
+        QTest::newRow("current offset name") << "-" << "UTC-08:00" << "America/New_York";
     }
     void zoneFrom()
     {
@@ -319,6 +323,8 @@ private slots:
         QTest::newRow("unknown, source Paris") << "Europe/Paris" << "Mars/Base" << "America/New_York";
         QTest::newRow("unknown, source New York") << "America/New_York" << "Mars/Base" << "Europe/Paris";
         QTest::newRow("absent, source resolved from Tokyo") << "Asia/Tokyo" << "-" << "Europe/Paris";
+        QTest::newRow("zone Qt does not list") << "Europe/London" << "Etc/GMT+5" << "Etc/GMT+5";
+        QTest::newRow("offset name, source Paris") << "Europe/Paris" << "UTC+14:00" << "America/New_York";
     }
     void zoneTo()
     {

@@ -2,6 +2,7 @@
 #include "QuorlinMacCore/model/CivilDay.h"
 #include "QuorlinMacCore/model/Moment.h"
 #include "QuorlinMacCore/model/WallTime.h"
+#include "QuorlinMacCore/model/WireDates.h"
 
 #include <QtTest>
 
@@ -61,6 +62,31 @@ private slots:
         // Samoa skipped 30 December 2011 entirely.
         QVERIFY(!::validCivilDate(2011, 12, 30, in("Pacific/Apia")));
         QVERIFY(::validCivilDate(2011, 12, 31, in("Pacific/Apia")));
+    }
+
+    // Kathmandu moved from +05:30 to +05:45 at midnight on 1986-01-01: that day starts at 00:15, and
+    // every way of reaching a day's start agrees.
+    void dayStartsAtItsFirstInstant()
+    {
+        const CivilCalendar kathmandu = in("Asia/Kathmandu");
+        const QDateTime first = utc(1985, 12, 31, 18, 30);
+        QCOMPARE(first, local("Asia/Kathmandu", 1986, 1, 1, 0, 15));
+        QCOMPARE(kathmandu.startOfDay(QDate(1986, 1, 1)), first);
+        QCOMPARE(kathmandu.startOfDay(utc(1986, 1, 1, 6)), first);
+        QCOMPARE(::validCivilDate(1986, 1, 1, kathmandu), std::optional<QDateTime>(first));
+        QCOMPARE(::wallTime(QDate(1986, 1, 1), QTime(0, 0), kathmandu), std::optional<QDateTime>(first));
+        QCOMPARE(MomentWireDate::parse(QStringLiteral("1986-01-01"), std::nullopt, kathmandu.timeZone()),
+                 std::optional<QDateTime>(first));
+        Moment allDay;
+        allDay.allDay = true;
+        allDay.date = utc(1986, 1, 1);
+        allDay.civilDate = QStringLiteral("1986-01-01");
+        QCOMPARE(allDay.dateIn(kathmandu), first);
+        // Only a clock of exactly midnight is the start; other skipped times follow the gap rule.
+        QCOMPARE(::wallTime(QDate(1986, 1, 1), QTime(0, 10), kathmandu),
+                 std::optional<QDateTime>(local("Asia/Kathmandu", 1986, 1, 1, 1, 10)));
+        // Cairo skipped the hour after midnight on 1995-04-28.
+        QCOMPARE(in("Africa/Cairo").startOfDay(QDate(1995, 4, 28)), local("Africa/Cairo", 1995, 4, 28, 1, 0));
     }
 
     void dayDistance_data()

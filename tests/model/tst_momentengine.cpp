@@ -49,6 +49,7 @@ QStringList civilDays(const QList<QDateTime> &instants, const CivilCalendar &cal
 
 Q_DECLARE_METATYPE(Moment)
 Q_DECLARE_METATYPE(LeapDayRule)
+Q_DECLARE_METATYPE(Recurrence)
 
 class TestMomentEngine : public QObject {
     Q_OBJECT
@@ -266,6 +267,35 @@ private slots:
             QVERIFY(expected != all.end());
             QCOMPARE(*next, *expected);
         }
+    }
+
+    // The base day starts at 01:00 in Cairo (1995-04-28) and at 00:15 in Kathmandu (1986-01-01); the
+    // repeats start their own days instead of carrying that clock.
+    void allDayRepeatsFromADayWithoutMidnight_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("civil");
+        QTest::addColumn<Recurrence>("recurrence");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Cairo yearly") << QByteArray("Africa/Cairo") << "1995-04-28" << every(RecurrenceFrequency::yearly)
+                                      << QStringList{"1995-04-28", "1996-04-28", "1997-04-28"};
+        QTest::newRow("Cairo daily") << QByteArray("Africa/Cairo") << "1995-04-28" << every(RecurrenceFrequency::daily)
+                                     << QStringList{"1995-04-28", "1995-04-29", "1995-04-30"};
+        QTest::newRow("Kathmandu monthly") << QByteArray("Asia/Kathmandu") << "1986-01-01"
+                                           << every(RecurrenceFrequency::monthly)
+                                           << QStringList{"1986-01-01", "1986-02-01", "1986-03-01"};
+    }
+    void allDayRepeatsFromADayWithoutMidnight()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, civil);
+        QFETCH(Recurrence, recurrence);
+        QFETCH(QStringList, expected);
+        const CivilCalendar calendar{QTimeZone(zone)};
+        Moment m = allDay(civil, recurrence);
+        m.date = calendar.startOfDay(QDate::fromString(civil, Qt::ISODate));
+        const QList<QDateTime> got = MomentEngine::occurrences(m, m.date, 3, std::nullopt, calendar);
+        QCOMPARE(civilDays(got, calendar), expected);
     }
 
     void allDayMomentFollowsTheViewer()

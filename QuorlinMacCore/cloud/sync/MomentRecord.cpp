@@ -3,7 +3,7 @@
 #include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
 #include "QuorlinMacCore/model/Moment.h"
 #include "QuorlinMacCore/model/WireDates.h"
-#include "QuorlinMacCore/model/ZoneOffsets.h"
+#include "QuorlinMacCore/model/ZoneNames.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -80,7 +80,7 @@ CloudRecordData MomentRecord::projection(const Moment &m, qint64 createdAt)
     if (m.id.isEmpty() || m.id.size() > 64 || m.title.isEmpty())
         throw SyncError(SyncError::Kind::invalidMoment);
 
-    const std::optional<QTimeZone> named = m.timeZone ? ZoneOffsets::knownZone(*m.timeZone) : std::nullopt;
+    const std::optional<QTimeZone> named = m.timeZone ? ZoneNames::zone(*m.timeZone) : std::nullopt;
     const QTimeZone zone = named ? *named : systemZone();
     const QString date = m.allDay ? (m.civilDate ? *m.civilDate : MomentWireDate::string(m.date, systemZone()))
                                   : MomentWireDate::string(m.date, zone);
@@ -140,7 +140,7 @@ std::optional<Moment> MomentRecord::moment(const QString &id, const CloudRecordD
 
     QTimeZone zone = systemZone();
     if (time && zoneId)
-        if (const std::optional<QTimeZone> named = ZoneOffsets::knownZone(*zoneId))
+        if (const std::optional<QTimeZone> named = ZoneNames::zone(*zoneId))
             zone = *named;
     std::optional<QDateTime> instant = MomentWireDate::parse(*date, time, zone);
     if (!instant)
