@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
 #include <QtTest>
@@ -282,6 +283,23 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), sidebar->row(Destination::all));
         press(Qt::Key_Return);
         QTRY_COMPARE(m_app->model->destination(), Destination::all);
+    }
+
+    void focusStaysOnThePageWhenItsControlGoes()
+    {
+        // The empty count-ups page offers "New Moment"; a count-up arriving replaces the empty state.
+        m_app->model->setDestination(Destination::countups);
+        QPushButton *button = nullptr;
+        QVERIFY(tabTo([&button](QWidget *w) {
+            button = qobject_cast<QPushButton *>(w);
+            return button != nullptr;
+        }));
+        for (int i = 0; i < 2; ++i)
+            m_app->model->upsert(AppTestModel::moment(QStringLiteral("c%1").arg(i), QStringLiteral("Since %1").arg(i),
+                                                      now.addDays(-30 - i), false, Direction::countup));
+        QTRY_VERIFY(!stage()->cards().isEmpty());
+        QTRY_VERIFY(QApplication::focusWidget() && stage()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(FocusRing::shows(QApplication::focusWidget()));
     }
 
     void focusRingsInBothPalettes_data()
