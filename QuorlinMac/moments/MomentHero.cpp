@@ -165,6 +165,14 @@ void MomentHero::setLocale(const QLocale &locale)
     update();
 }
 
+void MomentHero::setRenderDate(const std::optional<QDateTime> &renderDate)
+{
+    m_options.renderDate = renderDate;
+    m_ticker->setLive(!renderDate);
+    updateAccessibility();
+    update();
+}
+
 QColor MomentHero::background() const
 {
     const WidgetTheme theme = ThemeRegistry::theme(m_moment.visualThemeId());

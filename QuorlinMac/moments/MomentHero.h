@@ -57,9 +57,12 @@ public:
     void setStyle(const QString &style);
     void setCalendar(const CivilCalendar &calendar);
     void setLocale(const QLocale &locale);
+    // A fixed instant to count at; nothing counts live (ticking while visible).
+    void setRenderDate(const std::optional<QDateTime> &renderDate);
 
     const Moment &moment() const { return m_moment; }
     const Options &options() const { return m_options; }
+    const CivilCalendar &calendar() const { return m_calendar; }
     // The instant the face counts at: the render date, else now.
     QDateTime currentInstant() const;
     bool isTicking() const;

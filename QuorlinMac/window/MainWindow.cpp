@@ -9,8 +9,8 @@
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/tokens/VisualEnvironment.h"
 #include "QuorlinMac/window/DesktopSidebar.h"
+#include "QuorlinMac/editor/MomentEditor.h"
 #include "QuorlinMac/window/FocusOrder.h"
-#include "QuorlinMac/window/MomentEditorDialog.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/PlaceholderPage.h"
 #include "QuorlinMac/window/ShareMomentDialog.h"
@@ -238,7 +238,7 @@ void MainWindow::presentEditor()
 {
     const auto &draft = m_model.draft();
     if (m_editor && (!draft || draft->id != m_editorDraftId)) {
-        MomentEditorDialog *old = m_editor;
+        MomentEditor *old = m_editor;
         old->disconnect(this);
         old->close();
         old->deleteLater();
@@ -247,15 +247,27 @@ void MainWindow::presentEditor()
     if (!draft || m_editor)
         return;
     m_editorDraftId = draft->id;
-    auto *editor = new MomentEditorDialog(draft->value, m_model, this);
+    auto *editor = new MomentEditor(draft->value, m_model, std::nullopt, this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->setWindowModality(Qt::WindowModal);
     connect(editor, &QDialog::finished, this, [this, id = draft->id] {
         if (m_model.draft() && m_model.draft()->id == id)
             m_model.setDraft(std::nullopt);
     });
+    connect(editor, &MomentEditor::shareRequested, this, &MainWindow::presentEditorShare);
     m_editor = editor;
     editor->open();
+}
+
+void MainWindow::presentEditorShare(const Moment &prepared)
+{
+    if (!m_editor || m_editorShare)
+        return;
+    auto *sheet = new ShareMomentDialog(prepared, m_model, m_editor);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    m_editorShare = sheet;
+    sheet->open();
 }
 
 void MainWindow::presentShare()
