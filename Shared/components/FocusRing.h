@@ -44,7 +44,7 @@
 //   that the screen reader's press action calls.
 // - Selection (`Accessibility::setSelected`) and checked state (a checkable QAbstractButton) are
 //   states, not descriptions.
-// - Transient confirmations call `Accessibility::announce(widget, text)` (alert role and event).
+// - Transient confirmations take the alert role and call `Accessibility::announce` (see StageToast).
 // - tests/app/tst_accessibletree walks the whole main window and fails on a focusable control
 //   without a name or a button-like control without the button role; run it for a new screen.
 

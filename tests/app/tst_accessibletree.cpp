@@ -38,13 +38,16 @@ struct Seen
 {
     QObject *object;
     QAccessible::Event type;
+    QString name; // what the object was called when the event went out
 };
 QList<Seen> *recorded = nullptr;
 
 void recordEvent(QAccessibleEvent *event)
 {
     if (recorded)
-        recorded->append({event->object(), event->type()});
+        recorded->append({event->object(), event->type(),
+                          event->accessibleInterface() ? event->accessibleInterface()->text(QAccessible::Name)
+                                                       : QString()});
 }
 
 QString describe(QAccessibleInterface *iface)
@@ -320,13 +323,18 @@ private slots:
         m_events.clear();
         model.showToast(QStringLiteral("Pinned to Top"));
         StageToast *toast = window.stage()->toast();
+        // It appears already named: a screen reader reads an alert as it appears.
+        QCOMPARE(nameAt(toast, QAccessible::ObjectShow), QStringLiteral("Pinned to Top"));
         QVERIFY(sawEvent(toast, QAccessible::Alert));
         QCOMPARE(of(toast)->role(), QAccessible::AlertMessage);
         QCOMPARE(of(toast)->text(QAccessible::Name), QStringLiteral("Pinned to Top"));
-        // The same message again is no new alert.
+        // The same message again is no new alert; another one while showing appears anew.
         m_events.clear();
         toast->setMessage(QStringLiteral("Pinned to Top"));
         QVERIFY(!sawEvent(toast, QAccessible::Alert));
+        toast->setMessage(QStringLiteral("Unpinned"));
+        QVERIFY(sawEvent(toast, QAccessible::Alert));
+        QCOMPARE(nameAt(toast, QAccessible::ObjectShow), QStringLiteral("Unpinned"));
     }
 
     void heroCounterAnnouncesOnlyChanges()
@@ -349,6 +357,14 @@ private slots:
     }
 
 private:
+    QString nameAt(QObject *object, QAccessible::Event type) const
+    {
+        for (const Seen &event : m_events)
+            if (event.object == object && event.type == type)
+                return event.name;
+        return QStringLiteral("(no such event)");
+    }
+
     bool sawEvent(QObject *object, QAccessible::Event type) const
     {
         for (const Seen &event : m_events)
