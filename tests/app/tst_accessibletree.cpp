@@ -64,11 +64,20 @@ bool isButtonRole(QAccessible::Role role)
            || role == QAccessible::ButtonMenu || role == QAccessible::ButtonDropDown || role == QAccessible::PageTab;
 }
 
-// Something a click acts on: a button class, or an interface that offers a press or toggle.
+// Something a click acts on but that says only "a panel" or "a text": a button class, or a
+// generically typed interface that offers a press or toggle (combo boxes and list items that
+// offer them are typed already).
 bool actsLikeButton(QAccessibleInterface *iface)
 {
-    if (qobject_cast<QAbstractButton *>(iface->object()))
-        return true;
+    QObject *object = iface->object();
+    if (qobject_cast<QAbstractButton *>(object) || (object && object->metaObject()->indexOfMethod("activate()") >= 0))
+        return true; // a button class, or a painted control with the activation the helpers press
+    const QAccessible::Role role = iface->role();
+    const bool generic = role == QAccessible::Client || role == QAccessible::Grouping || role == QAccessible::Pane
+                         || role == QAccessible::StaticText || role == QAccessible::Graphic
+                         || role == QAccessible::NoRole;
+    if (!generic)
+        return false;
     if (QAccessibleActionInterface *actions = iface->actionInterface()) {
         const QStringList names = actions->actionNames();
         return names.contains(QAccessibleActionInterface::pressAction())
@@ -192,6 +201,38 @@ private slots:
             QVERIFY2(result.reached.contains(stop), stop->metaObject()->className());
             QVERIFY2(!qobject_cast<QAbstractScrollArea *>(stop), "a scroll area is a Tab stop of its own");
         }
+    }
+
+    void sheetsAreNamedAndTyped_data()
+    {
+        QTest::addColumn<bool>("share");
+        QTest::newRow("editor") << false;
+        QTest::newRow("share") << true;
+    }
+    void sheetsAreNamedAndTyped()
+    {
+        QFETCH(bool, share);
+        DesktopModel &model = *m_app->model;
+        MainWindow window(model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const Moment moment = model.moments().value(3);
+        QWidget *sheet = nullptr;
+        if (share) {
+            model.setShareTarget(moment);
+            QTRY_VERIFY(window.shareSheet() && window.shareSheet()->isVisible());
+            sheet = window.shareSheet();
+        } else {
+            model.edit(moment);
+            QTRY_VERIFY(window.editorSheet() && window.editorSheet()->isVisible());
+            sheet = window.editorSheet();
+        }
+        QTest::qWait(0);
+        Walk result;
+        walk(of(sheet), result);
+        QVERIFY2(result.unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + result.unnamed.join(u"; ")));
+        QVERIFY2(result.notButtons.isEmpty(),
+                 qPrintable(QStringLiteral("button-like without the button role: ") + result.notButtons.join(u"; ")));
     }
 
     void sidebarRowsReportSelectionAndCounts()
