@@ -1,6 +1,7 @@
 #include "QuorlinMac/editor/DateRepeatCard.h"
 
 #include "QuorlinMac/editor/EditorCopy.h"
+#include "QuorlinMac/editor/EditorDivider.h"
 #include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMac/editor/EditorPill.h"
 #include "QuorlinMac/editor/EditorPillGroup.h"
@@ -19,26 +20,6 @@
 #include <QPainter>
 
 namespace {
-
-// A hairline in the card's `line` colour.
-class Divider : public QWidget
-{
-public:
-    explicit Divider(QWidget *parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).fillRect(rect(), VisualEnvironment::instance().palette().line());
-    }
-};
-
-void setInk(QLabel *label, const QColor &colour)
-{
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
-}
 
 // The pickers edit wall-clock time in the moment's calendar zone, whatever the process zone is:
 // they hold it as a UTC date-time that stands for that wall clock.
@@ -137,7 +118,7 @@ DateRepeatCard::DateRepeatCard(EditorCopy &copy, const CivilCalendar &calendar, 
     auto *repeat = new QVBoxLayout(m_repeatSection);
     repeat->setContentsMargins(0, 0, 0, 0);
     repeat->setSpacing(11);
-    m_divider = new Divider(m_repeatSection);
+    m_divider = new EditorDivider(m_repeatSection);
     repeat->addWidget(m_divider);
     auto *repeatColumn = new QVBoxLayout;
     repeatColumn->setSpacing(8);
@@ -197,12 +178,12 @@ void DateRepeatCard::refresh()
     m_gregorian->setSelected(m.calendarSystem == CalendarSystem::gregorian);
     m_lunar->setSelected(m.calendarSystem == CalendarSystem::lunar);
     m_dateLabel->setText(Text::key(u"Date"));
-    setInk(m_dateLabel, palette.ink());
+    EditorLook::setInk(m_dateLabel, palette.ink());
     m_date->setAccessibleName(Text::key(u"Date"));
     m_lunarTime->setAccessibleName(Text::key(u"Time"));
     m_lunarPicker->updateTexts();
     m_repeatLabel->setText(Text::key(u"Repeat"));
-    setInk(m_repeatLabel, palette.muted());
+    EditorLook::setInk(m_repeatLabel, palette.muted());
 
     const std::optional<RecurrenceFrequency> frequency = EditorRules::repeatFrequency(m);
     for (int i = 0; i < m_repeat.size(); ++i) {

@@ -2,7 +2,9 @@
 
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
+#include "Shared/tokens/SurfacePalette.h"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace EditorLook {
@@ -32,6 +34,24 @@ void focusRing(QPainter &painter, const QRectF &rect, double radius)
     const double r = std::min(radius, std::min(ring.width(), ring.height()) / 2);
     painter.drawRoundedRect(ring, r, r);
     painter.restore();
+}
+
+void setInk(QLabel *label, const QColor &colour)
+{
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+}
+
+QString fieldStyleSheet(const QString &widgetClass, const SurfacePalette &palette, int paddingV, int paddingH)
+{
+    // The 2-point border is always there (transparent at rest), so focusing moves no text.
+    return QStringLiteral("%1 { background: %2; color: %3; border: 2px solid transparent; border-radius: 12px;"
+                          " padding: %4px %5px; } %1:focus { border-color: %6; }")
+        .arg(widgetClass, palette.sunken().name(), palette.ink().name())
+        .arg(paddingV - 2)
+        .arg(paddingH - 2)
+        .arg(accent.name());
 }
 
 } // namespace EditorLook

@@ -50,13 +50,6 @@ protected:
     }
 };
 
-void setInk(QLabel *label, const QColor &colour)
-{
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
-}
-
 EditorCapsuleButton::Look footerLook(QString text, QString symbol, QColor ink, QColor fill, QColor border, double padH,
                                      QFont::Weight weight)
 {
@@ -358,9 +351,9 @@ void MomentEditor::refreshFrame()
     // The window title names a stored moment, so the editor of a linked moment is easy to find.
     const QString named = EditorRules::trimmedTitle(moment());
     setWindowTitle(stored && !named.isEmpty() ? named : m_title->text());
-    setInk(m_title, palette.ink());
+    EditorLook::setInk(m_title, palette.ink());
     m_subtitle->setText(Text::key(u"Customize appearance, schedule & share card"));
-    setInk(m_subtitle, palette.muted());
+    EditorLook::setInk(m_subtitle, palette.muted());
     m_close->setAccessibleName(Text::key(u"Close"));
     m_close->refresh();
     m_delete->setVisible(stored);

@@ -55,10 +55,7 @@ void NotesCard::refresh()
     m_notes->setAccessibleName(Text::key(u"Notes"));
     if (m_styledScheme != palette.scheme) {
         m_styledScheme = palette.scheme;
-        m_notes->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 2px solid transparent;"
-                                          " border-radius: 12px; padding: 9px; }"
-                                          " QPlainTextEdit:focus { border-color: %3; }")
-                               .arg(palette.sunken().name(), palette.ink().name(), EditorLook::accent.name()));
+        m_notes->setStyleSheet(EditorLook::fieldStyleSheet(QStringLiteral("QPlainTextEdit"), palette, 11, 11));
     }
     fitHeight();
 }

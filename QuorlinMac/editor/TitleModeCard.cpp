@@ -90,10 +90,7 @@ void TitleModeCard::refresh()
     m_title->setAccessibleName(Text::key(u"Moment title"));
     if (m_styledScheme != palette.scheme) {
         m_styledScheme = palette.scheme;
-        m_title->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 2px solid transparent;"
-                                          " border-radius: 12px; padding: 8px 10px; }"
-                                          " QLineEdit:focus { border-color: %3; }")
-                               .arg(palette.sunken().name(), palette.ink().name(), EditorLook::accent.name()));
+        m_title->setStyleSheet(EditorLook::fieldStyleSheet(QStringLiteral("QLineEdit"), palette, 10, 12));
     }
 
     m_countdown->setTitle(Text::key(u"Countdown"));
