@@ -76,7 +76,7 @@ QuickAddBar::QuickAddBar(SurfacePalette palette, const QLocale &locale, std::opt
                 return;
             m_title = text;
             emit titleChanged(text);
-            refresh();
+            reparse();
         });
         // Return submits whatever the line holds; the page ignores a blank one.
         connect(m_field, &QLineEdit::returnPressed, this, [this] {
@@ -125,7 +125,7 @@ QuickAddBar::QuickAddBar(SurfacePalette palette, const QLocale &locale, std::opt
             m_field->setPlaceholderText(Text::key(u"Quick add — e.g. Rome Trip 2027-05-01"));
         refresh();
     });
-    refresh();
+    reparse();
 }
 
 QuickAddBar::Preview QuickAddBar::preview(const QString &text, const QDateTime &now, bool staticRender,
@@ -168,12 +168,15 @@ QuickAddBar::Border QuickAddBar::border(bool focused, bool hovered, SurfacePalet
 
 QDateTime QuickAddBar::now() const
 {
-    return m_renderDate.value_or(QDateTime::currentDateTimeUtc());
+    if (m_renderDate)
+        return *m_renderDate;
+    return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
 }
 
-QuickAddBar::Preview QuickAddBar::currentPreview() const
+void QuickAddBar::reparse()
 {
-    return preview(m_title, now(), bool(m_renderDate), m_calendar, m_parser);
+    m_preview = preview(m_title, now(), bool(m_renderDate), m_calendar, m_parser);
+    refresh();
 }
 
 void QuickAddBar::setTitle(const QString &title)
@@ -184,7 +187,7 @@ void QuickAddBar::setTitle(const QString &title)
     if (m_field && m_field->text() != title)
         m_field->setText(title);
     emit titleChanged(title);
-    refresh();
+    reparse();
 }
 
 void QuickAddBar::setDate(QDate date)
@@ -209,13 +212,19 @@ void QuickAddBar::setPinOnAdd(bool pin)
 void QuickAddBar::setParser(Parser parser)
 {
     m_parser = std::move(parser);
-    refresh();
+    reparse();
+}
+
+void QuickAddBar::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+    reparse();
 }
 
 void QuickAddBar::setCalendar(const CivilCalendar &calendar)
 {
     m_calendar = calendar;
-    refresh();
+    reparse();
 }
 
 void QuickAddBar::setLocale(const QLocale &locale)
@@ -240,7 +249,7 @@ void QuickAddBar::setHovered(bool hovered)
 
 QString QuickAddBar::capsuleText() const
 {
-    const Preview p = currentPreview();
+    const Preview &p = m_preview;
     return p.shownDate ? DateText::abbreviated(*p.shownDate, m_locale) : QString();
 }
 
@@ -269,7 +278,7 @@ void QuickAddBar::openCalendar()
 
 void QuickAddBar::refresh()
 {
-    const Preview p = currentPreview();
+    const Preview &p = m_preview;
     m_add->setEnabled(p.hasText);
     if (m_picker)
         m_picker->setVisible(p.slot == DateSlot::picker);
@@ -296,7 +305,7 @@ QSize QuickAddBar::minimumSizeHint() const
 
 QRectF QuickAddBar::capsuleRect() const
 {
-    const Preview p = currentPreview();
+    const Preview &p = m_preview;
     if (p.slot == DateSlot::picker || !p.shownDate)
         return {};
     const QFont font = capsuleFont();
@@ -380,7 +389,7 @@ void QuickAddBar::paintEvent(QPaintEvent *)
     const Border b = border(m_focused, m_hovered, m_palette);
     PaintKit::innerBorder(p, r, 14, b.color, b.width);
 
-    const Preview pv = currentPreview();
+    const Preview &pv = m_preview;
     SystemSymbols::paintGlyph(p, QPointF(12 + 9, r.center().y()), 14, pv.symbol, m_palette.onAccentSoft(),
                               QFont::DemiBold);
 

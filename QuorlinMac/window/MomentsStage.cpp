@@ -142,6 +142,7 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
     m_quickAdd = new QuickAddBar(palette, languageLocale(model), renderDate, [this] { submitQuickAdd(); });
     m_quickAdd->setObjectName(QStringLiteral("quickAddBar"));
     m_quickAdd->setCalendar(model.calendar());
+    m_quickAdd->setClock([this] { return m_model.now(); });
     m_quickAdd->setDate(model.calendar().date(model.now()));
     m_column->addWidget(m_quickAdd);
     m_column->addStretch(1);
@@ -434,7 +435,7 @@ void MomentsStage::submitQuickAdd()
     const bool pin = m_quickAdd->pinOnAdd() || m_model.destination() == Destination::pinned;
     const QDateTime picked = m_model.calendar().startOfDay(m_quickAdd->date());
     const std::optional<Moment> moment =
-        StageRules::quickAddMoment(text, picked, pin, m_model.now(), m_model.calendar());
+        StageRules::quickAddMoment(text, m_quickAdd->currentPreview().parsed, picked, pin);
     if (!moment)
         return;
     m_model.upsert(*moment);

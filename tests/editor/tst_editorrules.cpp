@@ -2,11 +2,9 @@
 #include "QuorlinMac/editor/EditorRules.h"
 #include "QuorlinMac/editor/LunarPicking.h"
 #include "QuorlinMacCore/text/Localization.h"
-#include "QuorlinMacCore/text/StringTable.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
 #include "QuorlinMacState/DesktopSettings.h"
 
-#include <QSet>
 #include <QtTest>
 
 using OptionalRecurrence = std::optional<Recurrence>;
@@ -374,9 +372,6 @@ void TestEditorRules::lunarYearsOutsideTheTable()
 
 void TestEditorRules::composedKeysHaveBothLanguages()
 {
-    QSet<QString> keys;
-    for (const StringTable::Row &row : StringTable::rows())
-        keys.insert(QString::fromUtf16(row.key));
     QStringList wanted;
     for (const EventType type : allCases<EventType>())
         wanted << EditorRules::typeKey(type);
@@ -389,8 +384,11 @@ void TestEditorRules::composedKeysHaveBothLanguages()
     for (int day = 1; day <= 30; ++day)
         wanted << QStringLiteral("lunar.day.%1").arg(day);
     wanted << QStringLiteral("lunar.year");
-    for (const QString &key : std::as_const(wanted))
-        QVERIFY2(keys.contains(key), qPrintable(key));
+    // A composed key is no English text, so both languages must give it a form of its own.
+    for (const QString &key : std::as_const(wanted)) {
+        for (const InterfaceLanguage language : {InterfaceLanguage::english, InterfaceLanguage::simplifiedChinese})
+            QVERIFY2(Localization::lookup(key, language) != key, qPrintable(key));
+    }
 
     Localization::instance().setLanguageSetting(QStringLiteral("simplifiedChinese"));
     QCOMPARE(LunarPicking::monthLabel(4, true), QStringLiteral("闰四月"));
