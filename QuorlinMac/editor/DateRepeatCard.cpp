@@ -1,5 +1,6 @@
 #include "QuorlinMac/editor/DateRepeatCard.h"
 
+#include "QuorlinMac/editor/EditorCapsuleButton.h"
 #include "QuorlinMac/editor/EditorCopy.h"
 #include "QuorlinMac/editor/EditorDivider.h"
 #include "QuorlinMac/editor/EditorLook.h"
@@ -8,6 +9,7 @@
 #include "QuorlinMac/editor/EditorRules.h"
 #include "QuorlinMac/editor/IntervalStepper.h"
 #include "QuorlinMac/editor/LunarDatePicker.h"
+#include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/components/WarmSwitch.h"
 #include "Shared/components/WarmSwitchToggle.h"
@@ -31,9 +33,9 @@ QDateTime wallClock(const QDateTime &instant, const CivilCalendar &calendar)
 
 } // namespace
 
-DateRepeatCard::DateRepeatCard(EditorCopy &copy, const CivilCalendar &calendar, QWidget *parent)
+DateRepeatCard::DateRepeatCard(EditorCopy &copy, const CivilCalendar &calendar, bool stillImage, QWidget *parent)
     : EditorCard(QStringLiteral("Date & Schedule"), QStringLiteral("calendar"), {}, {}, parent), m_copy(copy),
-      m_calendar(calendar)
+      m_calendar(calendar), m_still(stillImage)
 {
     // Calendar system and "All Day".
     auto *top = new QHBoxLayout;
@@ -111,6 +113,24 @@ DateRepeatCard::DateRepeatCard(EditorCopy &copy, const CivilCalendar &calendar, 
         m_copy.change([&](Moment &edited) { edited.date = instant; });
     });
     dateRow->addWidget(m_lunarRow);
+    if (m_still) {
+        // A still picture shows the day alone, also for a timed moment.
+        m_dateText = new EditorCapsuleButton(1.0, [this] {
+            const SurfacePalette palette = VisualEnvironment::instance().palette();
+            EditorCapsuleButton::Look look;
+            look.text = DateText::monthDayYear(m_calendar.date(m_copy.moment().date), Localization::instance().locale());
+            look.font = EditorLook::subheadline(QFont::DemiBold);
+            look.ink = palette.ink();
+            look.fill = palette.sunken();
+            look.paddingH = 12;
+            look.paddingV = 6;
+            return look;
+        }, this);
+        m_dateText->setObjectName(QStringLiteral("dateText"));
+        m_dateText->setFocusPolicy(Qt::NoFocus);
+        m_dateText->setAttribute(Qt::WA_TransparentForMouseEvents);
+        dateRow->addWidget(m_dateText);
+    }
     content()->addLayout(dateRow);
 
     // The repeat, for countdowns only.
@@ -223,7 +243,9 @@ void DateRepeatCard::showDate()
     m_lunarTime->setTime(wallClock(m.date, m_calendar).time());
     m_lunarTime->setVisible(!m.allDay);
     m_lunarPicker->setDay(m_calendar.date(m.date));
-    m_date->setVisible(m.calendarSystem == CalendarSystem::gregorian);
-    m_lunarRow->setVisible(m.calendarSystem == CalendarSystem::lunar);
+    m_date->setVisible(!m_still && m.calendarSystem == CalendarSystem::gregorian);
+    m_lunarRow->setVisible(!m_still && m.calendarSystem == CalendarSystem::lunar);
+    if (m_dateText)
+        m_dateText->refresh();
     m_showing = false;
 }

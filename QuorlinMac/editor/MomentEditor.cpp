@@ -94,10 +94,11 @@ MomentEditor::MomentEditor(const Moment &moment, DesktopModel &model, std::optio
     const Moment &copy = m_copy->moment();
     m_preview = new EditorPreview(copy, displayPreviewTitle(), previewStyle(), VisualEnvironment::instance().palette(),
                                   now(), column);
-    m_titleCard = new TitleModeCard(*m_copy, column);
-    m_dateCard = new DateRepeatCard(*m_copy, model.calendar(), column);
-    m_themeCard = new ThemeArtworkCard(*m_copy, model, m_renderDate.has_value(), column);
-    m_notesCard = new NotesCard(*m_copy, column);
+    const bool still = m_renderDate.has_value();
+    m_titleCard = new TitleModeCard(*m_copy, still, column);
+    m_dateCard = new DateRepeatCard(*m_copy, model.calendar(), still, column);
+    m_themeCard = new ThemeArtworkCard(*m_copy, model, still, column);
+    m_notesCard = new NotesCard(*m_copy, still, column);
     m_shareCard = new ShareExportCard(*m_copy, model, {[this] { openFamily(); }, [this] {
         const Moment prepared = preparedMoment();
         const std::optional<QString> errorBefore = m_model.errorMessage();
@@ -159,7 +160,8 @@ MomentEditor::MomentEditor(const Moment &moment, DesktopModel &model, std::optio
     connect(&Localization::instance(), &Localization::languageChanged, this, &MomentEditor::refresh);
     connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, &MomentEditor::refresh);
     refresh();
-    m_titleCard->titleField()->setFocus(Qt::OtherFocusReason);
+    if (!m_renderDate)
+        m_titleCard->titleField()->setFocus(Qt::OtherFocusReason);
 }
 
 MomentEditor::~MomentEditor() = default;

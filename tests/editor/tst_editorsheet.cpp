@@ -21,6 +21,7 @@
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
 #include "Shared/components/WarmSwitch.h"
 #include "Shared/components/WarmSwitchToggle.h"
+#include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QApplication>
@@ -94,6 +95,9 @@ private slots:
     void shareAndFamily();
     void previewFollowsTheCopy();
     void accessibleNames();
+    void stillPicture_data();
+    void stillPicture();
+    void focusIsVisible();
 
 private:
     void setLanguage(const QString &language, const QString &appearance = QStringLiteral("light"))
@@ -563,6 +567,69 @@ void TestEditorSheet::accessibleNames()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+}
+
+void TestEditorSheet::stillPicture_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("placeholder");
+    QTest::newRow("english") << "english" << "September 14, 2026" << "Optional reminder or packing list…";
+    QTest::newRow("chinese") << "simplifiedChinese" << "2026年9月14日" << "可选：提醒事项或行李清单…";
+}
+
+void TestEditorSheet::stillPicture()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, date);
+    QFETCH(QString, placeholder);
+    setLanguage(language);
+    Moment m = birthday();
+    m.allDay = false;
+    m.date = QDateTime(QDate(2026, 9, 14), QTime(18, 30), QTimeZone::utc());
+    m.title = QStringLiteral("   ");
+    m.notes = QStringLiteral(" \n ");
+    MomentEditor still(m, *m_app->model, fixedNow);
+    QVERIFY(!still.scrollArea());
+    QCOMPARE(still.now(), fixedNow);
+    // Texts in place of the editable controls; no time of day, also for a timed moment.
+    auto *dateText = still.dateCard()->findChild<EditorCapsuleButton *>(QStringLiteral("dateText"));
+    QVERIFY(dateText);
+    QCOMPARE(dateText->look().text, date);
+    QVERIFY(still.dateCard()->gregorianPicker()->isHidden());
+    QCOMPARE(still.titleCard()->titleField()->text(), still.displayPreviewTitle());
+    QVERIFY(still.titleCard()->titleField()->isReadOnly());
+    auto *notes = still.notesCard()->findChild<QLabel *>(QStringLiteral("notesText"));
+    QVERIFY(notes);
+    QCOMPARE(notes->text(), placeholder);
+    QCOMPARE(still.themeCard()->tiles().size(), 6);
+    QVERIFY(!still.themeCard()->strip());
+    // The height follows the content.
+    const QImage image = OffscreenRender::render(&still, 1.0);
+    QCOMPARE(image.width(), MomentEditor::sheetWidth);
+    QVERIFY(image.height() > MomentEditor::sheetHeight);
+}
+
+void TestEditorSheet::focusIsVisible()
+{
+    MomentEditor sheet(m_app->model->moments().first(), *m_app->model);
+    sheet.show();
+    sheet.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    // Tab from the title to the count-up pill: the pill wears the focus ring.
+    QTest::keyClick(sheet.titleCard()->titleField(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EditorPill *pill = sheet.titleCard()->countupPill();
+    QCOMPARE(QApplication::focusWidget(), pill);
+    const QImage focused = OffscreenRender::render(sheet.titleCard(), 2.0, sheet.titleCard()->size());
+    keepRender(focused, QStringLiteral("editor-focus-pill"));
+    const QPoint edge = pill->mapTo(sheet.titleCard(), QPoint(pill->width() / 2, 1));
+    QUORLIN_COMPARE_COLOUR(at(focused, edge + QPointF(0, 0.5)),
+                           over(Color::withOpacity(QColor(0xFF, 0x6A, 0x45), 0.85),
+                                VisualEnvironment::instance().palette().sunken()));
+    // Space chooses it, as a click does.
+    QTest::keyClick(pill, Qt::Key_Space);
+    QCOMPARE(sheet.moment().direction, Direction::countup);
 }
 
 QTEST_MAIN(TestEditorSheet)
