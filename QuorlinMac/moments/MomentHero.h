@@ -77,6 +77,7 @@ public:
 
 protected:
     void paintLabel(QPainter &painter, const QRectF &face) override;
+    RingShape focusRingShape() const override { return {faceRect(), m_options.compact ? 24.0 : 34.0}; }
 
 private:
     struct Layout

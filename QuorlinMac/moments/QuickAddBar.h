@@ -101,6 +101,7 @@ protected:
 private:
     void reparse();
     void refresh();
+    void updateTexts();
     void relayout();
     QRectF capsuleRect() const;
     QDateTime now() const;

@@ -60,6 +60,9 @@ public:
     static constexpr int sidebarIdealWidth = 244;
     static constexpr int sidebarMaxWidth = 286;
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 signals:
     void urlOpened(const QUrl &url);
     void settingsRequested();

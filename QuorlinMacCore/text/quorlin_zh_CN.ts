@@ -12,6 +12,10 @@
         <translation>%@天</translation>
     </message>
     <message>
+        <source>%lld / %lld</source>
+        <translation>%lld / %lld</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>账户</translation>
     </message>
@@ -90,6 +94,10 @@
     <message>
         <source>Clay</source>
         <translation>黏土</translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>清除搜索</translation>
     </message>
     <message>
         <source>Click the pin icon on any moment card to keep it pinned at the top.</source>
@@ -534,6 +542,10 @@
     <message>
         <source>New Moment</source>
         <translation>新建时刻</translation>
+    </message>
+    <message>
+        <source>New Moment (%@)</source>
+        <translation>新建时刻（%@）</translation>
     </message>
     <message>
         <source>New Moment (⌘N)</source>
@@ -1038,6 +1050,10 @@
     <message>
         <source>Warm Dark</source>
         <translation>暖色深色</translation>
+    </message>
+    <message>
+        <source>·</source>
+        <translation>·</translation>
     </message>
 </context>
 </TS>

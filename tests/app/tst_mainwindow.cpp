@@ -262,7 +262,7 @@ private slots:
         model.setDestination(Destination::holidays);
         QAction *button = window.toolBar()->findChild<QAction *>(QStringLiteral("toolbarNewMoment"));
         QVERIFY(button);
-        QCOMPARE(button->toolTip(), QStringLiteral("New Moment (⌘N)"));
+        QCOMPARE(button->toolTip(), QStringLiteral("New Moment (Ctrl+N)"));
         button->trigger();
         QVERIFY(model.draft());
         const Moment &blank = model.draft()->value;
