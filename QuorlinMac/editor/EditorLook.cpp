@@ -5,7 +5,6 @@
 #include "Shared/tokens/SurfacePalette.h"
 
 #include <QLabel>
-#include <QPainter>
 
 namespace EditorLook {
 
@@ -22,18 +21,6 @@ QFont caption2(QFont::Weight weight)
 QFont subheadline(QFont::Weight weight)
 {
     return Typography::font(TextStyle::subheadline, weight, FontDesign::rounded);
-}
-
-void focusRing(QPainter &painter, const QRectF &rect, double radius)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Color::withOpacity(accent, 0.85), 2));
-    const QRectF ring = rect.adjusted(1, 1, -1, -1);
-    const double r = std::min(radius, std::min(ring.width(), ring.height()) / 2);
-    painter.drawRoundedRect(ring, r, r);
-    painter.restore();
 }
 
 void setInk(QLabel *label, const QColor &colour)

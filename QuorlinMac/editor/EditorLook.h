@@ -17,8 +17,6 @@ QFont caption(QFont::Weight weight);
 QFont caption2(QFont::Weight weight);
 QFont subheadline(QFont::Weight weight);
 
-// The keyboard focus mark of the editor's painted controls: a ring just inside `rect`.
-void focusRing(QPainter &painter, const QRectF &rect, double radius);
 
 // A label's text colour.
 void setInk(QLabel *label, const QColor &colour);

@@ -1,6 +1,7 @@
 #include "QuorlinMac/editor/EditorPill.h"
 
 #include "QuorlinMac/editor/EditorLook.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/tokens/Color.h"
 
@@ -18,6 +19,7 @@ EditorPill::EditorPill(Kind kind, QString symbol, double paddingH, double paddin
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    FocusRing::track(this);
     connect(this, &QAbstractButton::toggled, this, [this] {
         updateGeometry(); // bold and semibold differ in width
         update();
@@ -108,6 +110,5 @@ void EditorPill::paintEvent(QPaintEvent *)
     p.setFont(font);
     p.setPen(ink);
     p.drawText(QRectF(x, face.top(), face.right() - x, face.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
-    if (hasFocus())
-        EditorLook::focusRing(p, face, radius);
+    FocusRing::paint(p, this, face.adjusted(2, 2, -2, -2), radius - 2, m_palette);
 }

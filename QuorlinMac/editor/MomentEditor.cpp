@@ -15,6 +15,7 @@
 #include "QuorlinMac/editor/TitleModeCard.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -202,8 +203,10 @@ void MomentEditor::buildFooter(QVBoxLayout *sheet)
 {
     m_footer = new FooterBar(this);
     auto *row = new QHBoxLayout(m_footer);
-    row->setContentsMargins(22, 14 - 2, 22, 14 - 2); // the buttons keep 2 points for their focus ring
-    row->setSpacing(10 - 4);
+    // The buttons keep room for their focus ring around the capsule.
+    const int ring = FocusRing::reach;
+    row->setContentsMargins(22 - ring, 14 - ring, 22 - ring, 14 - ring);
+    row->setSpacing(10 - 2 * ring);
     m_delete = new EditorCapsuleButton(0.96, [] {
         const SurfacePalette palette = VisualEnvironment::instance().palette();
         return footerLook(Text::key(u"Delete Moment"), QStringLiteral("trash"), palette.onDangerSoft(),

@@ -19,6 +19,7 @@
 #include "QuorlinMacCore/model/LunarCalendar.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/components/WarmSwitch.h"
 #include "Shared/components/WarmSwitchToggle.h"
 #include "Shared/tokens/Color.h"
@@ -623,10 +624,21 @@ void TestEditorSheet::focusIsVisible()
     QCOMPARE(QApplication::focusWidget(), pill);
     const QImage focused = OffscreenRender::render(sheet.titleCard(), 2.0, sheet.titleCard()->size());
     keepRender(focused, QStringLiteral("editor-focus-pill"));
-    const QPoint edge = pill->mapTo(sheet.titleCard(), QPoint(pill->width() / 2, 1));
-    QUORLIN_COMPARE_COLOUR(at(focused, edge + QPointF(0, 0.5)),
-                           over(Color::withOpacity(QColor(0xFF, 0x6A, 0x45), 0.85),
-                                VisualEnvironment::instance().palette().sunken()));
+    QVERIFY(FocusRing::shows(pill));
+    const QColor ring = FocusRing::ringColor(VisualEnvironment::instance().palette());
+    const QPoint top = pill->mapTo(sheet.titleCard(), QPoint(pill->width() / 2, 0));
+    bool found = false;
+    for (int y = 0; y < 5 && !found; ++y)
+        found = near(at(focused, top + QPointF(0.25, y + 0.25)), ring, 40);
+    QVERIFY2(found, "no focus ring along the pill's top edge");
+    // Without focus the same place shows no ring.
+    sheet.titleCard()->titleField()->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = OffscreenRender::render(sheet.titleCard(), 2.0, sheet.titleCard()->size());
+    found = false;
+    for (int y = 0; y < 5 && !found; ++y)
+        found = near(at(unfocused, top + QPointF(0.25, y + 0.25)), ring, 40);
+    QVERIFY(!found);
+    pill->setFocus(Qt::TabFocusReason);
     // Space chooses it, as a click does.
     QTest::keyClick(pill, Qt::Key_Space);
     QCOMPARE(sheet.moment().direction, Direction::countup);
