@@ -117,6 +117,7 @@ MomentEditor::MomentEditor(const Moment &moment, DesktopModel &model, std::optio
         m_scroll = new QScrollArea(this);
         m_scroll->setObjectName(QStringLiteral("editorScroll"));
         m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setFocusPolicy(Qt::NoFocus);
         m_scroll->setWidgetResizable(true);
         m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -25,6 +25,7 @@
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -554,6 +555,16 @@ void TestEditorSheet::accessibleNames()
     };
     for (const auto &[widget, name] : expected)
         QCOMPARE(widget->accessibleName(), name);
+    // Every stop of the keyboard has a name a screen reader reads.
+    for (QWidget *widget : sheet.findChildren<QWidget *>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(&sheet))
+            continue;
+        if (qobject_cast<QAbstractSpinBox *>(widget->parentWidget()))
+            continue; // a date editor's own text part: the editor is the stop
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(face);
+        QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName()));
+    }
     // The choice pills and tiles say whether they are chosen.
     QVERIFY(sheet.dateCard()->repeatPills()[1]->isCheckable() && sheet.dateCard()->repeatPills()[1]->isChecked());
     QVERIFY(sheet.themeCard()->automaticTile()->isChecked());
