@@ -201,7 +201,6 @@ void DateRepeatCard::refresh()
     EditorLook::setInk(m_dateLabel, palette.ink());
     m_date->setAccessibleName(Text::key(u"Date"));
     m_lunarTime->setAccessibleName(Text::key(u"Time"));
-    m_lunarPicker->updateTexts();
     m_repeatLabel->setText(Text::key(u"Repeat"));
     EditorLook::setInk(m_repeatLabel, palette.muted());
 

@@ -374,7 +374,7 @@ void MomentEditor::refreshFrame()
 void MomentEditor::refresh()
 {
     refreshFrame();
-    m_preview->show(moment(), displayPreviewTitle(), previewStyle(), VisualEnvironment::instance().palette(), now());
+    m_preview->showCopy(moment(), displayPreviewTitle(), previewStyle(), VisualEnvironment::instance().palette(), now());
     m_titleCard->refresh();
     m_dateCard->refresh();
     m_themeCard->refresh();
