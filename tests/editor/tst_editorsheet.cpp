@@ -100,6 +100,8 @@ private slots:
     void stillPicture_data();
     void stillPicture();
     void focusIsVisible();
+    void pillsAnimateTheirChoice_data();
+    void pillsAnimateTheirChoice();
 
 private:
     void setLanguage(const QString &language, const QString &appearance = QStringLiteral("light"))
@@ -653,6 +655,33 @@ void TestEditorSheet::focusIsVisible()
     // Space chooses it, as a click does.
     QTest::keyClick(pill, Qt::Key_Space);
     QCOMPARE(sheet.moment().direction, Direction::countup);
+}
+
+void TestEditorSheet::pillsAnimateTheirChoice_data()
+{
+    QTest::addColumn<bool>("reduceMotion");
+    QTest::newRow("spring") << false;
+    QTest::newRow("reduce motion") << true;
+}
+
+void TestEditorSheet::pillsAnimateTheirChoice()
+{
+    QFETCH(bool, reduceMotion);
+    VisualEnvironment::instance().setReduceMotionOverride(reduceMotion);
+    MomentEditor sheet(m_app->model->moments().first(), *m_app->model);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    EditorPill *countdown = sheet.titleCard()->countdownPill();
+    EditorPill *countup = sheet.titleCard()->countupPill();
+    // What the sheet opens with is shown at once.
+    QCOMPARE(countdown->selection(), 1.0);
+    QCOMPARE(countup->selection(), 0.0);
+    QTest::mouseClick(countup, Qt::LeftButton);
+    QVERIFY(countup->isSelected() && !countdown->isSelected());
+    QVERIFY(countup->selection() < 1.0);
+    QTRY_COMPARE(countup->selection(), 1.0);
+    QTRY_COMPARE(countdown->selection(), 0.0);
+    VisualEnvironment::instance().setReduceMotionOverride(true);
 }
 
 QTEST_MAIN(TestEditorSheet)
