@@ -1,5 +1,6 @@
 #include "QuorlinMac/editor/EditorCapsuleButton.h"
 
+#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/components/FocusRing.h"
 #include "Shared/symbols/SystemSymbols.h"
 
@@ -25,7 +26,8 @@ void EditorCapsuleButton::refresh()
     const Look l = m_look();
     if (!l.text.isEmpty())
         setAccessibleName(l.text);
-    setText(l.text);
+    // Painted from the look; the button's own text only must not turn "&" into a shortcut.
+    setText(Text::literalLabel(l.text));
     updateGeometry();
     update();
 }
