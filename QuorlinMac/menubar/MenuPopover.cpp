@@ -1,5 +1,6 @@
 #include "QuorlinMac/menubar/MenuPopover.h"
 
+#include "QuorlinMac/menubar/LabelKit.h"
 #include "QuorlinMac/menubar/MenuMomentRow.h"
 #include "QuorlinMac/menubar/PaintedButton.h"
 #include "QuorlinMac/moments/DateText.h"
@@ -34,26 +35,6 @@ constexpr int contentWidth = MenuPopover::panelWidth - 2 * padding;
 const QColor accent(0xFF, 0x6A, 0x45);
 
 SurfacePalette currentPalette() { return VisualEnvironment::instance().palette(); }
-
-QLabel *textLabel(const QString &value, const QFont &font, const QColor &color)
-{
-    auto *label = new QLabel(value);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
-    return label;
-}
-
-QLabel *symbolLabel(const QString &symbol, double side, const QColor &color)
-{
-    auto *label = new QLabel;
-    const qreal ratio = qApp->devicePixelRatio() > 1 ? qApp->devicePixelRatio() : 2.0;
-    QPixmap pixmap = QPixmap::fromImage(
-        SystemSymbols::tinted(SystemSymbols::resourcePath(symbol, QFont::Bold), QSizeF(side, side), color, ratio));
-    label->setPixmap(pixmap);
-    label->setFixedSize(int(std::ceil(side)), int(std::ceil(side)));
-    label->setAccessibleName(QString());
-    return label;
-}
 
 CapsuleButton::Metrics footerMetrics()
 {
@@ -201,13 +182,18 @@ void MenuPopover::refreshNow()
         rebuild();
 }
 
+void MenuPopover::reload()
+{
+    rebuild();
+}
+
 QWidget *MenuPopover::buildHeader()
 {
     const SurfacePalette palette = currentPalette();
     auto *header = new QWidget;
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *title = textLabel(Text::key(u"Quorlin"), Typography::system(19, QFont::Black, FontDesign::rounded),
+    auto *title = LabelKit::text(Text::key(u"Quorlin"), Typography::system(19, QFont::Black, FontDesign::rounded),
                             palette.ink());
     title->setAccessibleName(title->text());
     row->addWidget(title);
@@ -290,7 +276,7 @@ QWidget *MenuPopover::buildSwitcher()
     row->addLayout(dots, 1);
 
     QFont counterFont = Typography::font(TextStyle::caption2, QFont::Bold, FontDesign::rounded);
-    auto *counter = textLabel(Text::format(u"%lld / %lld", m_content.activeIndex + 1, m_content.pinned.size()),
+    auto *counter = LabelKit::text(Text::format(u"%lld / %lld", m_content.activeIndex + 1, m_content.pinned.size()),
                               counterFont, palette.muted());
     counter->setObjectName(QStringLiteral("pinnedCounter"));
     row->addWidget(counter);
@@ -311,7 +297,7 @@ QWidget *MenuPopover::buildUpNext()
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(5);
-    auto *heading = textLabel(Text::key(u"Up Next"), Typography::font(TextStyle::caption, QFont::Bold), palette.muted());
+    auto *heading = LabelKit::text(Text::key(u"Up Next"), Typography::font(TextStyle::caption, QFont::Bold), palette.muted());
     heading->setAccessibleName(heading->text());
     column->addWidget(heading);
     const QDateTime at = now();
@@ -346,11 +332,11 @@ QWidget *MenuPopover::buildStaticQuickAdd()
     auto *row = new QHBoxLayout(likeness);
     row->setContentsMargins(8, 8, 8, 8);
     const QFont font = Typography::font(TextStyle::caption);
-    row->addWidget(textLabel(Text::key(u"Quick Add"), font, palette.muted()));
+    row->addWidget(LabelKit::text(Text::key(u"Quick Add"), font, palette.muted()));
     row->addStretch(1);
     const QDate day = m_model.calendar().date(now());
-    row->addWidget(textLabel(DateText::monthDay(day, m_model.chosenLocale()), font, palette.ink()));
-    row->addWidget(symbolLabel(QStringLiteral("plus"), SystemSymbols::boxSide(font.pixelSize()), palette.ink()));
+    row->addWidget(LabelKit::text(DateText::monthDay(day, m_model.chosenLocale()), font, palette.ink()));
+    row->addWidget(LabelKit::symbol(QStringLiteral("plus"), SystemSymbols::boxSide(font.pixelSize()), palette.ink()));
     return likeness;
 }
 

@@ -1,7 +1,7 @@
 #include "QuorlinMac/menubar/PreferencesWindow.h"
 
 #include "QuorlinMac/menubar/AccountRules.h"
-#include "QuorlinMac/menubar/ElidedLabel.h"
+#include "QuorlinMac/menubar/LabelKit.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/symbols/SystemSymbols.h"
@@ -24,23 +24,6 @@ void select(QComboBox *box, const QString &value)
 {
     const int index = box->findData(value);
     box->setCurrentIndex(index >= 0 ? index : 0);
-}
-
-QLabel *styledLabel(const QString &text, const QFont &font, const QColor &color)
-{
-    auto *label = new ElidedLabel(text);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
-    return label;
-}
-
-QLabel *symbolLabel(const QString &symbol, double side, const QColor &color)
-{
-    auto *label = new QLabel;
-    label->setPixmap(QPixmap::fromImage(SystemSymbols::tinted(SystemSymbols::resourcePath(symbol, QFont::DemiBold),
-                                                              QSizeF(side, side), color, 2.0)));
-    label->setFixedSize(int(side), int(side));
-    return label;
 }
 
 QWidget *row(QLayout *content)
@@ -149,18 +132,18 @@ void PreferencesWindow::rebuildAccount()
         line->setSpacing(10);
         const QString providerTitle = Text::key(AccountRules::providerTitleKey(session->provider));
         const AccountRules::Lines lines = AccountRules::lines(*session, providerTitle);
-        auto *symbol = symbolLabel(AccountRules::providerSymbol(session->provider), 18, secondary);
+        auto *symbol = LabelKit::symbol(AccountRules::providerSymbol(session->provider), 18, secondary, QFont::DemiBold);
         symbol->setObjectName(QStringLiteral("providerSymbol"));
         line->addWidget(symbol);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto *title = styledLabel(lines.title, Typography::font(TextStyle::callout, QFont::DemiBold), palette.ink());
+        auto *title = LabelKit::text(lines.title, Typography::font(TextStyle::callout, QFont::DemiBold), palette.ink(), true);
         title->setObjectName(QStringLiteral("accountTitle"));
         texts->addWidget(title);
         // One line that gives way with an ellipsis: the e-mail address, "·" and the provider title.
         const QString detailText = lines.email ? *lines.email + QLatin1Char(' ') + Text::key(u"·") + QLatin1Char(' ') + lines.provider
                                                : lines.provider;
-        auto *detail = styledLabel(detailText, Typography::font(TextStyle::caption), secondary);
+        auto *detail = LabelKit::text(detailText, Typography::font(TextStyle::caption), secondary, true);
         detail->setObjectName(QStringLiteral("accountDetail"));
         texts->addWidget(detail);
         line->addLayout(texts, 1);
@@ -176,9 +159,9 @@ void PreferencesWindow::rebuildAccount()
     } else {
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(styledLabel(Text::key(u"Not signed in"), Typography::font(TextStyle::callout, QFont::DemiBold),
+        texts->addWidget(LabelKit::text(Text::key(u"Not signed in"), Typography::font(TextStyle::callout, QFont::DemiBold),
                                      palette.ink()));
-        texts->addWidget(styledLabel(Text::key(u"Sync moments & Family Space"), Typography::font(TextStyle::caption),
+        texts->addWidget(LabelKit::text(Text::key(u"Sync moments & Family Space"), Typography::font(TextStyle::caption),
                                      secondary));
         line->addLayout(texts, 1);
         m_signIn = new QPushButton(Text::key(u"Sign In…"));

@@ -1,6 +1,6 @@
 // The menu-bar panel: what it shows for a moment list, what each control changes in the model,
 // its quick add, its rows, and how it looks in both palettes and languages.
-#include "tests/app/AppTestModel.h"
+#include "tests/menubar/MenuBarFixture.h"
 #include "tests/shared/RenderOutput.h"
 
 #include "QuorlinMac/menubar/MenuMomentRow.h"
@@ -45,16 +45,8 @@ QStringList ids(const QList<Moment> &moments)
 class TestMenuPopover : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QVERIFY(m_scratch.isValid());
-        m_app = std::make_unique<AppTestModel>(m_scratch.path() + QLatin1Char('/') + QTest::currentTestFunction()
-                                                   + QLatin1Char('-') + QTest::currentDataTag(),
-                                               now);
-        setSettings(QStringLiteral("english"), QStringLiteral("light"), QStringLiteral("clay"));
-        DesktopEnvironment::apply(*m_app->model);
-    }
-    void cleanup() { m_app.reset(); }
+    void init() { m_fixture.start(now); }
+    void cleanup() { m_fixture.stop(); }
 
     void content_data()
     {
@@ -419,15 +411,12 @@ private:
     }
     void setSettings(const QString &language, const QString &appearance, const QString &artwork)
     {
-        DesktopSettings settings = m_app->model->settings();
-        settings.language = language;
-        settings.appearance = appearance;
-        settings.artwork = artwork;
-        m_app->model->setSettings(settings);
+        m_fixture.set({{&DesktopSettings::language, language}, {&DesktopSettings::appearance, appearance},
+                       {&DesktopSettings::artwork, artwork}});
     }
 
-    QTemporaryDir m_scratch;
-    std::unique_ptr<AppTestModel> m_app;
+    MenuBarFixture m_fixture;
+    std::unique_ptr<AppTestModel> &m_app = m_fixture.app;
 };
 
 QTEST_MAIN(TestMenuPopover)

@@ -1,6 +1,7 @@
 // The whole road through the tray on a real X server with a tray host: click the icon, see the
 // featured moment in the panel, quick-add a line there and find it in the main window.
 #include "tests/app/AppTestModel.h"
+#include "tests/app/MomentCardProbe.h"
 #include "tests/shared/RenderOutput.h"
 
 #include "QuorlinMac/menubar/MenuBarExtra.h"
@@ -28,21 +29,6 @@ QWidget *embeddedTrayIcon()
     return nullptr;
 }
 
-QWidget *cardFor(const MainWindow &window, const QString &title)
-{
-    QString id;
-    for (const Moment &moment : window.model().moments()) {
-        if (moment.title == title)
-            id = moment.id;
-    }
-    if (id.isEmpty())
-        return nullptr;
-    for (QWidget *widget : window.stage()->findChildren<QWidget *>()) {
-        if (widget->property("momentId").toString() == id && widget->isVisible())
-            return widget;
-    }
-    return nullptr;
-}
 } // namespace
 
 class TestTrayPanel : public QObject {
@@ -107,7 +93,7 @@ private slots:
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(field->text(), QString());
         QVERIFY(panel->isVisible()); // adding does not close the panel
-        QTRY_VERIFY(cardFor(window, title));
+        QTRY_VERIFY(visibleCardFor(window, title));
         QTRY_VERIFY(!panel->content().upNext.isEmpty());
         screenshot(QStringLiteral("tray-panel-after-add"));
 
@@ -119,6 +105,9 @@ private slots:
         // "Open Main Window" brings the window forward and leaves the panel to the user.
         panel->findChild<QAbstractButton *>(QStringLiteral("openMainWindow"))->click();
         QVERIFY(window.isVisible());
+        // A click elsewhere takes the focus away and closes the panel.
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(400, 500));
+        QTRY_VERIFY(!panel->isVisible());
     }
 
 private:
