@@ -193,9 +193,8 @@ QWidget *MenuPopover::buildHeader()
     auto *header = new QWidget;
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *title = LabelKit::text(Text::key(u"Quorlin"), Typography::system(19, QFont::Black, FontDesign::rounded),
-                            palette.ink());
-    title->setAccessibleName(title->text());
+    auto *title = LabelKit::heading(Text::key(u"Quorlin"), Typography::system(19, QFont::Black, FontDesign::rounded),
+                                    palette.ink());
     row->addWidget(title);
     row->addStretch(1);
     auto *artwork = new CapsuleButton(PopoverRules::artworkTitleKey(m_model.settings().artwork),
@@ -297,8 +296,8 @@ QWidget *MenuPopover::buildUpNext()
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(5);
-    auto *heading = LabelKit::text(Text::key(u"Up Next"), Typography::font(TextStyle::caption, QFont::Bold), palette.muted());
-    heading->setAccessibleName(heading->text());
+    auto *heading = LabelKit::heading(Text::key(u"Up Next"), Typography::font(TextStyle::caption, QFont::Bold),
+                                      palette.muted());
     column->addWidget(heading);
     const QDateTime at = now();
     for (const Moment &moment : std::as_const(m_content.upNext)) {

@@ -4,6 +4,7 @@
 #include "QuorlinMac/menubar/LabelKit.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/HeadingLabel.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -61,13 +62,13 @@ PreferencesWindow::PreferencesWindow(DesktopModel &model, QWidget *parent)
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(20, 16, 20, 16);
     m_column->setSpacing(6);
-    m_accountHeader = new QLabel;
+    m_accountHeader = new HeadingLabel;
     m_accountHeader->setObjectName(QStringLiteral("accountHeader"));
     m_column->addWidget(m_accountHeader);
     m_accountGroup = new QWidget;
     m_column->addWidget(m_accountGroup);
     m_column->addSpacing(12);
-    m_generalHeader = new QLabel;
+    m_generalHeader = new HeadingLabel;
     m_generalHeader->setObjectName(QStringLiteral("generalHeader"));
     m_column->addWidget(m_generalHeader);
     QList<QWidget *> pickers;

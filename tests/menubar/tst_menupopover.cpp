@@ -16,6 +16,7 @@
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
+#include <QAccessible>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -296,6 +297,31 @@ private slots:
         QCOMPARE(order.mid(field), (QStringList{QStringLiteral("popoverQuickAdd"), QStringLiteral("popoverQuickDate"),
                                                 QStringLiteral("popoverAdd"), QStringLiteral("openMainWindow"),
                                                 QStringLiteral("quitQuorlin")}));
+    }
+
+    void everyControlHasAName()
+    {
+        m_app->replaceMoments({countdown("p1", 5, true), countdown("p2", 7, true), countdown("row", 8)});
+        MenuPopover popover(*m_app->model, std::nullopt);
+        popover.refreshNow();
+        int controls = 0;
+        for (QWidget *widget : popover.findChildren<QWidget *>()) {
+            if (!(widget->focusPolicy() & Qt::TabFocus) || widget->objectName() == QLatin1String("qt_spinbox_lineedit"))
+                continue;
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(node);
+            QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+            ++controls;
+        }
+        QCOMPARE(controls, 15);
+        QStringList headings;
+        for (QLabel *label : popover.findChildren<QLabel *>()) {
+            if (QAccessible::queryAccessibleInterface(label)->role() == QAccessible::Heading)
+                headings << label->text();
+        }
+        QCOMPARE(headings, (QStringList{QStringLiteral("Quorlin"), QStringLiteral("Up Next")}));
+        auto *row = popover.findChild<MenuMomentRow *>(QStringLiteral("upNextRow-row"));
+        QCOMPARE(row->openButton()->accessibleName(), QStringLiteral("row, 8d"));
     }
 
     void rowLooks_data()
