@@ -12,6 +12,7 @@
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
+#include "Shared/motion/Motion.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
@@ -19,6 +20,8 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -356,9 +359,12 @@ void MenuPopover::rebuild()
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(12);
     box->addWidget(buildHeader());
+    const std::optional<QString> shownBefore = m_hero ? std::optional(m_hero->moment().id) : std::nullopt;
     m_hero = nullptr;
     if (m_content.featured) {
         box->addWidget(buildHero(*m_content.featured));
+        if (shownBefore && *shownBefore != m_content.featured->id && !m_renderDate)
+            fadeIn(m_hero);
         if (m_content.pinned.size() >= 2)
             box->addWidget(buildSwitcher());
     }
@@ -400,6 +406,22 @@ void MenuPopover::rebuild()
             again->setFocus(Qt::OtherFocusReason);
     }
     update();
+}
+
+void MenuPopover::fadeIn(QWidget *widget)
+{
+    // Another moment took the hero's place (switcher, pin): it cross-fades in with the page timing.
+    auto *effect = new QGraphicsOpacityEffect(widget);
+    effect->setOpacity(0);
+    widget->setGraphicsEffect(effect);
+    auto *fade = new QPropertyAnimation(effect, "opacity", widget);
+    const Motion::Animation timing = Motion::page(VisualEnvironment::instance().reduceMotion());
+    fade->setDuration(timing.durationMs);
+    fade->setEasingCurve(timing.curve);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    connect(fade, &QPropertyAnimation::finished, widget, [widget] { widget->setGraphicsEffect(nullptr); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void MenuPopover::openMainWindow()

@@ -64,6 +64,7 @@ private:
     QDateTime now() const;
     // Brings the main window forward on the all-moments page (an action on one moment follows).
     void openMainWindowFor();
+    void fadeIn(QWidget *widget);
     QWidget *buildHeader();
     QWidget *buildHero(const Moment &featured);
     QWidget *buildSwitcher();
