@@ -10,7 +10,7 @@
 #include "QuorlinMacCore/snapshot/AppGroup.h"
 #include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
 #include "QuorlinMacCore/model/Moment.h"
-#include "QuorlinMacCore/model/ShareCardOptions.h"
+#include "QuorlinMacCore/model/ShareCardConfig.h"
 #include "QuorlinMacState/Destination.h"
 #include "QuorlinMacState/DesktopSettings.h"
 #include "QuorlinMacState/FollowedCountries.h"

@@ -33,6 +33,7 @@ public:
 
 protected:
     void paintLabel(QPainter &painter, const QRectF &face) override;
+    RingShape focusRingShape() const override { return {faceRect(), faceRect().height() / 2}; }
 
 private:
     void retitle();
