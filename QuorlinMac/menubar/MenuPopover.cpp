@@ -10,6 +10,8 @@
 #include "QuorlinMac/window/StageRules.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/FocusKeys.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
 #include "Shared/motion/Motion.h"
@@ -67,13 +69,14 @@ CapsuleButton::Metrics artworkMetrics()
 
 PaintedButton *arrowButton(const QString &symbol)
 {
+    // The ring sits outside the small circle; the row's spacing gives that room back.
     return new PaintedButton(QSize(22, 22), 0.9, [symbol](QPainter &painter, const QRectF &face) {
         const SurfacePalette palette = currentPalette();
         painter.setPen(Qt::NoPen);
         painter.setBrush(palette.card());
         painter.drawEllipse(face);
         SystemSymbols::paintGlyph(painter, face.center(), 10, symbol, palette.ink(), QFont::Bold);
-    });
+    }, FocusRing::reach);
 }
 
 } // namespace
@@ -203,6 +206,7 @@ QWidget *MenuPopover::buildHeader()
     auto *artwork = new CapsuleButton(PopoverRules::artworkTitleKey(m_model.settings().artwork),
                                       QStringLiteral("arrow.left.arrow.right"), artworkMetrics());
     artwork->setObjectName(QStringLiteral("artworkSwitch"));
+    FocusKeys::setKey(artwork, QStringLiteral("artwork"));
     artwork->setPalette(palette);
     artwork->setToolTip(Text::key(u"Change artwork style"));
     artwork->setAccessibleDescription(artwork->toolTip());
@@ -230,8 +234,10 @@ QWidget *MenuPopover::buildHero(const Moment &featured)
     box->setGraphicsEffect(MomentHero::makeShadow(box));
     auto *share = new QuickShareButton(RoundButtonSurface::hero(), 28, box);
     share->setObjectName(QStringLiteral("heroShare"));
+    FocusKeys::setKey(share, QStringLiteral("heroShare"));
     auto *pin = new QuickPinButton(featured.pinned, RoundButtonSurface::hero(), 28, box);
     pin->setObjectName(QStringLiteral("heroPin"));
+    FocusKeys::setKey(pin, QStringLiteral("heroPin"));
     placeCornerButtons({share, pin}, box->rect(), 10, 6);
     m_chain << share << pin;
     connect(share, &QAbstractButton::clicked, this, &MenuPopover::shareFeatured);
@@ -245,10 +251,11 @@ QWidget *MenuPopover::buildSwitcher()
     auto *switcher = new QWidget;
     switcher->setObjectName(QStringLiteral("pinnedSwitcher"));
     auto *row = new QHBoxLayout(switcher);
-    row->setContentsMargins(4, 0, 4, 0);
-    row->setSpacing(8);
+    row->setContentsMargins(4 - FocusRing::reach, 0, 4 - FocusRing::reach, 0);
+    row->setSpacing(8 - FocusRing::reach);
     auto *previous = arrowButton(QStringLiteral("chevron.left"));
     previous->setObjectName(QStringLiteral("previousPinned"));
+    FocusKeys::setKey(previous, QStringLiteral("previousPinned"));
     previous->setAccessibleName(Text::key(u"Previous Pinned Moment"));
     connect(previous, &QAbstractButton::clicked, this, [this] { stepPinned(-1); });
     row->addWidget(previous);
@@ -267,6 +274,7 @@ QWidget *MenuPopover::buildSwitcher()
             painter.drawRoundedRect(capsule, 3, 3);
         });
         dot->setObjectName(QStringLiteral("pinnedDot-") + moment.id);
+        FocusKeys::setKey(dot, QStringLiteral("dot:") + moment.id);
         dot->setAccessibleName(m_model.displayTitle(moment));
         dot->setCheckable(true);
         dot->setChecked(active);
@@ -284,6 +292,7 @@ QWidget *MenuPopover::buildSwitcher()
     row->addWidget(counter);
     auto *next = arrowButton(QStringLiteral("chevron.right"));
     next->setObjectName(QStringLiteral("nextPinned"));
+    FocusKeys::setKey(next, QStringLiteral("nextPinned"));
     next->setAccessibleName(Text::key(u"Next Pinned Moment"));
     connect(next, &QAbstractButton::clicked, this, [this] { stepPinned(1); });
     row->addWidget(next);
@@ -318,6 +327,9 @@ QWidget *MenuPopover::buildUpNext()
                                       m_model.calendar(), m_model.chosenLocale(), callbacks);
         row->setObjectName(QStringLiteral("upNextRow-") + moment.id);
         column->addWidget(row);
+        FocusKeys::setKey(row->openButton(), QStringLiteral("open:") + moment.id);
+        FocusKeys::setKey(row->shareButton(), QStringLiteral("share:") + moment.id);
+        FocusKeys::setKey(row->pinButton(), QStringLiteral("pin:") + moment.id);
         m_chain << row->openButton() << row->shareButton() << row->pinButton();
     }
     return section;
@@ -350,9 +362,7 @@ void MenuPopover::rebuild()
     m_chain.clear();
 
     // Keyboard focus stays on the same control across a rebuild (a pin toggle rebuilds the panel).
-    QString focused;
-    if (QWidget *widget = focusWidget(); widget && m_dynamic && m_dynamic->isAncestorOf(widget))
-        focused = widget->objectName();
+    const std::optional<FocusKeys::Memo> focused = m_dynamic ? FocusKeys::remember(m_dynamic) : std::nullopt;
 
     auto *dynamic = new QWidget;
     auto *box = new QVBoxLayout(dynamic);
@@ -383,6 +393,8 @@ void MenuPopover::rebuild()
         m_body->insertWidget(0, dynamic);
     }
     m_dynamic = dynamic;
+    // Shown now, not when the layout gets to it, so that the focus can move into it below.
+    dynamic->show();
 
     findChild<QWidget *>(QStringLiteral("popoverDivider"))
         ->setStyleSheet(QStringLiteral("background: %1;").arg(palette.line().name()));
@@ -401,10 +413,8 @@ void MenuPopover::rebuild()
     chain << m_openButton << m_quitButton;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain.at(i - 1), chain.at(i));
-    if (!focused.isEmpty()) {
-        if (QWidget *again = dynamic->findChild<QWidget *>(focused))
-            again->setFocus(Qt::OtherFocusReason);
-    }
+    if (focused)
+        FocusKeys::restore(dynamic, *focused);
     update();
 }
 

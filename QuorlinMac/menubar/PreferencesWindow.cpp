@@ -4,6 +4,7 @@
 #include "QuorlinMac/menubar/LabelKit.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/FocusKeys.h"
 #include "Shared/components/HeadingLabel.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
@@ -150,8 +151,10 @@ void PreferencesWindow::rebuildAccount()
         line->addLayout(texts, 1);
         m_manage = new QPushButton(Text::key(u"Manage…"));
         m_manage->setObjectName(QStringLiteral("manageAccount"));
+        FocusKeys::setKey(m_manage, QStringLiteral("manage"));
         m_signOut = new QPushButton(Text::key(u"Sign Out"));
         m_signOut->setObjectName(QStringLiteral("signOut"));
+        FocusKeys::setKey(m_signOut, QStringLiteral("account"));
         line->addWidget(m_manage);
         line->addWidget(m_signOut);
         connect(m_manage, &QPushButton::clicked, this, &PreferencesWindow::openFamilySignIn);
@@ -167,14 +170,16 @@ void PreferencesWindow::rebuildAccount()
         line->addLayout(texts, 1);
         m_signIn = new QPushButton(Text::key(u"Sign In…"));
         m_signIn->setObjectName(QStringLiteral("signIn"));
+        // After signing out, focus moves from "Sign Out" to its replacement.
+        FocusKeys::setKey(m_signIn, QStringLiteral("account"));
         // The prominent button of the form: the accent fill.
         m_signIn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 6px;"
-                                               " padding: 5px 12px; font-weight: 600; }"
-                                               " QPushButton:focus { border: 2px solid %3; }")
-                                    .arg(palette.accent().name(), palette.onAccent().name(), palette.ink().name()));
+                                               " padding: 5px 12px; font-weight: 600; }")
+                                    .arg(palette.accent().name(), palette.onAccent().name()));
         line->addWidget(m_signIn);
         connect(m_signIn, &QPushButton::clicked, this, &PreferencesWindow::openFamilySignIn);
     }
+    const std::optional<FocusKeys::Memo> focused = FocusKeys::remember(m_accountGroup);
     QWidget *account = group({row(line)});
     delete m_column->replaceWidget(m_accountGroup, account);
     // A button of the old row may be running its click right now.
@@ -182,6 +187,7 @@ void PreferencesWindow::rebuildAccount()
     m_accountGroup->setParent(nullptr);
     m_accountGroup->deleteLater();
     m_accountGroup = account;
+    account->show(); // at once, so that the focus can move into it below
 
     QList<QWidget *> chain;
     for (QPushButton *button : {m_manage, m_signOut, m_signIn}) {
@@ -191,6 +197,8 @@ void PreferencesWindow::rebuildAccount()
     chain << m_appearance << m_artwork << m_language << m_menuLabel;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain.at(i - 1), chain.at(i));
+    if (focused)
+        FocusKeys::restore(m_accountGroup, *focused);
     update();
 }
 

@@ -110,9 +110,61 @@ private slots:
         QTRY_VERIFY(!panel->isVisible());
     }
 
+    void keyboardAlone()
+    {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        AppTestModel app(m_scratch.path() + QStringLiteral("/keys"), now);
+        DesktopModel &model = *app.model;
+        DesktopSettings settings = model.settings();
+        settings.language = QStringLiteral("english");
+        settings.appearance = QStringLiteral("warmDark");
+        model.setSettings(settings);
+        DesktopEnvironment::apply(model);
+        app.replaceMoments({AppTestModel::moment(QStringLiteral("trip"), QStringLiteral("Lisbon Trip"), now.addDays(12)),
+                            AppTestModel::moment(QStringLiteral("exam"), QStringLiteral("Driving Exam"), now.addDays(30))});
+        MainWindow window(model);
+        MenuBarExtra extra(model, [&window] { window.presentWindow(); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        extra.showPopover();
+        MenuPopover *panel = extra.popover();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+
+        // Tab walks the column; Space presses; the pressed control keeps the focus across the
+        // rebuild its action causes.
+        QWidget *artwork = panel->findChild<QWidget *>(QStringLiteral("artworkSwitch"));
+        artwork->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(artwork->hasFocus());
+        const auto press = [](int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); };
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("heroShare"));
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("heroPin"));
+        press(Qt::Key_Space);
+        QVERIFY(model.moments().first().pinned);
+        panel->refreshNow();
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("heroPin"));
+        QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rowOpen"));
+        screenshot(QStringLiteral("tray-panel-keyboard-warmDark"));
+        // Return opens the row's moment in the main window's editor.
+        press(Qt::Key_Return);
+        QVERIFY(model.draft());
+        QCOMPARE(model.draft()->value.id, QStringLiteral("exam"));
+        QTest::keyClick(panel, Qt::Key_Escape);
+        QTRY_VERIFY(!panel->isVisible());
+    }
+
 private:
     static void screenshot(const QString &name)
     {
+        // Everything painted and on the server before the picture is taken.
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                widget->repaint();
+        }
+        QCoreApplication::processEvents();
         QProcess shot;
         shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), renderPath(name)});
         QVERIFY(shot.waitForFinished(15000));
