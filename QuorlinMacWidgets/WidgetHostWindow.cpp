@@ -5,7 +5,9 @@
 #include "QuorlinMacCore/text/Localization.h"
 
 #include <QDesktopServices>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -72,28 +74,66 @@ void WidgetHostWindow::advance()
     m_timer.start(int(wait));
 }
 
+void WidgetHostWindow::openWidgetUrl()
+{
+    // The snapshot is another program's file: only the app's own links are opened from it.
+    const auto url = m_face->widgetURL();
+    if (url && url->scheme() == QLatin1String("quorlin"))
+        QDesktopServices::openUrl(*url);
+}
+
+void WidgetHostWindow::setFamily(WidgetFamily family)
+{
+    m_face->setFamily(family);
+    setFixedSize(WidgetFamilies::size(family));
+}
+
+void WidgetHostWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    emit menuRequested(event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(rect().center()));
+    event->accept();
+}
+
 void WidgetHostWindow::mousePressEvent(QMouseEvent *event)
 {
     m_pressPosition = event->position();
-    m_dragging = false;
+    m_grabOffset = event->globalPosition().toPoint() - pos();
+    m_drag = Drag::none;
     QWidget::mousePressEvent(event);
 }
 
 void WidgetHostWindow::mouseMoveEvent(QMouseEvent *event)
 {
     // Dragging moves the frameless window; a plain click reaches the face and opens the moment.
-    if ((event->buttons() & Qt::LeftButton) && (event->position() - m_pressPosition).manhattanLength() > 6) {
-        if (QWindow *window = windowHandle())
-            m_dragging = window->startSystemMove();
+    if (!(event->buttons() & Qt::LeftButton))
+        return QWidget::mouseMoveEvent(event);
+    if (m_drag == Drag::none && (event->position() - m_pressPosition).manhattanLength() > 6) {
+        // The window manager's own move snaps and respects panels; without one the window follows
+        // the pointer itself.
+        QWindow *window = windowHandle();
+        m_drag = window && window->startSystemMove() ? Drag::system : Drag::manual;
     }
+    if (m_drag == Drag::manual)
+        move(event->globalPosition().toPoint() - m_grabOffset);
     QWidget::mouseMoveEvent(event);
 }
 
 void WidgetHostWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && !m_dragging && rect().contains(event->position().toPoint())) {
-        if (const auto url = m_face->widgetURL())
-            QDesktopServices::openUrl(*url);
+    if (event->button() == Qt::LeftButton) {
+        if (m_drag != Drag::none)
+            emit moved();
+        else if (rect().contains(event->position().toPoint()))
+            openWidgetUrl();
+        m_drag = Drag::none;
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void WidgetHostWindow::moveEvent(QMoveEvent *event)
+{
+    // A window manager's move ends without a release reaching us: the new place arrives here.
+    if (m_drag == Drag::system)
+        emit moved();
+    QWidget::moveEvent(event);
 }

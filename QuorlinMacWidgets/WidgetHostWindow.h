@@ -34,12 +34,25 @@ public:
     // Shows the entry current by the clock; at the end of the timeline asks for a new one.
     void advance();
 
+    WidgetFamily family() const { return m_face->family(); }
+    void setFamily(WidgetFamily family);
+
+signals:
+    // The user dropped the window at a new place.
+    void moved();
+    // Right click, the Menu key or Shift+F10: the menu belongs to whoever keeps the widgets.
+    void menuRequested(const QPoint &globalPosition);
+
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
+    void openWidgetUrl();
+
     AppGroup::Paths m_paths;
     Clock m_clock;
     DesktopWidgetFace *m_face;
@@ -48,5 +61,6 @@ private:
     QList<WidgetEntry> m_entries;
     qsizetype m_current = -1;
     QPointF m_pressPosition;
-    bool m_dragging = false;
+    QPoint m_grabOffset;
+    enum class Drag { none, system, manual } m_drag = Drag::none;
 };

@@ -1,44 +1,72 @@
 #include "QuorlinMacWidgets/WidgetFamily.h"
-#include "QuorlinMacWidgets/WidgetHostWindow.h"
 #include "QuorlinMacWidgets/WidgetPreviews.h"
+#include "QuorlinMacWidgets/desk/WidgetDesk.h"
+#include "QuorlinMacWidgets/desk/WidgetGallery.h"
+#include "QuorlinMacWidgets/desk/WidgetLanguage.h"
 
+#include "QuorlinBuildSettings.h"
+#include "QuorlinMacCore/common/SingleInstance.h"
 #include "QuorlinMacCore/snapshot/SnapshotStore.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
-#include <memory>
-#include <vector>
+namespace {
+
+// Wayland lets no client place its own windows; under XWayland the widgets can be put and kept
+// where the user drops them. An explicit platform choice is left alone.
+void choosePlatform(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--render") == 0 || qstrncmp(argv[i], "--render=", 9) == 0) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return;
+        }
+    }
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+QString widgetServerPath()
+{
+    // Beside the app's own socket, in the user's private runtime folder.
+    const QFileInfo app(SingleInstance::defaultServerPath());
+    return app.dir().filePath(QLatin1String(BuildSettings::bundleId) + QLatin1String(".widgets.instance"));
+}
+
+}
 
 int main(int argc, char *argv[])
 {
-    // Rendering needs no display: pick the offscreen platform before the application exists.
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--render") == 0 || qstrncmp(argv[i], "--render=", 9) == 0)
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    choosePlatform(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuorlinMacWidgets"));
     QApplication::setOrganizationName(QStringLiteral("Quorlin"));
-    QApplication::setQuitOnLastWindowClosed(true);
+    QApplication::setQuitOnLastWindowClosed(false);
     Typography::installApplicationFont();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Shows the next Quorlin moments on the desktop."));
     parser.addHelpOption();
     const QCommandLineOption sizeOption(QStringLiteral("size"),
-                                        QStringLiteral("Widget size: small, medium or large; repeat for several."),
+                                        QStringLiteral("Add a widget of this size: small, medium or large; repeat "
+                                                       "for several."),
                                         QStringLiteral("size"));
+    const QCommandLineOption galleryOption(QStringLiteral("gallery"), QStringLiteral("Open \"Add Desktop Widget\"."));
     const QCommandLineOption renderOption(QStringLiteral("render"),
                                           QStringLiteral("Write every size as PNG into the folder and quit."),
                                           QStringLiteral("folder"));
     const QCommandLineOption appearanceOption(QStringLiteral("appearance"),
                                               QStringLiteral("light, warmDark or system (default)."),
                                               QStringLiteral("appearance"), QStringLiteral("system"));
-    parser.addOptions({sizeOption, renderOption, appearanceOption});
+    parser.addOptions({sizeOption, galleryOption, renderOption, appearanceOption});
     parser.process(app);
     VisualEnvironment::instance().setAppearance(parser.value(appearanceOption));
 
@@ -53,26 +81,32 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    QList<WidgetFamily> families;
+    // What to hand over: the sizes to add, or nothing for the gallery.
+    QStringList request;
     for (const QString &name : parser.values(sizeOption)) {
-        const auto family = WidgetFamilies::fromName(name);
-        if (!family) {
+        if (!WidgetFamilies::fromName(name)) {
             err << QStringLiteral("Unknown size \"%1\": use small, medium or large.").arg(name) << Qt::endl;
             return 2;
         }
-        if (!families.contains(*family))
-            families.append(*family);
+        request << QStringLiteral("--size") << name;
     }
-    if (families.isEmpty())
-        families.append(WidgetFamily::systemMedium);
 
-    std::vector<std::unique_ptr<WidgetHostWindow>> windows;
-    int left = 24;
-    for (WidgetFamily family : families) {
-        windows.push_back(std::make_unique<WidgetHostWindow>(family));
-        windows.back()->move(left, 24);
-        windows.back()->show();
-        left += windows.back()->width() + 16;
-    }
+    // One widget program per user: a later start hands its request to the running one.
+    SingleInstance instance(widgetServerPath());
+    if (instance.forwardToRunning(request))
+        return 0;
+    instance.listen();
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        err << WidgetGallery::placementNotice() << Qt::endl;
+
+    WidgetLanguage::followApp(AppGroup::paths());
+    WidgetDesk desk{WidgetSetStore()};
+    QObject::connect(&desk, &WidgetDesk::empty, &app, &QApplication::quit);
+    QObject::connect(&instance, &SingleInstance::argumentsReceived, &desk, &WidgetDesk::handleArguments);
+    const int restored = desk.restore();
+    if (!desk.lastError().isEmpty())
+        err << desk.lastError() << Qt::endl;
+    if (!request.isEmpty() || parser.isSet(galleryOption) || restored == 0)
+        desk.handleArguments(request);
     return app.exec();
 }

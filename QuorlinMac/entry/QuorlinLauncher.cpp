@@ -4,7 +4,7 @@
 #include "QuorlinMac/menubar/MenuBarExtra.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMac/entry/NativePreviews.h"
-#include "QuorlinMac/entry/SingleInstance.h"
+#include "QuorlinMacCore/common/SingleInstance.h"
 #include "QuorlinMacState/UserDefaults.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/MainWindow.h"

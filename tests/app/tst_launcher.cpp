@@ -1,6 +1,6 @@
 #include "QuorlinBuildSettings.h"
 #include "QuorlinMac/entry/QuorlinLauncher.h"
-#include "QuorlinMac/entry/SingleInstance.h"
+#include "QuorlinMacCore/common/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "QuorlinMac/entry/SingleInstance.h"
+#include "QuorlinMacCore/common/SingleInstance.h"
 
 #include "QuorlinBuildSettings.h"
 
