@@ -386,7 +386,9 @@ void TestEditorRules::composedKeysHaveBothLanguages()
         wanted << QStringLiteral("lunar.day.%1").arg(day);
     wanted << QStringLiteral("lunar.year");
     for (const QString &key : std::as_const(wanted))
-        QVERIFY2(Localization::lookup(key, InterfaceLanguage::simplifiedChinese) != key, qPrintable(key));
+        QVERIFY2(Localization::lookup(key, InterfaceLanguage::simplifiedChinese) != key
+                     && Localization::lookup(key, InterfaceLanguage::english) != key,
+                 qPrintable(key));
 
     Localization::instance().setLanguageSetting(QStringLiteral("simplifiedChinese"));
     QCOMPARE(LunarPicking::monthLabel(4, true), QStringLiteral("闰四月"));
