@@ -1,6 +1,8 @@
 #include "QuorlinMac/datetools/ToolCapsule.h"
 
 #include "Shared/art/ArtLibrary.h"
+#include "Shared/components/Accessibility.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -9,7 +11,7 @@
 #include <QPainterPath>
 
 namespace {
-constexpr int ringMargin = 3;
+constexpr int ringMargin = FocusRing::reach;
 constexpr double artSide = 20;
 }
 
@@ -30,7 +32,7 @@ void ToolCapsule::setLook(const Look &look)
 void ToolCapsule::setCaption(const QString &text)
 {
     setText(text);
-    setAccessibleName(text);
+    Accessibility::setName(this, text);
     updateGeometry();
     update();
 }
@@ -80,27 +82,8 @@ void ToolCapsule::paintLabel(QPainter &painter, const QRectF &face)
     painter.drawText(content.adjusted(lead > 0 ? lead + m_look.gap : 0, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
-void ToolCapsule::paintEvent(QPaintEvent *event)
+TactileCardButton::RingShape ToolCapsule::focusRingShape() const
 {
-    TactileCardButton::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(m_look.ring, 2));
-    painter.setBrush(Qt::NoBrush);
-    const QRectF ring = QRectF(rect()).adjusted(1, 1, -1, -1);
-    painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
-}
-
-void ToolCapsule::focusInEvent(QFocusEvent *event)
-{
-    TactileCardButton::focusInEvent(event);
-    update();
-}
-
-void ToolCapsule::focusOutEvent(QFocusEvent *event)
-{
-    TactileCardButton::focusOutEvent(event);
-    update();
+    const QRectF face = faceRect();
+    return {face, face.height() / 2};
 }

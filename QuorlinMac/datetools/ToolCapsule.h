@@ -7,8 +7,7 @@
 #include <QString>
 
 // The capsule buttons of the date tools page (back, calculator chips, Reset, artwork switch): a
-// leading system symbol or calculator art, a one-line text, a fill, an optional inner border and a
-// focus ring while it has keyboard focus.
+// leading system symbol or calculator art, a one-line text, a fill and an optional inner border.
 class ToolCapsule : public TactileCardButton
 {
     Q_OBJECT
@@ -17,7 +16,6 @@ public:
         QColor fill;
         QColor border = Qt::transparent;
         QColor foreground;
-        QColor ring;
         QFont font;
         QString symbol;  // system symbol name, or
         QString artName; // image of the art library (20 x 20)
@@ -38,9 +36,7 @@ public:
 
 protected:
     void paintLabel(QPainter &painter, const QRectF &face) override;
-    void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
+    RingShape focusRingShape() const override;
 
 private:
     double leadingSide() const;

@@ -72,7 +72,7 @@ ToolDetail::ToolDetail(DesktopModel &model, DateCalculator calculator, std::opti
     auto *chips = new QWidget;
     auto *chipRow = new QHBoxLayout(chips);
     chipRow->setContentsMargins(0, 0, 0, 0);
-    chipRow->setSpacing(7 - 6); // the capsules keep 3 around their faces for the focus ring
+    chipRow->setSpacing(0); // the capsules keep room for the focus ring around their faces
     for (DateCalculator tool : allCases<DateCalculator>()) {
         auto *chip = new ToolCapsule(0.96);
         chip->setObjectName(QStringLiteral("tool-chip-") + rawValue(tool));
@@ -126,11 +126,6 @@ ToolDetail::ToolDetail(DesktopModel &model, DateCalculator calculator, std::opti
     connect(&Localization::instance(), &Localization::languageChanged, this, &ToolDetail::updateLooks);
     connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, &ToolDetail::updateLooks);
     updateLooks();
-
-    setTabOrder(m_back, m_chips.first());
-    for (qsizetype i = 1; i < m_chips.size(); ++i)
-        setTabOrder(m_chips.at(i - 1), m_chips.at(i));
-    setTabOrder(m_chips.last(), m_reset);
 }
 
 ToolCapsule *ToolDetail::chip(DateCalculator tool) const
@@ -151,7 +146,6 @@ void ToolDetail::updateLooks()
     back.fill = palette.card();
     back.border = palette.line();
     back.foreground = palette.ink();
-    back.ring = palette.ring();
     back.font = Typography::font(TextStyle::subheadline, QFont::Bold, FontDesign::rounded);
     back.symbol = QStringLiteral("chevron.left");
     back.padH = 12;
@@ -166,7 +160,6 @@ void ToolDetail::updateLooks()
         look.fill = open ? palette.accentSoft() : palette.card();
         look.border = open ? Color::withOpacity(palette.onAccentSoft(), 0.45) : palette.line();
         look.foreground = open ? palette.onAccentSoft() : palette.ink();
-        look.ring = palette.ring();
         look.font = Typography::font(TextStyle::caption, open ? QFont::Bold : QFont::DemiBold, FontDesign::rounded);
         look.artName = ArtLibrary::toolImageName(info(tool).artId, style);
         m_chips.at(i)->setLook(look);
@@ -178,7 +171,6 @@ void ToolDetail::updateLooks()
     ToolCapsule::Look reset;
     reset.fill = Color::withOpacity(palette.ink(), 0.06);
     reset.foreground = palette.muted();
-    reset.ring = palette.ring();
     reset.font = Typography::font(TextStyle::caption, QFont::DemiBold, FontDesign::rounded);
     reset.symbol = QStringLiteral("arrow.counterclockwise");
     m_reset->setLook(reset);

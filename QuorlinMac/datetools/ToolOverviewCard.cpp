@@ -3,6 +3,8 @@
 #include "QuorlinMac/moments/PaintKit.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/art/ArtLibrary.h"
+#include "Shared/components/Accessibility.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
@@ -15,7 +17,7 @@
 namespace {
 constexpr double iconSide = 48;
 constexpr double radius = 22;
-constexpr int margin = 4; // room for the hover lift
+constexpr int margin = FocusRing::reach; // room for the hover lift and the focus ring
 
 QFont badgeFont() { return Typography::font(TextStyle::caption, QFont::Black, FontDesign::rounded); }
 QFont nameFont() { return Typography::font(TextStyle::headline, QFont::Bold, FontDesign::rounded); }
@@ -50,8 +52,8 @@ void ToolOverviewCard::updateAccessibleName()
 {
     const QString name = Text::key(info(m_tool).name);
     setText(name);
-    setAccessibleName(name);
-    setAccessibleDescription(m_badge + QStringLiteral(", ") + m_detail);
+    Accessibility::setName(this, name);
+    Accessibility::setDescription(this, m_badge + QStringLiteral(", ") + m_detail);
 }
 
 QColor ToolOverviewCard::pillBackground(DateToolGroup group, SurfacePalette palette)
@@ -128,8 +130,6 @@ void ToolOverviewCard::paintLabel(QPainter &painter, const QRectF &faceRect)
     PaintKit::innerBorder(painter, face, radius, palette.line(), 1);
     if (t > 0)
         PaintKit::innerBorder(painter, face, radius, Color::withOpacity(badgeInk, 0.45 * t), 1.25);
-    if (hasFocus())
-        PaintKit::innerBorder(painter, face, radius, palette.ring(), 2.5);
 
     const QRectF inner = face.adjusted(padding(), padding(), -padding(), -padding());
     // Top row: art and badge.
@@ -174,14 +174,4 @@ void ToolOverviewCard::leaveEvent(QEvent *event)
     setHovered(false);
 }
 
-void ToolOverviewCard::focusInEvent(QFocusEvent *event)
-{
-    TactileCardButton::focusInEvent(event);
-    update();
-}
-
-void ToolOverviewCard::focusOutEvent(QFocusEvent *event)
-{
-    TactileCardButton::focusOutEvent(event);
-    update();
-}
+TactileCardButton::RingShape ToolOverviewCard::focusRingShape() const { return {faceRect(), radius}; }

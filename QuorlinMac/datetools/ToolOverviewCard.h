@@ -35,8 +35,7 @@ protected:
     void paintLabel(QPainter &painter, const QRectF &face) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
+    RingShape focusRingShape() const override;
 
 private:
     double padding() const { return m_compact ? 14 : 16; }

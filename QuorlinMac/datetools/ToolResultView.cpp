@@ -5,10 +5,10 @@
 #include "QuorlinMac/window/CapsuleButton.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/FocusKeys.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -48,18 +48,22 @@ ToolResultView::ToolResultView(DesktopModel &model, DateCalculator calculator, s
 QStringList ToolResultView::texts() const
 {
     QStringList out;
-    for (const QLabel *label : findChildren<QLabel *>())
-        out << label->text();
+    for (const QLabel *label : findChildren<QLabel *>()) {
+        if (label->isVisibleTo(this))
+            out << label->text();
+    }
     return out;
 }
 
 void ToolResultView::refresh()
 {
-    // A focused save button keeps focus on the panel after the rebuild.
-    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+    // A focused save button keeps focus on its replacement after the rebuild.
+    const std::optional<FocusKeys::Memo> focus = FocusKeys::remember(this);
     while (QLayoutItem *item = m_stack->takeAt(0)) {
-        if (QWidget *widget = item->widget())
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
             widget->deleteLater();
+        }
         delete item->layout();
         delete item;
     }
@@ -67,6 +71,8 @@ void ToolResultView::refresh()
     m_result = ToolResult::compute(m_calculator, m_renderDate.value_or(m_model.now()), ToolContext::of(m_model));
     if (m_result.invalid) {
         m_stack->addWidget(textLabel(ToolTexts::invalid(), Typography::font(TextStyle::body), palette.muted()));
+        if (focus)
+            FocusKeys::restore(this, *focus);
         return;
     }
     const QFont headline = Typography::font(TextStyle::title, QFont::Bold, FontDesign::rounded);
@@ -84,16 +90,15 @@ void ToolResultView::refresh()
         m_stack->addSpacing(4);
         m_stack->addWidget(saveButton(*m_result.save), 0, Qt::AlignLeft);
     }
-    if (hadFocus) {
-        if (auto *button = findChild<CapsuleButton *>())
-            button->setFocus(Qt::OtherFocusReason);
-    }
+    if (focus)
+        FocusKeys::restore(this, *focus);
 }
 
 QWidget *ToolResultView::saveButton(const SaveRequest &request)
 {
     auto *button = new CapsuleButton(QStringLiteral("Save as Countdown"), QStringLiteral("calendar.badge.plus"));
     button->setObjectName(QStringLiteral("save-as-countdown"));
+    FocusKeys::setKey(button, QStringLiteral("save:") + request.date.toString(Qt::ISODate));
     button->setPalette(VisualEnvironment::instance().palette());
     button->setFocusPolicy(Qt::StrongFocus);
     QPointer<DesktopModel> model(&m_model);

@@ -106,7 +106,6 @@ void ToolsHome::updateTexts()
     ToolCapsule::Look look;
     look.fill = palette.accentSoft();
     look.foreground = palette.onAccentSoft();
-    look.ring = palette.ring();
     look.font = Typography::font(TextStyle::caption, QFont::Bold, FontDesign::rounded);
     look.symbol = QStringLiteral("arrow.left.arrow.right");
     look.padH = 11;

@@ -170,6 +170,41 @@ private slots:
         }());
     }
 
+    void keyboardAlone()
+    {
+        AppTestModel app(m_scratch.path(), QDateTime::currentDateTimeUtc());
+        DesktopEnvironment::apply(*app.model);
+        MainWindow window(*app.model);
+        window.resize(1200, 860);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        app.model->setDestination(Destination::tools);
+        QTRY_VERIFY(page(window) && page(window)->home());
+        ToolOverviewCard *first = page(window)->home()->card(DateCalculator::daysBetween);
+        QTRY_VERIFY(first->isVisible());
+        focus(first);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page(window)->home()->card(DateCalculator::add)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(page(window)->detail() && page(window)->detail()->calculator() == DateCalculator::add);
+        // Focus lands on the detail page; Tab walks back, chips, Reset and the form to the save button.
+        QTRY_VERIFY(page(window)->detail()->backButton()->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page(window)->detail()->backButton()));
+        const qsizetype before = app.model->moments().size();
+        QWidget *save = nullptr;
+        for (int step = 0; step < 20 && !save; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == u"save-as-countdown")
+                save = QApplication::focusWidget();
+        }
+        QVERIFY(save);
+        QTest::keyClick(save, Qt::Key_Space);
+        QTRY_COMPARE(app.model->moments().size(), before + 1);
+        QCOMPARE(app.model->moments().last().title, QStringLiteral("Calculated Date"));
+        QTRY_COMPARE(app.model->destination(), Destination::countdowns);
+    }
+
 private:
     QTemporaryDir m_scratch;
 };
