@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -81,7 +82,7 @@ ToolDetail::ToolDetail(DesktopModel &model, DateCalculator calculator, std::opti
         m_chips.append(chip);
     }
     chipRow->addStretch(1);
-    auto *scroller = new QScrollArea;
+    auto *scroller = m_chipScroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -126,6 +127,23 @@ ToolDetail::ToolDetail(DesktopModel &model, DateCalculator calculator, std::opti
     connect(&Localization::instance(), &Localization::languageChanged, this, &ToolDetail::updateLooks);
     connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, &ToolDetail::updateLooks);
     updateLooks();
+}
+
+void ToolDetail::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    revealOpenChip();
+    // The row settles its own size after this page's; look again once it has.
+    QTimer::singleShot(0, this, &ToolDetail::revealOpenChip);
+}
+
+// In a narrow page the chip row scrolls so that the open calculator's chip is in view.
+void ToolDetail::revealOpenChip()
+{
+    if (ToolCapsule *open = chip(m_calculator)) {
+        m_chipScroller->widget()->layout()->activate();
+        m_chipScroller->ensureWidgetVisible(open, 0, 0);
+    }
 }
 
 ToolCapsule *ToolDetail::chip(DateCalculator tool) const

@@ -11,6 +11,7 @@
 class DesktopModel;
 class HeadingLabel;
 class QLabel;
+class QScrollArea;
 class QGraphicsDropShadowEffect;
 class ToolArtIcon;
 class ToolCapsule;
@@ -33,13 +34,18 @@ public:
     ToolForm *form() const { return m_form; }
     ToolResultView *resultView() const { return m_result; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void updateLooks();
+    void revealOpenChip();
 
     DesktopModel &m_model;
     DateCalculator m_calculator;
     ToolCapsule *m_back;
     QList<ToolCapsule *> m_chips;
+    QScrollArea *m_chipScroller = nullptr;
     QWidget *m_card;
     ToolArtIcon *m_art;
     QLabel *m_group;

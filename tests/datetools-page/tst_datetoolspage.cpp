@@ -199,7 +199,7 @@ private slots:
             QVERIFY(!home.isNull());
             keepRender(home, QStringLiteral("datetools-home-") + suffix);
         }
-        for (DateCalculator tool : {DateCalculator::daysBetween, DateCalculator::baby}) {
+        for (DateCalculator tool : {DateCalculator::daysBetween, DateCalculator::baby, DateCalculator::zones}) {
             model.setSelectedDateTool(tool);
             DateToolsPage page(model);
             // The narrowest page the window allows still shows whole results.
