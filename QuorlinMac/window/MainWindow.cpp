@@ -13,6 +13,7 @@
 #include "QuorlinMac/window/FocusOrder.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/PlaceholderPage.h"
+#include "QuorlinMac/datetools/DateToolsPage.h"
 #include "QuorlinMac/window/ShareMomentDialog.h"
 #include "QuorlinMac/window/StageRules.h"
 #include "QuorlinMac/window/ToastTimer.h"
@@ -235,7 +236,10 @@ void MainWindow::showPage()
         m_detail->removeWidget(m_otherPage);
         m_otherPage->deleteLater();
     }
-    m_otherPage = new PlaceholderPage(destination);
+    if (destination == Destination::tools)
+        m_otherPage = new DateToolsPage(m_model);
+    else
+        m_otherPage = new PlaceholderPage(destination);
     m_otherDestination = destination;
     m_detail->addWidget(m_otherPage);
     m_detail->setCurrentWidget(m_otherPage);
