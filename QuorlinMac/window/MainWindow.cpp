@@ -14,6 +14,8 @@
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/PlaceholderPage.h"
 #include "QuorlinMac/datetools/DateToolsPage.h"
+#include "QuorlinMac/explore/HolidaysView.h"
+#include "QuorlinMac/explore/ThemesView.h"
 #include "QuorlinMac/window/ShareMomentDialog.h"
 #include "QuorlinMac/window/StageRules.h"
 #include "QuorlinMac/window/ToastTimer.h"
@@ -238,6 +240,10 @@ void MainWindow::showPage()
     }
     if (destination == Destination::tools)
         m_otherPage = new DateToolsPage(m_model);
+    else if (destination == Destination::holidays)
+        m_otherPage = new HolidaysView(m_model);
+    else if (destination == Destination::themes)
+        m_otherPage = new ThemesView(m_model);
     else
         m_otherPage = new PlaceholderPage(destination);
     m_otherDestination = destination;
