@@ -8,6 +8,8 @@
 #include "QuorlinMacState/MomentListModel.h"
 #include "Shared/render/OffscreenRender.h"
 
+#include "bench/BenchMoments.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,30 +18,12 @@
 
 namespace {
 
-const QDateTime benchNow = QDateTime(QDate(2026, 6, 1), QTime(12, 0), QTimeZone::utc());
+const QDateTime benchNow = BenchMoments::now;
 
 const CivilCalendar &viewer()
 {
     static const CivilCalendar calendar{QTimeZone("Europe/Berlin")};
     return calendar;
-}
-
-QList<Moment> manyMoments(int count)
-{
-    QList<Moment> list;
-    list.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        Moment m;
-        m.id = QStringLiteral("moment-%1").arg(i);
-        m.title = QStringLiteral("Moment number %1").arg(i);
-        m.date = benchNow.addDays((i * 37) % 900 - 300);
-        m.type = i % 3 ? EventType::birthday : EventType::travel;
-        if (i % 2)
-            m.recurrence = Recurrence{RecurrenceFrequency::yearly, 1};
-        m.pinned = i % 500 == 0;
-        list.append(m);
-    }
-    return list;
 }
 
 // Draws the card of every row a view reports as new or changed, the way a page that keeps its
@@ -74,7 +58,7 @@ private:
 };
 
 struct Page {
-    QList<Moment> list = manyMoments(10000);
+    QList<Moment> list = BenchMoments::many(10000);
     MomentListModel rows{viewer(), benchNow};
     std::unique_ptr<MomentFilterModel> all, countdowns;
     std::unique_ptr<CardRedraw> allCards, countdownCards;
