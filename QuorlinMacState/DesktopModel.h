@@ -127,7 +127,8 @@ public:
 
     // Account binding and personal sync.
     static QString accountKey(const CloudSession &session);
-    std::unique_ptr<PersonalMomentSync> makeMomentSync(const QString &accountKey) const; // throws
+    static bool isAccountKey(const QString &text); // 64 lower-case hexadecimal digits
+    std::unique_ptr<PersonalMomentSync> makeMomentSync(const QString &accountKey); // throws
     void activateMomentSync(const CloudSession &session, bool savingSession);             // throws
     PersonalMomentSync *coordinatorForLocalEdit();                                        // throws
     void requestMomentSync(bool reschedule);                                              // throws
@@ -235,10 +236,23 @@ private:
     void setToastMessage(const std::optional<QString> &message);
     QString saveLocalEdit(QList<Moment> list, QList<Moment> upserting, const std::optional<QString> &promoting);
     struct FollowedCountries::Context followedContext() const;
-    void keepUnreadable(const QString &what, const QByteArray &bytes);
+    void loadAccountKey();
+    void loadSettings();
+    // Keeps a stored value that could not be read: a copy of its bytes in the sync folder, or,
+    // when the file could not even be opened, the file itself moved beside it. Returns where it
+    // went; empty when that failed, and the key is then never written until it succeeds.
+    QString keepUnreadable(const QString &key, const QString &what, const std::optional<QByteArray> &bytes);
+    bool mayOverwrite(const QString &key); // retries keeping an unkept value aside
+    // Adds to the error message not yet dismissed, so that no notice replaces an unseen one.
+    void addProblem(const QString &message);
 
     std::unique_ptr<UserDefaults> m_defaults;
     Environment m_env;
+    struct UnkeptValue {
+        QString what;
+        std::optional<QByteArray> bytes; // none: the file could not be opened
+    };
+    QHash<QString, UnkeptValue> m_unkept; // by user-default key
     bool m_started = false;
 
     QList<Moment> m_moments;

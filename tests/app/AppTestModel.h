@@ -2,6 +2,7 @@
 
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/UserDefaults.h"
+#include "QuorlinMac/window/DesktopEnvironment.h"
 
 #include <QTemporaryDir>
 
@@ -32,6 +33,16 @@ struct AppTestModel {
         value.pinned = pinned;
         value.direction = direction;
         return value;
+    }
+
+    // English texts in the light palette, applied to the running application as the app does.
+    void applyEnglishLight()
+    {
+        DesktopSettings settings = model->settings();
+        settings.language = QStringLiteral("english");
+        settings.appearance = QStringLiteral("light");
+        model->setSettings(settings);
+        DesktopEnvironment::apply(*model);
     }
 
     // Replaces the demonstration list with exactly these moments.
