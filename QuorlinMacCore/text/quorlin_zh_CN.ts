@@ -1040,6 +1040,10 @@
         <translation>分享与导出…</translation>
     </message>
     <message>
+        <source>Share Link</source>
+        <translation>分享链接</translation>
+    </message>
+    <message>
         <source>Share link copied.</source>
         <translation>分享链接已复制。</translation>
     </message>

@@ -42,11 +42,7 @@ private slots:
     {
         QVERIFY(m_scratch.isValid());
         m_app = std::make_unique<AppTestModel>(m_scratch.path(), now);
-        DesktopSettings settings = m_app->model->settings();
-        settings.language = QStringLiteral("english");
-        settings.appearance = QStringLiteral("light");
-        m_app->model->setSettings(settings);
-        DesktopEnvironment::apply(*m_app->model);
+        m_app->applyEnglishLight();
         VisualEnvironment::instance().setReduceMotionOverride(true);
     }
     void cleanup()
