@@ -12,6 +12,8 @@
 #include "QuorlinMac/window/MomentsStage.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
@@ -74,6 +76,15 @@ private slots:
         QCOMPARE(panel->hero()->moment().id, QStringLiteral("trip"));
         QVERIFY(panel->hero()->isVisible());
         screenshot(QStringLiteral("tray-panel-open"));
+
+        // The date picker's calendar opens over the panel and closes alone on Escape.
+        QDateEdit *date = panel->quickDateField();
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 6, date->height() / 2)); // its arrow
+        QTRY_VERIFY(date->calendarWidget()->isVisible());
+        QVERIFY(panel->isVisible());
+        QTest::keyClick(date->calendarWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!date->calendarWidget()->isVisible());
+        QVERIFY(panel->isVisible());
 
         // A line typed into the panel's quick add lands in the model and on the main window.
         const QString title = QStringLiteral("Water the balcony plants");
