@@ -2,6 +2,7 @@
 
 #include "QuorlinMacCore/catalogs/CatalogResources.h"
 #include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/common/PrivateFiles.h"
 
 #include <cctype>
 #include <QDir>
@@ -319,12 +320,12 @@ void CuratedDataSync::writeCachedFile(const QByteArray &data, const QString &rel
                                       const QString &storeDirectory)
 {
     const QString target = QDir(storeDirectory).filePath(relativePath);
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+    if (!PrivateFiles::makeFolder(QFileInfo(target).absolutePath()))
         throw CatalogWriteError(target, QStringLiteral("cannot create its folder"));
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         throw CatalogWriteError(target, file.errorString());
-    if (file.write(data) != data.size() || !file.commit())
+    if (file.write(data) != data.size() || !PrivateFiles::commit(file))
         throw CatalogWriteError(target, file.errorString());
 }
 
@@ -348,7 +349,7 @@ CuratedDataSync::CacheMeta CuratedDataSync::loadMeta(const QString &storeDirecto
 
 void CuratedDataSync::saveMeta(const CacheMeta &meta, const QString &storeDirectory)
 {
-    if (storeDirectory.isEmpty() || !QDir().mkpath(storeDirectory))
+    if (storeDirectory.isEmpty() || !PrivateFiles::makeFolder(storeDirectory))
         return;
     QJsonObject object;
     for (auto it = meta.constBegin(); it != meta.constEnd(); ++it) {
@@ -361,7 +362,7 @@ void CuratedDataSync::saveMeta(const CacheMeta &meta, const QString &storeDirect
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(QJsonDocument(object).toJson(QJsonDocument::Compact));
-    file.commit();
+    PrivateFiles::commit(file);
 }
 
 QCoro::Task<CuratedDataSync::RefreshResult> CuratedDataSync::refreshIfNeeded(

@@ -458,6 +458,15 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(CuratedTransportError, await(base.refreshed(transport)));
     }
 
+    void tricklingDownloadIsGivenUp()
+    {
+        // Every byte within the request's time-out, the whole body far beyond it.
+        replies.insert(target(usPath), Reply::json(200, download("US-rev2.json").left(400)).dripping(50));
+        URLSessionCuratedTransport transport(network);
+        CuratedRequest request{server->url(QString::fromUtf8(target(usPath))), {}, 300};
+        QVERIFY_THROWS_EXCEPTION(CuratedTransportError, await(transport.data(request)));
+    }
+
     void relativePaths()
     {
         QCOMPARE(CuratedDataSync::allRelativePaths(),

@@ -1,6 +1,7 @@
 #include "QuorlinMacCore/cloud/sync/PersonalSyncState.h"
 
 #include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/common/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ namespace {
 void openForWriting(QSaveFile &file)
 {
     const QString path = file.fileName();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!PrivateFiles::makeFolder(QFileInfo(path).absolutePath()))
         throw SyncStateFileError(path, QStringLiteral("the folder cannot be created"));
     if (!file.open(QIODevice::WriteOnly))
         throw SyncStateFileError(path, file.errorString());
@@ -167,7 +168,7 @@ void PersonalSyncState::save(const QString &path) const
         }
         out.resize(0); // keeps the allocation for the next chunk
     });
-    if (!file.commit())
+    if (!PrivateFiles::commit(file))
         throw SyncStateFileError(path, file.errorString());
     // The new file holds everything the journal said; replaying it over the file would change
     // nothing, so a crash before this removal loses nothing either.
@@ -280,9 +281,9 @@ PersonalSyncState PersonalSyncState::decode(const QByteArray &json)
 
 std::optional<QByteArray> PersonalSyncState::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (PrivateFiles::isMissing(path))
         return std::nullopt;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw SyncStateFileError(path, file.errorString());
     const QByteArray data = file.readAll();
@@ -300,6 +301,6 @@ void PersonalSyncState::writeFile(const QString &path, const QByteArray &data)
         file.cancelWriting();
         throw SyncStateFileError(path, problem);
     }
-    if (!file.commit())
+    if (!PrivateFiles::commit(file))
         throw SyncStateFileError(path, file.errorString());
 }
