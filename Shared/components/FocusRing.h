@@ -69,8 +69,8 @@ void track(QWidget *widget);
 // Gives a standard widget (a tool button, a line edit) the same ring, drawn over its own face along
 // its edge, in the current scheme's palette.
 void decorate(QWidget *widget, double radius);
-// Whether `widget` draws its ring now: it has focus, and that focus did not come from the pointer
-// unless a key has been pressed since.
+// Whether `widget` draws its ring now: it has focus, and that focus came from the keyboard or the
+// program, or a key has been pressed since it came from the pointer (or from the window opening).
 bool shows(const QWidget *widget);
 
 QColor ringColor(const SurfacePalette &palette);
