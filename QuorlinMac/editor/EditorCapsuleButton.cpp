@@ -1,6 +1,7 @@
 #include "QuorlinMac/editor/EditorCapsuleButton.h"
 
 #include "QuorlinMac/editor/EditorLook.h"
+#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/symbols/SystemSymbols.h"
 
 #include <QFontMetricsF>
@@ -25,7 +26,8 @@ void EditorCapsuleButton::refresh()
     const Look l = m_look();
     if (!l.text.isEmpty())
         setAccessibleName(l.text);
-    setText(l.text);
+    // Painted from the look; the button's own text only must not turn "&" into a shortcut.
+    setText(Text::literalLabel(l.text));
     updateGeometry();
     update();
 }

@@ -50,7 +50,6 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
     setObjectName(QStringLiteral("main"));
     Accessibility::install();
     KeyboardAccess::install();
-    setMinimumSize(960, 640);
     resize(1120, 770);
 
     m_sidebar = new DesktopSidebar(model, true);
@@ -71,6 +70,11 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
     m_split->setStretchFactor(1, 1);
     m_split->setSizes({sidebarIdealWidth, 1120 - sidebarIdealWidth});
     setCentralWidget(m_split);
+    // The page never gets narrower than a row of cards, and the window keeps room for it beside
+    // the sidebar at its usual width: at 960 points the third card and the buttons at the right
+    // edge would be cut off.
+    m_detail->setMinimumWidth(m_stage->minimumPageWidth());
+    setMinimumSize(std::max(960, sidebarIdealWidth + m_split->handleWidth() + m_stage->minimumPageWidth()), 640);
 
     buildMenus();
     buildToolBar();
