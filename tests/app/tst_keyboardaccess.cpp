@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
 #include <QtTest>
@@ -285,15 +284,27 @@ private slots:
         QTRY_COMPARE(m_app->model->destination(), Destination::all);
     }
 
+    void focusStaysOnAPillWhenTheStripIsRemade()
+    {
+        // A change of language or artwork makes the pills anew; focus goes to the new pill.
+        QVERIFY(tabTo([](QWidget *w) { return qobject_cast<PinnedSwitcherPill *>(w) != nullptr; }));
+        press(Qt::Key_Right);
+        const QString key = FocusKeys::key(QApplication::focusWidget());
+        QCOMPARE(key, QStringLiteral("pill:p1"));
+        QPointer<QWidget> old = QApplication::focusWidget();
+        DesktopSettings settings = m_app->model->settings();
+        settings.artwork = settings.artwork == u"island" ? QStringLiteral("clay") : QStringLiteral("island");
+        m_app->model->setSettings(settings);
+        QTRY_VERIFY(!old || !old->isVisible());
+        QTRY_COMPARE(FocusKeys::key(QApplication::focusWidget()), key);
+        QVERIFY(FocusRing::shows(QApplication::focusWidget()));
+    }
+
     void focusStaysOnThePageWhenItsControlGoes()
     {
         // The empty count-ups page offers "New Moment"; a count-up arriving replaces the empty state.
         m_app->model->setDestination(Destination::countups);
-        QPushButton *button = nullptr;
-        QVERIFY(tabTo([&button](QWidget *w) {
-            button = qobject_cast<QPushButton *>(w);
-            return button != nullptr;
-        }));
+        QVERIFY(tabTo([](QWidget *w) { return w->objectName() == u"emptyNewMoment"; }));
         for (int i = 0; i < 2; ++i)
             m_app->model->upsert(AppTestModel::moment(QStringLiteral("c%1").arg(i), QStringLiteral("Since %1").arg(i),
                                                       now.addDays(-30 - i), false, Direction::countup));
