@@ -13,8 +13,10 @@
 #include "QuorlinMac/window/FocusOrder.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/PlaceholderPage.h"
+#include "QuorlinMac/datetools/DateToolsPage.h"
 #include "QuorlinMac/window/ShareMomentDialog.h"
 #include "QuorlinMac/window/StageRules.h"
+#include "QuorlinMac/window/ToastTimer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,6 +61,8 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
     m_detail->setObjectName(QStringLiteral("detail"));
     m_stage = new MomentsStage(model, std::nullopt);
     m_detail->addWidget(m_stage);
+    // The window lives as long as the application, so every toast is taken down, shown or not.
+    new ToastTimer(model, this);
 
     m_split = new QSplitter(Qt::Horizontal);
     m_split->setObjectName(QStringLiteral("split"));
@@ -232,7 +236,10 @@ void MainWindow::showPage()
         m_detail->removeWidget(m_otherPage);
         m_otherPage->deleteLater();
     }
-    m_otherPage = new PlaceholderPage(destination);
+    if (destination == Destination::tools)
+        m_otherPage = new DateToolsPage(m_model);
+    else
+        m_otherPage = new PlaceholderPage(destination);
     m_otherDestination = destination;
     m_detail->addWidget(m_otherPage);
     m_detail->setCurrentWidget(m_otherPage);
