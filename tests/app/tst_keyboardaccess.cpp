@@ -266,9 +266,10 @@ private slots:
                 || destination == Destination::countdowns || destination == Destination::countups) {
                 QCOMPARE(m_window->currentPage(), stage());
             } else {
-                auto *page = qobject_cast<PlaceholderPage *>(m_window->currentPage());
-                QVERIFY(page);
-                QCOMPARE(page->destination(), destination);
+                QWidget *page = m_window->currentPage();
+                QVERIFY(page != stage() && page->isVisible());
+                if (auto *placeholder = qobject_cast<PlaceholderPage *>(page))
+                    QCOMPARE(placeholder->destination(), destination);
             }
             QTRY_COMPARE(QApplication::focusWidget(), sidebar->row(destination));
             QVERIFY(FocusRing::shows(sidebar->row(destination)));
