@@ -354,17 +354,10 @@ private slots:
             const QImage shot =
                 m_window->screen()->grabWindow(m_window->winId(), area.x(), area.y(), area.width(), area.height()).toImage();
             keepRender(shot, QStringLiteral("focus-%1-%2").arg(name, QString::fromLatin1(QTest::currentDataTag())));
-            const QColor ring = FocusRing::ringColor(palette);
-            int near = 0;
-            for (int y = 0; y < shot.height(); ++y)
-                for (int x = 0; x < shot.width(); ++x) {
-                    const QColor c = shot.pixelColor(x, y);
-                    if (std::abs(c.red() - ring.red()) + std::abs(c.green() - ring.green()) + std::abs(c.blue() - ring.blue()) < 40)
-                        ++near;
-                }
+            const int ringPixels = pixelsNear(shot, FocusRing::ringColor(palette), 20);
             // The ring runs round the control: at least its perimeter once over in ring colour.
-            QVERIFY2(near > target->width() + target->height(),
-                     qPrintable(QStringLiteral("%1: %2 ring pixels").arg(name).arg(near)));
+            QVERIFY2(ringPixels > target->width() + target->height(),
+                     qPrintable(QStringLiteral("%1: %2 ring pixels").arg(name).arg(ringPixels)));
         }
     }
 

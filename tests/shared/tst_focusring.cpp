@@ -16,15 +16,7 @@ namespace {
 
 int ringPixels(const QImage &image, const QColor &ring)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - ring.red()) + std::abs(c.green() - ring.green()) + std::abs(c.blue() - ring.blue()) < 40
-                && c.alpha() > 200)
-                ++count;
-        }
-    return count;
+    return pixelsNear(image, ring, 20);
 }
 
 } // namespace
