@@ -4,6 +4,7 @@
 #include "QuorlinMacCore/catalogs/CuratedDataSync.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacCore/model/MomentOrdering.h"
+#include "QuorlinMacCore/model/NewMomentId.h"
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/common/PrivateFiles.h"
 #include "QuorlinMacState/ErrorText.h"
@@ -555,7 +556,7 @@ QString DesktopModel::saveLocalEdit(QList<Moment> list, QList<Moment> upserting,
         if (wasSample && found != list.end()) {
             Moment promoted = *found;
             promoted.title = displayTitle(promoted);
-            promoted.id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+            promoted.id = newMomentId();
             *found = promoted;
             const auto inUpsert = std::find_if(upserting.begin(), upserting.end(), [&](const Moment &m) { return m.id == *promoting; });
             if (inUpsert != upserting.end())

@@ -10,7 +10,7 @@
 #include "QuorlinMacCore/snapshot/AppGroup.h"
 #include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
 #include "QuorlinMacCore/model/Moment.h"
-#include "QuorlinMacCore/model/ShareCardOptions.h"
+#include "QuorlinMacCore/model/ShareCardConfig.h"
 #include "QuorlinMacState/Destination.h"
 #include "QuorlinMacState/DesktopSettings.h"
 #include "QuorlinMacState/FollowedCountries.h"
@@ -127,6 +127,9 @@ public:
     PersonalMomentSync *coordinatorForLocalEdit();                                        // throws
     void requestMomentSync(bool reschedule);                                              // throws
     void cancelMomentSync();
+    // Signs this machine out of `session` and tells the server, whose answer is not awaited.
+    // Returns false (and stays signed in) when the stored session could not be deleted.
+    bool signOut(const CloudSession &session);
     QCoro::Task<void> syncMoments(); // throws the run's failure
     void applyMomentUpdates(const QList<PersonalMomentSync::Update> &updates); // throws
     int syncPasses() const { return m_syncPasses; }

@@ -2,8 +2,8 @@
 // weekdays, amounts ahead, keyword titles and lines that give nothing). Target: under 100 ms for
 // all 10,000 lines.
 #include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/MomentShareCodec.h"
 #include "QuorlinMacCore/model/QuickAddParser.h"
-#include "QuorlinMacCore/model/ShareCodec.h"
 
 #include <benchmark/benchmark.h>
 

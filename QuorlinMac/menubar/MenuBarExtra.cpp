@@ -5,6 +5,7 @@
 #include "QuorlinMac/menubar/PreferencesWindow.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -41,6 +42,8 @@ MenuBarExtra::MenuBarExtra(DesktopModel &model, std::function<void()> openMainWi
         refresh();
     });
     refresh();
+    // Does nothing when the main window's start-up already started it.
+    model.startMenuBarClock();
     // Shown even before a tray exists: the toolkit docks the icon when a tray appears later.
     m_tray->show();
 }
@@ -52,29 +55,56 @@ MenuBarExtra::~MenuBarExtra()
     delete m_preferences;
 }
 
-QImage MenuBarExtra::trayImage(const QString &badge, int side, qreal ratio)
+QString MenuBarExtra::trayCount(qint64 days)
+{
+    // Four digits no longer read at tray sizes; the tooltip keeps the exact count.
+    if (days >= 1000)
+        return QString::number(days / 1000) + QLatin1Char('k');
+    return QString::number(days);
+}
+
+QImage MenuBarExtra::trayImage(const MenuLabel &label, int side, qreal ratio)
 {
     QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const SurfacePalette palette = VisualEnvironment::instance().palette();
+    // The accent face carries its own contrast, so the icon reads on light and dark panels alike.
+    const SurfacePalette palette{ColorScheme::light};
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette.accent());
     const QRectF face(0.5, 0.5, side - 1, side - 1);
     painter.drawRoundedRect(face, side * 0.24, side * 0.24);
-    // The count alone, as large as fits: tray hosts show pictures, not text.
-    const QString digits = badge.isEmpty() ? QStringLiteral("Q") : badge;
-    QFont font = Typography::system(side * 0.62, QFont::Black, FontDesign::rounded);
-    for (double size = side * 0.62; size > 6; size -= 1) {
+    const QColor ink = palette.onAccent();
+    if (!label.days) {
+        SystemSymbols::paint(painter, face.adjusted(side * 0.18, side * 0.18, -side * 0.18, -side * 0.18),
+                             label.symbol, ink, QFont::Bold);
+        return image;
+    }
+    // Room for the direction symbol above the count only where the picture is big enough to
+    // keep the digits readable.
+    QRectF digitsBox = face.adjusted(side * 0.07, 0, -side * 0.07, 0);
+    if (!label.symbol.isEmpty() && side >= 22) {
+        const double symbolSide = side * 0.34;
+        SystemSymbols::paint(painter, QRectF(face.center().x() - symbolSide / 2, side * 0.1, symbolSide, symbolSide),
+                             label.symbol, ink, QFont::Bold);
+        digitsBox.setTop(side * 0.42);
+    }
+    const QString digits = trayCount(*label.days);
+    QFont font = Typography::system(digitsBox.height() * 0.9, QFont::Black, FontDesign::rounded);
+    for (double size = digitsBox.height() * 0.9; size > 6; size -= 0.5) {
         font.setPixelSize(int(size));
-        if (QFontMetricsF(font).horizontalAdvance(digits) <= side * 0.86)
+        const QFontMetricsF metrics(font);
+        if (metrics.horizontalAdvance(digits) <= digitsBox.width() && metrics.capHeight() <= digitsBox.height() * 0.8)
             break;
     }
     painter.setFont(font);
-    painter.setPen(palette.onAccent());
-    painter.drawText(face, Qt::AlignCenter, digits);
+    painter.setPen(ink);
+    // Centre the digits on their cap height rather than the font's line box, which carries descender room.
+    const QFontMetricsF metrics(font);
+    const double baseline = digitsBox.center().y() + metrics.capHeight() / 2;
+    painter.drawText(QPointF(digitsBox.center().x() - metrics.horizontalAdvance(digits) / 2, baseline), digits);
     return image;
 }
 
@@ -82,8 +112,10 @@ void MenuBarExtra::refresh()
 {
     const MenuLabel label = MenuLabel::of(m_model);
     QIcon icon;
-    for (const int side : {16, 22, 24, 32, 48})
-        icon.addPixmap(QPixmap::fromImage(trayImage(label.days ? QString::number(*label.days) : QString(), side, 1.0)));
+    for (const int side : {16, 22, 24, 32, 48}) {
+        for (const qreal ratio : {1.0, 2.0})
+            icon.addPixmap(QPixmap::fromImage(trayImage(label, side, ratio)));
+    }
     m_tray->setIcon(icon);
     m_tray->setToolTip(label.text());
 }
@@ -100,8 +132,10 @@ MenuPopover *MenuBarExtra::popover()
 
 PreferencesWindow *MenuBarExtra::preferences()
 {
-    if (!m_preferences)
+    if (!m_preferences) {
         m_preferences = new PreferencesWindow(m_model);
+        m_preferences->setOpenMainWindow(m_openMainWindow);
+    }
     return m_preferences;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 
 class DesktopModel;
+struct MenuLabel;
 class MenuPopover;
 class PreferencesWindow;
 class QMenu;
@@ -29,8 +31,11 @@ public:
     void showPopover();
     void showPopoverAt(const QPoint &anchor);
     void showPreferences();
-    // The label's day count drawn on a tray-sized picture.
-    static QImage trayImage(const QString &badge, int side, qreal devicePixelRatio);
+    // The label drawn on a tray-sized picture: the day count (with the direction symbol where the
+    // style shows it and the picture has room), or the hourglass when nothing is featured.
+    static QImage trayImage(const MenuLabel &label, int side, qreal devicePixelRatio);
+    // The count as the picture shows it: thousands shortened ("12k").
+    static QString trayCount(qint64 days);
 
 private:
     void refresh();

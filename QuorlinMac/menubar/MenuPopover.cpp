@@ -1,37 +1,95 @@
 #include "QuorlinMac/menubar/MenuPopover.h"
 
-#include "QuorlinMacCore/model/MomentEngine.h"
-#include "QuorlinMacCore/model/MomentOrdering.h"
-#include "QuorlinMacState/DesktopModel.h"
-#include "QuorlinMacCore/text/Localization.h"
-#include "Shared/text/Typography.h"
-#include "Shared/tokens/VisualEnvironment.h"
+#include "QuorlinMac/menubar/MenuMomentRow.h"
+#include "QuorlinMac/menubar/PaintedButton.h"
+#include "QuorlinMac/moments/DateText.h"
+#include "QuorlinMac/moments/MomentHero.h"
+#include "QuorlinMac/moments/UpNextHeroCard.h"
+#include "QuorlinMac/window/CapsuleButton.h"
 #include "QuorlinMac/window/StageRules.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/QuickPinButton.h"
+#include "Shared/components/QuickShareButton.h"
+#include "Shared/symbols/SystemSymbols.h"
+#include "Shared/text/Typography.h"
+#include "Shared/tokens/Color.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-QLabel *text(const QString &value, const QFont &font, const QColor &color)
+constexpr int padding = 14;
+constexpr int contentWidth = MenuPopover::panelWidth - 2 * padding;
+const QColor accent(0xFF, 0x6A, 0x45);
+
+SurfacePalette currentPalette() { return VisualEnvironment::instance().palette(); }
+
+QLabel *textLabel(const QString &value, const QFont &font, const QColor &color)
 {
     auto *label = new QLabel(value);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
     return label;
 }
 
-QString dayBadge(const DesktopModel &model, qint64 days)
+QLabel *symbolLabel(const QString &symbol, double side, const QColor &color)
 {
-    return QString::number(days) + (model.isChinese() ? QStringLiteral("天") : QStringLiteral("d"));
+    auto *label = new QLabel;
+    const qreal ratio = qApp->devicePixelRatio() > 1 ? qApp->devicePixelRatio() : 2.0;
+    QPixmap pixmap = QPixmap::fromImage(
+        SystemSymbols::tinted(SystemSymbols::resourcePath(symbol, QFont::Bold), QSizeF(side, side), color, ratio));
+    label->setPixmap(pixmap);
+    label->setFixedSize(int(std::ceil(side)), int(std::ceil(side)));
+    label->setAccessibleName(QString());
+    return label;
+}
+
+CapsuleButton::Metrics footerMetrics()
+{
+    CapsuleButton::Metrics m;
+    m.style = TextStyle::caption;
+    m.weight = QFont::DemiBold;
+    m.design = FontDesign::standard;
+    m.padH = 4;
+    m.padV = 3;
+    m.filled = false;
+    m.pressedScale = 0.96;
+    return m;
+}
+
+CapsuleButton::Metrics artworkMetrics()
+{
+    CapsuleButton::Metrics m;
+    m.style = TextStyle::caption;
+    m.weight = QFont::DemiBold;
+    m.design = FontDesign::standard;
+    m.padH = 9;
+    m.padV = 5;
+    m.gap = 4;
+    m.pressedScale = 0.95;
+    return m;
+}
+
+PaintedButton *arrowButton(const QString &symbol)
+{
+    return new PaintedButton(QSize(22, 22), 0.9, [symbol](QPainter &painter, const QRectF &face) {
+        const SurfacePalette palette = currentPalette();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette.card());
+        painter.drawEllipse(face);
+        SystemSymbols::paintGlyph(painter, face.center(), 10, symbol, palette.ink(), QFont::Bold);
+    });
 }
 
 } // namespace
@@ -40,76 +98,101 @@ MenuPopover::MenuPopover(DesktopModel &model, std::optional<QDateTime> renderDat
     : QWidget(parent), m_model(model), m_renderDate(renderDate)
 {
     setObjectName(QStringLiteral("menuPopover"));
+    setAccessibleName(Text::key(u"Quorlin"));
     setFixedWidth(panelWidth);
     m_body = new QVBoxLayout(this);
-    m_body->setContentsMargins(14, 14, 14, 14);
+    m_body->setContentsMargins(padding, padding, padding, padding);
     m_body->setSpacing(12);
+    m_body->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *quick = new QHBoxLayout;
+    if (!m_renderDate)
+        m_body->addWidget(buildLiveQuickAdd());
+
+    auto *divider = new QWidget;
+    divider->setObjectName(QStringLiteral("popoverDivider"));
+    divider->setFixedHeight(1);
+    divider->setAutoFillBackground(true);
+    m_body->addWidget(divider);
+
+    auto *footer = new QHBoxLayout;
+    m_openButton = new CapsuleButton(QStringLiteral("Open Main Window"), QStringLiteral("macwindow"), footerMetrics());
+    m_openButton->setObjectName(QStringLiteral("openMainWindow"));
+    m_quitButton = new CapsuleButton(QStringLiteral("Quit Quorlin"), QStringLiteral("power"), footerMetrics());
+    m_quitButton->setObjectName(QStringLiteral("quitQuorlin"));
+    footer->addWidget(m_openButton);
+    footer->addStretch(1);
+    footer->addWidget(m_quitButton);
+    m_body->addLayout(footer);
+    connect(m_openButton, &QAbstractButton::clicked, this, &MenuPopover::openMainWindow);
+    connect(m_quitButton, &QAbstractButton::clicked, qApp, &QApplication::quit, Qt::QueuedConnection);
+
+    const auto retranslate = [this] {
+        if (m_quickTitle) {
+            m_quickTitle->setPlaceholderText(Text::key(u"Quick Add"));
+            m_quickTitle->setAccessibleName(Text::key(u"Quick Add"));
+            m_quickDate->setAccessibleName(Text::key(u"Moment date"));
+            m_quickDate->setLocale(m_model.chosenLocale());
+            m_quickDate->setDisplayFormat(m_model.chosenLocale().dateFormat(QLocale::ShortFormat));
+            m_addButton->setToolTip(Text::key(u"Quick Add"));
+            m_addButton->setAccessibleName(Text::key(u"Add"));
+        }
+    };
+    connect(&Localization::instance(), &Localization::languageChanged, this, [this, retranslate] {
+        retranslate();
+        scheduleRebuild();
+    });
+    for (auto signal : {&DesktopModel::momentsChanged, &DesktopModel::activePinnedIdChanged,
+                        &DesktopModel::settingsChanged})
+        connect(&model, signal, this, &MenuPopover::scheduleRebuild);
+    connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this,
+            &MenuPopover::scheduleRebuild);
+    retranslate();
+    rebuild();
+}
+
+QWidget *MenuPopover::buildLiveQuickAdd()
+{
+    auto *row = new QWidget;
+    auto *quick = new QHBoxLayout(row);
+    quick->setContentsMargins(0, 0, 0, 0);
     quick->setSpacing(7);
     m_quickTitle = new QLineEdit;
     m_quickTitle->setObjectName(QStringLiteral("popoverQuickAdd"));
-    m_quickDate = new QDateEdit(model.now().toTimeZone(model.calendar().timeZone()).date());
+    m_quickTitle->setClearButtonEnabled(false);
+    const QDateTime created = m_model.now().toTimeZone(m_model.calendar().timeZone());
+    m_quickDate = new QDateEdit(created.date());
+    m_quickDate->setObjectName(QStringLiteral("popoverQuickDate"));
     m_quickDate->setCalendarPopup(true);
-    m_quickTime = model.now().toTimeZone(model.calendar().timeZone()).time();
-    auto *addButton = new QPushButton(QStringLiteral("+"));
-    addButton->setFixedWidth(30);
-    addButton->setEnabled(false);
+    m_quickTime = created.time();
+    m_addButton = new QToolButton;
+    m_addButton->setObjectName(QStringLiteral("popoverAdd"));
+    m_addButton->setAutoRaise(true);
+    m_addButton->setEnabled(false);
+    m_addButton->setFocusPolicy(Qt::StrongFocus);
     quick->addWidget(m_quickTitle, 1);
     quick->addWidget(m_quickDate);
-    quick->addWidget(addButton);
+    quick->addWidget(m_addButton);
     connect(m_quickTitle, &QLineEdit::returnPressed, this, &MenuPopover::add);
-    connect(addButton, &QPushButton::clicked, this, &MenuPopover::add);
-    connect(m_quickTitle, &QLineEdit::textChanged, addButton,
-            [addButton](const QString &value) { addButton->setEnabled(!value.trimmed().isEmpty()); });
-    m_body->addLayout(quick);
-    m_body->addWidget(new QFrame);
-
-    auto *footer = new QHBoxLayout;
-    auto *open = new QPushButton;
-    open->setObjectName(QStringLiteral("openMainWindow"));
-    open->setFlat(true);
-    auto *quit = new QPushButton;
-    quit->setFlat(true);
-    footer->addWidget(open);
-    footer->addStretch(1);
-    footer->addWidget(quit);
-    m_body->addLayout(footer);
-    connect(open, &QPushButton::clicked, this, [this] {
-        if (m_openMainWindow)
-            m_openMainWindow();
-    });
-    connect(quit, &QPushButton::clicked, qApp, &QApplication::quit);
-
-    const auto retranslate = [this, open, quit, addButton] {
-        m_quickTitle->setPlaceholderText(Text::key(u"Quick Add"));
-        addButton->setToolTip(Text::key(u"Quick Add"));
-        open->setText(Text::key(u"Open Main Window"));
-        quit->setText(Text::key(u"Quit Quorlin"));
-        m_quickDate->setLocale(m_model.chosenLocale());
-        m_quickDate->setDisplayFormat(m_model.chosenLocale().dateFormat(QLocale::ShortFormat));
-        rebuild();
-    };
-    connect(&Localization::instance(), &Localization::languageChanged, this, retranslate);
-    const auto later = [this] {
-        if (m_pending)
-            return;
-        m_pending = true;
-        QTimer::singleShot(0, this, [this] {
-            if (m_pending)
-                rebuild();
-        });
-    };
-    for (auto signal : {&DesktopModel::momentsChanged, &DesktopModel::activePinnedIdChanged,
-                        &DesktopModel::settingsChanged})
-        connect(&model, signal, this, later);
-    connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, later);
-    retranslate();
+    connect(m_addButton, &QToolButton::clicked, this, &MenuPopover::add);
+    connect(m_quickTitle, &QLineEdit::textChanged, m_addButton,
+            [this](const QString &value) { m_addButton->setEnabled(PopoverRules::canAdd(value)); });
+    return row;
 }
 
 QDateTime MenuPopover::now() const
 {
     return m_renderDate.value_or(m_model.now());
+}
+
+void MenuPopover::scheduleRebuild()
+{
+    if (m_pending)
+        return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_pending)
+            rebuild();
+    });
 }
 
 void MenuPopover::refreshNow()
@@ -118,59 +201,186 @@ void MenuPopover::refreshNow()
         rebuild();
 }
 
+QWidget *MenuPopover::buildHeader()
+{
+    const SurfacePalette palette = currentPalette();
+    auto *header = new QWidget;
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *title = textLabel(Text::key(u"Quorlin"), Typography::system(19, QFont::Black, FontDesign::rounded),
+                            palette.ink());
+    title->setAccessibleName(title->text());
+    row->addWidget(title);
+    row->addStretch(1);
+    auto *artwork = new CapsuleButton(PopoverRules::artworkTitleKey(m_model.settings().artwork),
+                                      QStringLiteral("arrow.left.arrow.right"), artworkMetrics());
+    artwork->setObjectName(QStringLiteral("artworkSwitch"));
+    artwork->setPalette(palette);
+    artwork->setToolTip(Text::key(u"Change artwork style"));
+    artwork->setAccessibleDescription(artwork->toolTip());
+    connect(artwork, &QAbstractButton::clicked, this, &MenuPopover::toggleArtwork);
+    row->addWidget(artwork);
+    m_chain << artwork;
+    return header;
+}
+
+QWidget *MenuPopover::buildHero(const Moment &featured)
+{
+    const SurfacePalette palette = currentPalette();
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("popoverHero"));
+    box->setFixedSize(contentWidth, MomentHero::compactHeight);
+    MomentHero::Options options;
+    options.compact = true;
+    options.renderDate = m_renderDate;
+    options.shadow = false;
+    m_hero = new MomentHero(featured, m_model.displayTitle(featured), m_model.settings().artwork, palette, options, box);
+    m_hero->setCalendar(m_model.calendar());
+    m_hero->setLocale(m_model.chosenLocale());
+    m_hero->setFocusPolicy(Qt::NoFocus);
+    m_hero->setGeometry(box->rect());
+    box->setGraphicsEffect(MomentHero::makeShadow(box));
+    auto *share = new QuickShareButton(RoundButtonSurface::hero(), 28, box);
+    share->setObjectName(QStringLiteral("heroShare"));
+    auto *pin = new QuickPinButton(featured.pinned, RoundButtonSurface::hero(), 28, box);
+    pin->setObjectName(QStringLiteral("heroPin"));
+    placeCornerButtons({share, pin}, box->rect(), 10, 6);
+    m_chain << share << pin;
+    connect(share, &QAbstractButton::clicked, this, &MenuPopover::shareFeatured);
+    connect(pin, &QAbstractButton::clicked, this, &MenuPopover::togglePinFeatured);
+    return box;
+}
+
+QWidget *MenuPopover::buildSwitcher()
+{
+    const SurfacePalette palette = currentPalette();
+    auto *switcher = new QWidget;
+    switcher->setObjectName(QStringLiteral("pinnedSwitcher"));
+    auto *row = new QHBoxLayout(switcher);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(8);
+    auto *previous = arrowButton(QStringLiteral("chevron.left"));
+    previous->setObjectName(QStringLiteral("previousPinned"));
+    previous->setAccessibleName(Text::key(u"Previous Pinned Moment"));
+    connect(previous, &QAbstractButton::clicked, this, [this] { stepPinned(-1); });
+    row->addWidget(previous);
+    m_chain << previous;
+
+    auto *dots = new QHBoxLayout;
+    dots->setSpacing(5);
+    dots->addStretch(1);
+    for (int i = 0; i < m_content.pinned.size(); ++i) {
+        const Moment moment = m_content.pinned.at(i);
+        const bool active = i == m_content.activeIndex;
+        auto *dot = new PaintedButton(QSize(active ? 16 : 6, 12), 1.0, [active](QPainter &painter, const QRectF &face) {
+            const QRectF capsule(face.left(), face.center().y() - 3, face.width(), 6);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(active ? accent : Color::withOpacity(currentPalette().ink(), 0.18));
+            painter.drawRoundedRect(capsule, 3, 3);
+        });
+        dot->setObjectName(QStringLiteral("pinnedDot-") + moment.id);
+        dot->setAccessibleName(m_model.displayTitle(moment));
+        dot->setCheckable(true);
+        dot->setChecked(active);
+        connect(dot, &QAbstractButton::clicked, this, [this, moment] { m_model.focusPinned(moment); });
+        dots->addWidget(dot);
+        m_chain << dot;
+    }
+    dots->addStretch(1);
+    row->addLayout(dots, 1);
+
+    QFont counterFont = Typography::font(TextStyle::caption2, QFont::Bold, FontDesign::rounded);
+    auto *counter = textLabel(Text::format(u"%lld / %lld", m_content.activeIndex + 1, m_content.pinned.size()),
+                              counterFont, palette.muted());
+    counter->setObjectName(QStringLiteral("pinnedCounter"));
+    row->addWidget(counter);
+    auto *next = arrowButton(QStringLiteral("chevron.right"));
+    next->setObjectName(QStringLiteral("nextPinned"));
+    next->setAccessibleName(Text::key(u"Next Pinned Moment"));
+    connect(next, &QAbstractButton::clicked, this, [this] { stepPinned(1); });
+    row->addWidget(next);
+    m_chain << next;
+    return switcher;
+}
+
+QWidget *MenuPopover::buildUpNext()
+{
+    const SurfacePalette palette = currentPalette();
+    auto *section = new QWidget;
+    section->setObjectName(QStringLiteral("upNext"));
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(5);
+    auto *heading = textLabel(Text::key(u"Up Next"), Typography::font(TextStyle::caption, QFont::Bold), palette.muted());
+    heading->setAccessibleName(heading->text());
+    column->addWidget(heading);
+    const QDateTime at = now();
+    for (const Moment &moment : std::as_const(m_content.upNext)) {
+        MenuMomentRow::Callbacks callbacks;
+        callbacks.onEdit = [this, moment] {
+            openMainWindowFor();
+            m_model.edit(moment);
+        };
+        callbacks.onShare = [this, moment] {
+            openMainWindowFor();
+            m_model.setShareTarget(StageRules::shareCopy(moment, m_model.calendar()));
+        };
+        callbacks.onTogglePin = [this, moment] { m_model.togglePin(moment); };
+        auto *row = new MenuMomentRow(moment, m_model.displayTitle(moment), m_model.settings().artwork, at, palette,
+                                      m_model.calendar(), m_model.chosenLocale(), callbacks);
+        row->setObjectName(QStringLiteral("upNextRow-") + moment.id);
+        column->addWidget(row);
+        m_chain << row->openButton() << row->shareButton() << row->pinButton();
+    }
+    return section;
+}
+
+QWidget *MenuPopover::buildStaticQuickAdd()
+{
+    const SurfacePalette palette = currentPalette();
+    auto *likeness = new QWidget;
+    likeness->setObjectName(QStringLiteral("quickAddLikeness"));
+    likeness->setAttribute(Qt::WA_StyledBackground);
+    likeness->setStyleSheet(QStringLiteral("#quickAddLikeness { background: %1; border-radius: 8px; }")
+                                .arg(palette.card().name()));
+    auto *row = new QHBoxLayout(likeness);
+    row->setContentsMargins(8, 8, 8, 8);
+    const QFont font = Typography::font(TextStyle::caption);
+    row->addWidget(textLabel(Text::key(u"Quick Add"), font, palette.muted()));
+    row->addStretch(1);
+    const QDate day = m_model.calendar().date(now());
+    row->addWidget(textLabel(DateText::monthDay(day, m_model.chosenLocale()), font, palette.ink()));
+    row->addWidget(symbolLabel(QStringLiteral("plus"), SystemSymbols::boxSide(font.pixelSize()), palette.ink()));
+    return likeness;
+}
+
 void MenuPopover::rebuild()
 {
     m_pending = false;
-    const SurfacePalette palette = VisualEnvironment::instance().palette();
-    const QDateTime at = now();
+    const SurfacePalette palette = currentPalette();
+    m_content = PopoverRules::content(m_model, now());
+    m_chain.clear();
+
+    // Keyboard focus stays on the same control across a rebuild (a pin toggle rebuilds the panel).
+    QString focused;
+    if (QWidget *widget = focusWidget(); widget && m_dynamic && m_dynamic->isAncestorOf(widget))
+        focused = widget->objectName();
+
     auto *dynamic = new QWidget;
     auto *box = new QVBoxLayout(dynamic);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(12);
-
-    auto *header = new QHBoxLayout;
-    header->addWidget(text(Text::key(u"Quorlin"), Typography::system(19, QFont::Black, FontDesign::rounded), palette.ink()));
-    header->addStretch(1);
-    const bool clay = m_model.settings().artwork == QLatin1String("clay");
-    auto *artwork = new QPushButton(clay ? Text::key(u"Clay") : Text::key(u"Island"));
-    artwork->setToolTip(Text::key(u"Change artwork style"));
-    connect(artwork, &QPushButton::clicked, this, [this] {
-        DesktopSettings settings = m_model.settings();
-        settings.artwork = settings.artwork == QLatin1String("clay") ? QStringLiteral("island") : QStringLiteral("clay");
-        m_model.setSettings(settings);
-    });
-    header->addWidget(artwork);
-    box->addLayout(header);
-
-    const std::optional<Moment> featured =
-        MomentOrdering::resolveFeatured(m_model.moments(), m_model.activePinnedId(), at, m_model.calendar());
-    if (featured) {
-        auto *hero = new QHBoxLayout;
-        auto *title = text(m_model.displayTitle(*featured), Typography::system(17, QFont::Bold, FontDesign::rounded),
-                           palette.ink());
-        title->setObjectName(QStringLiteral("popoverFeatured"));
-        title->setWordWrap(true);
-        hero->addWidget(title, 1);
-        hero->addWidget(text(dayBadge(m_model, MomentEngine::days(*featured, at, m_model.calendar())),
-                             Typography::system(28, QFont::Black, FontDesign::rounded), palette.accent()));
-        box->addLayout(hero);
+    box->addWidget(buildHeader());
+    m_hero = nullptr;
+    if (m_content.featured) {
+        box->addWidget(buildHero(*m_content.featured));
+        if (m_content.pinned.size() >= 2)
+            box->addWidget(buildSwitcher());
     }
-
-    QList<Moment> next;
-    for (const Moment &moment : m_model.upcoming(featured ? std::optional(featured->id) : std::nullopt, at)) {
-        if (!moment.pinned && next.size() < 4)
-            next.append(moment);
-    }
-    if (!next.isEmpty()) {
-        box->addWidget(text(Text::key(u"Up Next"), Typography::font(TextStyle::caption, QFont::Bold), palette.muted()));
-        for (const Moment &moment : std::as_const(next)) {
-            auto *row = new QHBoxLayout;
-            row->addWidget(text(m_model.displayTitle(moment), Typography::font(TextStyle::body), palette.ink()), 1);
-            row->addWidget(text(dayBadge(m_model, MomentEngine::days(moment, at, m_model.calendar())),
-                                Typography::font(TextStyle::body, QFont::Bold, FontDesign::rounded), palette.muted()));
-            box->addLayout(row);
-        }
-    }
+    if (!m_content.upNext.isEmpty())
+        box->addWidget(buildUpNext());
+    if (m_renderDate)
+        box->addWidget(buildStaticQuickAdd());
 
     if (m_dynamic) {
         delete m_body->replaceWidget(m_dynamic, dynamic);
@@ -182,25 +392,100 @@ void MenuPopover::rebuild()
         m_body->insertWidget(0, dynamic);
     }
     m_dynamic = dynamic;
-    adjustSize();
+
+    findChild<QWidget *>(QStringLiteral("popoverDivider"))
+        ->setStyleSheet(QStringLiteral("background: %1;").arg(palette.line().name()));
+    m_openButton->setPalette(palette);
+    m_quitButton->setPalette(palette);
+    if (m_addButton) {
+        const qreal ratio = 2.0;
+        m_addButton->setIcon(QIcon(QPixmap::fromImage(SystemSymbols::tinted(
+            SystemSymbols::resourcePath(u"plus", QFont::Bold), QSizeF(16, 16), palette.ink(), ratio))));
+    }
+
+    // Tab follows the column from top to bottom.
+    QList<QWidget *> chain = m_chain;
+    if (m_quickTitle)
+        chain << m_quickTitle << m_quickDate << m_addButton;
+    chain << m_openButton << m_quitButton;
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
+    if (!focused.isEmpty()) {
+        if (QWidget *again = dynamic->findChild<QWidget *>(focused))
+            again->setFocus(Qt::OtherFocusReason);
+    }
     update();
+}
+
+void MenuPopover::openMainWindow()
+{
+    if (m_openMainWindow)
+        m_openMainWindow();
+}
+
+void MenuPopover::openMainWindowFor()
+{
+    openMainWindow();
+    if (m_model.destination() != Destination::all)
+        m_model.setDestination(Destination::all);
+}
+
+void MenuPopover::toggleArtwork()
+{
+    DesktopSettings settings = m_model.settings();
+    settings.artwork = PopoverRules::toggledArtwork(settings.artwork);
+    m_model.setSettings(settings);
+}
+
+void MenuPopover::shareFeatured()
+{
+    if (!m_content.featured)
+        return;
+    const Moment featured = *m_content.featured;
+    openMainWindowFor();
+    m_model.setShareTarget(StageRules::shareCopy(featured, m_model.calendar()));
+}
+
+void MenuPopover::togglePinFeatured()
+{
+    if (m_content.featured)
+        m_model.togglePin(*m_content.featured);
+}
+
+void MenuPopover::stepPinned(int step)
+{
+    const int count = int(m_content.pinned.size());
+    if (count == 0)
+        return;
+    const int index = step < 0 ? PopoverRules::previousIndex(m_content.activeIndex, count)
+                               : PopoverRules::nextIndex(m_content.activeIndex, count);
+    m_model.focusPinned(m_content.pinned.at(index));
 }
 
 void MenuPopover::add()
 {
-    const QString trimmed = m_quickTitle->text().trimmed();
-    if (!trimmed.isEmpty()) {
-        const std::optional<Moment> moment = StageRules::quickAddMoment(
-            trimmed, QDateTime(m_quickDate->date(), m_quickTime, m_model.calendar().timeZone()), false,
-            m_model.now(), m_model.calendar());
-        if (moment)
-            m_model.upsert(*moment);
-    }
+    // The main window's quick add builds the moment the same way; the panel never pins it and
+    // tells nothing (no message).
+    const QString line = m_quickTitle->text();
+    const std::optional<Moment> moment = StageRules::quickAddMoment(
+        line, QDateTime(m_quickDate->date(), m_quickTime, m_model.calendar().timeZone()), false, m_model.now(),
+        m_model.calendar());
+    if (moment)
+        m_model.upsert(*moment);
     m_quickTitle->clear();
+}
+
+void MenuPopover::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && isWindow()) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MenuPopover::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), VisualEnvironment::instance().palette().bg());
+    painter.fillRect(rect(), currentPalette().bg());
 }

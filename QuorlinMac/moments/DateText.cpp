@@ -35,3 +35,4 @@ QString format(QDate day, const QLocale &locale, const char *skeleton)
 QString DateText::weekdayLong(QDate day, const QLocale &locale) { return format(day, locale, "yMMMMEEEEd"); }
 QString DateText::monthDayYear(QDate day, const QLocale &locale) { return format(day, locale, "yMMMMd"); }
 QString DateText::abbreviated(QDate day, const QLocale &locale) { return format(day, locale, "yMMMd"); }
+QString DateText::monthDay(QDate day, const QLocale &locale) { return format(day, locale, "MMMd"); }

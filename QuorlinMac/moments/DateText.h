@@ -13,5 +13,7 @@ QString weekdayLong(QDate day, const QLocale &locale);
 QString monthDayYear(QDate day, const QLocale &locale);
 // Abbreviated month, day and year ("Dec 25, 2026").
 QString abbreviated(QDate day, const QLocale &locale);
+// Abbreviated month and day ("Dec 25").
+QString monthDay(QDate day, const QLocale &locale);
 
 } // namespace DateText

@@ -2,6 +2,8 @@
 
 #include "Shared/art/ArtIcon.h"
 #include "Shared/art/ArtLibrary.h"
+#include "Shared/components/Accessibility.h"
+#include "Shared/components/FocusKeys.h"
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
 #include "QuorlinMac/moments/DateText.h"
@@ -49,14 +51,31 @@ MomentCard::MomentCard(const Moment &moment, const QString &title, const QString
     connect(m_share, &QAbstractButton::clicked, this, [this] { run(MomentAction::share); });
     connect(m_pin, &QAbstractButton::clicked, this, [this] { run(MomentAction::togglePin); });
     connect(this, &QAbstractButton::clicked, this, [this] { run(MomentAction::edit); });
+    FocusKeys::setKey(this, QStringLiteral("card:") + moment.id);
+    FocusKeys::setKey(m_share, QStringLiteral("share:") + moment.id);
+    FocusKeys::setKey(m_pin, QStringLiteral("pin:") + moment.id);
 
     m_shadow = new QGraphicsDropShadowEffect(this);
     setGraphicsEffect(m_shadow);
     applyHoverLook();
     connect(&Localization::instance(), &Localization::languageChanged, this, [this] {
         m_locale = Localization::instance().locale();
+        updateAccessibility();
         update();
     });
+    updateAccessibility();
+}
+
+QString MomentCard::accessibleText() const
+{
+    // What the card shows, in its reading order: title, day badge, date line.
+    return m_title + QStringLiteral(", ") + DaysBadge::text(MomentEngine::days(m_moment, m_now, m_calendar), m_locale)
+           + QStringLiteral(", ") + dateLine(m_moment, m_now, m_calendar, m_locale);
+}
+
+void MomentCard::updateAccessibility()
+{
+    Accessibility::setName(this, accessibleText());
 }
 
 MomentCard::Border MomentCard::border(bool isHeroFocused, bool hovered, bool pinned, const QColor &ink)
@@ -141,6 +160,7 @@ void MomentCard::applyHoverLook()
 void MomentCard::setCalendar(const CivilCalendar &calendar)
 {
     m_calendar = calendar;
+    updateAccessibility();
     update();
 }
 
@@ -155,6 +175,7 @@ void MomentCard::setSurfacePalette(SurfacePalette palette)
 void MomentCard::setLocale(const QLocale &locale)
 {
     m_locale = locale;
+    updateAccessibility();
     update();
 }
 
@@ -252,4 +273,9 @@ void MomentCard::paintLabel(QPainter &p, const QRectF &faceIn)
     p.setFont(df);
     p.drawText(QPointF(content.left(), y + QFontMetricsF(df).ascent()), dateLine(m_moment, m_now, m_calendar, m_locale));
     p.restore();
+}
+
+TactileCardButton::RingShape MomentCard::focusRingShape() const
+{
+    return {faceRect(), DesignTokens::radius.md};
 }

@@ -57,6 +57,8 @@ public:
     void setCalendar(const CivilCalendar &calendar);
     void setLocale(const QLocale &locale);
     void setSurfacePalette(SurfacePalette palette);
+    // The name a screen reader gives the card: title, day count and date as the card shows them.
+    QString accessibleText() const;
     QuickShareButton *shareButton() const { return m_share; }
     QuickPinButton *pinButton() const { return m_pin; }
     void finishAnimations() override;
@@ -67,6 +69,7 @@ public:
 
 protected:
     void paintLabel(QPainter &painter, const QRectF &face) override;
+    RingShape focusRingShape() const override;
     void resizeEvent(QResizeEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -74,6 +77,7 @@ protected:
 
 private:
     void placeButtons();
+    void updateAccessibility();
     void applyHoverLook();
     double hoverProgress() const;
 

@@ -1,6 +1,7 @@
 #include "QuorlinMac/moments/MomentHero.h"
 
 #include "Shared/art/ArtLibrary.h"
+#include "Shared/components/Accessibility.h"
 #include "Shared/art/ArtThemes.h"
 #include "Shared/art/SceneArt.h"
 #include "QuorlinMac/moments/DateText.h"
@@ -82,8 +83,10 @@ void MomentHero::applyShadow()
 
 void MomentHero::updateAccessibility()
 {
-    setAccessibleName(m_title);
-    setAccessibleDescription(SplitFlap::accessibleText(SplitFlap::count(m_moment, currentInstant(), m_calendar), m_locale));
+    // Called every second: a screen reader hears of a change only when the counter's text moves.
+    Accessibility::setName(this, m_title);
+    Accessibility::setDescription(
+        this, SplitFlap::accessibleText(SplitFlap::count(m_moment, currentInstant(), m_calendar), m_locale));
 }
 
 QDateTime MomentHero::currentInstant() const
@@ -159,6 +162,14 @@ void MomentHero::setCalendar(const CivilCalendar &calendar)
 void MomentHero::setLocale(const QLocale &locale)
 {
     m_locale = locale;
+    update();
+}
+
+void MomentHero::setRenderDate(const std::optional<QDateTime> &renderDate)
+{
+    m_options.renderDate = renderDate;
+    m_ticker->setLive(!renderDate);
+    updateAccessibility();
     update();
 }
 

@@ -57,9 +57,12 @@ public:
     void setStyle(const QString &style);
     void setCalendar(const CivilCalendar &calendar);
     void setLocale(const QLocale &locale);
+    // A fixed instant to count at; nothing counts live (ticking while visible).
+    void setRenderDate(const std::optional<QDateTime> &renderDate);
 
     const Moment &moment() const { return m_moment; }
     const Options &options() const { return m_options; }
+    const CivilCalendar &calendar() const { return m_calendar; }
     // The instant the face counts at: the render date, else now.
     QDateTime currentInstant() const;
     bool isTicking() const;
@@ -74,6 +77,7 @@ public:
 
 protected:
     void paintLabel(QPainter &painter, const QRectF &face) override;
+    RingShape focusRingShape() const override { return {faceRect(), m_options.compact ? 24.0 : 34.0}; }
 
 private:
     struct Layout

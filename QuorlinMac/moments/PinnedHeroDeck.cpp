@@ -1,5 +1,8 @@
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
 
+#include "Shared/components/Accessibility.h"
+#include "Shared/components/FocusKeys.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/components/FrostedCircleButton.h"
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
@@ -121,6 +124,9 @@ PinnedHeroDeck::PinnedHeroDeck(const QList<Moment> &moments, DesktopModel *model
     m_block->installEventFilter(this);
     m_block->setGraphicsEffect(MomentHero::makeShadow(m_block));
     column->addWidget(m_block);
+    Accessibility::setRole(m_block, QAccessible::Grouping);
+    FocusRing::track(m_block);
+    FocusKeys::setKey(m_block, QStringLiteral("deck"));
 
     const QString style = model ? model->settings().artwork : QStringLiteral("clay");
     MomentHero::Options options;
@@ -129,6 +135,7 @@ PinnedHeroDeck::PinnedHeroDeck(const QList<Moment> &moments, DesktopModel *model
     const Moment first = moments.value(0);
     m_hero = new MomentHero(first, model ? model->displayTitle(first) : first.title, style, palette, options, m_block);
     m_hero->setFocusPolicy(Qt::NoFocus);
+    m_hero->setFocusRingSource(m_block); // the block takes the keys; its face shows the focus
     m_hero->installEventFilter(this);
     connect(m_hero, &QAbstractButton::clicked, this, [this] {
         if (std::exchange(m_suppressClick, false))
@@ -233,6 +240,8 @@ void PinnedHeroDeck::rebuild()
         }
         connect(m_previous, &QAbstractButton::clicked, this, [this] { stepSelection(-1); });
         connect(m_next, &QAbstractButton::clicked, this, [this] { stepSelection(1); });
+        FocusKeys::setKey(m_previous, QStringLiteral("deck-previous"));
+        FocusKeys::setKey(m_next, QStringLiteral("deck-next"));
     }
     m_block->setFocusPolicy(several ? Qt::StrongFocus : Qt::NoFocus);
 
@@ -266,6 +275,7 @@ void PinnedHeroDeck::rebuild()
             auto *pill = new PinnedSwitcherPill(moment, m_model ? m_model->displayTitle(moment) : moment.title, style,
                                                 now, i == active, m_palette, callbacks, m_row);
             pill->setObjectName(moment.id);
+            pill->installEventFilter(this); // scrolled into view when it takes focus
             m_rowLayout->addWidget(pill);
             m_pills << pill;
         }
@@ -276,6 +286,7 @@ void PinnedHeroDeck::rebuild()
         } else {
             m_scroll = new QScrollArea(this);
             m_scroll->setFrameShape(QFrame::NoFrame);
+            m_scroll->setFocusPolicy(Qt::NoFocus); // the pills are the stops
             m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             m_scroll->setWidgetResizable(true);
@@ -308,6 +319,7 @@ void PinnedHeroDeck::refreshActive(bool animate)
     m_hero->setBadgeText(badgeText(count, index));
     m_hero->setLeadingArrowInset(count > 1);
     m_pin->setPinned(active->pinned);
+    updateKeyboardAccess(*active, badgeText(count, index));
     for (int i = 0; i < m_pills.size(); ++i)
         m_pills[i]->setSelected(i == index);
     if (changed && animate)
@@ -484,8 +496,24 @@ void PinnedHeroDeck::dragEnded(QPointF translation, double predictedEndWidth)
         stepSelection(step);
 }
 
+void PinnedHeroDeck::updateKeyboardAccess(const Moment &active, const QString &badge)
+{
+    const QString title = m_model ? m_model->displayTitle(active) : active.title;
+    Accessibility::setName(m_block, title);
+    Accessibility::setDescription(m_block, badge);
+    // The round buttons act on the shown moment; a card whose moment moves into the hero hands
+    // its focus to them.
+    FocusKeys::setKey(m_share, QStringLiteral("hero-share:") + active.id);
+    FocusKeys::setAlias(m_share, QStringLiteral("share:") + active.id);
+    FocusKeys::setKey(m_pin, QStringLiteral("hero-pin:") + active.id);
+    FocusKeys::setAlias(m_pin, QStringLiteral("pin:") + active.id);
+    FocusKeys::setKey(m_edit, QStringLiteral("hero-edit"));
+}
+
 bool PinnedHeroDeck::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn && m_scroll && m_pills.contains(qobject_cast<PinnedSwitcherPill *>(watched)))
+        m_scroll->ensureWidgetVisible(static_cast<QWidget *>(watched), 8, 0);
     if (watched == m_block) {
         switch (event->type()) {
         case QEvent::Resize: layoutBlock(); break;

@@ -102,6 +102,7 @@ private:
     void focus(const Moment &moment);
     void startTransition();
     void centreActivePill(bool animate);
+    void updateKeyboardAccess(const Moment &active, const QString &badge);
     bool reduceMotion() const;
 
     QList<Moment> m_moments;

@@ -2,6 +2,9 @@
 
 #include "Shared/art/ArtIcon.h"
 #include "Shared/art/ArtLibrary.h"
+#include "Shared/components/Accessibility.h"
+#include "Shared/components/FocusKeys.h"
+#include "Shared/components/FocusRing.h"
 #include "QuorlinMac/moments/DaysBadge.h"
 #include "QuorlinMac/moments/PaintKit.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
@@ -12,7 +15,9 @@
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
+#include <QAbstractButton>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,6 +38,22 @@ QFont dayFont() { return Typography::font(TextStyle::caption2, QFont::ExtraBold,
 
 bool reduceMotion() { return VisualEnvironment::instance().reduceMotion(); }
 
+// The unpin button as assistive technology sees it: the pill draws it and takes its clicks, this
+// stand-in only carries its name and its press action.
+class UnpinHandle : public QAbstractButton
+{
+public:
+    explicit UnpinHandle(QWidget *parent) : QAbstractButton(parent)
+    {
+        setObjectName(QStringLiteral("unpin"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
 } // namespace
 
 PinnedSwitcherPill::PinnedSwitcherPill(const Moment &moment, const QString &title, const QString &style,
@@ -41,11 +62,73 @@ PinnedSwitcherPill::PinnedSwitcherPill(const Moment &moment, const QString &titl
     : QWidget(parent), m_moment(moment), m_title(title), m_style(style), m_now(now), m_selected(isSelected),
       m_palette(palette), m_callbacks(std::move(callbacks)), m_locale(Localization::instance().locale())
 {
+    Accessibility::setRole(this, QAccessible::Button); // before anything names it
+    setupKeyboardAccess();
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&m_hover.animation(), &QVariantAnimation::valueChanged, this, [this] { update(); });
-    setAccessibleName(title);
+    updateAccessibility();
+}
+
+void PinnedSwitcherPill::setupKeyboardAccess()
+{
+    setFocusPolicy(Qt::StrongFocus);
+    FocusRing::track(this);
+    FocusKeys::setKey(this, QStringLiteral("pill:") + m_moment.id);
+    m_unpin = new UnpinHandle(this);
+    connect(m_unpin, &QAbstractButton::clicked, this, [this] { run(MomentAction::togglePin); });
+    connect(&Localization::instance(), &Localization::languageChanged, this, &PinnedSwitcherPill::updateAccessibility);
+}
+
+void PinnedSwitcherPill::updateAccessibility()
+{
+    Accessibility::setName(this, m_title + QStringLiteral(", ") + dayText());
+    Accessibility::setSelected(this, m_selected);
+    m_unpin->setAccessibleName(Text::key(u"Unpin Moment"));
+    m_unpin->setToolTip(Text::key(u"Unpin Moment"));
+    const QRectF unpin = unpinRect();
+    m_unpin->setVisible(!unpin.isEmpty());
+    if (!unpin.isEmpty())
+        m_unpin->setGeometry(unpin.toAlignedRect());
+}
+
+void PinnedSwitcherPill::activate()
+{
+    run(MomentAction::focusHero);
+}
+
+void PinnedSwitcherPill::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (plain ? event->key() : 0) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        activate();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        // Along the strip, without wrapping, as in a row of tabs.
+        if (!parentWidget())
+            break;
+        const QList<PinnedSwitcherPill *> pills =
+            parentWidget()->findChildren<PinnedSwitcherPill *>(QString(), Qt::FindDirectChildrenOnly);
+        const int index = int(pills.indexOf(this)) + (event->key() == Qt::Key_Left ? -1 : 1);
+        if (index >= 0 && index < pills.size())
+            pills.at(index)->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PinnedSwitcherPill::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateAccessibility();
 }
 
 PinnedSwitcherPill::Look PinnedSwitcherPill::look(const Moment &moment, bool selected, bool hovered,
@@ -81,6 +164,7 @@ void PinnedSwitcherPill::setSelected(bool selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
+    updateAccessibility();
     updateGeometry();
     update();
 }
@@ -89,6 +173,7 @@ void PinnedSwitcherPill::setHovered(bool hovered, bool animated)
 {
     if (!m_hover.set(hovered, animated, reduceMotion()))
         return;
+    updateAccessibility();
     updateGeometry();
     update();
 }
@@ -106,6 +191,7 @@ double PinnedSwitcherPill::hoverProgress() const
 void PinnedSwitcherPill::setCalendar(const CivilCalendar &calendar)
 {
     m_calendar = calendar;
+    updateAccessibility();
     updateGeometry();
     update();
 }
@@ -119,6 +205,7 @@ void PinnedSwitcherPill::setSurfacePalette(SurfacePalette palette)
 void PinnedSwitcherPill::setLocale(const QLocale &locale)
 {
     m_locale = locale;
+    updateAccessibility();
     updateGeometry();
     update();
 }
@@ -258,4 +345,6 @@ void PinnedSwitcherPill::paintEvent(QPaintEvent *)
         p.drawEllipse(u);
         SystemSymbols::paintGlyph(p, u.center(), 8.5, QStringLiteral("xmark"), l.unpinGlyph, QFont::Bold);
     }
+    p.resetTransform();
+    FocusRing::paint(p, this, c, c.height() / 2, m_palette);
 }

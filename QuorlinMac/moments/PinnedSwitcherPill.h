@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QWidget>
 
+class QAbstractButton;
+
 #include <functional>
 
 // One capsule of the pinned deck's switcher strip: small art icon, title and day count. A click
@@ -54,6 +56,8 @@ public:
     // Where the unpin button sits (empty while it is not shown).
     QRectF unpinRect() const;
     void run(MomentAction action);
+    // What a click on the body, Return or Space, and a screen reader's press do: select the moment.
+    Q_INVOKABLE void activate();
     void finishAnimations();
 
     QSize sizeHint() const override;
@@ -66,8 +70,12 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void setupKeyboardAccess();
+    void updateAccessibility();
     QRectF capsuleRect() const;
     double hoverProgress() const;
 
@@ -82,4 +90,5 @@ private:
     QLocale m_locale;
     bool m_pressed = false;
     HoverProgress m_hover;
+    QAbstractButton *m_unpin = nullptr;
 };

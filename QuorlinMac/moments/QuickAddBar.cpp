@@ -1,5 +1,7 @@
 #include "QuorlinMac/moments/QuickAddBar.h"
 
+#include "Shared/components/Accessibility.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/components/TactileCardButton.h"
 #include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMac/moments/PaintKit.h"
@@ -28,7 +30,7 @@ QFont entryFont() { return Typography::font(TextStyle::subheadline, std::nullopt
 QFont capsuleFont() { return Typography::font(TextStyle::caption, QFont::DemiBold, FontDesign::rounded); }
 QFont addFont() { return Typography::font(TextStyle::caption, QFont::Bold, FontDesign::rounded); }
 
-// A small button drawn by a function of its state.
+// A small capsule or round button drawn by a function of its state, with room for its focus ring.
 class PaintedButton : public TactileCardButton
 {
 public:
@@ -36,8 +38,8 @@ public:
                   QWidget *parent)
         : TactileCardButton(pressedScale, parent), m_size(size), m_paint(std::move(paint))
     {
-        setOverflowMargin(1);
-        setFocusPolicy(Qt::NoFocus);
+        setOverflowMargin(FocusRing::reach);
+        setFocusPolicy(Qt::StrongFocus);
     }
     void setFaceSize(QSize size)
     {
@@ -48,6 +50,7 @@ public:
 
 protected:
     void paintLabel(QPainter &p, const QRectF &face) override { m_paint(p, face, isEnabled()); }
+    RingShape focusRingShape() const override { return {faceRect(), faceRect().height() / 2}; }
 
 private:
     QSize m_size;
@@ -76,7 +79,7 @@ QuickAddBar::QuickAddBar(SurfacePalette palette, const QLocale &locale, std::opt
                 return;
             m_title = text;
             emit titleChanged(text);
-            refresh();
+            reparse();
         });
         // Return submits whatever the line holds; the page ignores a blank one.
         connect(m_field, &QLineEdit::returnPressed, this, [this] {
@@ -92,7 +95,6 @@ QuickAddBar::QuickAddBar(SurfacePalette palette, const QLocale &locale, std::opt
             SystemSymbols::paintGlyph(p, QPointF(face.left() + 10 + used + 5 + 4, face.center().y()), 8,
                                       QStringLiteral("chevron.down"), m_palette.muted(), QFont::Bold);
         }, this);
-        m_picker->setAccessibleName(Text::key(u"Moment date"));
         connect(m_picker, &QAbstractButton::clicked, this, [this] { openCalendar(); });
     }
 
@@ -106,8 +108,8 @@ QuickAddBar::QuickAddBar(SurfacePalette palette, const QLocale &locale, std::opt
                                   m_pinOnAdd ? QColor(Qt::white) : m_palette.muted(), QFont::Bold);
         p.restore();
     }, this);
-    m_pinToggle->setToolTip(Text::key(u"Pin on Add"));
-    m_pinToggle->setAccessibleName(Text::key(u"Pin on Add"));
+    // Checkable, so that assistive technology reads the choice as a checked state.
+    m_pinToggle->setCheckable(true);
     connect(m_pinToggle, &QAbstractButton::clicked, this, [this] { setPinOnAdd(!m_pinOnAdd); });
 
     m_add = new PaintedButton(0.94, QSize(40, 24), [this](QPainter &p, const QRectF &face, bool enabled) {
@@ -123,9 +125,22 @@ QuickAddBar::QuickAddBar(SurfacePalette palette, const QLocale &locale, std::opt
     connect(&Localization::instance(), &Localization::languageChanged, this, [this] {
         if (m_field)
             m_field->setPlaceholderText(Text::key(u"Quick add — e.g. Rome Trip 2027-05-01"));
+        updateTexts();
         refresh();
     });
-    refresh();
+    updateTexts();
+    reparse();
+}
+
+void QuickAddBar::updateTexts()
+{
+    if (m_field)
+        m_field->setAccessibleName(Text::key(u"Quick add — e.g. Rome Trip 2027-05-01"));
+    if (m_picker)
+        m_picker->setAccessibleName(Text::key(u"Moment date"));
+    m_pinToggle->setToolTip(Text::key(u"Pin on Add"));
+    m_pinToggle->setAccessibleName(Text::key(u"Pin on Add"));
+    m_add->setAccessibleName(Text::key(u"Add"));
 }
 
 QuickAddBar::Preview QuickAddBar::preview(const QString &text, const QDateTime &now, bool staticRender,
@@ -168,12 +183,15 @@ QuickAddBar::Border QuickAddBar::border(bool focused, bool hovered, SurfacePalet
 
 QDateTime QuickAddBar::now() const
 {
-    return m_renderDate.value_or(QDateTime::currentDateTimeUtc());
+    if (m_renderDate)
+        return *m_renderDate;
+    return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
 }
 
-QuickAddBar::Preview QuickAddBar::currentPreview() const
+void QuickAddBar::reparse()
 {
-    return preview(m_title, now(), bool(m_renderDate), m_calendar, m_parser);
+    m_preview = preview(m_title, now(), bool(m_renderDate), m_calendar, m_parser);
+    refresh();
 }
 
 void QuickAddBar::setTitle(const QString &title)
@@ -184,7 +202,7 @@ void QuickAddBar::setTitle(const QString &title)
     if (m_field && m_field->text() != title)
         m_field->setText(title);
     emit titleChanged(title);
-    refresh();
+    reparse();
 }
 
 void QuickAddBar::setDate(QDate date)
@@ -202,6 +220,7 @@ void QuickAddBar::setPinOnAdd(bool pin)
     if (pin == m_pinOnAdd)
         return;
     m_pinOnAdd = pin;
+    m_pinToggle->setChecked(pin);
     m_pinToggle->update();
     emit pinOnAddChanged(pin);
 }
@@ -209,13 +228,19 @@ void QuickAddBar::setPinOnAdd(bool pin)
 void QuickAddBar::setParser(Parser parser)
 {
     m_parser = std::move(parser);
-    refresh();
+    reparse();
+}
+
+void QuickAddBar::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+    reparse();
 }
 
 void QuickAddBar::setCalendar(const CivilCalendar &calendar)
 {
     m_calendar = calendar;
-    refresh();
+    reparse();
 }
 
 void QuickAddBar::setLocale(const QLocale &locale)
@@ -240,7 +265,7 @@ void QuickAddBar::setHovered(bool hovered)
 
 QString QuickAddBar::capsuleText() const
 {
-    const Preview p = currentPreview();
+    const Preview &p = m_preview;
     return p.shownDate ? DateText::abbreviated(*p.shownDate, m_locale) : QString();
 }
 
@@ -269,11 +294,13 @@ void QuickAddBar::openCalendar()
 
 void QuickAddBar::refresh()
 {
-    const Preview p = currentPreview();
+    const Preview &p = m_preview;
     m_add->setEnabled(p.hasText);
     if (m_picker)
         m_picker->setVisible(p.slot == DateSlot::picker);
     if (m_field) {
+        // The understood date is drawn, not a widget: the field tells it to a screen reader.
+        Accessibility::setDescription(m_field, p.slot == DateSlot::parsedCapsule ? capsuleText() : QString());
         QPalette pal = m_field->palette();
         pal.setColor(QPalette::Base, Qt::transparent);
         pal.setColor(QPalette::Text, m_palette.ink());
@@ -296,7 +323,7 @@ QSize QuickAddBar::minimumSizeHint() const
 
 QRectF QuickAddBar::capsuleRect() const
 {
-    const Preview p = currentPreview();
+    const Preview &p = m_preview;
     if (p.slot == DateSlot::picker || !p.shownDate)
         return {};
     const QFont font = capsuleFont();
@@ -330,8 +357,9 @@ void QuickAddBar::relayout()
         static_cast<PaintedButton *>(m_picker)->setFaceSize(
             QSize(int(std::ceil(10 + text + 5 + 8 + 10)), int(std::ceil(QFontMetricsF(font).height() + 10))));
         const QSize ps = m_picker->sizeHint();
-        m_picker->setGeometry(int(slotLeft) - 10 - ps.width(), (h - ps.height()) / 2, ps.width(), ps.height());
-        slotLeft = m_picker->geometry().left();
+        const int km = m_picker->overflowMargin();
+        m_picker->setGeometry(int(slotLeft) - 10 - ps.width() + km, (h - ps.height()) / 2, ps.width(), ps.height());
+        slotLeft = m_picker->geometry().left() + km;
     } else if (const QRectF c = capsuleRect(); !c.isEmpty()) {
         slotLeft = c.left();
     }
@@ -380,7 +408,7 @@ void QuickAddBar::paintEvent(QPaintEvent *)
     const Border b = border(m_focused, m_hovered, m_palette);
     PaintKit::innerBorder(p, r, 14, b.color, b.width);
 
-    const Preview pv = currentPreview();
+    const Preview &pv = m_preview;
     SystemSymbols::paintGlyph(p, QPointF(12 + 9, r.center().y()), 14, pv.symbol, m_palette.onAccentSoft(),
                               QFont::DemiBold);
 

@@ -18,12 +18,14 @@ class TactileCardButton;
 // The one-line entry of the moments page. While the user types it shows what the quick-add parser
 // understood (sparkles and a capsule with the next date); when no date is understood a date picker
 // supplies one. It never adds a moment itself: Return and "Add" call the page's submit routine, which
-// reads the bar's text, date and pin choice.
+// reads the bar's text, date and pin choice and the line as parsed at its last edit (so what is
+// added is what the capsule showed; the line is parsed once per edit, never while painting).
 class QuickAddBar : public QWidget
 {
     Q_OBJECT
 public:
     using Parser = std::function<std::optional<Moment>(const QString &, const QDateTime &, const CivilCalendar &)>;
+    using Clock = std::function<QDateTime()>;
 
     QuickAddBar(SurfacePalette palette, const QLocale &locale, std::optional<QDateTime> renderDate,
                 std::function<void()> onSubmit, QWidget *parent = nullptr);
@@ -59,11 +61,14 @@ public:
     bool pinOnAdd() const { return m_pinOnAdd; }
     void setPinOnAdd(bool pin);
     void setParser(Parser parser);
+    // The instant lines are read at (the system clock unless set).
+    void setClock(Clock clock);
     void setCalendar(const CivilCalendar &calendar);
     void setLocale(const QLocale &locale);
     void setSurfacePalette(SurfacePalette palette);
 
-    Preview currentPreview() const;
+    // The line as parsed at its last edit.
+    const Preview &currentPreview() const { return m_preview; }
     bool isFocused() const { return m_focused; }
     bool isHovered() const { return m_hovered; }
     void setHovered(bool hovered);
@@ -94,7 +99,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void reparse();
     void refresh();
+    void updateTexts();
     void relayout();
     QRectF capsuleRect() const;
     QDateTime now() const;
@@ -104,7 +111,9 @@ private:
     std::optional<QDateTime> m_renderDate;
     std::function<void()> m_onSubmit;
     Parser m_parser;
+    Clock m_clock;
     CivilCalendar m_calendar = CivilCalendar::system();
+    Preview m_preview;
 
     QString m_title;
     QDate m_date;

@@ -1,5 +1,6 @@
 #include "QuorlinMac/moments/ShortcutTile.h"
 
+#include "Shared/components/FocusKeys.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/text/Typography.h"
@@ -26,10 +27,12 @@ ShortcutTile::ShortcutTile(Destination destination, SurfacePalette palette, std:
             m_action();
     });
     connect(&Localization::instance(), &Localization::languageChanged, this, [this] {
+        setAccessibleName(Text::key(Destinations::title(m_destination)));
         updateGeometry();
         update();
     });
     setAccessibleName(Text::key(Destinations::title(destination)));
+    FocusKeys::setKey(this, QStringLiteral("shortcut:") + Destinations::rawValue(destination));
 }
 
 QString ShortcutTile::symbol(Destination destination)

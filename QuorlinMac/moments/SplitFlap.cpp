@@ -1,5 +1,6 @@
 #include "QuorlinMac/moments/SplitFlap.h"
 
+#include "Shared/components/Accessibility.h"
 #include "QuorlinMac/moments/SecondTicker.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -223,5 +224,5 @@ QString SplitFlap::accessibleText(const Count &c, const QLocale &locale)
 
 void SplitFlap::updateAccessibility()
 {
-    setAccessibleName(accessibleText(currentCount(), Localization::instance().locale()));
+    Accessibility::setName(this, accessibleText(currentCount(), Localization::instance().locale()));
 }

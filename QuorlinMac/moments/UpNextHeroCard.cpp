@@ -1,5 +1,6 @@
 #include "QuorlinMac/moments/UpNextHeroCard.h"
 
+#include "Shared/components/FocusKeys.h"
 #include "Shared/components/FrostedCircleButton.h"
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
@@ -39,6 +40,12 @@ UpNextHeroCard::UpNextHeroCard(const Moment &moment, const QString &title, const
     connect(m_pin, &QAbstractButton::clicked, this, [this] { run(MomentAction::togglePin); });
     connect(m_edit, &QAbstractButton::clicked, this, [this] { run(MomentAction::edit); });
     setFixedHeight(MomentHero::normalHeight);
+    FocusKeys::setKey(m_hero, QStringLiteral("hero"));
+    FocusKeys::setKey(m_share, QStringLiteral("hero-share:") + moment.id);
+    FocusKeys::setAlias(m_share, QStringLiteral("share:") + moment.id);
+    FocusKeys::setKey(m_pin, QStringLiteral("hero-pin:") + moment.id);
+    FocusKeys::setAlias(m_pin, QStringLiteral("pin:") + moment.id);
+    FocusKeys::setKey(m_edit, QStringLiteral("hero-edit"));
 }
 
 void UpNextHeroCard::run(MomentAction action)

@@ -7,25 +7,35 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-namespace {
-constexpr double padH = 15;
-constexpr double padV = 8;
-constexpr double gap = 5;
+CapsuleButton::CapsuleButton(QString titleKey, QString symbol, QWidget *parent)
+    : CapsuleButton(std::move(titleKey), std::move(symbol), Metrics(), parent)
+{
 }
 
-CapsuleButton::CapsuleButton(QString titleKey, QString symbol, QWidget *parent)
-    : TactileCardButton(0.96, parent), m_titleKey(std::move(titleKey)), m_symbol(std::move(symbol))
+CapsuleButton::CapsuleButton(QString titleKey, QString symbol, Metrics metrics, QWidget *parent)
+    : TactileCardButton(metrics.pressedScale, parent), m_titleKey(std::move(titleKey)), m_symbol(std::move(symbol)),
+      m_metrics(metrics)
 {
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    const auto retitle = [this] {
-        setText(Text::key(m_titleKey));
-        setAccessibleName(text());
-        updateGeometry();
-        update();
-    };
-    connect(&Localization::instance(), &Localization::languageChanged, this, retitle);
+    connect(&Localization::instance(), &Localization::languageChanged, this, &CapsuleButton::retitle);
     retitle();
+}
+
+void CapsuleButton::setTitleKey(const QString &titleKey)
+{
+    if (titleKey == m_titleKey)
+        return;
+    m_titleKey = titleKey;
+    retitle();
+}
+
+void CapsuleButton::retitle()
+{
+    setText(Text::key(m_titleKey));
+    setAccessibleName(text());
+    updateGeometry();
+    update();
 }
 
 void CapsuleButton::setPalette(SurfacePalette palette)
@@ -36,29 +46,34 @@ void CapsuleButton::setPalette(SurfacePalette palette)
 
 QFont CapsuleButton::labelFont() const
 {
-    return Typography::font(TextStyle::subheadline, QFont::Bold, FontDesign::rounded);
+    return Typography::font(m_metrics.style, m_metrics.weight, m_metrics.design);
 }
 
 QSize CapsuleButton::sizeHint() const
 {
     const QFontMetricsF metrics(labelFont());
     const double symbol = SystemSymbols::boxSide(labelFont().pixelSize());
-    return QSize(int(std::ceil(2 * padH + symbol + gap + metrics.horizontalAdvance(text()))),
-                 int(std::ceil(2 * padV + std::max(symbol, metrics.height()))));
+    const Metrics &m = m_metrics;
+    return QSize(int(std::ceil(2 * m.padH + symbol + m.gap + metrics.horizontalAdvance(text()))),
+                 int(std::ceil(2 * m.padV + std::max(symbol, metrics.height()))));
 }
 
 void CapsuleButton::paintLabel(QPainter &painter, const QRectF &face)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_palette.accentSoft());
-    painter.drawRoundedRect(face, face.height() / 2, face.height() / 2);
+    const Metrics &m = m_metrics;
+    if (m.filled) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_palette.accentSoft());
+        painter.drawRoundedRect(face, face.height() / 2, face.height() / 2);
+    }
+    const QColor ink = m.filled ? m_palette.onAccentSoft() : m_palette.ink();
     const QFont font = labelFont();
     const double symbol = SystemSymbols::boxSide(font.pixelSize());
-    const QRectF inner = face.adjusted(padH, padV, -padH, -padV);
+    const QRectF inner = face.adjusted(m.padH, m.padV, -m.padH, -m.padV);
     SystemSymbols::paint(painter, QRectF(inner.left(), inner.center().y() - symbol / 2, symbol, symbol), m_symbol,
-                         m_palette.onAccentSoft(), QFont::Bold);
+                         ink, QFont::Bold);
     painter.setFont(font);
-    painter.setPen(m_palette.onAccentSoft());
-    painter.drawText(inner.adjusted(symbol + gap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+    painter.setPen(ink);
+    painter.drawText(inner.adjusted(symbol + m.gap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
 }

@@ -1,6 +1,7 @@
 #include "QuorlinMac/window/DesktopSidebar.h"
 
 #include "Shared/art/ArtImage.h"
+#include "Shared/components/HeadingLabel.h"
 #include "Shared/motion/Motion.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -9,6 +10,7 @@
 #include "QuorlinMac/window/SidebarRow.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -58,9 +60,8 @@ DesktopSidebar::DesktopSidebar(DesktopModel &model, bool scrolls, QWidget *paren
     auto *mascot = new ArtImage(QStringLiteral("mascot-clay"));
     mascot->setFixedSize(36, 36);
     header->addWidget(mascot);
-    m_title = new QLabel;
+    m_title = new HeadingLabel;
     m_title->setFont(Typography::system(19, QFont::Black, FontDesign::rounded));
-    m_title->setAccessibleDescription(QStringLiteral("heading"));
     header->addWidget(m_title);
     header->addStretch(1);
     stack->addLayout(header);
@@ -93,6 +94,7 @@ DesktopSidebar::DesktopSidebar(DesktopModel &model, bool scrolls, QWidget *paren
     if (scrolls) {
         auto *scroll = new QScrollArea;
         scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setFocusPolicy(Qt::NoFocus); // the rows are the stops, not their scroller
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->viewport()->setAutoFillBackground(false);
@@ -206,7 +208,35 @@ bool DesktopSidebar::eventFilter(QObject *watched, QEvent *event)
     // Rows move when the column is laid out; the pill follows them.
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
         m_column->update();
+    if (event->type() == QEvent::KeyPress && moveFocus(watched, static_cast<QKeyEvent *>(event)))
+        return true;
     return QWidget::eventFilter(watched, event);
+}
+
+bool DesktopSidebar::moveFocus(QObject *row, QKeyEvent *event)
+{
+    // Up and Down walk the rows as in a list, Home and End jump to its ends; Return or Space on
+    // a row then opens its page.
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const auto at = std::find(m_rows.begin(), m_rows.end(), row);
+    if (at == m_rows.end())
+        return false;
+    const int index = int(at - m_rows.begin());
+    int target = index;
+    switch (event->key()) {
+    case Qt::Key_Up: target = std::max(0, index - 1); break;
+    case Qt::Key_Down: target = std::min(int(m_rows.size()) - 1, index + 1); break;
+    case Qt::Key_Home: target = 0; break;
+    case Qt::Key_End: target = int(m_rows.size()) - 1; break;
+    default: return false;
+    }
+    SidebarRow *next = m_rows[size_t(target)];
+    next->setFocus(Qt::TabFocusReason);
+    if (auto *scroll = qobject_cast<QScrollArea *>(m_column->parentWidget() ? m_column->parentWidget()->parentWidget()
+                                                                             : nullptr))
+        scroll->ensureWidgetVisible(next);
+    return true;
 }
 
 void DesktopSidebar::paintEvent(QPaintEvent *)

@@ -8,6 +8,7 @@
 #include <array>
 
 class DesktopModel;
+class QKeyEvent;
 class QLabel;
 class QScrollArea;
 class SidebarRow;
@@ -35,6 +36,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool moveFocus(QObject *row, QKeyEvent *event);
     void refresh();
     void updateTexts();
     void moveSelection(bool animated);

@@ -2,11 +2,14 @@
 #include "QuorlinMac/window/DesktopWidgetMenu.h"
 
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/Accessibility.h"
+#include "Shared/components/KeyboardAccess.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/tokens/VisualEnvironment.h"
 #include "QuorlinMac/window/DesktopSidebar.h"
-#include "QuorlinMac/window/MomentEditorDialog.h"
+#include "QuorlinMac/editor/MomentEditor.h"
+#include "QuorlinMac/window/FocusOrder.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/PlaceholderPage.h"
 #include "QuorlinMac/window/ShareMomentDialog.h"
@@ -22,6 +25,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -43,6 +47,8 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
     : QMainWindow(parent), m_model(model)
 {
     setObjectName(QStringLiteral("main"));
+    Accessibility::install();
+    KeyboardAccess::install();
     setMinimumSize(960, 640);
     resize(1120, 770);
 
@@ -144,6 +150,8 @@ void MainWindow::buildToolBar()
     m_toolNew = m_toolBar->addAction(QString(), this,
                                      [this] { m_model.edit(StageRules::newMoment(m_model.now())); });
     m_toolNew->setObjectName(QStringLiteral("toolbarNewMoment"));
+    // Tool buttons take no focus by default; this one is the first stop of the window.
+    m_toolBar->widgetForAction(m_toolNew)->setFocusPolicy(Qt::TabFocus);
     auto *spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_toolBar->addWidget(spacer);
@@ -176,9 +184,15 @@ void MainWindow::updateTexts()
     m_settingsAction->setText(Text::key(u"Settings…"));
     m_quitAction->setText(Text::key(u"Quit Quorlin"));
     m_toolNew->setText(Text::key(u"New Moment"));
-    m_toolNew->setToolTip(Text::key(u"New Moment (⌘N)"));
+    m_toolNew->setToolTip(
+        Text::format(u"New Moment (%@)", m_newAction->shortcut().toString(QKeySequence::NativeText)));
     m_toolNew->setIcon(symbolIcon(QStringLiteral("plus"), VisualEnvironment::instance().palette().ink()));
     m_search->setPlaceholderText(Text::key(u"Search moments"));
+    m_search->setAccessibleName(Text::key(u"Search moments"));
+    m_searchIcon->setText(Text::key(u"Search Moments"));
+    // The line edit's own clear button is named after its action.
+    if (auto *clear = m_search->findChild<QAction *>(QStringLiteral("_q_qlineeditclearaction")))
+        clear->setText(Text::key(u"Clear Search"));
     m_searchIcon->setIcon(symbolIcon(QStringLiteral("magnifyingglass"), VisualEnvironment::instance().palette().muted()));
     syncSearchField();
 }
@@ -221,7 +235,7 @@ void MainWindow::presentEditor()
 {
     const auto &draft = m_model.draft();
     if (m_editor && (!draft || draft->id != m_editorDraftId)) {
-        MomentEditorDialog *old = m_editor;
+        MomentEditor *old = m_editor;
         old->disconnect(this);
         old->close();
         old->deleteLater();
@@ -230,15 +244,27 @@ void MainWindow::presentEditor()
     if (!draft || m_editor)
         return;
     m_editorDraftId = draft->id;
-    auto *editor = new MomentEditorDialog(draft->value, m_model, this);
+    auto *editor = new MomentEditor(draft->value, m_model, std::nullopt, this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->setWindowModality(Qt::WindowModal);
     connect(editor, &QDialog::finished, this, [this, id = draft->id] {
         if (m_model.draft() && m_model.draft()->id == id)
             m_model.setDraft(std::nullopt);
     });
+    connect(editor, &MomentEditor::shareRequested, this, &MainWindow::presentEditorShare);
     m_editor = editor;
     editor->open();
+}
+
+void MainWindow::presentEditorShare(const Moment &prepared)
+{
+    if (!m_editor || m_editorShare)
+        return;
+    auto *sheet = new ShareMomentDialog(prepared, m_model, m_editor);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    m_editorShare = sheet;
+    sheet->open();
 }
 
 void MainWindow::presentShare()
@@ -302,6 +328,17 @@ void MainWindow::openUrl(const QUrl &url)
 {
     m_model.handle(url);
     emit urlOpened(url);
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    // Reading order: the toolbar, the page, then the sidebar.
+    QWidget *target = FocusOrder::next({m_toolBar, m_detail, m_sidebar}, focusWidget(), next);
+    if (!target)
+        return QMainWindow::focusNextPrevChild(next);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    FocusOrder::reveal(target);
+    return true;
 }
 
 void MainWindow::newMomentCommand()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorlinMacState/Destination.h"
-#include "QuorlinMac/window/MomentEditorDialog.h"
+#include "QuorlinMac/editor/MomentEditor.h"
 #include "QuorlinMac/window/ShareMomentDialog.h"
 
 #include <QMainWindow>
@@ -50,13 +50,18 @@ public:
     QAction *searchAction() const { return m_searchAction; }
     // The application menu where the tray's panel and the settings stay reachable.
     QMenu *applicationMenu() const { return m_appMenu; }
-    MomentEditorDialog *editorSheet() const { return m_editor; }
+    MomentEditor *editorSheet() const { return m_editor; }
+    // The share sheet opened from the editor, over it.
+    QDialog *editorShareSheet() const { return m_editorShare; }
     ShareMomentDialog *shareSheet() const { return m_share; }
     QMessageBox *errorAlert() const { return m_alert; }
 
     static constexpr int sidebarMinWidth = 214;
     static constexpr int sidebarIdealWidth = 244;
     static constexpr int sidebarMaxWidth = 286;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
 
 signals:
     void urlOpened(const QUrl &url);
@@ -71,6 +76,8 @@ private:
     void updateTexts();
     void presentEditor();
     void presentShare();
+    // The one road from the editor's "Share…" to a share sheet over the editor.
+    void presentEditorShare(const Moment &prepared);
     void presentError();
 
     DesktopModel &m_model;
@@ -91,7 +98,8 @@ private:
     QAction *m_panelAction = nullptr;
     QAction *m_settingsAction = nullptr;
     QAction *m_quitAction = nullptr;
-    QPointer<MomentEditorDialog> m_editor;
+    QPointer<MomentEditor> m_editor;
+    QPointer<QDialog> m_editorShare;
     QString m_editorDraftId;
     QPointer<ShareMomentDialog> m_share;
     QString m_shareId;

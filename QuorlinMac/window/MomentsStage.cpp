@@ -2,6 +2,8 @@
 
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
 #include "QuorlinMac/moments/QuickAddBar.h"
+#include "Shared/components/FocusKeys.h"
+#include "Shared/components/HeadingLabel.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -11,6 +13,7 @@
 #include "QuorlinMac/window/CapsuleButton.h"
 #include "QuorlinMac/window/StageToast.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -103,9 +106,11 @@ QWidget *symbolHeadline(const QString &symbol, const QString &text, const QFont 
     return row;
 }
 
-QLabel *symbolLabel(const QString &text, const QFont &font, const QColor &color)
+QLabel *symbolLabel(const QString &text, const QFont &font, const QColor &color, QLabel *label = nullptr)
 {
-    auto *label = new QLabel(text);
+    if (!label)
+        label = new QLabel;
+    label->setText(text);
     label->setFont(font);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
@@ -127,10 +132,9 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
     m_column->setSpacing(still ? 11 : 16);
 
     auto *header = new QHBoxLayout;
-    m_title = new QLabel;
+    m_title = new HeadingLabel;
     m_title->setObjectName(QStringLiteral("stageTitle"));
     m_title->setFont(Typography::system(32, QFont::Black, FontDesign::rounded));
-    m_title->setAccessibleDescription(QStringLiteral("heading"));
     header->addWidget(m_title, 0, Qt::AlignBottom);
     header->addStretch(1);
     m_newButton = new CapsuleButton(QStringLiteral("New Moment"), QStringLiteral("plus"));
@@ -142,6 +146,7 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
     m_quickAdd = new QuickAddBar(palette, languageLocale(model), renderDate, [this] { submitQuickAdd(); });
     m_quickAdd->setObjectName(QStringLiteral("quickAddBar"));
     m_quickAdd->setCalendar(model.calendar());
+    m_quickAdd->setClock([this] { return m_model.now(); });
     m_quickAdd->setDate(model.calendar().date(model.now()));
     m_column->addWidget(m_quickAdd);
     m_column->addStretch(1);
@@ -154,6 +159,7 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
         m_scroll = new QScrollArea;
         m_scroll->setObjectName(QStringLiteral("stageScroll"));
         m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setFocusPolicy(Qt::NoFocus); // its content holds the stops
         m_scroll->setWidgetResizable(true);
         m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scroll->viewport()->setAutoFillBackground(false);
@@ -232,6 +238,11 @@ void MomentsStage::updateChrome()
 void MomentsStage::rebuild()
 {
     m_refreshPending = false;
+    // Focus on a control of the rebuilt part is parked while its widgets are replaced (hiding them
+    // would hand it to whatever comes next) and given back to the same control afterwards.
+    const std::optional<FocusKeys::Memo> focus = m_dynamic ? FocusKeys::remember(m_dynamic) : std::nullopt;
+    if (focus)
+        QApplication::focusWidget()->clearFocus();
     updateChrome();
     const SurfacePalette palette = VisualEnvironment::instance().palette();
     m_shownDay = m_model.calendar().date(now());
@@ -309,7 +320,24 @@ void MomentsStage::rebuild()
     m_dynamic = dynamic;
     // A still render draws every card; the live page starts with a screenful and grows on scroll.
     buildMoreCards(m_renderDate ? int(m_grid.size()) : built);
+    if (focus)
+        restoreFocus(*focus);
     update();
+}
+
+void MomentsStage::restoreFocus(const FocusKeys::Memo &memo)
+{
+    if (!isVisible())
+        return;
+    m_dynamic->show(); // at once: a hidden widget cannot take focus
+    if (!FocusKeys::restore(m_dynamic, memo))
+        m_newButton->setFocus(memo.byPointer ? Qt::MouseFocusReason : Qt::OtherFocusReason);
+    // Once laid out, the control is scrolled into view: a pinned card's replacement sits at the top.
+    QTimer::singleShot(0, this, [this] {
+        QWidget *focused = QApplication::focusWidget();
+        if (m_scroll && focused && m_content->isAncestorOf(focused))
+            m_scroll->ensureWidgetVisible(focused);
+    });
 }
 
 void MomentsStage::buildMoreCards(int upTo)
@@ -340,11 +368,10 @@ QWidget *MomentsStage::buildSectionHeader(const StageRules::Layout &layout)
     auto *box = new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(8);
-    auto *title = symbolLabel(Text::key(layout.sectionTitle),
-                              Typography::system(20, QFont::Bold, FontDesign::rounded), palette.ink());
+    auto *title = symbolLabel(Text::key(layout.sectionTitle), Typography::system(20, QFont::Bold, FontDesign::rounded),
+                              palette.ink(), new HeadingLabel);
     title->setObjectName(QStringLiteral("sectionTitle"));
     title->setWordWrap(false);
-    title->setAccessibleDescription(QStringLiteral("heading"));
     box->addWidget(title, 0, Qt::AlignBottom);
     auto *count = new CountCapsule(QLocale::system().toString(layout.grid.size()), palette);
     count->setObjectName(QStringLiteral("sectionCount"));
@@ -434,7 +461,7 @@ void MomentsStage::submitQuickAdd()
     const bool pin = m_quickAdd->pinOnAdd() || m_model.destination() == Destination::pinned;
     const QDateTime picked = m_model.calendar().startOfDay(m_quickAdd->date());
     const std::optional<Moment> moment =
-        StageRules::quickAddMoment(text, picked, pin, m_model.now(), m_model.calendar());
+        StageRules::quickAddMoment(text, m_quickAdd->currentPreview().parsed, picked, pin);
     if (!moment)
         return;
     m_model.upsert(*moment);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorlinMacCore/model/Moment.h"
+#include "Shared/components/FocusKeys.h"
 #include "QuorlinMac/window/StageParts.h"
 #include "QuorlinMac/window/StageRules.h"
 
@@ -65,6 +66,7 @@ private:
     void updateMargins();
     void buildMoreCards(int upTo);
     void revealHighlighted();
+    void restoreFocus(const FocusKeys::Memo &memo);
     MomentActions actionsFor(const Moment &moment);
     QWidget *buildEmptyState(const StageRules::Layout &layout);
     QWidget *buildSectionHeader(const StageRules::Layout &layout);

@@ -1,5 +1,6 @@
 #include "QuorlinMac/window/SidebarRow.h"
 
+#include "Shared/components/Accessibility.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/text/Typography.h"
@@ -23,16 +24,20 @@ SidebarRow::SidebarRow(Destination destination, QWidget *parent)
     : TactileCardButton(0.98, parent), m_destination(destination)
 {
     setObjectName(QStringLiteral("sidebar-") + Destinations::rawValue(destination));
-    setFocusPolicy(Qt::NoFocus);
+    // Focusable so that the pages can be reached from the keyboard; the sidebar moves focus
+    // between the rows with the arrow keys.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(&m_hover.animation(), &QVariantAnimation::valueChanged, this, [this] { update(); });
     connect(&Localization::instance(), &Localization::languageChanged, this, [this] {
         setAccessibleName(Text::key(Destinations::title(m_destination)));
+        Accessibility::setDescription(this, badgeText());
         updateGeometry();
         update();
     });
     setAccessibleName(Text::key(Destinations::title(destination)));
+    Accessibility::setSelected(this, false);
 }
 
 void SidebarRow::setState(bool selected, std::optional<int> count, SurfacePalette palette)
@@ -42,7 +47,8 @@ void SidebarRow::setState(bool selected, std::optional<int> count, SurfacePalett
     m_selected = selected;
     m_count = count;
     m_palette = palette;
-    setAccessibleDescription(selected ? QStringLiteral("selected") : QString());
+    Accessibility::setSelected(this, selected);
+    Accessibility::setDescription(this, badgeText()); // the count badge, read after the title
     update();
 }
 

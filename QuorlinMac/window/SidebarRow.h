@@ -35,6 +35,7 @@ public:
 
 protected:
     void paintLabel(QPainter &painter, const QRectF &face) override;
+    RingShape focusRingShape() const override { return {faceRect(), cornerRadius}; }
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 

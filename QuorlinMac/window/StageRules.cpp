@@ -1,12 +1,11 @@
 #include "QuorlinMac/window/StageRules.h"
 
 #include "QuorlinMacCore/model/MomentOrdering.h"
+#include "QuorlinMacCore/model/NewMomentId.h"
 #include "QuorlinMacCore/model/QuickAddParser.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/SurfacePalette.h"
-
-#include <QUuid>
 
 namespace StageRules {
 
@@ -109,7 +108,7 @@ QString pageTitle(Destination destination)
 Moment newMoment(const QDateTime &now)
 {
     Moment moment;
-    moment.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    moment.id = newMomentId();
     moment.date = now;
     moment.type = EventType::custom;
     moment.direction = Direction::countdown;
@@ -119,13 +118,13 @@ Moment newMoment(const QDateTime &now)
     return moment;
 }
 
-std::optional<Moment> quickAddMoment(const QString &text, const QDateTime &fallbackDate, bool pin,
-                                     const QDateTime &now, const CivilCalendar &calendar)
+std::optional<Moment> quickAddMoment(const QString &text, const std::optional<Moment> &parsed,
+                                     const QDateTime &fallbackDate, bool pin)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    std::optional<Moment> moment = QuickAdd::parse(trimmed, now, calendar);
+    std::optional<Moment> moment = parsed;
     if (!moment) {
         moment = newMoment(fallbackDate);
         moment->title = trimmed;
@@ -133,6 +132,15 @@ std::optional<Moment> quickAddMoment(const QString &text, const QDateTime &fallb
     if (pin)
         moment->pinned = true;
     return moment;
+}
+
+std::optional<Moment> quickAddMoment(const QString &text, const QDateTime &fallbackDate, bool pin,
+                                     const QDateTime &now, const CivilCalendar &calendar)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return quickAddMoment(trimmed, QuickAdd::parse(trimmed, now, calendar), fallbackDate, pin);
 }
 
 Moment shareCopy(const Moment &moment, const CivilCalendar &calendar)

@@ -39,8 +39,12 @@ QString pageTitle(Destination destination);
 // A blank all-day countdown of the custom type dated `now`, with a fresh id.
 Moment newMoment(const QDateTime &now);
 
-// What a quick-add line becomes: the parsed moment, or an all-day custom countdown titled with
-// the trimmed text on `fallbackDate`; pinned when `pin` is set. Nothing for a blank line.
+// What a quick-add line becomes: `parsed` (the line as the bar parsed it), or an all-day custom
+// countdown titled with the trimmed text on `fallbackDate`; pinned when `pin` is set. Nothing for a
+// blank line.
+std::optional<Moment> quickAddMoment(const QString &text, const std::optional<Moment> &parsed,
+                                     const QDateTime &fallbackDate, bool pin);
+// The same for a line without a preview: parsed here, once, at `now` in `calendar`.
 std::optional<Moment> quickAddMoment(const QString &text, const QDateTime &fallbackDate, bool pin,
                                      const QDateTime &now, const CivilCalendar &calendar);
 

@@ -1,5 +1,6 @@
 #include "QuorlinMac/window/StageToast.h"
 
+#include "Shared/components/Accessibility.h"
 #include "Shared/motion/Motion.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
@@ -18,6 +19,8 @@ constexpr int shadowRoom = 14;
 StageToast::StageToast(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("toast"));
+    // A screen reader speaks each new confirmation as an alert.
+    Accessibility::setRole(this, QAccessible::AlertMessage);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     m_presence.setStartValue(0.0);
@@ -48,6 +51,7 @@ QSize StageToast::sizeHint() const
 
 void StageToast::setMessage(const QString &message, bool animated)
 {
+    const bool changed = message != m_message;
     m_message = message;
     if (!message.isEmpty())
         m_shown = message;
@@ -68,6 +72,8 @@ void StageToast::setMessage(const QString &message, bool animated)
     }
     place();
     update();
+    if (changed)
+        Accessibility::announce(this, message); // once shown: an alert from a hidden widget is not read
 }
 
 void StageToast::finishAnimations()

@@ -3,7 +3,7 @@
 #include "QuorlinMacCore/catalogs/CatalogLocale.h"
 #include "QuorlinMacCore/catalogs/CatalogResources.h"
 #include "QuorlinMacCore/common/JsonReader.h"
-#include "QuorlinMacCore/model/WireDates.h"
+#include "QuorlinMacCore/model/MomentWireDate.h"
 
 #include <QJsonArray>
 #include <QSet>

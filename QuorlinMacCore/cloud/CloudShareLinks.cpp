@@ -3,9 +3,10 @@
 #include "QuorlinBuildSettings.h"
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacCore/model/MomentShareCodec.h"
+#include "QuorlinMacCore/model/MomentWireDate.h"
 #include "QuorlinMacCore/model/NewMomentId.h"
-#include "QuorlinMacCore/model/ShareCodec.h"
-#include "QuorlinMacCore/model/WireDates.h"
+#include "QuorlinMacCore/model/ShareCodecError.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
 
 #include <QTimeZone>
@@ -17,6 +18,25 @@ namespace {
 using namespace CloudApi;
 
 QString shareDomain() { return QString::fromUtf8(BuildSettings::shareDomain).toLower(); }
+
+// The codec's refusal reaches the client's callers as invalidShare, like every other bad link.
+Moment decodeToken(const QString &token)
+{
+    try {
+        return MomentShareCodec::decode(token, QTimeZone::systemTimeZone());
+    } catch (const ShareCodecError &) {
+        throw CloudSyncError::invalidShare();
+    }
+}
+
+QString encodeToken(const Moment &moment)
+{
+    try {
+        return MomentShareCodec::encode(moment, QTimeZone::systemTimeZone());
+    } catch (const ShareCodecError &) {
+        throw CloudSyncError::invalidShare();
+    }
+}
 
 bool isChinese(const QString &locale)
 {
@@ -58,7 +78,7 @@ QCoro::Task<QUrl> createShortLinkImpl(CloudSyncClient self, Moment moment, QStri
 {
     const QString st = bgStyle == u"island" ? QStringLiteral("island") : QStringLiteral("clay");
     const QString art = ThemeRegistry::theme(moment.resolvedThemeId()).art;
-    const QString payload = MomentShareCodec::encode(moment, QTimeZone::systemTimeZone());
+    const QString payload = encodeToken(moment);
     const EventLinkRequest request{moment.id, payload, LinkLook{art, st},
                                    isChinese(locale) ? QStringLiteral("zh-Hans") : QStringLiteral("en")};
     const QJsonObject body = request.toJson();
@@ -97,7 +117,7 @@ QCoro::Task<Moment> importImpl(CloudSyncClient self, QUrl url, QString locale)
                 throw CloudSyncError::invalidShare();
             token = query.queryItemValue(QStringLiteral("p"), QUrl::FullyDecoded);
         }
-        co_return MomentShareCodec::decode(token, QTimeZone::systemTimeZone());
+        co_return decodeToken(token);
     }
     if (!shortLink)
         throw CloudSyncError::invalidShare();
@@ -112,7 +132,7 @@ QCoro::Task<Moment> importImpl(CloudSyncClient self, QUrl url, QString locale)
     if (reply.kind == u"event") {
         if (!reply.payload)
             throw CloudSyncError::invalidShare();
-        co_return MomentShareCodec::decode(*reply.payload, QTimeZone::systemTimeZone());
+        co_return decodeToken(*reply.payload);
     }
     if (reply.kind == u"holiday" && reply.holiday)
         co_return holidayMoment(*reply.holiday, locale);
@@ -122,7 +142,7 @@ QCoro::Task<Moment> importImpl(CloudSyncClient self, QUrl url, QString locale)
 
 QUrl CloudSyncClient::offlineLink(const Moment &moment, const QString &bgStyle)
 {
-    const QString token = MomentShareCodec::encode(moment, QTimeZone::systemTimeZone());
+    const QString token = encodeToken(moment);
     const QString suffix = bgStyle == u"island" ? QStringLiteral("&st=island") : QString();
     const QUrl url(QStringLiteral("https://") + shareDomain() + QStringLiteral("/c#") + token + suffix, QUrl::StrictMode);
     if (!url.isValid())

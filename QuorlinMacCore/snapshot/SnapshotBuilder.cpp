@@ -6,7 +6,7 @@
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacCore/model/Moment.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
-#include "QuorlinMacCore/model/WireDates.h"
+#include "QuorlinMacCore/model/MomentWireDate.h"
 #include "QuorlinMacCore/model/ZoneNames.h"
 #include "QuorlinMacCore/snapshot/DateLabelFormatter.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"

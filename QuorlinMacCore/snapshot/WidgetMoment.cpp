@@ -1,10 +1,10 @@
 #include "QuorlinMacCore/snapshot/WidgetMoment.h"
 
-#include "QuorlinMacCore/common/JsonReader.h"
 #include "QuorlinMacCore/common/CompactJsonWriter.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacCore/model/CivilDay.h"
-#include "QuorlinMacCore/model/WireDates.h"
+#include "QuorlinMacCore/model/MomentWireDate.h"
 
 void WidgetOccurrence::write(CompactJsonWriter &out) const
 {

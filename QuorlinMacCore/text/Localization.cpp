@@ -1,38 +1,50 @@
 #include "QuorlinMacCore/text/Localization.h"
 
-#include "QuorlinMacCore/text/StringTable.h"
-
-#include <QHash>
+#include <QCoreApplication>
 #include <QRegularExpression>
-
-namespace {
-
-struct Forms
-{
-    QString english;
-    QString chinese;
-};
-
-const QHash<QString, Forms> &table()
-{
-    static const QHash<QString, Forms> forms = [] {
-        QHash<QString, Forms> out;
-        for (const StringTable::Row &row : StringTable::rows()) {
-            const QString key = QString::fromUtf16(row.key);
-            out.insert(key, {row.english ? QString::fromUtf16(row.english) : key,
-                             QString::fromUtf16(row.simplifiedChinese)});
-        }
-        return out;
-    }();
-    return forms;
-}
-
-} // namespace
 
 Localization &Localization::instance()
 {
     static Localization *localization = new Localization;
     return *localization;
+}
+
+Localization::Localization()
+{
+    // Both are compiled into the library (qt_add_translations); a missing one is a build fault.
+    const bool loaded = m_english.load(QStringLiteral(":/i18n/quorlin_en.qm"))
+                        && m_chinese.load(QStringLiteral(":/i18n/quorlin_zh_CN.qm"));
+    if (!loaded)
+        qWarning("Localization: the compiled interface texts are missing from the resources");
+}
+
+namespace {
+
+// The application may be created after the language was chosen; install the translator then.
+void installInterfaceTranslator()
+{
+    Localization::instance().installTranslator();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installInterfaceTranslator)
+
+void Localization::installTranslator()
+{
+    QTranslator *wanted = &translator(language());
+    if (wanted == m_installed || !QCoreApplication::instance())
+        return;
+    // Installing sends QEvent::LanguageChange to the application, which passes it to every widget.
+    if (m_installed)
+        QCoreApplication::removeTranslator(m_installed);
+    QCoreApplication::installTranslator(wanted);
+    m_installed = wanted;
+}
+
+QTranslator &Localization::translator(InterfaceLanguage language)
+{
+    return language == InterfaceLanguage::simplifiedChinese ? m_chinese : m_english;
 }
 
 void Localization::setLanguageSetting(const QString &setting)
@@ -51,8 +63,10 @@ void Localization::setSystemLocale(std::optional<QLocale> locale)
 
 void Localization::changeIfNeeded(InterfaceLanguage before)
 {
-    if (language() != before)
-        emit languageChanged();
+    if (language() == before)
+        return;
+    installTranslator();
+    emit languageChanged();
 }
 
 QLocale Localization::locale() const
@@ -83,10 +97,8 @@ QString Localization::bundleName(const QLocale &locale)
 
 QString Localization::lookup(QStringView key, InterfaceLanguage language)
 {
-    const auto found = table().constFind(key.toString());
-    if (found == table().constEnd())
-        return key.toString();
-    return language == InterfaceLanguage::simplifiedChinese ? found->chinese : found->english;
+    const QString translated = instance().translator(language).translate(context, key.toUtf8().constData());
+    return translated.isEmpty() ? key.toString() : translated;
 }
 
 QString Localization::fill(const QString &pattern, const QStringList &arguments)

@@ -5,14 +5,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <QTranslator>
+
 #include <concepts>
 #include <optional>
 
 enum class InterfaceLanguage { english, simplifiedChinese };
 
 // Resolves localisation keys in the interface language chosen by the language setting
-// ("english", "simplifiedChinese", anything else follows the system). Keys are the English texts
-// unless the string table gives an English form of its own (for example "type.birthday").
+// ("english", "simplifiedChinese", anything else follows the system), through Qt's translations
+// (QuorlinMacCore/text/quorlin_*.ts, context "Quorlin"). Keys are the English texts unless
+// quorlin_en.ts gives an English form of its own (for example "type.birthday"). The translator of
+// the chosen language is installed in the application, so a change of language also reaches every
+// widget as a QEvent::LanguageChange.
 class Localization : public QObject
 {
     Q_OBJECT
@@ -38,6 +43,11 @@ public:
     static InterfaceLanguage languageOf(const QLocale &locale);
     // The key in that language; a key missing from the table is returned unchanged.
     static QString lookup(QStringView key, InterfaceLanguage language);
+    // The translation context of every interface text.
+    static constexpr const char *context = "Quorlin";
+
+    // Puts the chosen language's translator into the application (when it starts and on each change).
+    void installTranslator();
     // Fills "%@" (text) and "%lld" / "%d" (integer) placeholders in order; "%1$@" and "%2$lld"
     // pick an argument by position so translations may reorder them.
     static QString fill(const QString &pattern, const QStringList &arguments);
@@ -46,15 +56,20 @@ signals:
     void languageChanged();
 
 private:
-    Localization() = default;
+    Localization();
     void changeIfNeeded(InterfaceLanguage before);
+    QTranslator &translator(InterfaceLanguage language);
+
+    QTranslator m_english;
+    QTranslator m_chinese;
+    QTranslator *m_installed = nullptr;
 
     QString m_setting = QStringLiteral("system");
     std::optional<QLocale> m_systemLocale;
 };
 
-// Short forms used by every view. Keys are written as u"…" literals at the call so the string-table
-// test can find them in the sources.
+// Short forms used by every view. Keys are written as u"…" literals at the call so that
+// tst_localization and tools/texts.py find them in the sources.
 namespace Text {
 
 inline QString key(QStringView key) { return Localization::instance().text(key); }

@@ -62,6 +62,7 @@ public:
 protected:
     void setHoverScaleTarget(double scale) { m_hoverScale = scale; }
     void paintLabel(QPainter &painter, const QRectF &face) override;
+    RingShape focusRingShape() const override { return {circleRect(), m_diameter / 2}; }
     bool hitButton(const QPoint &pos) const override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;

@@ -1,9 +1,13 @@
 #include "Shared/components/TactileCardButton.h"
 
+#include "Shared/components/Accessibility.h"
+#include "Shared/components/FocusRing.h"
+#include "Shared/components/KeyboardAccess.h"
 #include "Shared/motion/Motion.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QGraphicsEffect>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -67,6 +71,8 @@ private:
 TactileCardButton::TactileCardButton(double pressedScale, QWidget *parent)
     : QAbstractButton(parent), m_pressedScale(pressedScale)
 {
+    Accessibility::install();
+    FocusRing::track(this);
     m_press.setStartValue(0.0);
     m_press.setEndValue(0.0);
     connect(&m_press, &QVariantAnimation::valueChanged, this, &TactileCardButton::refresh);
@@ -180,10 +186,44 @@ void TactileCardButton::paintLabel(QPainter &, const QRectF &)
 {
 }
 
+TactileCardButton::RingShape TactileCardButton::focusRingShape() const
+{
+    return {faceRect(), 12};
+}
+
+void TactileCardButton::setFocusRingSource(QWidget *source)
+{
+    m_ringSource = source;
+    update();
+}
+
+bool TactileCardButton::showsFocusRing() const
+{
+    return FocusRing::shows(this) || (m_ringSource && FocusRing::shows(m_ringSource));
+}
+
+void TactileCardButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!KeyboardAccess::clickOnReturn(this, event))
+        QAbstractButton::keyPressEvent(event);
+}
+
 void TactileCardButton::paintEvent(QPaintEvent *)
 {
-    if (m_label)
-        return; // the label draws itself through its effect
+    // The ring lies around the face, unscaled, in the margin where there is one.
+    const auto paintRing = [this](QPainter &p) {
+        if (!showsFocusRing())
+            return;
+        const RingShape shape = focusRingShape();
+        p.resetTransform();
+        p.setClipping(false);
+        FocusRing::paint(p, shape.rect, shape.radius, VisualEnvironment::instance().palette(), QRectF(rect()));
+    };
+    if (m_label) {
+        QPainter painter(this); // the label draws itself through its effect, over the ring's inner part
+        paintRing(painter);
+        return;
+    }
     const double scale = currentScale();
     const double brightness = currentBrightness();
     const QPointF centre = QRectF(rect()).center();
@@ -199,6 +239,7 @@ void TactileCardButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (brightness == 0) {
         paintFace(painter);
+        paintRing(painter);
         return;
     }
     const qreal dpr = devicePixelRatioF();
@@ -212,4 +253,5 @@ void TactileCardButton::paintEvent(QPaintEvent *)
     }
     applyBrightness(layer, brightness);
     painter.drawImage(QPointF(0, 0), layer);
+    paintRing(painter);
 }

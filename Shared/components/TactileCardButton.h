@@ -9,7 +9,8 @@ class QGraphicsEffect;
 // A button whose face shrinks to `pressedScale` about its centre and darkens slightly while it is
 // pressed (no scaling with reduce motion), animated on press changes. The face is either drawn by
 // a subclass (paintLabel) or a label widget: a live child, scaled through a graphics effect, that
-// leaves the pointer to the button.
+// leaves the pointer to the button. Keyboard focus shows a ring around the face; Return and Enter
+// click it as Space does.
 class TactileCardButton : public QAbstractButton
 {
     Q_OBJECT
@@ -37,6 +38,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Another widget whose focus this face shows (a focusable container the face covers).
+    void setFocusRingSource(QWidget *source);
+    bool showsFocusRing() const;
+
 protected:
     // The face rectangle is the widget minus the overflow margin.
     void setOverflowMargin(int margin);
@@ -45,8 +50,17 @@ protected:
     // Draws the face in unscaled coordinates (buttons without a label widget).
     virtual void paintLabel(QPainter &painter, const QRectF &face);
 
+    // The outline the focus ring follows: a rounded rectangle and its corner radius.
+    struct RingShape
+    {
+        QRectF rect;
+        double radius = 0;
+    };
+    virtual RingShape focusRingShape() const;
+
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
     static bool reduceMotion();
 
@@ -58,6 +72,7 @@ private:
     int m_margin = 0;
     QPointer<QWidget> m_label;
     QPointer<QGraphicsEffect> m_effect;
+    QPointer<QWidget> m_ringSource;
     QVariantAnimation m_press;
 };
 

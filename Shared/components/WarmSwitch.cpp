@@ -1,5 +1,8 @@
 #include "Shared/components/WarmSwitch.h"
 
+#include "Shared/components/Accessibility.h"
+#include "Shared/components/FocusRing.h"
+#include "Shared/components/KeyboardAccess.h"
 #include "Shared/components/Shadow.h"
 #include "Shared/motion/Motion.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -11,8 +14,10 @@
 
 WarmSwitch::WarmSwitch(QWidget *parent) : QAbstractButton(parent)
 {
+    Accessibility::install();
+    FocusRing::track(this);
     setCheckable(true);
-    setFixedSize(trackSize);
+    setFixedSize(sizeHint());
     setCursor(Qt::PointingHandCursor);
     m_knob.setStartValue(0.0);
     m_knob.setEndValue(0.0);
@@ -60,6 +65,12 @@ bool WarmSwitch::hitButton(const QPoint &pos) const
     return capsule.contains(QPointF(pos));
 }
 
+void WarmSwitch::keyPressEvent(QKeyEvent *event)
+{
+    if (!KeyboardAccess::clickOnReturn(this, event))
+        QAbstractButton::keyPressEvent(event);
+}
+
 void WarmSwitch::paintEvent(QPaintEvent *)
 {
     const SurfacePalette palette = VisualEnvironment::instance().palette();
@@ -75,4 +86,5 @@ void WarmSwitch::paintEvent(QPaintEvent *)
     Shadow::paintCircle(p, knob.center(), knobDiameter / 2, QColor(0, 0, 0, int(0.16 * 255)), 2, QPointF(0, 1));
     p.setBrush(Qt::white);
     p.drawEllipse(knob);
+    FocusRing::paint(p, this, track, track.height() / 2, palette);
 }

@@ -4,7 +4,7 @@
 #include <QVariantAnimation>
 
 // The switch of WarmSwitchToggle: a 40 x 22 capsule whose white knob slides to the trailing end
-// when on. Accessibility name "On" / "Off".
+// when on. Accessibility name "On" / "Off". Its focus ring runs along the track's inner edge.
 class WarmSwitch : public QAbstractButton
 {
     Q_OBJECT
@@ -24,6 +24,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
 
 private:

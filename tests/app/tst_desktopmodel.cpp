@@ -464,5 +464,5 @@ private:
     std::shared_ptr<InMemorySecretStore> m_secrets;
 };
 
-QTEST_MAIN(TestDesktopModel)
+QTEST_GUILESS_MAIN(TestDesktopModel)
 #include "tst_desktopmodel.moc"

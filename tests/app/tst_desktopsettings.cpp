@@ -122,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDesktopSettings)
+QTEST_GUILESS_MAIN(TestDesktopSettings)
 #include "tst_desktopsettings.moc"

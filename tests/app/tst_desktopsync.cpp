@@ -258,5 +258,5 @@ private:
     std::shared_ptr<InMemorySecretStore> m_secrets;
 };
 
-QTEST_MAIN(TestDesktopSync)
+QTEST_GUILESS_MAIN(TestDesktopSync)
 #include "tst_desktopsync.moc"

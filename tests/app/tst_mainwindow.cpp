@@ -7,7 +7,8 @@
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/DesktopSidebar.h"
 #include "QuorlinMac/window/MainWindow.h"
-#include "QuorlinMac/window/MomentEditorDialog.h"
+#include "QuorlinMac/editor/MomentEditor.h"
+#include "QuorlinMac/editor/TitleModeCard.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/PlaceholderPage.h"
 #include "QuorlinMac/window/SidebarRow.h"
@@ -261,7 +262,7 @@ private slots:
         model.setDestination(Destination::holidays);
         QAction *button = window.toolBar()->findChild<QAction *>(QStringLiteral("toolbarNewMoment"));
         QVERIFY(button);
-        QCOMPARE(button->toolTip(), QStringLiteral("New Moment (⌘N)"));
+        QCOMPARE(button->toolTip(), QStringLiteral("New Moment (Ctrl+N)"));
         button->trigger();
         QVERIFY(model.draft());
         const Moment &blank = model.draft()->value;
@@ -299,9 +300,8 @@ private slots:
         window.show();
         model.edit(AppTestModel::moment(QStringLiteral("fresh"), QString(), inDays(10)));
         QTRY_VERIFY(window.editorSheet());
-        window.editorSheet()->titleField()->setText(QStringLiteral("Dentist"));
+        QTest::keyClicks(window.editorSheet()->titleCard()->titleField(), QStringLiteral("Dentist"));
         window.editorSheet()->save();
-        window.editorSheet()->accept();
         QTRY_VERIFY(!model.draft());
         const auto stored = std::find_if(model.moments().begin(), model.moments().end(),
                                          [](const Moment &m) { return m.id == QLatin1String("fresh"); });

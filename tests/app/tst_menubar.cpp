@@ -80,7 +80,11 @@ private slots:
         m_app->model->upsert(AppTestModel::moment(QStringLiteral("t"), QStringLiteral("Trip"), now.addDays(5)));
         QCOMPARE(extra.trayIcon()->toolTip(), QStringLiteral("Trip · 5d"));
         // The picture carries the count itself: two counts draw differently.
-        QVERIFY(MenuBarExtra::trayImage(QStringLiteral("5"), 22, 1) != MenuBarExtra::trayImage(QStringLiteral("12"), 22, 1));
+        MenuLabel five;
+        five.days = 5;
+        MenuLabel twelve;
+        twelve.days = 12;
+        QVERIFY(MenuBarExtra::trayImage(five, 22, 1) != MenuBarExtra::trayImage(twelve, 22, 1));
     }
 
     void popoverQuickAddNeverPins()

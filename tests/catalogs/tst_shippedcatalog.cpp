@@ -201,7 +201,9 @@ private slots:
         for (auto country = byCountry.begin(); country != byCountry.end(); ++country) {
             for (int year = firstYear; year <= lastYear; ++year) {
                 const QList<Row> rows = rowsOf(holidays, country.key(), year);
-                const bool anyHoliday = std::any_of(rows.begin(), rows.end(), [](const Row &r) { return r.flag == 1; });
+                // Under martial law Ukraine's holidays are working days: marked, never off.
+                const int wanted = country.key() == QLatin1String("UA") ? 0 : 1;
+                const bool anyHoliday = std::any_of(rows.begin(), rows.end(), [&](const Row &r) { return r.flag == wanted; });
                 QVERIFY2(anyHoliday, qPrintable(QStringLiteral("%1 %2 has no public holiday").arg(country.key()).arg(year)));
             }
         }
@@ -321,7 +323,7 @@ private slots:
         QTest::newRow("us memorial") << "US" << "memorial-day";
         QTest::newRow("ca truth") << "CA" << "truth-reconciliation";
         QTest::newRow("ca remembrance") << "CA" << "remembrance-day";
-        QTest::newRow("kr memorial") << "KR" << "memorial-day";
+        QTest::newRow("kr memorial") << "KR" << "hyeonchungil";
         QTest::newRow("hr remembrance") << "HR" << "remembrance-day";
         QTest::newRow("si remembrance") << "SI" << "remembrance-day";
         QTest::newRow("ar truth") << "AR" << "truth-justice";

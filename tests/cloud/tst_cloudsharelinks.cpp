@@ -1,10 +1,10 @@
-#include "tests/support/AwaitTask.h"
-#include "tests/support/FakeCloud.h"
 #include "QuorlinBuildSettings.h"
 #include "QuorlinMacCore/cloud/CloudSyncClient.h"
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/model/Moment.h"
-#include "QuorlinMacCore/model/ShareCodec.h"
+#include "QuorlinMacCore/model/MomentShareCodec.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/FakeCloud.h"
 
 #include <QJsonDocument>
 #include <QTimeZone>

@@ -2,7 +2,7 @@
 #include "QuorlinMacCore/model/CivilDay.h"
 #include "QuorlinMacCore/model/Moment.h"
 #include "QuorlinMacCore/model/WallTime.h"
-#include "QuorlinMacCore/model/WireDates.h"
+#include "QuorlinMacCore/model/MomentWireDate.h"
 
 #include <QtTest>
 

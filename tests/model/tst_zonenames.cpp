@@ -1,11 +1,11 @@
-#include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/cloud/sync/MomentRecord.h"
 #include "QuorlinMacCore/datetools/TimeZoneTools.h"
 #include "QuorlinMacCore/datetools/ToolInputs.h"
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacCore/model/Moment.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
-#include "QuorlinMacCore/model/ShareCodec.h"
+#include "QuorlinMacCore/model/MomentShareCodec.h"
+#include "QuorlinMacCore/model/ShareCodecError.h"
 #include "QuorlinMacCore/model/ZoneNames.h"
 #include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
 
@@ -181,7 +181,7 @@ private slots:
 
         // Share link: a "tz" that names no known zone refuses the link.
         QVERIFY(MomentShareCodec::decode(shareToken(QStringLiteral("Asia/Tokyo")), QTimeZone::utc()).date.isValid());
-        QVERIFY_THROWS_EXCEPTION(CloudSyncError, MomentShareCodec::decode(shareToken(name), QTimeZone::utc()));
+        QVERIFY_THROWS_EXCEPTION(ShareCodecError, MomentShareCodec::decode(shareToken(name), QTimeZone::utc()));
         // Sharing a moment: its zone is ignored, the sender's zone places it.
         const QJsonObject sent = QJsonDocument::fromJson(*MomentShareCodec::base64URLData(
                                      MomentShareCodec::encode(timedCountdown(name), berlin().timeZone()))).object();

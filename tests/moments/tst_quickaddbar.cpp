@@ -2,11 +2,14 @@
 
 #include "Shared/components/TactileCardButton.h"
 #include "QuorlinMac/moments/QuickAddBar.h"
+#include "QuorlinMac/window/StageRules.h"
+#include "QuorlinMacCore/model/QuickAddParser.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/tokens/Color.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace MomentFixtures;
@@ -25,6 +28,8 @@ private slots:
     void previewUsesTheGivenParser();
     void border();
     void submit();
+    void lineParsedOncePerEdit();
+    void submittedMoment();
     void pinToggleAndDate();
     void staticRender();
 };
@@ -151,6 +156,69 @@ void TestQuickAddBar::submit()
     // Focus shows the focused border.
     bar.textField()->setFocus();
     QTRY_VERIFY(bar.isFocused());
+}
+
+void TestQuickAddBar::lineParsedOncePerEdit()
+{
+    int parses = 0;
+    std::optional<Moment> submitted;
+    QuickAddBar *live = nullptr;
+    QuickAddBar bar({}, QLocale(QStringLiteral("en")), std::nullopt, [&] { submitted = live->currentPreview().parsed; });
+    live = &bar;
+    bar.setCalendar(berlin());
+    bar.setClock([] { return renderDate(); });
+    bar.setParser([&](const QString &text, const QDateTime &now, const CivilCalendar &calendar) {
+        ++parses;
+        return QuickAdd::parse(text, now, calendar);
+    });
+    bar.resize(640, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+
+    parses = 0;
+    const QString line = QStringLiteral("Rome Trip 2027-05-01");
+    QTest::keyClicks(bar.textField(), line);
+    QCOMPARE(parses, int(line.size())); // one parse per keystroke
+    QVERIFY(bar.currentPreview().parsed);
+    const QString id = bar.currentPreview().parsed->id;
+    // Painting, layout and the capsule read the stored result.
+    QVERIFY(!bar.grab().isNull());
+    QCOMPARE(bar.capsuleText(), QStringLiteral("May 1, 2027"));
+    QCOMPARE(parses, int(line.size()));
+
+    // Submitting hands over that same result: nothing is parsed again.
+    QTest::keyClick(bar.textField(), Qt::Key_Return);
+    QCOMPARE(parses, int(line.size()));
+    QVERIFY(submitted);
+    QCOMPARE(submitted->id, id);
+    QCOMPARE(submitted->title, QStringLiteral("Rome Trip"));
+}
+
+void TestQuickAddBar::submittedMoment()
+{
+    const QDateTime picked = berlin().startOfDay(QDate(2027, 2, 3));
+    QVERIFY(!StageRules::quickAddMoment(QStringLiteral("  "), std::nullopt, picked, false));
+
+    const Moment parsed = allDay("parsed", QStringLiteral("Rome Trip"), QDate(2027, 5, 1));
+    const std::optional<Moment> taken = StageRules::quickAddMoment(QStringLiteral("Rome Trip 2027-05-01"), parsed, picked, true);
+    QVERIFY(taken);
+    QCOMPARE(taken->id, QStringLiteral("parsed"));
+    QCOMPARE(taken->date, parsed.date);
+    QVERIFY(taken->pinned);
+
+    // No date understood: a custom all-day countdown on the picked day, with a fresh upper-case id.
+    const std::optional<Moment> plain = StageRules::quickAddMoment(QStringLiteral(" Picnic "), std::nullopt, picked, false);
+    QVERIFY(plain);
+    QCOMPARE(plain->title, QStringLiteral("Picnic"));
+    QCOMPARE(plain->date, picked);
+    QVERIFY(plain->allDay);
+    QVERIFY(!plain->pinned);
+    QCOMPARE(plain->type, EventType::custom);
+    QCOMPARE(plain->direction, Direction::countdown);
+    static const QRegularExpression upperUuid(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}$"));
+    QVERIFY2(upperUuid.match(plain->id).hasMatch(), qPrintable(plain->id));
+    QVERIFY(StageRules::newMoment(picked).id != plain->id);
 }
 
 void TestQuickAddBar::pinToggleAndDate()

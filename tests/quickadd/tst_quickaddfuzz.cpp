@@ -1,11 +1,11 @@
 // Random and mutated input for the quick-add parser and the share codec: no crash, no stray
 // exception, and every result well formed. The seed is fixed so a failure reproduces.
-#include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacCore/model/IcuRegex.h"
+#include "QuorlinMacCore/model/MomentShareCodec.h"
 #include "QuorlinMacCore/model/QuickAddParser.h"
 #include "QuorlinMacCore/model/Recurrence.h"
-#include "QuorlinMacCore/model/ShareCodec.h"
+#include "QuorlinMacCore/model/ShareCodecError.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -288,8 +288,7 @@ void TestQuickAddFuzz::codecSurvivesRandomTokens()
         std::optional<Moment> moment;
         try {
             moment = MomentShareCodec::decode(token, QTimeZone("America/Chicago"));
-        } catch (const CloudSyncError &error) {
-            QCOMPARE(error.kind(), CloudSyncError::Kind::invalidShare);
+        } catch (const ShareCodecError &) {
             continue;
         } catch (const std::exception &error) {
             QFAIL(qPrintable(QStringLiteral("unexpected exception for %1: %2").arg(token, QString::fromUtf8(error.what()))));

@@ -1,4 +1,4 @@
-#include "QuorlinMacCore/model/ShareCardOptions.h"
+#include "QuorlinMacCore/model/ShareCardConfig.h"
 
 #include <QJsonDocument>
 #include <QTest>

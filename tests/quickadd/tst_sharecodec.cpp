@@ -1,6 +1,6 @@
-#include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/model/CivilCalendar.h"
-#include "QuorlinMacCore/model/ShareCodec.h"
+#include "QuorlinMacCore/model/MomentShareCodec.h"
+#include "QuorlinMacCore/model/ShareCodecError.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -25,8 +25,8 @@ bool rejected(const QString &token, std::optional<Moment> *decoded = nullptr)
         if (decoded)
             *decoded = moment;
         return false;
-    } catch (const CloudSyncError &error) {
-        return error.kind() == CloudSyncError::Kind::invalidShare;
+    } catch (const ShareCodecError &) {
+        return true;
     }
 }
 
@@ -225,8 +225,7 @@ void TestShareCodec::encodeRefuses()
     try {
         MomentShareCodec::encode(moment, QTimeZone("Europe/Paris"));
         QFAIL("encoded a moment that cannot be shared");
-    } catch (const CloudSyncError &error) {
-        QCOMPARE(error.kind(), CloudSyncError::Kind::invalidShare);
+    } catch (const ShareCodecError &) {
     }
 }
 

@@ -1,4 +1,4 @@
-#include "QuorlinMacCore/model/WireDates.h"
+#include "QuorlinMacCore/model/MomentWireDate.h"
 
 #include <QTest>
 

@@ -1,19 +1,24 @@
 #include "QuorlinMacCore/text/Localization.h"
-#include "QuorlinMacCore/text/StringTable.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QXmlStreamReader>
 
 class TestLocalization : public QObject
 {
     Q_OBJECT
 private slots:
     void everyKeyHasBothForms();
+    void englishFormsBelongToKnownKeys();
     void everyKeyUsedInTheSourcesIsInTheTable();
+    void compiledTablesMatchTheirSources();
+    void languageChangeReachesTheApplication();
     void bundleName_data();
     void bundleName();
     void settingChoosesLanguage_data();
@@ -24,6 +29,60 @@ private slots:
 };
 
 namespace {
+
+struct TsMessage
+{
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "unfinished", "vanished", … or empty when finished
+};
+
+QList<TsMessage> readTs(const QString &name)
+{
+    QFile file(QStringLiteral(QUORLIN_SOURCE_DIR "/QuorlinMacCore/text/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    QList<TsMessage> out;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            out << TsMessage{context, {}, {}, {}};
+        } else if (xml.name() == u"source" && !out.isEmpty()) {
+            out.last().source = xml.readElementText();
+        } else if (xml.name() == u"translation" && !out.isEmpty()) {
+            out.last().type = xml.attributes().value(QStringLiteral("type")).toString();
+            out.last().translation = xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        qFatal("%s: %s", qPrintable(name), qPrintable(xml.errorString()));
+    return out;
+}
+
+const QList<TsMessage> &chineseTable()
+{
+    static const QList<TsMessage> table = readTs(QStringLiteral("quorlin_zh_CN.ts"));
+    return table;
+}
+
+// English forms of keys that are not English texts; lupdate may list other keys without one.
+const QHash<QString, QString> &englishForms()
+{
+    static const QHash<QString, QString> forms = [] {
+        QHash<QString, QString> out;
+        for (const TsMessage &m : readTs(QStringLiteral("quorlin_en.ts")))
+            if (!m.translation.isEmpty() && m.type.isEmpty())
+                out.insert(m.source, m.translation);
+        return out;
+    }();
+    return forms;
+}
 
 QStringList placeholders(const QString &text)
 {
@@ -39,30 +98,41 @@ QStringList placeholders(const QString &text)
 
 void TestLocalization::everyKeyHasBothForms()
 {
+    QVERIFY(chineseTable().size() > 100);
     QSet<QString> seen;
-    for (const StringTable::Row &row : StringTable::rows()) {
-        const QString key = QString::fromUtf16(row.key);
-        const QString english = row.english ? QString::fromUtf16(row.english) : key;
-        const QString chinese = row.simplifiedChinese ? QString::fromUtf16(row.simplifiedChinese) : QString();
-        QVERIFY2(!seen.contains(key), qPrintable("duplicate key: " + key));
-        seen.insert(key);
-        QVERIFY2(!chinese.trimmed().isEmpty(), qPrintable("no Simplified Chinese form: " + key));
-        QVERIFY2(!english.trimmed().isEmpty(), qPrintable("no English form: " + key));
-        QVERIFY2(placeholders(chinese) == placeholders(english),
-                 qPrintable("placeholders differ between languages: " + key));
+    for (const TsMessage &m : chineseTable()) {
+        const QString english = englishForms().value(m.source, m.source);
+        QVERIFY2(m.context == QLatin1String(Localization::context),
+                 qPrintable("outside the one context: " + m.context + " / " + m.source));
+        QVERIFY2(!seen.contains(m.source), qPrintable("duplicate key: " + m.source));
+        seen.insert(m.source);
+        QVERIFY2(m.type.isEmpty() && !m.translation.trimmed().isEmpty(),
+                 qPrintable("no Simplified Chinese form: " + m.source));
+        QVERIFY2(!english.trimmed().isEmpty(), qPrintable("no English form: " + m.source));
+        QVERIFY2(placeholders(m.translation) == placeholders(english),
+                 qPrintable("placeholders differ between languages: " + m.source));
     }
+}
+
+void TestLocalization::englishFormsBelongToKnownKeys()
+{
+    QSet<QString> known;
+    for (const TsMessage &m : chineseTable())
+        known.insert(m.source);
+    for (auto it = englishForms().cbegin(); it != englishForms().cend(); ++it)
+        QVERIFY2(known.contains(it.key()), qPrintable("English form of an unknown key: " + it.key()));
+    QCOMPARE(englishForms().value(QStringLiteral("type.newcar")), QStringLiteral("New Car"));
 }
 
 void TestLocalization::everyKeyUsedInTheSourcesIsInTheTable()
 {
     QSet<QString> known;
-    for (const StringTable::Row &row : StringTable::rows())
-        known.insert(QString::fromUtf16(row.key));
+    for (const TsMessage &m : chineseTable())
+        known.insert(m.source);
 
     static const QRegularExpression use(
         QStringLiteral("Text::(?:key|format)\\(\\s*u\"((?:[^\"\\\\]|\\\\.)*)\""));
     QStringList missing;
-    int uses = 0;
     for (const char *folder : {"QuorlinMacCore", "QuorlinMacState", "Shared", "QuorlinMac", "QuorlinMacWidgets"}) {
         QDirIterator it(QStringLiteral(QUORLIN_SOURCE_DIR "/") + QLatin1String(folder),
                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
@@ -73,20 +143,63 @@ void TestLocalization::everyKeyUsedInTheSourcesIsInTheTable()
             const QString source = QString::fromUtf8(file.readAll());
             for (auto m = use.globalMatch(source); m.hasNext();) {
                 const QString key = m.next().captured(1);
-                ++uses;
                 if (!known.contains(key))
                     missing << key + " (" + it.fileName() + ")";
             }
         }
     }
-    QVERIFY2(missing.isEmpty(), qPrintable("keys without a string-table row: " + missing.join(", ")));
-    Q_UNUSED(uses);
+    QVERIFY2(missing.isEmpty(),
+             qPrintable("keys without a row in quorlin_zh_CN.ts (add them with tools/texts.py add): "
+                        + missing.join(", ")));
     // The scan must recognise both call forms.
     const QString sample = QStringLiteral("Text::key(u\"Pin to Top\"); Text::format( u\"Added “%@”\", t);");
     QStringList found;
     for (auto m = use.globalMatch(sample); m.hasNext();)
         found << m.next().captured(1);
     QCOMPARE(found, (QStringList{"Pin to Top", "Added “%@”"}));
+}
+
+// The build compiles the .ts files into the library; a stale or missing compiled table shows here.
+void TestLocalization::compiledTablesMatchTheirSources()
+{
+    for (const TsMessage &m : chineseTable()) {
+        if (!m.type.isEmpty())
+            continue; // unfinished: reported by everyKeyHasBothForms
+        QCOMPARE(Localization::lookup(m.source, InterfaceLanguage::simplifiedChinese), m.translation);
+        QCOMPARE(Localization::lookup(m.source, InterfaceLanguage::english),
+                 englishForms().value(m.source, m.source));
+    }
+}
+
+void TestLocalization::languageChangeReachesTheApplication()
+{
+    struct LanguageChanges : QObject
+    {
+        int seen = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            seen += event->type() == QEvent::LanguageChange;
+            return false;
+        }
+    } changes;
+    Localization &l10n = Localization::instance();
+    l10n.setSystemLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    l10n.setLanguageSetting(QStringLiteral("english"));
+    qApp->installEventFilter(&changes);
+
+    l10n.setLanguageSetting(QStringLiteral("simplifiedChinese"));
+    QVERIFY(changes.seen > 0);
+    QCOMPARE(QCoreApplication::translate(Localization::context, "Pin to Top"), QStringLiteral("置顶"));
+
+    changes.seen = 0;
+    l10n.setLanguageSetting(QStringLiteral("english"));
+    QVERIFY(changes.seen > 0);
+    QCOMPARE(QCoreApplication::translate(Localization::context, "type.newcar"), QStringLiteral("New Car"));
+    QCOMPARE(QCoreApplication::translate(Localization::context, "Pin to Top"), QStringLiteral("Pin to Top"));
+
+    qApp->removeEventFilter(&changes);
+    l10n.setLanguageSetting(QStringLiteral("system"));
+    l10n.setSystemLocale(std::nullopt);
 }
 
 void TestLocalization::bundleName_data()

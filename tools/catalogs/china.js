@@ -3,12 +3,14 @@
 // them, statutory holidays computed from the lunar calendar and solar terms for the years after.
 const chineseDays = require('chinese-days');
 const offDays = require('chinese-days/dist/chinese-days.json');
+const { addDays } = require('./rules');
 
 const officialYears = [2025, 2026];
 const notices = [
   '2025: 国务院办公厅关于2025年部分节假日安排的通知 (State Council General Office, November 2024).',
   '2026: 国务院办公厅关于2026年部分节假日安排的通知 (State Council General Office, November 2025).',
-  'From 2027: statutory days of 全国年节及纪念日放假办法 (2024 revision), estimated until the year\'s notice is published.',
+  'From 2027: statutory days of 全国年节及纪念日放假办法 (2024 revision), estimated: no schedule has been published yet.',
+  'The breaks and make-up working days of those years appear when the State Council publishes the year\'s schedule; the curated download brings it.',
 ];
 
 const keyByName = {
@@ -29,10 +31,6 @@ const titles = {
 
 function lunar(lunarYear, md) { return chineseDays.getSolarDateFromLunar(`${lunarYear}-${md}`).date; }
 
-function addDays(ymd, n) {
-  const d = new Date(Date.UTC(+ymd.slice(0, 4), +ymd.slice(5, 7) - 1, +ymd.slice(8, 10) + n));
-  return d.toISOString().slice(0, 10);
-}
 
 // The day each holiday is shown on; the other days of its break are days off.
 function mainDays(year) {

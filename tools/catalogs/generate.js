@@ -12,13 +12,21 @@ const observances = require('./data/observances');
 const zhNames = require('./data/names-zh');
 const china = require('./china');
 const taiwan = require('./taiwan');
+const hongKong = require('./hongkong');
+const india = require('./india');
+const rules = require('./rules');
+const Rows = require('./rows');
+
+const { FLAG, addDays } = rules;
 const featured = require('./data/featured');
 const themes = require('./data/themes');
+const overrides = require('./data/overrides');
 
 const FIRST_YEAR = 2025;
 const LAST_YEAR = 2030;
+// The rows of one country over the catalogue's years.
+class RegionRows extends Rows { constructor() { super(FIRST_YEAR, LAST_YEAR); } }
 const OUT = path.resolve(__dirname, '../../QuorlinMacCore/resources/catalogs');
-const FLAG = { observance: 0, publicHoliday: 1, dayOff: 2, workingDay: 3 };
 
 // Month-sighted Islamic dates are announced shortly before; the source computes them in advance.
 const SIGHTED_RULE = /\b(Muharram|Safar|Rabi|Jumada|Rajab|Sha'?ban|Ramadan|Shawwal|Dhu al)/i;
@@ -28,37 +36,6 @@ function slug(name) {
     .toLowerCase().replace(/[’']/g, '').replace(/[^a-z0-9]+/g, '-').replace(/^-+|-+$/g, '');
 }
 
-function pad(n) { return String(n).padStart(2, '0'); }
-
-function addDays(ymd, n) {
-  const d = new Date(Date.UTC(+ymd.slice(0, 4), +ymd.slice(5, 7) - 1, +ymd.slice(8, 10) + n));
-  return `${d.getUTCFullYear()}-${pad(d.getUTCMonth() + 1)}-${pad(d.getUTCDate())}`;
-}
-
-class RegionRows {
-  constructor() { this.byYear = new Map(); }
-  add(ymd, key, flag, estimated) {
-    const year = +ymd.slice(0, 4);
-    if (year < FIRST_YEAR || year > LAST_YEAR) return;
-    if (!this.byYear.has(year)) this.byYear.set(year, new Map());
-    const rows = this.byYear.get(year);
-    const id = ymd.slice(5, 7) + ymd.slice(8, 10) + '|' + key;
-    const prev = rows.get(id);
-    // One row per key and day: the holiday itself beats a day off, a day off beats an observance.
-    const rank = (f) => ({ 1: 3, 2: 2, 3: 1, 0: 0 })[f];
-    if (prev && rank(prev.flag) >= rank(flag)) { prev.estimated = prev.estimated || estimated; return; }
-    rows.set(id, { md: id.slice(0, 4), key, flag, estimated: !!estimated || (prev ? prev.estimated : false) });
-  }
-  toJSON() {
-    const out = {};
-    for (let y = FIRST_YEAR; y <= LAST_YEAR; y++) {
-      const rows = [...(this.byYear.get(y) || new Map()).values()]
-        .sort((a, b) => (a.md < b.md ? -1 : a.md > b.md ? 1 : a.key < b.key ? -1 : a.key > b.key ? 1 : 0));
-      out[String(y)] = rows.map((r) => (r.estimated ? [r.md, r.key, r.flag, 1] : [r.md, r.key, r.flag]));
-    }
-    return out;
-  }
-}
 
 const englishTitles = new Map();
 function noteTitle(key, en) {
@@ -74,64 +51,98 @@ function resolveName(cc, rawName) {
       return renames[candidate] ? { ...renames[candidate], base } : null;
     }
   }
+  // "The day following X" is a day off in place of X (a Sunday, or a day another holiday holds).
   const following = /^The (second )?day following (the )?(.*)$/.exec(base);
-  if (following) return resolveName(cc, following[3]);
+  if (following) {
+    const of = resolveName(cc, following[3]);
+    return of && { ...of, flag: FLAG.dayOff };
+  }
   return { key: slug(base), en: base, base };
 }
 
-// Countries whose nationwide list leaves out days that most of their states or provinces take off
-// (Victoria Day, Thanksgiving and Remembrance Day in Canada; Easter Saturday or King's Birthday in
-// Australia): those count as public holidays when at least half of the subdivisions observe them.
-const MAJORITY_OF_STATES = new Set(['CA', 'AU']);
-
+// The source's entries of one year with the share of subdivisions that take each off: 'all' for an
+// entry of the nationwide list that holds everywhere, 'most' for a day at least half of them take.
 function holidaysOf(cc, year) {
-  const national = new Holidays(cc).getHolidays(year, 'en');
-  if (!MAJORITY_OF_STATES.has(cc)) return national;
+  const base = rules.BASE_SUBDIVISION[cc];
+  const national = (base ? new Holidays(cc, base) : new Holidays(cc)).getHolidays(year, 'en');
+  const checked = rules.SUBDIVISION_CHECK.has(cc);
+  if (!checked && !rules.MAJORITY_AS_HOLIDAY.has(cc)) return national.map((h) => ({ h, share: 'all' }));
   const states = Object.keys(new Holidays().getStates(cc) || {});
-  const seen = new Set(national.map((h) => h.date.slice(0, 10) + '|' + h.name));
-  const counts = new Map();
+  const stateDays = states.map((st) => new Holidays(cc, st).getHolidays(year + 1, 'en')
+    .concat(new Holidays(cc, st).getHolidays(year, 'en')).filter((h) => rules.isDayOffType(cc, h.type)));
+  // A subdivision takes a holiday when it has a day off on its date, or moves the holiday (the same
+  // name) to one of the three days after, as states do with a holiday on a weekend.
+  const takes = (h) => stateDays.map((list) => list.some((s) => s.date.slice(0, 10) === h.date.slice(0, 10)
+    || (s.name.replace(/\s*\(substitute day\)$/, '') === h.name && s.date.slice(0, 10) > h.date.slice(0, 10)
+      && s.date.slice(0, 10) <= addDays(h.date.slice(0, 10), 3))));
+  const out = national.map((h) => ({
+    h, share: checked && rules.isDayOffType(cc, h.type) ? rules.subdivisionShare(takes(h)) : 'all',
+  })).filter((e) => e.share !== 'few');
+  // Subdivision days of the same name and date, counted by name: several states' own days can share a date.
+  const seen = new Set(national.map((h) => h.date.slice(0, 10)));
+  const extra = new Map();
   for (const st of states) {
     for (const h of new Holidays(cc, st).getHolidays(year, 'en')) {
-      if (h.type !== 'public' && h.type !== 'bank') continue;
       const id = h.date.slice(0, 10) + '|' + h.name;
-      if (seen.has(id)) continue;
-      const entry = counts.get(id) || { h, n: 0 };
+      if (!rules.isDayOffType(cc, h.type) || seen.has(h.date.slice(0, 10))) continue;
+      const entry = extra.get(id) || { h, n: 0 };
       entry.n += 1;
-      counts.set(id, entry);
+      extra.set(id, entry);
     }
   }
-  return national.concat([...counts.values()].filter((e) => e.n * 2 >= states.length).map((e) => e.h));
+  const most = [...extra.values()].filter((e) => e.n * 2 >= states.length).map((e) => ({ h: e.h, share: 'most' }));
+  return out.concat(most);
 }
+
+const TYPE_RANK = { public: 3, bank: 2, optional: 1 };
 
 function fromDateHolidays(cc) {
   const rows = new RegionRows();
   for (let year = FIRST_YEAR - 1; year <= LAST_YEAR; year++) {
-    for (const h of holidaysOf(cc, year)) {
-      const isOff = h.type === 'public' || h.type === 'bank';
-      const resolved = resolveName(cc, h.name);
-      if (!resolved) continue;
-      if (!isOff && !(h.type === 'observance' && observances.has(resolved.key))) continue;
+    const entries = holidaysOf(cc, year).map((e) => ({ ...e, resolved: resolveName(cc, e.h.name) })).filter((e) => e.resolved);
+    // Of the entries a key has within a few days (Brazil's carnival runs from Saturday to a half
+    // Wednesday), only those of its strongest type are shown when none is a day off.
+    const strongest = (e) => entries.every((o) => o.resolved.key !== e.resolved.key
+      || Math.abs(new Date(o.h.date.slice(0, 10)) - new Date(e.h.date.slice(0, 10))) > 4 * 86400000
+      || (TYPE_RANK[o.h.type] || 0) <= (TYPE_RANK[e.h.type] || 0));
+    for (const { h, share, resolved } of entries) {
+      const { first, count } = rules.wholeDays(h);
+      // A day most subdivisions take counts as a day off only where national law makes it one.
+      const national = share === 'all' || rules.MAJORITY_AS_HOLIDAY.has(cc);
+      const isOff = rules.isDayOffType(cc, h.type) && national && count > 0;
+      if (!isOff && share !== 'most' && !observances.has(resolved.key)) continue;
+      if (!isOff && !strongest({ h, resolved })) continue;
       const substitute = !!h.substitute || /^substitutes\b/.test(h.rule || '');
+      if (!isOff && substitute) continue;
       const baseFlag = isOff ? (substitute ? FLAG.dayOff : (resolved.flag ?? FLAG.publicHoliday)) : FLAG.observance;
       noteTitle(resolved.key, resolved.en);
-      const first = h.date.slice(0, 10);
-      const span = Math.max(1, Math.round((h.end - h.start) / 86400000));
+      const day0 = h.date.slice(0, 10);
       const estimated = SIGHTED_RULE.test(h.rule || '');
-      for (let i = 0; i < span; i++) {
+      if (!isOff) {
+        rows.add(day0, resolved.key, FLAG.observance, estimated);
+        continue;
+      }
+      for (let i = first; i < first + count; i++) {
         const flag = baseFlag === FLAG.publicHoliday && i !== (resolved.mainDay ?? 0) ? FLAG.dayOff : baseFlag;
-        rows.add(addDays(first, i), resolved.key, flag, estimated);
+        rows.add(addDays(day0, i), resolved.key, flag, estimated);
       }
     }
   }
   if (cc === 'TW') taiwan.amend(rows, { FIRST_YEAR, LAST_YEAR, FLAG, noteTitle });
-  if (cc === 'HK') {
-    // When the first day falls on a Sunday the source lists only the following days off; keep the day itself.
+  if (cc === 'HK') hongKong.amend(rows, { FIRST_YEAR, LAST_YEAR, FLAG });
+  if (cc === 'IN') {
+    const listed = new Set(overrides.filter((o) => o.region === 'IN' && o.date).map((o) => o.date.slice(0, 4)));
     for (let y = FIRST_YEAR; y <= LAST_YEAR; y++) {
-      const day = chineseDays.getSolarDateFromLunar(`${y}-01-01`).date;
-      const held = rows.byYear.get(y) && rows.byYear.get(y).get(day.slice(5, 7) + day.slice(8, 10) + '|chinese-new-year');
-      if (!held) rows.add(day, 'chinese-new-year', FLAG.observance);
+      if (!listed.has(String(y))) for (const [d, key] of india.estimate(y)) rows.add(d, key, FLAG.publicHoliday, true);
     }
   }
+  rules.applyOverrides(cc, rows, overrides);
+  const { add, observe } = rules.weekendSubstitutes(cc, rows.byDay());
+  for (const [d, key] of observe) rows.set(d, key, FLAG.observance, rows.get(d, key).estimated);
+  // A substitute day is as estimated as the holiday it stands in for.
+  const all = rows.all();
+  const estimatedNear = (key, d) => all.some((r) => r.key === key && r.estimated && Math.abs(new Date(r.ymd) - new Date(d)) < 5 * 86400000);
+  for (const [d, key, flag] of add) rows.add(d, key, flag, estimatedNear(key, d));
   return rows;
 }
 
@@ -173,6 +184,7 @@ function objectLines(obj, inner) {
 }
 
 function main() {
+  for (const [k, t] of Object.entries(overrides.titles)) noteTitle(k, t);
   const pkg = require('./pkgversion');
   const holidaysByRegion = {};
   const estFrom = {};
@@ -203,8 +215,16 @@ function main() {
     'astronomy-engine': `astronomy-engine ${pkg('astronomy-engine')} (npm): eclipses and oppositions of the featured sky events. MIT; see LICENSES/astronomy-engine.txt`,
     'CN': china.notices.join(' '),
     'TW': taiwan.notice,
+    'IN': india.notice,
     'zh-Hans': 'Chinese titles and region names written for this catalogue',
   };
+  // Each region's corrections and weekend rule, with the law they follow.
+  for (const { code } of regions.list) {
+    const notes = [];
+    if (rules.WEEKEND_RULES[code]) notes.push('Weekend substitutes: ' + rules.WEEKEND_RULES[code].source + '.');
+    for (const o of overrides) if (o.region === code && !notes.includes(o.source + '.')) notes.push(o.source + '.');
+    if (notes.length) sources[code] = (sources[code] ? sources[code] + ' ' : '') + notes.join(' ');
+  }
   const flags = { '0': 'observance', '1': 'publicHoliday', '2': 'dayOff', '3': 'workingDay', 'estimated': 'fourth element 1: the date is estimated (month-sighted or not yet announced)' };
 
   const holidays = {

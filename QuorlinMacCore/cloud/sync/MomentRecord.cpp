@@ -1,8 +1,8 @@
 #include "QuorlinMacCore/cloud/sync/MomentRecord.h"
 
-#include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
+#include "QuorlinMacCore/cloud/sync/PersonalSyncError.h"
 #include "QuorlinMacCore/model/Moment.h"
-#include "QuorlinMacCore/model/WireDates.h"
+#include "QuorlinMacCore/model/MomentWireDate.h"
 #include "QuorlinMacCore/model/ZoneNames.h"
 
 #include <QElapsedTimer>
@@ -76,7 +76,7 @@ std::optional<qint64> MomentRecord::wholeMilliseconds(const CloudJSON &value)
 
 CloudRecordData MomentRecord::projection(const Moment &m, qint64 createdAt)
 {
-    using SyncError = PersonalMomentSync::SyncError;
+    using SyncError = PersonalSyncError;
     if (m.id.isEmpty() || m.id.size() > 64 || m.title.isEmpty())
         throw SyncError(SyncError::Kind::invalidMoment);
 

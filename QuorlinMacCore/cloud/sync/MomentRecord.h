@@ -12,7 +12,7 @@ struct Moment;
 namespace MomentRecord {
 
 // The record of a moment created at `createdAt` (ms since 1970). Throws
-// PersonalMomentSync::SyncError invalidMoment for an id outside 1...64 UTF-16 units, an empty
+// PersonalSyncError invalidMoment for an id outside 1...64 UTF-16 units, an empty
 // title or a date that does not give a day.
 CloudRecordData projection(const Moment &moment, qint64 createdAt);
 

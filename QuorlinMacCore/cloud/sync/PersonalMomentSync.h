@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorlinMacCore/cloud/CloudSession.h"
+#include "QuorlinMacCore/cloud/sync/PersonalSyncError.h"
 #include "QuorlinMacCore/cloud/sync/PersonalSyncState.h"
 #include "QuorlinMacCore/model/Moment.h"
 
@@ -10,7 +11,6 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,25 +35,8 @@ public:
         friend bool operator==(const Update &, const Update &) = default;
     };
 
-    class SyncError : public std::exception {
-    public:
-        enum class Kind { refused, accountMismatch, alreadyRunning, invalidClock, invalidPage, invalidMoment };
-        explicit SyncError(Kind kind, int count = 0);
-        static SyncError refused(int count) { return SyncError(Kind::refused, count); }
-        Kind kind() const { return m_kind; }
-        int count() const { return m_count; }
-        QString errorDescription() const;
-        const char *what() const noexcept override { return m_what.constData(); }
-        friend bool operator==(const SyncError &a, const SyncError &b)
-        {
-            return a.m_kind == b.m_kind && a.m_count == b.m_count;
-        }
-
-    private:
-        Kind m_kind;
-        int m_count;
-        QByteArray m_what;
-    };
+    // Kept under the engine's name for its callers.
+    using SyncError = PersonalSyncError;
 
     // Applies a page of updates to the caller's list; throws to refuse them (the round is then
     // not written, so the same changes come again).

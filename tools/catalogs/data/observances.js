@@ -7,4 +7,7 @@ module.exports = new Set([
   'lantern-festival', 'qixi-festival', 'double-ninth-festival', 'dongzhi-festival', 'mid-autumn-festival',
   'thanksgiving-day', 'buddhas-birthday', 'teachers-day', 'childrens-day', 'labour-day', 'ghost-festival',
   'kitchen-gods-day',
+  // Days that many take off by custom or by the employer's choice, not by law.
+  'midsummer-eve', 'carnival', 'corpus-christi', 'good-friday', 'bridge-day', 'day-of-the-virgin-of-guadalupe',
+  'all-souls-day',
 ]);

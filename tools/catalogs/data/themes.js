@@ -14,7 +14,7 @@ const byKey = {
   'easter-sunday': 'easter', 'easter-monday': 'easter',
 };
 const solemn = [
-  'CN:nanjing-memorial', 'US:memorial-day', 'CA:remembrance-day', 'CA:truth-reconciliation', 'KR:memorial-day',
+  'CN:nanjing-memorial', 'US:memorial-day', 'CA:remembrance-day', 'CA:truth-reconciliation', 'KR:hyeonchungil',
   'HR:remembrance-day', 'SI:remembrance-day', 'AR:truth-justice', 'AR:malvinas', 'AU:anzac-day', 'NZ:anzac-day',
   'FR:armistice-day', 'BE:armistice-day', 'RS:armistice-day', 'CN:martyrs-day',
 ];

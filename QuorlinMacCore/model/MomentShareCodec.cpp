@@ -1,11 +1,11 @@
-#include "QuorlinMacCore/model/ShareCodec.h"
+#include "QuorlinMacCore/model/MomentShareCodec.h"
 
-#include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/common/JsonReader.h"
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacCore/model/IcuRegex.h"
+#include "QuorlinMacCore/model/MomentWireDate.h"
 #include "QuorlinMacCore/model/NewMomentId.h"
-#include "QuorlinMacCore/model/WireDates.h"
+#include "QuorlinMacCore/model/ShareCodecError.h"
 #include "QuorlinMacCore/model/ZoneNames.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
 
@@ -20,7 +20,7 @@ const QString lunarMark = QStringLiteral("lunar");
 
 [[noreturn]] void invalid()
 {
-    throw CloudSyncError::invalidShare();
+    throw ShareCodecError();
 }
 
 QTimeZone zeroOffsetZone()

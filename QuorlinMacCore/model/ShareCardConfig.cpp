@@ -1,7 +1,7 @@
-#include "QuorlinMacCore/model/ShareCardOptions.h"
+#include "QuorlinMacCore/model/ShareCardConfig.h"
 
-#include "QuorlinMacCore/common/JsonReader.h"
 #include "QuorlinMacCore/common/CompactJsonWriter.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 
 namespace {

@@ -13,7 +13,7 @@
 
 // The offline share token of one moment: the compact JSON of a Payload in unpadded URL-safe
 // base64. It carries everything needed to recreate the moment elsewhere, never the sender's id.
-// Every failure throws CloudSyncError::invalidShare; nothing partial is returned.
+// Every failure throws ShareCodecError; nothing partial is returned.
 namespace MomentShareCodec {
 
 struct Payload {
@@ -46,7 +46,7 @@ Moment decode(const QString &token, const QTimeZone &timeZone);
 // The bytes of an unpadded URL-safe base64 text; nothing for an empty text, any character outside
 // A-Z a-z 0-9 - _ (padding included) or a length that leaves a remainder of 1.
 std::optional<QByteArray> base64URLData(const QString &token);
-// Throws CloudSyncError::invalidShare unless the payload may travel.
+// Throws ShareCodecError unless the payload may travel.
 void validate(const Payload &payload);
 // "custom:pack-…" keys exactly; otherwise lowercased namespaced keys such as "cn:spring-festival".
 bool validHolidayPreset(const QString &key);

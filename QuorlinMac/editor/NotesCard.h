@@ -1,0 +1,27 @@
+#pragma once
+
+#include "QuorlinMac/editor/EditorCard.h"
+
+#include <optional>
+
+class EditorCopy;
+class QPlainTextEdit;
+
+// "Notes": the moment's free text, as typed. The field opens two lines high and grows to four,
+// scrolling beyond; Tab leaves it.
+class NotesCard : public EditorCard
+{
+    Q_OBJECT
+public:
+    explicit NotesCard(EditorCopy &copy, QWidget *parent = nullptr);
+
+    QPlainTextEdit *notesField() const { return m_notes; }
+    void refresh();
+
+private:
+    void fitHeight();
+
+    EditorCopy &m_copy;
+    QPlainTextEdit *m_notes;
+    std::optional<ColorScheme> m_styledScheme;
+};

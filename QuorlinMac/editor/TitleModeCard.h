@@ -1,0 +1,38 @@
+#pragma once
+
+#include "QuorlinMac/editor/EditorCard.h"
+
+#include <optional>
+
+class DesktopModel;
+class EditorCapsuleButton;
+class EditorCopy;
+class EditorPill;
+class QComboBox;
+class QLineEdit;
+
+// "Title & Mode": the title field, the countdown / count-up pills, the pin button and the event
+// type. Writes the working copy only; changing the type leaves repeat and theme as they are.
+class TitleModeCard : public EditorCard
+{
+    Q_OBJECT
+public:
+    TitleModeCard(EditorCopy &copy, QWidget *parent = nullptr);
+
+    QLineEdit *titleField() const { return m_title; }
+    EditorPill *countdownPill() const { return m_countdown; }
+    EditorPill *countupPill() const { return m_countup; }
+    EditorCapsuleButton *pinButton() const { return m_pin; }
+    QComboBox *typePicker() const { return m_type; }
+
+    void refresh();
+
+private:
+    EditorCopy &m_copy;
+    QLineEdit *m_title;
+    EditorPill *m_countdown;
+    EditorPill *m_countup;
+    EditorCapsuleButton *m_pin;
+    QComboBox *m_type;
+    std::optional<ColorScheme> m_styledScheme;
+};

@@ -1,0 +1,1059 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>Quorlin</name>
+    <message>
+        <source>%@d</source>
+        <translation>%@天</translation>
+    </message>
+    <message>
+        <source>%@天</source>
+        <translation>%@天</translation>
+    </message>
+    <message>
+        <source>%lld / %lld</source>
+        <translation>%lld / %lld</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add %@ Widget</source>
+        <translation>添加%@小组件</translation>
+    </message>
+    <message>
+        <source>Add a moment in Quorlin</source>
+        <translation>在 Quorlin 中添加时刻</translation>
+    </message>
+    <message>
+        <source>Add Desktop Widget</source>
+        <translation>添加桌面小组件</translation>
+    </message>
+    <message>
+        <source>Add notes to include them on the card</source>
+        <translation>添加备注后即可显示在卡片上</translation>
+    </message>
+    <message>
+        <source>Added “%@”</source>
+        <translation>已添加“%@”</translation>
+    </message>
+    <message>
+        <source>All Day</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>All Moments</source>
+        <translation>全部时刻</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation>插画</translation>
+    </message>
+    <message>
+        <source>Artwork Style</source>
+        <translation>插画风格</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Browse All Moments</source>
+        <translation>浏览全部时刻</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Card image copied.</source>
+        <translation>卡片图片已复制。</translation>
+    </message>
+    <message>
+        <source>Card PNG saved.</source>
+        <translation>卡片 PNG 已保存。</translation>
+    </message>
+    <message>
+        <source>Change artwork style</source>
+        <translation>切换插画风格</translation>
+    </message>
+    <message>
+        <source>Chinese Lunar</source>
+        <translation>农历</translation>
+    </message>
+    <message>
+        <source>Clay</source>
+        <translation>黏土</translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>清除搜索</translation>
+    </message>
+    <message>
+        <source>Click the pin icon on any moment card to keep it pinned at the top.</source>
+        <translation>点按任意时刻卡片上的图钉图标，即可将它固定在顶部。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>Copy Share Link</source>
+        <translation>复制分享链接</translation>
+    </message>
+    <message>
+        <source>Could not render share card.</source>
+        <translation>无法生成分享卡片。</translation>
+    </message>
+    <message>
+        <source>Count-up</source>
+        <translation>正数</translation>
+    </message>
+    <message>
+        <source>Count-ups</source>
+        <translation>正数日</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>倒数</translation>
+    </message>
+    <message>
+        <source>Countdowns</source>
+        <translation>倒数日</translation>
+    </message>
+    <message>
+        <source>Customize appearance, schedule &amp; share card</source>
+        <translation>自定义外观、日程与分享卡片</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Date &amp; Schedule</source>
+        <translation>日期与日程</translation>
+    </message>
+    <message>
+        <source>Date Tools</source>
+        <translation>日期工具</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>减少</translation>
+    </message>
+    <message>
+        <source>Delete Moment</source>
+        <translation>删除时刻</translation>
+    </message>
+    <message>
+        <source>Delete this moment?</source>
+        <translation>要删除这个时刻吗？</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>计时方向</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Edit Moment</source>
+        <translation>编辑时刻</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Event Type</source>
+        <translation>事件类型</translation>
+    </message>
+    <message>
+        <source>Explore Holidays</source>
+        <translation>探索节假日</translation>
+    </message>
+    <message>
+        <source>Family &amp; Share</source>
+        <translation>家庭与分享</translation>
+    </message>
+    <message>
+        <source>featured.civic</source>
+        <translation>公共事务</translation>
+    </message>
+    <message>
+        <source>featured.culture</source>
+        <translation>文化</translation>
+    </message>
+    <message>
+        <source>featured.film</source>
+        <translation>电影</translation>
+    </message>
+    <message>
+        <source>featured.sky</source>
+        <translation>天象</translation>
+    </message>
+    <message>
+        <source>featured.sports</source>
+        <translation>体育</translation>
+    </message>
+    <message>
+        <source>featured.tech</source>
+        <translation>科技</translation>
+    </message>
+    <message>
+        <source>Focus in Hero</source>
+        <translation>在主卡片中显示</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Gregorian</source>
+        <translation>公历</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Icon and days</source>
+        <translation>图标和天数</translation>
+    </message>
+    <message>
+        <source>Icon and title</source>
+        <translation>图标和标题</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增加</translation>
+    </message>
+    <message>
+        <source>Interval: %lld</source>
+        <translation>间隔：%lld</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>岛屿</translation>
+    </message>
+    <message>
+        <source>Keep your next moment on your desktop.</source>
+        <translation>把下一个时刻留在桌面上。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大号</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Lunar day</source>
+        <translation>农历日</translation>
+    </message>
+    <message>
+        <source>Lunar month</source>
+        <translation>农历月</translation>
+    </message>
+    <message>
+        <source>Lunar year</source>
+        <translation>农历年</translation>
+    </message>
+    <message>
+        <source>lunar.day.1</source>
+        <translation>初一</translation>
+    </message>
+    <message>
+        <source>lunar.day.10</source>
+        <translation>初十</translation>
+    </message>
+    <message>
+        <source>lunar.day.11</source>
+        <translation>十一</translation>
+    </message>
+    <message>
+        <source>lunar.day.12</source>
+        <translation>十二</translation>
+    </message>
+    <message>
+        <source>lunar.day.13</source>
+        <translation>十三</translation>
+    </message>
+    <message>
+        <source>lunar.day.14</source>
+        <translation>十四</translation>
+    </message>
+    <message>
+        <source>lunar.day.15</source>
+        <translation>十五</translation>
+    </message>
+    <message>
+        <source>lunar.day.16</source>
+        <translation>十六</translation>
+    </message>
+    <message>
+        <source>lunar.day.17</source>
+        <translation>十七</translation>
+    </message>
+    <message>
+        <source>lunar.day.18</source>
+        <translation>十八</translation>
+    </message>
+    <message>
+        <source>lunar.day.19</source>
+        <translation>十九</translation>
+    </message>
+    <message>
+        <source>lunar.day.2</source>
+        <translation>初二</translation>
+    </message>
+    <message>
+        <source>lunar.day.20</source>
+        <translation>二十</translation>
+    </message>
+    <message>
+        <source>lunar.day.21</source>
+        <translation>廿一</translation>
+    </message>
+    <message>
+        <source>lunar.day.22</source>
+        <translation>廿二</translation>
+    </message>
+    <message>
+        <source>lunar.day.23</source>
+        <translation>廿三</translation>
+    </message>
+    <message>
+        <source>lunar.day.24</source>
+        <translation>廿四</translation>
+    </message>
+    <message>
+        <source>lunar.day.25</source>
+        <translation>廿五</translation>
+    </message>
+    <message>
+        <source>lunar.day.26</source>
+        <translation>廿六</translation>
+    </message>
+    <message>
+        <source>lunar.day.27</source>
+        <translation>廿七</translation>
+    </message>
+    <message>
+        <source>lunar.day.28</source>
+        <translation>廿八</translation>
+    </message>
+    <message>
+        <source>lunar.day.29</source>
+        <translation>廿九</translation>
+    </message>
+    <message>
+        <source>lunar.day.3</source>
+        <translation>初三</translation>
+    </message>
+    <message>
+        <source>lunar.day.30</source>
+        <translation>三十</translation>
+    </message>
+    <message>
+        <source>lunar.day.4</source>
+        <translation>初四</translation>
+    </message>
+    <message>
+        <source>lunar.day.5</source>
+        <translation>初五</translation>
+    </message>
+    <message>
+        <source>lunar.day.6</source>
+        <translation>初六</translation>
+    </message>
+    <message>
+        <source>lunar.day.7</source>
+        <translation>初七</translation>
+    </message>
+    <message>
+        <source>lunar.day.8</source>
+        <translation>初八</translation>
+    </message>
+    <message>
+        <source>lunar.day.9</source>
+        <translation>初九</translation>
+    </message>
+    <message>
+        <source>lunar.leap.1</source>
+        <translation>闰正月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.10</source>
+        <translation>闰十月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.11</source>
+        <translation>闰冬月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.12</source>
+        <translation>闰腊月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.2</source>
+        <translation>闰二月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.3</source>
+        <translation>闰三月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.4</source>
+        <translation>闰四月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.5</source>
+        <translation>闰五月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.6</source>
+        <translation>闰六月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.7</source>
+        <translation>闰七月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.8</source>
+        <translation>闰八月</translation>
+    </message>
+    <message>
+        <source>lunar.leap.9</source>
+        <translation>闰九月</translation>
+    </message>
+    <message>
+        <source>lunar.month.1</source>
+        <translation>正月</translation>
+    </message>
+    <message>
+        <source>lunar.month.10</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>lunar.month.11</source>
+        <translation>冬月</translation>
+    </message>
+    <message>
+        <source>lunar.month.12</source>
+        <translation>腊月</translation>
+    </message>
+    <message>
+        <source>lunar.month.2</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>lunar.month.3</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>lunar.month.4</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>lunar.month.5</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>lunar.month.6</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>lunar.month.7</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>lunar.month.8</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>lunar.month.9</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>lunar.year</source>
+        <translation>%lld年</translation>
+    </message>
+    <message>
+        <source>Manage…</source>
+        <translation>管理…</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中号</translation>
+    </message>
+    <message>
+        <source>Menu Bar Label</source>
+        <translation>菜单栏标签</translation>
+    </message>
+    <message>
+        <source>Mins</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Moment date</source>
+        <translation>时刻日期</translation>
+    </message>
+    <message>
+        <source>Moment title</source>
+        <translation>时刻标题</translation>
+    </message>
+    <message>
+        <source>Moments</source>
+        <translation>时刻</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>New Moment</source>
+        <translation>新建时刻</translation>
+    </message>
+    <message>
+        <source>New Moment (%@)</source>
+        <translation>新建时刻（%@）</translation>
+    </message>
+    <message>
+        <source>New Moment (⌘N)</source>
+        <translation>新建时刻（⌘N）</translation>
+    </message>
+    <message>
+        <source>Next Pinned Moment</source>
+        <translation>下一个置顶时刻</translation>
+    </message>
+    <message>
+        <source>No matching moments</source>
+        <translation>没有匹配的时刻</translation>
+    </message>
+    <message>
+        <source>No moments here yet</source>
+        <translation>这里还没有时刻</translation>
+    </message>
+    <message>
+        <source>No pinned moments yet</source>
+        <translation>还没有置顶的时刻</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>未登录</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Open Main Window</source>
+        <translation>打开主窗口</translation>
+    </message>
+    <message>
+        <source>Open Quorlin</source>
+        <translation>打开 Quorlin</translation>
+    </message>
+    <message>
+        <source>Optional reminder or packing list…</source>
+        <translation>可选：提醒事项或行李清单…</translation>
+    </message>
+    <message>
+        <source>Pin Moment</source>
+        <translation>置顶时刻</translation>
+    </message>
+    <message>
+        <source>Pin on Add</source>
+        <translation>添加时置顶</translation>
+    </message>
+    <message>
+        <source>Pin to Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>已置顶</translation>
+    </message>
+    <message>
+        <source>Pinned Moments</source>
+        <translation>置顶时刻</translation>
+    </message>
+    <message>
+        <source>Pinned to Top</source>
+        <translation>已置顶</translation>
+    </message>
+    <message>
+        <source>Pinned · %lld / %lld</source>
+        <translation>已置顶 · %lld / %lld</translation>
+    </message>
+    <message>
+        <source>Previous Pinned Moment</source>
+        <translation>上一个置顶时刻</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>快速添加</translation>
+    </message>
+    <message>
+        <source>Quick add — e.g. Rome Trip 2027-05-01</source>
+        <translation>快速添加 — 例如：罗马之旅 2027-05-01</translation>
+    </message>
+    <message>
+        <source>Quit Quorlin</source>
+        <translation>退出 Quorlin</translation>
+    </message>
+    <message>
+        <source>Quorlin</source>
+        <translation>Quorlin</translation>
+    </message>
+    <message>
+        <source>Remove Widget</source>
+        <translation>移除小组件</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>repeat.daily</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>repeat.monthly</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>repeat.weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>repeat.yearly</source>
+        <translation>每年</translation>
+    </message>
+    <message>
+        <source>Save Moment</source>
+        <translation>保存时刻</translation>
+    </message>
+    <message>
+        <source>Search Moments</source>
+        <translation>搜索时刻</translation>
+    </message>
+    <message>
+        <source>Search moments</source>
+        <translation>搜索时刻</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>搜索结果</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Share &amp; Export</source>
+        <translation>分享与导出</translation>
+    </message>
+    <message>
+        <source>Share &amp; Export…</source>
+        <translation>分享与导出…</translation>
+    </message>
+    <message>
+        <source>Share link copied.</source>
+        <translation>分享链接已复制。</translation>
+    </message>
+    <message>
+        <source>Share Moment</source>
+        <translation>分享时刻</translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation>分享…</translation>
+    </message>
+    <message>
+        <source>Short link copied.</source>
+        <translation>短链接已复制。</translation>
+    </message>
+    <message>
+        <source>Show Exact Date</source>
+        <translation>显示具体日期</translation>
+    </message>
+    <message>
+        <source>Show Menu-Bar Panel</source>
+        <translation>显示菜单栏面板</translation>
+    </message>
+    <message>
+        <source>Show Notes</source>
+        <translation>显示备注</translation>
+    </message>
+    <message>
+        <source>Sign in for Short Links</source>
+        <translation>登录以使用短链接</translation>
+    </message>
+    <message>
+        <source>Sign In…</source>
+        <translation>登录…</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>Signed in with Apple</source>
+        <translation>已通过 Apple 登录</translation>
+    </message>
+    <message>
+        <source>Signed in with Email</source>
+        <translation>已通过邮箱登录</translation>
+    </message>
+    <message>
+        <source>Signed in with Google</source>
+        <translation>已通过 Google 登录</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小号</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>Sync moments &amp; Family Space</source>
+        <translation>同步时刻与家庭空间</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>The desktop-widget program could not be started.</source>
+        <translation>无法启动桌面小组件程序。</translation>
+    </message>
+    <message>
+        <source>Theme &amp; Artwork</source>
+        <translation>主题与插画</translation>
+    </message>
+    <message>
+        <source>theme.anniversary</source>
+        <translation>纪念日</translation>
+    </message>
+    <message>
+        <source>theme.baby</source>
+        <translation>宝宝</translation>
+    </message>
+    <message>
+        <source>theme.birthday</source>
+        <translation>生日</translation>
+    </message>
+    <message>
+        <source>theme.camping</source>
+        <translation>露营</translation>
+    </message>
+    <message>
+        <source>theme.christmas</source>
+        <translation>圣诞节</translation>
+    </message>
+    <message>
+        <source>theme.concert</source>
+        <translation>演出</translation>
+    </message>
+    <message>
+        <source>theme.easter</source>
+        <translation>复活节</translation>
+    </message>
+    <message>
+        <source>theme.exam</source>
+        <translation>考试</translation>
+    </message>
+    <message>
+        <source>theme.fathers-day</source>
+        <translation>父亲节</translation>
+    </message>
+    <message>
+        <source>theme.graduation</source>
+        <translation>毕业</translation>
+    </message>
+    <message>
+        <source>theme.halloween</source>
+        <translation>万圣节</translation>
+    </message>
+    <message>
+        <source>theme.home</source>
+        <translation>家</translation>
+    </message>
+    <message>
+        <source>theme.launch</source>
+        <translation>发布</translation>
+    </message>
+    <message>
+        <source>theme.lunar-new-year</source>
+        <translation>春节</translation>
+    </message>
+    <message>
+        <source>theme.mid-autumn</source>
+        <translation>中秋节</translation>
+    </message>
+    <message>
+        <source>theme.minimal</source>
+        <translation>简约</translation>
+    </message>
+    <message>
+        <source>theme.mothers-day</source>
+        <translation>母亲节</translation>
+    </message>
+    <message>
+        <source>theme.newcar</source>
+        <translation>新车</translation>
+    </message>
+    <message>
+        <source>theme.newyear</source>
+        <translation>新年</translation>
+    </message>
+    <message>
+        <source>theme.payday</source>
+        <translation>发薪日</translation>
+    </message>
+    <message>
+        <source>theme.pet</source>
+        <translation>宠物</translation>
+    </message>
+    <message>
+        <source>theme.renewal</source>
+        <translation>续期</translation>
+    </message>
+    <message>
+        <source>theme.retirement</source>
+        <translation>退休</translation>
+    </message>
+    <message>
+        <source>theme.reunion</source>
+        <translation>团聚</translation>
+    </message>
+    <message>
+        <source>theme.romance</source>
+        <translation>恋爱</translation>
+    </message>
+    <message>
+        <source>theme.sports</source>
+        <translation>体育</translation>
+    </message>
+    <message>
+        <source>theme.thanksgiving</source>
+        <translation>感恩节</translation>
+    </message>
+    <message>
+        <source>theme.travel</source>
+        <translation>旅行</translation>
+    </message>
+    <message>
+        <source>theme.valentines</source>
+        <translation>情人节</translation>
+    </message>
+    <message>
+        <source>theme.wedding</source>
+        <translation>婚礼</translation>
+    </message>
+    <message>
+        <source>theme.wellness</source>
+        <translation>身心健康</translation>
+    </message>
+    <message>
+        <source>theme.wish</source>
+        <translation>心愿</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>This desktop doesn&apos;t let widgets choose their place, so they may open anywhere.</source>
+        <translation>此桌面不允许小组件自行选择位置，它们可能出现在任意位置。</translation>
+    </message>
+    <message>
+        <source>This page is coming soon.</source>
+        <translation>此页面即将推出。</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Title &amp; Mode</source>
+        <translation>标题与模式</translation>
+    </message>
+    <message>
+        <source>Title and days</source>
+        <translation>标题和天数</translation>
+    </message>
+    <message>
+        <source>type.anniversary</source>
+        <translation>纪念日</translation>
+    </message>
+    <message>
+        <source>type.baby</source>
+        <translation>宝宝</translation>
+    </message>
+    <message>
+        <source>type.birthday</source>
+        <translation>生日</translation>
+    </message>
+    <message>
+        <source>type.camping</source>
+        <translation>露营</translation>
+    </message>
+    <message>
+        <source>type.concert</source>
+        <translation>演出</translation>
+    </message>
+    <message>
+        <source>type.custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>type.exam</source>
+        <translation>考试</translation>
+    </message>
+    <message>
+        <source>type.graduation</source>
+        <translation>毕业</translation>
+    </message>
+    <message>
+        <source>type.holiday</source>
+        <translation>节假日</translation>
+    </message>
+    <message>
+        <source>type.home</source>
+        <translation>家</translation>
+    </message>
+    <message>
+        <source>type.launch</source>
+        <translation>发布</translation>
+    </message>
+    <message>
+        <source>type.newcar</source>
+        <translation>新车</translation>
+    </message>
+    <message>
+        <source>type.payday</source>
+        <translation>发薪日</translation>
+    </message>
+    <message>
+        <source>type.pet</source>
+        <translation>宠物</translation>
+    </message>
+    <message>
+        <source>type.renewal</source>
+        <translation>续期</translation>
+    </message>
+    <message>
+        <source>type.retirement</source>
+        <translation>退休</translation>
+    </message>
+    <message>
+        <source>type.reunion</source>
+        <translation>团聚</translation>
+    </message>
+    <message>
+        <source>type.romance</source>
+        <translation>恋爱</translation>
+    </message>
+    <message>
+        <source>type.sports</source>
+        <translation>体育赛事</translation>
+    </message>
+    <message>
+        <source>type.travel</source>
+        <translation>旅行</translation>
+    </message>
+    <message>
+        <source>type.wedding</source>
+        <translation>婚礼</translation>
+    </message>
+    <message>
+        <source>type.wellness</source>
+        <translation>身心健康</translation>
+    </message>
+    <message>
+        <source>type.wish</source>
+        <translation>心愿</translation>
+    </message>
+    <message>
+        <source>Unpin Moment</source>
+        <translation>取消置顶</translation>
+    </message>
+    <message>
+        <source>Unpinned</source>
+        <translation>已取消置顶</translation>
+    </message>
+    <message>
+        <source>Untitled Moment</source>
+        <translation>未命名时刻</translation>
+    </message>
+    <message>
+        <source>Up Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Upcoming Moments</source>
+        <translation>即将到来</translation>
+    </message>
+    <message>
+        <source>Warm Dark</source>
+        <translation>暖色深色</translation>
+    </message>
+    <message>
+        <source>·</source>
+        <translation>·</translation>
+    </message>
+</context>
+</TS>

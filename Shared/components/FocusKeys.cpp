@@ -1,0 +1,86 @@
+#include "Shared/components/FocusKeys.h"
+
+#include "Shared/components/FocusRing.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+
+constexpr char keyProperty[] = "quorlinFocusKey";
+constexpr char aliasProperty[] = "quorlinFocusAlias";
+
+bool canTakeFocus(const QWidget *widget, const QWidget *scope)
+{
+    return widget->focusPolicy() != Qt::NoFocus && widget->isEnabled() && widget->isVisibleTo(scope);
+}
+
+// Keyed focusable widgets of `scope` in tree (reading) order.
+void collect(const QWidget *scope, const QWidget *node, QList<QWidget *> &out)
+{
+    for (QObject *child : node->children()) {
+        if (!child->isWidgetType())
+            continue;
+        auto *widget = static_cast<QWidget *>(child);
+        if (widget->isWindow())
+            continue;
+        if (!FocusKeys::key(widget).isEmpty() && canTakeFocus(widget, scope))
+            out << widget;
+        collect(scope, widget, out);
+    }
+}
+
+} // namespace
+
+namespace FocusKeys {
+
+void setKey(QWidget *widget, const QString &key)
+{
+    widget->setProperty(keyProperty, key);
+}
+
+QString key(const QWidget *widget)
+{
+    return widget->property(keyProperty).toString();
+}
+
+void setAlias(QWidget *widget, const QString &key)
+{
+    widget->setProperty(aliasProperty, key);
+}
+
+std::optional<Memo> remember(const QWidget *scope)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || !scope->isAncestorOf(focused))
+        return std::nullopt;
+    QWidget *keyed = focused;
+    while (keyed && keyed != scope && key(keyed).isEmpty())
+        keyed = keyed->parentWidget();
+    if (!keyed || keyed == scope)
+        return std::nullopt;
+    QList<QWidget *> all;
+    collect(scope, scope, all);
+    return Memo{key(keyed), int(all.indexOf(keyed)), focused->hasFocus() && !FocusRing::shows(focused)};
+}
+
+bool restore(QWidget *scope, const Memo &memo)
+{
+    QList<QWidget *> all;
+    collect(scope, scope, all);
+    if (all.isEmpty())
+        return false;
+    QWidget *target = nullptr;
+    for (const char *property : {keyProperty, aliasProperty}) {
+        for (QWidget *widget : std::as_const(all)) {
+            if (!target && widget->property(property).toString() == memo.key)
+                target = widget;
+        }
+    }
+    if (!target)
+        target = all.at(std::clamp<int>(memo.position, 0, int(all.size()) - 1));
+    target->setFocus(memo.byPointer ? Qt::MouseFocusReason : Qt::OtherFocusReason);
+    return true;
+}
+
+} // namespace FocusKeys

@@ -1,0 +1,109 @@
+#include "Shared/components/FocusRing.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char byPointer[] = "quorlinFocusByPointer";
+constexpr double haloWidth = 1.5;
+
+// Watches one widget's focus events; lives as the widget's child.
+class FocusTracker : public QObject
+{
+public:
+    explicit FocusTracker(QWidget *widget) : QObject(widget), m_widget(widget) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            // Coming back to the window or from a popup keeps the way focus was given before.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_widget->setProperty(byPointer, reason == Qt::MouseFocusReason);
+            m_widget->update();
+            break;
+        }
+        case QEvent::FocusOut:
+            m_widget->update();
+            break;
+        case QEvent::KeyPress:
+            if (m_widget->property(byPointer).toBool()) {
+                m_widget->setProperty(byPointer, false);
+                m_widget->update();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+};
+
+} // namespace
+
+namespace FocusRing {
+
+void track(QWidget *widget)
+{
+    if (!widget || widget->findChild<FocusTracker *>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    widget->installEventFilter(new FocusTracker(widget));
+}
+
+bool shows(const QWidget *widget)
+{
+    return widget && widget->hasFocus() && !widget->property(byPointer).toBool();
+}
+
+QColor ringColor(const SurfacePalette &palette)
+{
+    return palette.onAccentSoft();
+}
+
+QColor haloColor(const SurfacePalette &palette)
+{
+    return palette.bg();
+}
+
+void paint(QPainter &painter, const QRectF &shape, double radius, const SurfacePalette &palette, const QRectF &bounds)
+{
+    const double room = std::min({shape.left() - bounds.left(), shape.top() - bounds.top(),
+                                  bounds.right() - shape.right(), bounds.bottom() - shape.bottom()});
+    // How far the ring's outer edge lies outside the shape: all of the ring where there is room,
+    // otherwise it moves inwards and the halo separates it from the face.
+    const double outside = std::clamp(room, 0.0, gap + width);
+    const double ringOffset = outside - width / 2;
+    const double haloOffset = ringOffset - width / 2 - haloWidth / 2;
+    const auto stroke = [&](double offset, double penWidth, const QColor &colour) {
+        const QRectF r = shape.adjusted(-offset, -offset, offset, offset);
+        const double rounding = std::clamp(radius + offset, 0.0, std::min(r.width(), r.height()) / 2);
+        painter.setPen(QPen(colour, penWidth));
+        painter.drawRoundedRect(r, rounding, rounding);
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    QColor halo = haloColor(palette);
+    halo.setAlphaF(0.9f);
+    stroke(haloOffset, haloWidth, halo);
+    stroke(ringOffset, width, ringColor(palette));
+    painter.restore();
+}
+
+void paint(QPainter &painter, const QWidget *widget, const QRectF &shape, double radius, const SurfacePalette &palette)
+{
+    if (!shows(widget))
+        return;
+    paint(painter, shape, radius, palette, QRectF(widget->rect()));
+}
+
+} // namespace FocusRing
