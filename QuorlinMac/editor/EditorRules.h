@@ -2,7 +2,7 @@
 
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacCore/model/Moment.h"
-#include "QuorlinMacCore/model/ShareCardOptions.h"
+#include "QuorlinMacCore/model/ShareCardConfig.h"
 
 #include <QDateTime>
 #include <QList>

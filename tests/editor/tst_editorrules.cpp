@@ -2,7 +2,6 @@
 #include "QuorlinMac/editor/EditorRules.h"
 #include "QuorlinMac/editor/LunarPicking.h"
 #include "QuorlinMacCore/text/Localization.h"
-#include "QuorlinMacCore/text/StringTable.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
 #include "QuorlinMacState/DesktopSettings.h"
 
@@ -374,9 +373,6 @@ void TestEditorRules::lunarYearsOutsideTheTable()
 
 void TestEditorRules::composedKeysHaveBothLanguages()
 {
-    QSet<QString> keys;
-    for (const StringTable::Row &row : StringTable::rows())
-        keys.insert(QString::fromUtf16(row.key));
     QStringList wanted;
     for (const EventType type : allCases<EventType>())
         wanted << EditorRules::typeKey(type);
@@ -390,7 +386,9 @@ void TestEditorRules::composedKeysHaveBothLanguages()
         wanted << QStringLiteral("lunar.day.%1").arg(day);
     wanted << QStringLiteral("lunar.year");
     for (const QString &key : std::as_const(wanted))
-        QVERIFY2(keys.contains(key), qPrintable(key));
+        QVERIFY2(Localization::lookup(key, InterfaceLanguage::simplifiedChinese) != key
+                     && Localization::lookup(key, InterfaceLanguage::english) != key,
+                 qPrintable(key));
 
     Localization::instance().setLanguageSetting(QStringLiteral("simplifiedChinese"));
     QCOMPARE(LunarPicking::monthLabel(4, true), QStringLiteral("闰四月"));

@@ -16,6 +16,7 @@
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -356,6 +357,9 @@ private slots:
         const QPoint gap(int(clickable.titleRect().left() + 60), clickable.height() / 2);
         QTest::mouseClick(clickable.openButton(), Qt::LeftButton, {}, clickable.openButton()->mapFrom(&clickable, gap));
         QCOMPARE(edits, 1);
+        // The hover look alone: a focus ring is a state of its own.
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
         clickable.setHovered(true, false);
         clickable.finishAnimations();
         const QImage hover = OffscreenRender::render(&clickable, 2.0);
