@@ -10,6 +10,7 @@
 namespace {
 
 constexpr char byPointer[] = "quorlinFocusByPointer";
+constexpr char tracked[] = "quorlinFocusTracked";
 constexpr double haloWidth = 1.5;
 
 // Watches one widget's focus events; lives as the widget's child.
@@ -54,8 +55,11 @@ namespace FocusRing {
 
 void track(QWidget *widget)
 {
-    if (!widget || widget->findChild<FocusTracker *>(QString(), Qt::FindDirectChildrenOnly))
+    // Marked on the widget: the tracker has no meta-object of its own, so looking for it among
+    // the children would take any child object (a layout, say) for it.
+    if (!widget || widget->property(tracked).toBool())
         return;
+    widget->setProperty(tracked, true);
     widget->installEventFilter(new FocusTracker(widget));
 }
 
