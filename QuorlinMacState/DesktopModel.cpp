@@ -26,7 +26,6 @@ const QString shareConfigKey = QStringLiteral("mac.shareConfig");
 const QString momentsKey = QStringLiteral("mac.moments");
 const QString samplesKey = QStringLiteral("mac.moments.samples");
 const QString accountKeyKey = QStringLiteral("mac.momentAccount");
-constexpr int toastMSecs = 2200;
 
 ShareCardConfig defaultShareConfig()
 {
@@ -62,9 +61,6 @@ DesktopModel::DesktopModel(std::unique_ptr<UserDefaults> defaults, Environment e
         m_env.applicationSupport = defaultApplicationSupport();
     if (m_env.curatedCacheDirectory.isEmpty())
         m_env.curatedCacheDirectory = CuratedDataSync::defaultCacheDirectory();
-    m_toastTimer.setSingleShot(true);
-    m_toastTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_toastTimer, &QTimer::timeout, this, [this] { setToastMessage(std::nullopt); });
     startUp();
 }
 
@@ -444,9 +440,13 @@ void DesktopModel::startMenuBarClock()
 
 void DesktopModel::showToast(const QString &message)
 {
-    m_toastTimer.stop();
     setToastMessage(message);
-    m_toastTimer.start(toastMSecs);
+    emit toastShown();
+}
+
+void DesktopModel::dismissToast()
+{
+    setToastMessage(std::nullopt);
 }
 
 WidgetSnapshot DesktopModel::snapshot(const QDateTime &at) const

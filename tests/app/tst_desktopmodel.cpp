@@ -1,5 +1,6 @@
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacState/MomentEdits.h"
 #include "QuorlinMacState/MomentStorage.h"
 #include "QuorlinMacState/UserDefaults.h"
 #include "tests/support/InMemorySecretStore.h"
@@ -79,6 +80,38 @@ private slots:
     {
         m_secrets = std::make_shared<InMemorySecretStore>();
         CloudSessionStore::setSecretStore(m_secrets);
+    }
+
+    // What any editor stores or shares of its working copy.
+    void preparedDraft_data()
+    {
+        QTest::addColumn<bool>("countup");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("keepsRepeat");
+        QTest::addColumn<QString>("storedTitle");
+        QTest::newRow("count-up drops its repeat") << true << "Sober" << false << "Sober";
+        QTest::newRow("countdown keeps its repeat") << false << "Birthday" << true << "Birthday";
+        QTest::newRow("title trimmed") << false << "  Trip \n" << true << "Trip";
+        QTest::newRow("blank title left as typed") << true << "  \n " << false << "  \n ";
+    }
+    void preparedDraft()
+    {
+        QFETCH(bool, countup);
+        QFETCH(QString, title);
+        QFETCH(bool, keepsRepeat);
+        QFETCH(QString, storedTitle);
+        Moment edited = plain(QStringLiteral("m"), true, countup ? Direction::countup : Direction::countdown);
+        edited.title = title;
+        edited.recurrence = Recurrence{RecurrenceFrequency::yearly, 1};
+        edited.notes = QStringLiteral("kept");
+        const Moment prepared = MomentEdits::prepared(edited);
+        QCOMPARE(prepared.recurrence.has_value(), keepsRepeat);
+        QCOMPARE(prepared.title, storedTitle);
+        // Nothing else changes.
+        Moment rest = prepared;
+        rest.title = edited.title;
+        rest.recurrence = edited.recurrence;
+        QCOMPARE(rest, edited);
     }
 
     void firstRunStoresTheDemonstrationMoments()
@@ -309,16 +342,20 @@ private slots:
         QCOMPARE(model->inboundLink(), link);
     }
 
-    void toastKeepsItsFullTimeAfterANewerMessage()
+    void toastIsRaisedAndDismissed()
     {
         Fixture f;
         auto model = f.model();
+        QSignalSpy shown(model.get(), &DesktopModel::toastShown);
+        QSignalSpy changed(model.get(), &DesktopModel::toastMessageChanged);
         model->showToast(QStringLiteral("one"));
-        QTest::qWait(1000);
-        model->showToast(QStringLiteral("two"));
-        QTest::qWait(1500); // past the first message's 2.2 s
-        QCOMPARE(model->toastMessage(), std::optional(QStringLiteral("two")));
-        QTRY_COMPARE_WITH_TIMEOUT(model->toastMessage(), std::nullopt, 2000);
+        model->showToast(QStringLiteral("one")); // raised again: its time starts over, the text stays
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model->toastMessage(), std::optional(QStringLiteral("one")));
+        model->dismissToast();
+        QCOMPARE(model->toastMessage(), std::nullopt);
+        QCOMPARE(changed.count(), 2);
     }
 
     void clockStartsOnce()

@@ -7,7 +7,6 @@
 #include "QuorlinMacCore/cloud/CloudTransportError.h"
 
 #include <QJsonDocument>
-#include <QTimer>
 #include <QtTest>
 
 using Reply = LoopbackHttpServer::Reply;
@@ -191,9 +190,11 @@ private slots:
 
         // The caller cancels: a cancellation, not a time-out.
         CloudCancellation cancel;
-        QTimer::singleShot(100, [cancel] { cancel.cancel(); });
+        const QMetaObject::Connection onArrival =
+            connect(&cloud.http(), &LoopbackHttpServer::requestReceived, this, [cancel] { cancel.cancel(); });
         auto cancelled = failureOf<CloudTransportError>(typed(client().withCancellation(cancel), CloudRegion::eu,
                                                               "GET", std::nullopt, std::nullopt));
+        disconnect(onArrival);
         QVERIFY(cancelled && cancelled->isCancellation());
         // A cancelled client sends nothing more.
         const int before = cloud.http().requestCount();
