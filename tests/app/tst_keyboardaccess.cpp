@@ -12,6 +12,7 @@
 #include "QuorlinMac/moments/ShortcutTile.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/DesktopSidebar.h"
+#include "QuorlinMac/window/CapsuleButton.h"
 #include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/PlaceholderPage.h"
@@ -267,9 +268,10 @@ private slots:
                 || destination == Destination::countdowns || destination == Destination::countups) {
                 QCOMPARE(m_window->currentPage(), stage());
             } else {
-                auto *page = qobject_cast<PlaceholderPage *>(m_window->currentPage());
-                QVERIFY(page);
-                QCOMPARE(page->destination(), destination);
+                // Its own page (a placeholder until the page is built).
+                QVERIFY(m_window->currentPage() != stage());
+                if (auto *page = qobject_cast<PlaceholderPage *>(m_window->currentPage()))
+                    QCOMPARE(page->destination(), destination);
             }
             QTRY_COMPARE(QApplication::focusWidget(), sidebar->row(destination));
             QVERIFY(FocusRing::shows(sidebar->row(destination)));
@@ -289,11 +291,8 @@ private slots:
     {
         // The empty count-ups page offers "New Moment"; a count-up arriving replaces the empty state.
         m_app->model->setDestination(Destination::countups);
-        QPushButton *button = nullptr;
-        QVERIFY(tabTo([&button](QWidget *w) {
-            button = qobject_cast<QPushButton *>(w);
-            return button != nullptr;
-        }));
+        // The empty state's "New Moment" capsule.
+        QVERIFY(tabTo([this](QWidget *w) { return qobject_cast<CapsuleButton *>(w) && stage()->isAncestorOf(w); }));
         for (int i = 0; i < 2; ++i)
             m_app->model->upsert(AppTestModel::moment(QStringLiteral("c%1").arg(i), QStringLiteral("Since %1").arg(i),
                                                       now.addDays(-30 - i), false, Direction::countup));
