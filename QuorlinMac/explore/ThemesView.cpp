@@ -82,10 +82,11 @@ void ThemesView::rebuild()
     m_picker = new ExploreSegments(ExploreSegments::Use::holidayKind, {Text::key(u"Clay"), Text::key(u"Island")},
                                    int(std::max<qsizetype>(0, artworkStyles.indexOf(current))),
                                    [this](int index) { chooseArtwork(artworkStyles[index]); });
-    m_picker->setMinimumWidth(220);
+    m_picker->setFixedWidth(220);
     m_picker->setAccessibleName(Text::key(u"Artwork"));
     for (int i = 0; i < m_picker->segments().size(); ++i) {
         ExploreCapsule *segment = m_picker->segments()[i];
+        segment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         FocusKeys::setKey(segment, QStringLiteral("themes:artwork:") + artworkStyles[i]);
         Accessibility::setName(segment, Text::key(u"Artwork") + QStringLiteral(": ") + segment->title());
     }

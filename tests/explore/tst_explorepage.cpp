@@ -136,6 +136,10 @@ private slots:
         QVERIFY(card->pinButton()->isPinned());
         card->pinButton()->click();
         QCOMPARE(app.model->toastMessage(), QStringLiteral("Unpinned"));
+        card->editMoment();
+        QVERIFY(app.model->draft());
+        QCOMPARE(app.model->draft()->value.id, id);
+        app.model->setDraft(std::nullopt);
         card->share();
         QVERIFY(app.model->shareTarget());
         QCOMPARE(app.model->shareTarget()->id, id);
