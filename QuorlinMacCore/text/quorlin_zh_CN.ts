@@ -76,6 +76,10 @@
         <translation>取消</translation>
     </message>
     <message>
+        <source>Card Artwork Style</source>
+        <translation>卡片插画风格</translation>
+    </message>
+    <message>
         <source>Card image copied.</source>
         <translation>卡片图片已复制。</translation>
     </message>
@@ -106,6 +110,14 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Cloud Short Link</source>
+        <translation>云端短链接</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>复制图片</translation>
     </message>
     <message>
         <source>Copy Link</source>
@@ -252,6 +264,10 @@
         <translation>增加</translation>
     </message>
     <message>
+        <source>Instant Offline Link</source>
+        <translation>即时离线链接</translation>
+    </message>
+    <message>
         <source>Interval: %lld</source>
         <translation>间隔：%lld</translation>
     </message>
@@ -274,6 +290,10 @@
     <message>
         <source>Light</source>
         <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Link Format</source>
+        <translation>链接格式</translation>
     </message>
     <message>
         <source>Lunar day</source>
@@ -628,6 +648,10 @@
         <translation>已置顶 · %lld / %lld</translation>
     </message>
     <message>
+        <source>Preview card &amp; customize share options</source>
+        <translation>预览卡片并自定义分享选项</translation>
+    </message>
+    <message>
         <source>Previous Pinned Moment</source>
         <translation>上一个置顶时刻</translation>
     </message>
@@ -672,8 +696,16 @@
         <translation>每年</translation>
     </message>
     <message>
+        <source>Requires sign-in</source>
+        <translation>需要登录</translation>
+    </message>
+    <message>
         <source>Save Moment</source>
         <translation>保存时刻</translation>
+    </message>
+    <message>
+        <source>Save PNG…</source>
+        <translation>保存 PNG…</translation>
     </message>
     <message>
         <source>Search Moments</source>
@@ -770,6 +802,10 @@
     <message>
         <source>System</source>
         <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>System Share</source>
+        <translation>系统分享</translation>
     </message>
     <message>
         <source>The desktop-widget program could not be started.</source>
@@ -1050,6 +1086,10 @@
     <message>
         <source>Warm Dark</source>
         <translation>暖色深色</translation>
+    </message>
+    <message>
+        <source>Works anywhere</source>
+        <translation>随处可用</translation>
     </message>
     <message>
         <source>·</source>
