@@ -6,6 +6,7 @@
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/Accessibility.h"
+#include "Shared/components/WarmSwitch.h"
 #include "Shared/components/WarmSwitchToggle.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -166,6 +167,9 @@ ShareConfigControls::ShareConfigControls(DesktopModel &model, bool hasNotes, std
     connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this,
             &ShareConfigControls::updateColours);
     refresh();
+    // The switches open at their values, without sliding there.
+    m_exactDate->switchButton()->finishAnimations();
+    m_notes->switchButton()->finishAnimations();
     updateColours();
 }
 
