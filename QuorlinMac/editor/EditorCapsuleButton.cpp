@@ -1,6 +1,7 @@
 #include "QuorlinMac/editor/EditorCapsuleButton.h"
 
-#include "QuorlinMac/editor/EditorLook.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/symbols/SystemSymbols.h"
 
 #include <QFontMetricsF>
@@ -8,7 +9,7 @@
 
 namespace {
 constexpr double gap = 5;
-constexpr int margin = 2; // room for the focus ring and the press
+constexpr int margin = FocusRing::reach; // the focus ring sits outside the capsule
 }
 
 EditorCapsuleButton::EditorCapsuleButton(double pressedScale, std::function<Look()> look, QWidget *parent)
@@ -25,7 +26,8 @@ void EditorCapsuleButton::refresh()
     const Look l = m_look();
     if (!l.text.isEmpty())
         setAccessibleName(l.text);
-    setText(l.text);
+    // Painted from the look; the button's own text only must not turn "&" into a shortcut.
+    setText(Text::literalLabel(l.text));
     updateGeometry();
     update();
 }
@@ -80,6 +82,10 @@ void EditorCapsuleButton::paintLabel(QPainter &p, const QRectF &face)
     if (side > 0 && l.symbolTrailing)
         drawSymbol();
     p.restore();
-    if (hasFocus())
-        EditorLook::focusRing(p, face.adjusted(-1, -1, 1, 1), radius + 1);
+}
+
+TactileCardButton::RingShape EditorCapsuleButton::focusRingShape() const
+{
+    const QRectF face = faceRect();
+    return {face, face.height() / 2};
 }

@@ -3,6 +3,7 @@
 #include "QuorlinMacCore/model/WallTime.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
 #include "QuorlinMacState/DesktopSettings.h"
+#include "QuorlinMacState/MomentEdits.h"
 
 #include <algorithm>
 
@@ -35,13 +36,8 @@ bool exists(const Moment &moment, const QList<Moment> &moments)
 
 Moment preparedMoment(const Moment &moment)
 {
-    Moment prepared = moment;
-    if (!isBlankTitle(moment))
-        prepared.title = trimmedTitle(moment);
-    // A repeat chosen while the moment counted down means nothing to a count-up.
-    if (prepared.direction == Direction::countup)
-        prepared.recurrence.reset();
-    return prepared;
+    // One rule for every editor, kept with the application state.
+    return MomentEdits::prepared(moment);
 }
 
 QString previewStyle(const ShareCardConfig &shareConfig, const DesktopSettings &settings)

@@ -1,6 +1,7 @@
 #include "QuorlinMac/entry/NativePreviews.h"
 
 #include "QuorlinMac/editor/MomentEditor.h"
+#include "QuorlinMac/datetools/DateToolsPage.h"
 #include "QuorlinMac/menubar/MenuPopover.h"
 #include "QuorlinMac/sharing/ShareMomentSheet.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
@@ -69,19 +70,6 @@ void prepareMainWindowModel(DesktopModel &model, const QDateTime &now)
     model.upsert(trip);
     if (const Moment *paris = find(model, QStringLiteral("demo-paris")); paris && paris->pinned)
         model.setActivePinnedId(paris->id);
-}
-
-void prepareToolsModel(DesktopModel &model)
-{
-    model.setDestination(Destination::tools);
-    model.setSelectedDateTool(std::nullopt);
-    ToolInputs inputs = model.toolInputs();
-    inputs.zoneFrom = QStringLiteral("America/New_York");
-    model.setToolInputs(inputs);
-    model.persistToolInputs();
-    inputs.zoneTo = QStringLiteral("Europe/Paris");
-    model.setToolInputs(inputs);
-    model.persistToolInputs();
 }
 
 void prepareExploreModel(DesktopModel &model, const QDateTime &now)
@@ -238,6 +226,24 @@ QWidget *widgetComposite(const WidgetSnapshot &a, const WidgetSnapshot &f1, cons
                                now);
 }
 
+// The tools home beside the sidebar, over a model of its own with the converter set to
+// New York and Paris.
+QString renderDateTools(const QDir &directory, const QDateTime &now)
+{
+    auto model = previewModel(now);
+    model->setDestination(Destination::tools);
+    model->setSelectedDateTool(std::nullopt);
+    ToolInputs inputs = model->toolInputs();
+    inputs.zoneFrom = QStringLiteral("America/New_York");
+    model->setToolInputs(inputs);
+    model->persistToolInputs();
+    inputs.zoneTo = QStringLiteral("Europe/Paris");
+    model->setToolInputs(inputs);
+    model->persistToolInputs();
+    std::unique_ptr<QWidget> screen(screenLayout(*model, new DateToolsPage(*model, now)));
+    return save(screen.get(), QSize(1130, 715), directory, QStringLiteral("preview-date-tools.png"));
+}
+
 } // namespace
 
 QDateTime fixedNow(const QDateTime &current)
@@ -298,14 +304,8 @@ QString render(const QString &directoryPath)
             !error.isEmpty())
             return error;
     }
-    {
-        auto tools = previewModel(now);
-        prepareToolsModel(*tools);
-        std::unique_ptr<QWidget> screen(screenLayout(*tools, new PlaceholderPage(Destination::tools)));
-        if (QString error = save(screen.get(), QSize(1130, 715), directory, QStringLiteral("preview-date-tools.png"));
-            !error.isEmpty())
-            return error;
-    }
+    if (QString error = renderDateTools(directory, now); !error.isEmpty())
+        return error;
     {
         auto explore = previewModel(now);
         prepareExploreModel(*explore, now);

@@ -1,5 +1,6 @@
 #include "QuorlinMac/menubar/MenuLabel.h"
 
+#include "QuorlinMac/moments/DaysBadge.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacCore/model/MomentOrdering.h"
 #include "QuorlinMacState/DesktopModel.h"
@@ -22,7 +23,8 @@ MenuLabel MenuLabel::of(const DesktopModel &model)
     if (style != QLatin1String("compact"))
         label.title = model.displayTitle(*label.featured) + QStringLiteral(" ·");
     label.days = MomentEngine::days(*label.featured, at, model.calendar());
-    label.badge = QString::number(*label.days) + (model.isChinese() ? QStringLiteral("天") : QStringLiteral("d"));
+    // Written as the day badges are: grouped in the interface locale ("12,345d", "12 345d").
+    label.badge = DaysBadge::text(*label.days, model.chosenLocale());
     return label;
 }
 

@@ -188,7 +188,7 @@ QSize MomentCard::sizeHint() const
 
 QSize MomentCard::minimumSizeHint() const
 {
-    return QSize(220 + 2 * margin, sizeHint().height());
+    return QSize(minimumWidth, sizeHint().height());
 }
 
 void MomentCard::resizeEvent(QResizeEvent *event)

@@ -46,6 +46,8 @@ public:
                             const QLocale &locale);
 
     static constexpr int margin = 4; // room for the hover growth
+    // The narrowest card that keeps its day badge clear of the art icon and the quick buttons.
+    static constexpr int minimumWidth = 220 + 2 * margin;
 
     const Moment &moment() const { return m_moment; }
     QList<MomentMenuEntry> menuEntries() const;

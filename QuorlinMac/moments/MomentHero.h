@@ -61,6 +61,8 @@ public:
     void setRenderDate(const std::optional<QDateTime> &renderDate);
 
     const Moment &moment() const { return m_moment; }
+    const QString &title() const { return m_title; }
+    const QString &artworkStyle() const { return m_style; }
     const Options &options() const { return m_options; }
     const CivilCalendar &calendar() const { return m_calendar; }
     // The instant the face counts at: the render date, else now.

@@ -65,7 +65,7 @@ QMenu *MomentMenu::build(const QList<MomentMenuEntry> &entries, const std::funct
         const QColor colour = entry.destructive ? QColor(0xC93A26) : ink;
         const QImage image = SystemSymbols::tinted(SystemSymbols::resourcePath(entry.symbol), QSizeF(16, 16),
                                                    colour, dpr);
-        QAction *action = menu->addAction(QIcon(QPixmap::fromImage(image)), Text::key(entry.key));
+        QAction *action = menu->addAction(QIcon(QPixmap::fromImage(image)), Text::literalLabel(Text::key(entry.key)));
         const MomentAction which = entry.action;
         QObject::connect(action, &QAction::triggered, menu, [run, which] { run(which); });
     }

@@ -170,13 +170,13 @@ PinnedHeroDeck::PinnedHeroDeck(const QList<Moment> &moments, DesktopModel *model
             m_scroll->horizontalScrollBar()->setValue(int(std::lround(v.toDouble())));
     });
 
-    if (model)
+    if (model) {
         connect(model, &DesktopModel::activePinnedIdChanged, this, [this] { refreshActive(true); });
-    // The badge and the titles are texts of the interface language.
-    connect(&Localization::instance(), &Localization::languageChanged, this, [this] {
-        m_shownId.clear();
-        refreshActive(false);
-    });
+        // The artwork style and the sample titles follow the settings.
+        connect(model, &DesktopModel::settingsChanged, this, &PinnedHeroDeck::applySettings);
+    }
+    // The badge, the titles and the pills' day counts are texts of the interface language.
+    connect(&Localization::instance(), &Localization::languageChanged, this, &PinnedHeroDeck::applySettings);
     m_clock.start();
     rebuild();
 }
@@ -191,6 +191,14 @@ bool PinnedHeroDeck::reduceMotion() const
 void PinnedHeroDeck::setMoments(const QList<Moment> &moments)
 {
     m_moments = moments;
+    rebuild();
+}
+
+void PinnedHeroDeck::applySettings()
+{
+    if (m_model)
+        m_hero->setStyle(m_model->settings().artwork);
+    // The pills carry their title, art and locale from when they were made: made anew.
     rebuild();
 }
 

@@ -62,6 +62,8 @@ public:
     static QList<MomentMenuEntry> menuEntries() { return MomentMenu::heroEntries(true); }
 
     void setMoments(const QList<Moment> &moments);
+    // Redraws every face and pill in the current language and artwork style.
+    void applySettings();
     void setSurfacePalette(SurfacePalette palette);
     const QList<Moment> &moments() const { return m_moments; }
     int activeIndex() const;

@@ -44,6 +44,8 @@ public:
     static QList<MomentMenuEntry> menuEntries() { return MomentMenu::pillEntries(); }
 
     const Moment &moment() const { return m_moment; }
+    const QString &title() const { return m_title; }
+    const QString &artworkStyle() const { return m_style; }
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
     bool isHovered() const { return m_hover.isHovered(); }

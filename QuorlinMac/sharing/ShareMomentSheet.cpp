@@ -147,9 +147,10 @@ void ShareMomentSheet::updateColours()
 
 void ShareMomentSheet::showFeedback(const QString &message)
 {
+    const bool wasShowing = m_feedback->isVisible();
     m_feedbackText = message;
     m_feedback->setText(message);
+    Accessibility::announce(m_feedback, message, wasShowing);
     m_feedback->show();
-    Accessibility::announce(m_feedback, message);
     m_model.showToast(message);
 }

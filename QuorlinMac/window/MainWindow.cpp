@@ -3,6 +3,7 @@
 
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/Accessibility.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/components/KeyboardAccess.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -12,7 +13,9 @@
 #include "QuorlinMac/window/FocusOrder.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/PlaceholderPage.h"
+#include "QuorlinMac/datetools/DateToolsPage.h"
 #include "QuorlinMac/window/StageRules.h"
+#include "QuorlinMac/window/ToastTimer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +51,6 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
     setObjectName(QStringLiteral("main"));
     Accessibility::install();
     KeyboardAccess::install();
-    setMinimumSize(960, 640);
     resize(1120, 770);
 
     m_sidebar = new DesktopSidebar(model, true);
@@ -58,6 +60,8 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
     m_detail->setObjectName(QStringLiteral("detail"));
     m_stage = new MomentsStage(model, std::nullopt);
     m_detail->addWidget(m_stage);
+    // The window lives as long as the application, so every toast is taken down, shown or not.
+    new ToastTimer(model, this);
 
     m_split = new QSplitter(Qt::Horizontal);
     m_split->setObjectName(QStringLiteral("split"));
@@ -69,6 +73,11 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
     m_split->setStretchFactor(1, 1);
     m_split->setSizes({sidebarIdealWidth, 1120 - sidebarIdealWidth});
     setCentralWidget(m_split);
+    // The page never gets narrower than a row of cards, and the window keeps room for it beside
+    // the sidebar at its usual width: at 960 points the third card and the buttons at the right
+    // edge would be cut off.
+    m_detail->setMinimumWidth(m_stage->minimumPageWidth());
+    setMinimumSize(std::max(960, sidebarIdealWidth + m_split->handleWidth() + m_stage->minimumPageWidth()), 640);
 
     buildMenus();
     buildToolBar();
@@ -151,6 +160,7 @@ void MainWindow::buildToolBar()
     m_toolNew->setObjectName(QStringLiteral("toolbarNewMoment"));
     // Tool buttons take no focus by default; this one is the first stop of the window.
     m_toolBar->widgetForAction(m_toolNew)->setFocusPolicy(Qt::TabFocus);
+    FocusRing::decorate(m_toolBar->widgetForAction(m_toolNew), 6);
     auto *spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_toolBar->addWidget(spacer);
@@ -158,6 +168,7 @@ void MainWindow::buildToolBar()
     m_search->setObjectName(QStringLiteral("searchField"));
     m_search->setFixedWidth(170);
     m_search->setClearButtonEnabled(true);
+    FocusRing::decorate(m_search, 6);
     m_searchIcon = m_search->addAction(QIcon(), QLineEdit::LeadingPosition);
     m_toolBar->addWidget(m_search);
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -224,7 +235,10 @@ void MainWindow::showPage()
         m_detail->removeWidget(m_otherPage);
         m_otherPage->deleteLater();
     }
-    m_otherPage = new PlaceholderPage(destination);
+    if (destination == Destination::tools)
+        m_otherPage = new DateToolsPage(m_model);
+    else
+        m_otherPage = new PlaceholderPage(destination);
     m_otherDestination = destination;
     m_detail->addWidget(m_otherPage);
     m_detail->setCurrentWidget(m_otherPage);

@@ -1,5 +1,6 @@
 #include "QuorlinMac/window/MomentsStage.h"
 
+#include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
 #include "QuorlinMac/moments/QuickAddBar.h"
 #include "Shared/components/FocusKeys.h"
@@ -30,6 +31,7 @@
 namespace {
 
 constexpr int padH = 26;
+constexpr int gridSpacing = 16;
 
 QLocale languageLocale(const DesktopModel &model)
 {
@@ -204,6 +206,14 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
         m_toast->setMessage(*toast, false);
 }
 
+int MomentsStage::minimumPageWidth() const
+{
+    // The card grid is the widest part: header, quick add and hero all fit beside it.
+    const int grid = 3 * MomentCard::minimumWidth + 2 * gridSpacing;
+    const int bar = m_scroll ? m_scroll->verticalScrollBar()->sizeHint().width() : 0;
+    return grid + 2 * padH + bar;
+}
+
 QDateTime MomentsStage::now() const
 {
     return m_renderDate.value_or(m_model.now());
@@ -294,7 +304,7 @@ void MomentsStage::rebuild()
         gridHost->setObjectName(QStringLiteral("momentGrid"));
         m_gridLayout = new QGridLayout(gridHost);
         m_gridLayout->setContentsMargins(0, 0, 0, 0);
-        m_gridLayout->setHorizontalSpacing(16);
+        m_gridLayout->setHorizontalSpacing(gridSpacing);
         m_gridLayout->setVerticalSpacing(14);
         for (int column = 0; column < 3; ++column) {
             m_gridLayout->setColumnStretch(column, 1);
@@ -308,6 +318,10 @@ void MomentsStage::rebuild()
     if (m_model.destination() == Destination::all && m_model.search().isEmpty() && !m_layout.filtered.isEmpty())
         box->addWidget(buildShortcuts(), 0, Qt::AlignLeft);
 
+    // The scroll area fits the page to its minimum height at every layout request: the new part
+    // and its cards are shown at once (not on a later turn), so that no request sees the page
+    // without them and scrolls back.
+    const int scrolled = m_scroll ? m_scroll->verticalScrollBar()->value() : 0;
     if (m_dynamic) {
         delete m_column->replaceWidget(m_dynamic, dynamic);
         // Detached at once so that nothing finds the old page; deleted once its events are done.
@@ -320,6 +334,11 @@ void MomentsStage::rebuild()
     m_dynamic = dynamic;
     // A still render draws every card; the live page starts with a screenful and grows on scroll.
     buildMoreCards(m_renderDate ? int(m_grid.size()) : built);
+    dynamic->show();
+    if (m_scroll && m_scroll->verticalScrollBar()->value() != scrolled) {
+        m_content->layout()->activate();
+        m_scroll->verticalScrollBar()->setValue(scrolled);
+    }
     if (focus)
         restoreFocus(*focus);
     update();
@@ -357,6 +376,7 @@ void MomentsStage::buildMoreCards(int upTo)
         QWidget *card = StageParts::card(m_model, moment, at, deckShowsMany && isHero, palette, actions);
         card->setProperty("momentId", moment.id);
         m_gridLayout->addWidget(card, index / 3, index % 3);
+        card->show(); // counted by the page's height at once (see rebuild)
         m_cards.append(card);
     }
 }
@@ -392,9 +412,12 @@ QWidget *MomentsStage::buildEmptyState(const StageRules::Layout &)
     const bool searching = !m_model.search().isEmpty();
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    const auto addButton = [&](const QString &key, auto action) {
-        auto *button = new QPushButton(Text::key(key));
-        connect(button, &QPushButton::clicked, this, action);
+    // The same soft capsules as the header's "New Moment".
+    const auto addButton = [&](const QString &key, const QString &symbol, const QString &name, auto action) {
+        auto *button = new CapsuleButton(key, symbol);
+        button->setObjectName(name);
+        button->setPalette(palette);
+        connect(button, &QAbstractButton::clicked, this, action);
         buttons->addWidget(button);
     };
     if (m_model.destination() == Destination::pinned && !searching) {
@@ -402,14 +425,17 @@ QWidget *MomentsStage::buildEmptyState(const StageRules::Layout &)
         box->addWidget(symbolLabel(Text::key(u"Click the pin icon on any moment card to keep it pinned at the top."),
                                    Typography::font(TextStyle::subheadline), palette.muted()));
         buttons->setContentsMargins(0, 2, 0, 0);
-        addButton(QStringLiteral("Browse All Moments"), [this] { m_model.setDestination(Destination::all); });
-        addButton(QStringLiteral("New Moment"), [this] { newMoment(); });
+        addButton(QStringLiteral("Browse All Moments"), QStringLiteral("calendar"), QStringLiteral("emptyBrowseAll"),
+                  [this] { m_model.setDestination(Destination::all); });
+        addButton(QStringLiteral("New Moment"), QStringLiteral("plus"), QStringLiteral("emptyNewMoment"),
+                  [this] { newMoment(); });
     } else {
         box->addWidget(symbolHeadline(QStringLiteral("calendar"),
                                       searching ? Text::key(u"No matching moments") : Text::key(u"No moments here yet"),
                                       headline, palette.ink()));
         if (!searching)
-            addButton(QStringLiteral("New Moment"), [this] { newMoment(); });
+            addButton(QStringLiteral("New Moment"), QStringLiteral("plus"), QStringLiteral("emptyNewMoment"),
+                      [this] { newMoment(); });
     }
     buttons->addStretch(1);
     box->addLayout(buttons);

@@ -52,6 +52,9 @@ public:
     QList<QWidget *> cards() const { return m_cards; }
     int gridCount() const { return int(m_grid.size()); }
 
+    // The width the page needs to show a row of three cards whole, scroll bar included.
+    int minimumPageWidth() const;
+
     static constexpr int maxWidth = 1160;
     static constexpr int cardBatch = 48;
 

@@ -74,6 +74,10 @@ namespace Text {
 
 inline QString key(QStringView key) { return Localization::instance().text(key); }
 
+// A text for a menu item or button label that shows as written: the toolkit reads a single "&"
+// as the mark of a keyboard mnemonic, so each one is doubled ("Share & Export…", a moment's title).
+inline QString literalLabel(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+
 inline QString argument(const QString &value) { return value; }
 inline QString argument(const char16_t *value) { return QString::fromUtf16(value); }
 inline QString argument(std::integral auto value) { return QString::number(qint64(value)); }

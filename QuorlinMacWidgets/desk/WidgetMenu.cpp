@@ -5,16 +5,6 @@
 
 #include <QMenu>
 
-namespace {
-
-// Menus take "&" as the mnemonic marker.
-QString menuText(QString text)
-{
-    return text.replace(u'&', QStringLiteral("&&"));
-}
-
-}
-
 QString WidgetMenuEntry::text() const
 {
     switch (kind) {
@@ -77,7 +67,7 @@ QMenu *build(const QList<WidgetMenuEntry> &entries, QWidget *parent)
             menu->addSeparator();
             continue;
         }
-        QAction *action = menu->addAction(menuText(entry.text()));
+        QAction *action = menu->addAction(Text::literalLabel(entry.text()));
         action->setData(int(i));
         if (entry.kind == WidgetMenuEntry::Kind::startAtLogin) {
             action->setCheckable(true);

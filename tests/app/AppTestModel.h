@@ -3,6 +3,7 @@
 #include "QuorlinMacState/AppServices.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/UserDefaults.h"
+#include "QuorlinMac/window/DesktopEnvironment.h"
 
 #include <QTemporaryDir>
 
@@ -11,9 +12,10 @@
 // A desktop model over a private defaults file and application-support folder at a fixed clock.
 struct AppTestModel {
     explicit AppTestModel(const QString &folder, QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc()),
-                          std::shared_ptr<AppServices> services = {})
+                          std::shared_ptr<TimerSource> timers = {}, std::shared_ptr<AppServices> services = {})
     {
         DesktopModel::Environment environment;
+        environment.timers = std::move(timers);
         environment.services = std::move(services);
         environment.now = [now] { return now; };
         environment.calendar = CivilCalendar(QTimeZone::utc(), QLocale(QStringLiteral("en")));
@@ -33,6 +35,16 @@ struct AppTestModel {
         value.pinned = pinned;
         value.direction = direction;
         return value;
+    }
+
+    // English texts in the light palette, applied to the running application as the app does.
+    void applyEnglishLight()
+    {
+        DesktopSettings settings = model->settings();
+        settings.language = QStringLiteral("english");
+        settings.appearance = QStringLiteral("light");
+        model->setSettings(settings);
+        DesktopEnvironment::apply(*model);
     }
 
     // Replaces the demonstration list with exactly these moments.

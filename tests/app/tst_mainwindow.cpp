@@ -4,6 +4,7 @@
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/DesignTokens.h"
 #include "Shared/tokens/VisualEnvironment.h"
+#include "QuorlinMac/window/CapsuleButton.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/DesktopSidebar.h"
 #include "QuorlinMac/window/MainWindow.h"
@@ -11,15 +12,20 @@
 #include "QuorlinMac/editor/TitleModeCard.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/PlaceholderPage.h"
+#include "QuorlinMac/datetools/DateToolsPage.h"
 #include "QuorlinMac/window/SidebarRow.h"
 #include "QuorlinMac/window/StageToast.h"
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
+#include "QuorlinMac/moments/PinnedSwitcherPill.h"
+#include "Shared/components/FrostedCircleButton.h"
 #include "QuorlinMac/moments/QuickAddBar.h"
 
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QToolBar>
 #include <QtTest>
@@ -36,11 +42,7 @@ private slots:
     {
         QVERIFY(m_scratch.isValid());
         m_app = std::make_unique<AppTestModel>(m_scratch.path(), now);
-        DesktopSettings settings = m_app->model->settings();
-        settings.language = QStringLiteral("english");
-        settings.appearance = QStringLiteral("light");
-        m_app->model->setSettings(settings);
-        DesktopEnvironment::apply(*m_app->model);
+        m_app->applyEnglishLight();
         VisualEnvironment::instance().setReduceMotionOverride(true);
     }
     void cleanup()
@@ -56,7 +58,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorlin"));
         QCOMPARE(window.objectName(), QStringLiteral("main"));
-        QCOMPARE(window.minimumSize(), QSize(960, 640));
+        // At least the advertised 960 by 640, wider where the page needs it to show its cards whole.
+        QCOMPARE(window.minimumHeight(), 640);
+        QCOMPARE(window.minimumWidth(), std::max(960, MainWindow::sidebarIdealWidth + 1 + window.stage()->minimumPageWidth()));
         QCOMPARE(window.size(), QSize(1120, 770));
         QCOMPARE(window.sidebar()->minimumWidth(), 214);
         QCOMPARE(window.sidebar()->maximumWidth(), 286);
@@ -215,6 +219,8 @@ private slots:
         keepRender(OffscreenRender::render(&window, 2.0), QStringLiteral("main-window-") + name);
         if (StageRules::isMomentDestination(destination))
             QVERIFY(window.stage()->findChild<QWidget *>(QStringLiteral("emptyState")));
+        else if (destination == Destination::tools)
+            QVERIFY(qobject_cast<DateToolsPage *>(window.currentPage()));
         else
             QVERIFY(qobject_cast<PlaceholderPage *>(window.currentPage()));
     }
@@ -309,6 +315,28 @@ private slots:
         QCOMPARE(stored->title, QStringLiteral("Dentist"));
     }
 
+    // The editor stores a count-up without the repeat it may still carry from counting down.
+    void editorSavesACountUpWithoutItsRepeat()
+    {
+        DesktopModel &model = *m_app->model;
+        Moment moment = AppTestModel::moment(QStringLiteral("streak"), QStringLiteral("Streak"), inDays(-30), false,
+                                             Direction::countup);
+        moment.recurrence = Recurrence{RecurrenceFrequency::yearly, 1};
+        Moment countdown = AppTestModel::moment(QStringLiteral("bday"), QStringLiteral("Birthday"), inDays(30));
+        countdown.recurrence = Recurrence{RecurrenceFrequency::yearly, 1};
+        MainWindow window(model);
+        for (const Moment &edited : {moment, countdown}) {
+            model.edit(edited);
+            QTRY_VERIFY(window.editorSheet());
+            window.editorSheet()->save();
+            QTRY_VERIFY(!model.draft());
+            const auto stored = std::find_if(model.moments().begin(), model.moments().end(),
+                                             [&](const Moment &m) { return m.id == edited.id; });
+            QVERIFY(stored != model.moments().end());
+            QCOMPARE(stored->recurrence.has_value(), edited.direction == Direction::countdown);
+        }
+    }
+
     void stageLayouts()
     {
         DesktopModel &model = *m_app->model;
@@ -339,11 +367,11 @@ private slots:
         stage.refreshNow();
         auto *empty = stage.findChild<QWidget *>(QStringLiteral("emptyState"));
         QVERIFY(empty);
-        QCOMPARE(empty->findChildren<QPushButton *>().size(), 2);
+        QCOMPARE(empty->findChildren<QAbstractButton *>().size(), 2);
         model.setSearch(QStringLiteral("zzz"));
         stage.refreshNow();
         empty = stage.findChild<QWidget *>(QStringLiteral("emptyState"));
-        QVERIFY(empty && empty->findChildren<QPushButton *>().isEmpty());
+        QVERIFY(empty && empty->findChildren<QAbstractButton *>().isEmpty());
         const auto labels = empty->findChildren<QLabel *>();
         QVERIFY(std::any_of(labels.begin(), labels.end(),
                             [](QLabel *l) { return l->text() == QLatin1String("No matching moments"); }));
@@ -475,6 +503,180 @@ private slots:
         QCOMPARE(model.moments().first().id, QStringLiteral("y"));
     }
 
+    // The empty pinned page offers its two ways on as the page's soft capsules, not system buttons.
+    void pinnedEmptyStateButtonsAreSoftCapsules()
+    {
+        DesktopModel &model = *m_app->model;
+        m_app->replaceMoments({AppTestModel::moment(QStringLiteral("a"), QStringLiteral("Alpha"), inDays(3))});
+        model.setDestination(Destination::pinned);
+        MomentsStage stage(model, std::nullopt);
+        stage.resize(900, 700);
+        stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+        stage.refreshNow();
+        auto *empty = stage.findChild<QWidget *>(QStringLiteral("emptyState"));
+        QVERIFY(empty);
+        QVERIFY(empty->findChildren<QPushButton *>().isEmpty());
+        const QList<CapsuleButton *> capsules = empty->findChildren<CapsuleButton *>();
+        QCOMPARE(capsules.size(), 2);
+        QCOMPARE(capsules.at(0)->text(), QStringLiteral("Browse All Moments"));
+        QCOMPARE(capsules.at(1)->text(), QStringLiteral("New Moment"));
+        const QImage image = stage.grab().toImage();
+        const SurfacePalette palette{ColorScheme::light};
+        for (CapsuleButton *capsule : capsules) {
+            // The face is the accent-soft capsule of the header's "New Moment".
+            const QPoint inside = capsule->mapTo(&stage, QPoint(6, capsule->height() / 2));
+            QUORLIN_COMPARE_COLOUR(image.pixelColor(inside * image.devicePixelRatio()), palette.accentSoft());
+        }
+        QSignalSpy destination(&model, &DesktopModel::destinationChanged);
+        capsules.at(0)->click();
+        QCOMPARE(model.destination(), Destination::all);
+        model.setDestination(Destination::pinned);
+        stage.refreshNow();
+        stage.findChild<QWidget *>(QStringLiteral("emptyState"))->findChildren<CapsuleButton *>().at(1)->click();
+        QVERIFY(model.draft());
+    }
+
+    // A change of language or artwork while the window is open redraws the pinned deck's pills and
+    // hero, which the page keeps across its refreshes.
+    void liveSettingsChangesRedrawTheDeck()
+    {
+        DesktopModel &model = *m_app->model;
+        replaceWithSamples();
+        DesktopSettings settings = model.settings();
+        settings.language = QStringLiteral("simplifiedChinese");
+        model.setSettings(settings);
+        model.focusPinned(model.moments().first());
+        MainWindow window(model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.stage()->finishAnimations();
+        PinnedHeroDeck *deck = window.stage()->deck();
+        QVERIFY(deck);
+        const auto pill = [&deck](const QString &id) {
+            const QList<PinnedSwitcherPill *> pills = deck->pills();
+            const auto found = std::find_if(pills.begin(), pills.end(),
+                                            [&](PinnedSwitcherPill *p) { return p->moment().id == id; });
+            return found == pills.end() ? nullptr : *found;
+        };
+        QVERIFY(pill(QStringLiteral("demo-paris")));
+        QCOMPARE(pill(QStringLiteral("demo-paris"))->title(), QStringLiteral("巴黎度假之旅"));
+        QVERIFY(pill(QStringLiteral("demo-paris"))->dayText().endsWith(u'天'));
+        QCOMPARE(deck->hero()->title(), QStringLiteral("巴黎度假之旅"));
+        keepRender(OffscreenRender::render(&window, 2.0), QStringLiteral("main-window-live-chinese"));
+
+        settings.language = QStringLiteral("english");
+        model.setSettings(settings);
+        QTRY_VERIFY(pill(QStringLiteral("demo-paris")) && pill(QStringLiteral("demo-paris"))->title() == QLatin1String("Paris Vacation"));
+        window.stage()->finishAnimations();
+        QCOMPARE(deck, window.stage()->deck());
+        QVERIFY(pill(QStringLiteral("demo-paris"))->dayText().endsWith(u'd'));
+        QCOMPARE(pill(QStringLiteral("demo-mom"))->title(), QStringLiteral("Mom's 60th Birthday"));
+        QCOMPARE(deck->hero()->title(), QStringLiteral("Paris Vacation"));
+        keepRender(OffscreenRender::render(&window, 2.0), QStringLiteral("main-window-after-language-switch"));
+
+        QCOMPARE(deck->hero()->artworkStyle(), QStringLiteral("clay"));
+        const QImage clay = deck->hero()->grab().toImage();
+        settings.artwork = QStringLiteral("island");
+        model.setSettings(settings);
+        QTRY_COMPARE(deck->hero()->artworkStyle(), QStringLiteral("island"));
+        window.stage()->finishAnimations();
+        for (PinnedSwitcherPill *p : deck->pills())
+            QCOMPARE(p->artworkStyle(), QStringLiteral("island"));
+        QVERIFY(deck->hero()->grab().toImage() != clay);
+        keepRender(OffscreenRender::render(&window, 2.0), QStringLiteral("main-window-after-artwork-switch"));
+    }
+
+    // Stepping the deck with its arrow buttons leaves the page where it was scrolled.
+    void deckArrowsKeepThePageScroll()
+    {
+        DesktopModel &model = *m_app->model;
+        replaceWithSamples();
+        MainWindow window(model);
+        window.resize(window.minimumSize());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.stage()->finishAnimations();
+        QScrollBar *bar = window.stage()->scrollArea()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 120);
+        bar->setValue(120);
+        PinnedHeroDeck *deck = window.stage()->deck();
+        QVERIFY(deck && deck->nextButton());
+        const QString first = deck->activeMoment()->id;
+        for (FrostedCircleButton *arrow : {deck->nextButton(), deck->previousButton()}) {
+            QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+            window.stage()->finishAnimations();
+            deck->finishAnimations();
+            QCoreApplication::processEvents();
+            QCOMPARE(bar->value(), 120);
+            // The deck keeps the focus the click gave it (where the window has the focus at all).
+            if (window.isActiveWindow())
+                QVERIFY(deck->isAncestorOf(QApplication::focusWidget()));
+        }
+        QCOMPARE(deck->activeMoment()->id, first);
+    }
+
+    // At its minimum size the window shows every toolbar item, the header and quick-add buttons,
+    // the hero's buttons and the whole first row of cards.
+    void minimumSizeShowsEveryButton_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "english";
+        QTest::newRow("Chinese") << "simplifiedChinese";
+    }
+    void minimumSizeShowsEveryButton()
+    {
+        QFETCH(QString, language);
+        DesktopModel &model = *m_app->model;
+        DesktopSettings settings = model.settings();
+        settings.language = language;
+        model.setSettings(settings);
+        replaceWithSamples(); // two pinned: the deck shows its arrows
+        MainWindow window(model);
+        window.resize(window.minimumSize());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.stage()->finishAnimations();
+        window.sidebar()->finishAnimations();
+        QCOMPARE(window.size(), window.minimumSize());
+        keepRender(OffscreenRender::render(&window, 2.0), QStringLiteral("main-window-minimum-") + language);
+
+        QList<QWidget *> shown;
+        for (QWidget *w : window.toolBar()->findChildren<QWidget *>())
+            if (w->isVisible() && (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)))
+                shown << w;
+        shown << window.stage()->findChild<QWidget *>(QStringLiteral("stageNewMoment"))
+              << window.stage()->quickAddBar()->addButton() << window.stage()->quickAddBar()->pinToggle();
+        PinnedHeroDeck *deck = window.stage()->deck();
+        QVERIFY(deck);
+        for (QAbstractButton *b : deck->heroBlock()->findChildren<QAbstractButton *>())
+            if (b->isVisible() && b != deck->hero())
+                shown << b;
+        QVERIFY(deck->nextButton() && shown.contains(static_cast<QWidget *>(deck->nextButton())));
+        // Inside the window and inside the part of the page its scroll area shows.
+        const QRect page(window.stage()->scrollArea()->viewport()->mapTo(&window, QPoint()),
+                         window.stage()->scrollArea()->viewport()->size());
+        const auto describe = [&window](QWidget *w) {
+            const QRect at(w->mapTo(&window, QPoint()), w->size());
+            return QStringLiteral("%1 %2 at %3,%4 %5x%6")
+                .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+        };
+        for (QWidget *w : shown) {
+            QVERIFY(w);
+            const QRect at(w->mapTo(&window, QPoint()), w->size());
+            const bool onPage = window.stage()->isAncestorOf(w);
+            QVERIFY2(window.rect().contains(at) && (!onPage || page.contains(at)), qPrintable(describe(w)));
+        }
+        // The first row of cards runs below the fold, but no card is cut at the side.
+        const QList<QWidget *> cards = window.stage()->cards();
+        QVERIFY(cards.size() >= 3);
+        for (QWidget *card : cards.mid(0, 3)) {
+            const QRect at(card->mapTo(&window, QPoint()), card->size());
+            QVERIFY2(at.left() >= page.left() && at.right() <= page.right(), qPrintable(describe(card)));
+        }
+    }
+
     void stillRenderSpacing()
     {
         MomentsStage still(*m_app->model, now);
@@ -508,6 +710,17 @@ private slots:
     }
 
 private:
+    // The sample moments, whose titles follow the language, with two of them pinned.
+    void replaceWithSamples()
+    {
+        m_app->replaceMoments(
+            {AppTestModel::moment(QStringLiteral("demo-paris"), QStringLiteral("Paris Vacation"), inDays(43), true),
+             AppTestModel::moment(QStringLiteral("demo-mom"), QStringLiteral("Mom's 60th Birthday"), inDays(61), true),
+             AppTestModel::moment(QStringLiteral("demo-wedding"), QStringLiteral("Our Wedding"), inDays(95)),
+             AppTestModel::moment(QStringLiteral("demo-christmas"), QStringLiteral("Christmas Day"), inDays(298)),
+             AppTestModel::moment(QStringLiteral("dentist"), QStringLiteral("Dentist"), inDays(12))});
+    }
+
     QTemporaryDir m_scratch;
     std::unique_ptr<AppTestModel> m_app;
 };

@@ -60,6 +60,28 @@ private slots:
         QCOMPARE(label.text(), text);
     }
 
+    // The label's day count is grouped as the day badges are.
+    void labelGroupsTheDayCount_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << "english" << "iconAndTitle" << "Trip · 12,345d";
+        QTest::newRow("English, compact") << "english" << "compact" << "12,345d";
+        QTest::newRow("Chinese") << "simplifiedChinese" << "compact" << "12,345天";
+    }
+    void labelGroupsTheDayCount()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, style);
+        QFETCH(QString, text);
+        m_app->replaceMoments({AppTestModel::moment(QStringLiteral("t"), QStringLiteral("Trip"), now.addDays(12345))});
+        setSettings(language, style);
+        const MenuLabel label = MenuLabel::of(*m_app->model);
+        QCOMPARE(*label.days, 12345);
+        QCOMPARE(label.text(), text);
+    }
+
     void nothingFeaturedShowsTheProductName()
     {
         // A countdown that has passed without a repeat features nothing.

@@ -51,6 +51,40 @@ private slots:
         QCOMPARE(lunar().gregorianDate(lunarDate), gregorian);
     }
 
+    // Month starts where lunar tables in circulation disagree by a day, as the published tables
+    // and the new moon in China Standard Time settle them.
+    void disputedMonthStarts_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QDate>("firstDay");
+        QTest::addColumn<int>("previousLength");
+        QTest::addColumn<QDate>("nextMonth");
+        QTest::newRow("1933, 6th (new moon 00:03)") << 1933 << 6 << QDate(1933, 7, 23) << 30 << QDate(1933, 8, 21);
+        QTest::newRow("1954, 11th (new moon 20:30)") << 1954 << 11 << QDate(1954, 11, 25) << 29 << QDate(1954, 12, 25);
+        QTest::newRow("1956, 11th (new moon 16:12)") << 1956 << 11 << QDate(1956, 12, 2) << 29 << QDate(1957, 1, 1);
+        QTest::newRow("1978, 8th (new moon 00:09)") << 1978 << 8 << QDate(1978, 9, 3) << 30 << QDate(1978, 10, 2);
+        QTest::newRow("2057, 9th (new moon 23:59:49)") << 2057 << 9 << QDate(2057, 9, 28) << 29 << QDate(2057, 10, 28);
+    }
+    void disputedMonthStarts()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(QDate, firstDay);
+        QFETCH(int, previousLength);
+        QFETCH(QDate, nextMonth);
+        QCOMPARE(lunar().gregorianDate(LunarDate{year, month, false, 1}), firstDay);
+        QCOMPARE(lunar().lunarDate(firstDay), (LunarDate{year, month, false, 1}));
+        const std::optional<LunarDate> eve = lunar().lunarDate(firstDay.addDays(-1));
+        QVERIFY(eve);
+        QCOMPARE(eve->day, previousLength);
+        // The month after starts on its own new moon: a moved boundary shifts no other month.
+        const std::optional<LunarDate> last = lunar().lunarDate(nextMonth.addDays(-1));
+        QVERIFY(last);
+        QCOMPARE(last->month, month);
+        QCOMPARE(lunar().lunarDate(nextMonth)->day, 1);
+    }
+
     void monthsAndLeapMonths()
     {
         QVERIFY(lunar().month(2025, 6, true));

@@ -2,9 +2,12 @@
 
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
+#include "QuorlinMac/editor/EditorCapsuleButton.h"
+#include "QuorlinMac/editor/EditorCard.h"
 #include "QuorlinMac/moments/DaysBadge.h"
 #include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/moments/MomentHero.h"
+#include "QuorlinMac/moments/PinnedHeroDeck.h"
 #include "QuorlinMac/moments/PinnedSwitcherPill.h"
 #include "QuorlinMac/moments/ShortcutTile.h"
 #include "QuorlinMac/moments/SplitFlap.h"
@@ -13,6 +16,7 @@
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
+#include <QMenu>
 #include <QtTest>
 
 using namespace MomentFixtures;
@@ -37,6 +41,8 @@ private slots:
     void cardBorder_data();
     void cardBorder();
     void cardMenu();
+    void menusShowAmpersandsAsWritten_data();
+    void menusShowAmpersandsAsWritten();
     void cardActions();
     void cardDateLine();
     void pillLooks();
@@ -136,10 +142,13 @@ void TestCounters::liveCounterTicksOnlyWhileVisible()
     live.hide();
     QTRY_VERIFY(!live.isTicking());
 
+    // Shown beside a live one: once that ticks, the fixed one would have started too.
     SplitFlap fixed(moment, renderDate(), false, false);
+    SplitFlap beside(moment, std::nullopt, false, false);
     fixed.show();
+    beside.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fixed));
-    QTest::qWait(20);
+    QTRY_VERIFY(beside.isTicking());
     QVERIFY(!fixed.isTicking());
 
     MomentHero::Options options;
@@ -288,6 +297,52 @@ void TestCounters::cardMenu()
     QCOMPARE(keys(PinnedSwitcherPill::menuEntries()),
              (QStringList{"Focus in Hero|sparkles", "Unpin Moment|pin.slash", "Edit Moment|pencil",
                           "Copy Share Link|link"}));
+}
+
+void TestCounters::menusShowAmpersandsAsWritten_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "english";
+    QTest::newRow("Chinese") << "simplifiedChinese";
+}
+
+// "&" marks a mnemonic in a menu or button label: one written in a label is doubled, so that
+// "Share & Export…" shows as such instead of underlining the space after it.
+void TestCounters::menusShowAmpersandsAsWritten()
+{
+    QFETCH(QString, language);
+    const QString before = Localization::instance().languageSetting();
+    Localization::instance().setLanguageSetting(language);
+    QWidget host;
+    const QList<QList<MomentMenuEntry>> menus{MomentCard::menuEntries(false, false), MomentCard::menuEntries(true, true),
+                                              PinnedHeroDeck::menuEntries(), PinnedSwitcherPill::menuEntries()};
+    bool sawAmpersand = false;
+    for (const QList<MomentMenuEntry> &entries : menus) {
+        std::unique_ptr<QMenu> menu(MomentMenu::build(entries, [](MomentAction) {}, Qt::black, &host));
+        QList<QAction *> actions = menu->actions();
+        actions.removeIf([](QAction *a) { return a->isSeparator(); });
+        QList<MomentMenuEntry> items = entries;
+        items.removeIf([](const MomentMenuEntry &e) { return e.divider; });
+        QCOMPARE(actions.size(), items.size());
+        for (int i = 0; i < actions.size(); ++i) {
+            const QString shown = Text::key(items.at(i).key);
+            sawAmpersand = sawAmpersand || shown.contains(u'&');
+            QCOMPARE(QKeySequence::mnemonic(actions.at(i)->text()), QKeySequence());
+            QCOMPARE(QString(actions.at(i)->text()).replace(QStringLiteral("&&"), QStringLiteral("&")), shown);
+        }
+    }
+    if (language == QLatin1String("english"))
+        QVERIFY(sawAmpersand);
+    // So is the editor's "Family & Share" button, which paints its own text.
+    const EditorCard shareCard(QStringLiteral("Share & Export"), QStringLiteral("square.and.arrow.up"),
+                               QStringLiteral("Family & Share"), [] {});
+    QVERIFY(shareCard.trailingButton());
+    QCOMPARE(QKeySequence::mnemonic(shareCard.trailingButton()->text()), QKeySequence());
+    QCOMPARE(QString(shareCard.trailingButton()->text()).replace(QStringLiteral("&&"), QStringLiteral("&")),
+             Text::key(u"Family & Share"));
+    // A title is a label like any other.
+    QCOMPARE(Text::literalLabel(QStringLiteral("Tom & Jerry && co")), QStringLiteral("Tom && Jerry &&&& co"));
+    Localization::instance().setLanguageSetting(before);
 }
 
 void TestCounters::cardActions()

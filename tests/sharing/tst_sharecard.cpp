@@ -192,7 +192,7 @@ private slots:
     {
         QTemporaryDir folder;
         AppTestModel app(folder.path(), QDateTime(QDate(2026, 3, 2), QTime(9, 30), utc),
-                         std::make_shared<DesktopAppServices>());
+                         {}, std::make_shared<DesktopAppServices>());
         ShareCardConfig config = app.model->shareConfig();
         config.linkMode = ShareCardConfig::LinkMode::cloudShort;
         app.model->setShareConfig(config);

@@ -40,7 +40,7 @@ private slots:
     void shareFromACardCopyAndSave()
     {
         const QString store = m_scratch.filePath(QStringLiteral("road"));
-        AppTestModel app(store, QDateTime::currentDateTimeUtc(), std::make_shared<DesktopAppServices>());
+        AppTestModel app(store, QDateTime::currentDateTimeUtc(), {}, std::make_shared<DesktopAppServices>());
         Moment trip = AppTestModel::moment(QStringLiteral("trip"), QStringLiteral("Trip: A/B"),
                                            QDateTime::currentDateTimeUtc().addDays(40));
         trip.type = EventType::travel;
