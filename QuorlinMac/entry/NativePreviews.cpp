@@ -148,7 +148,7 @@ QString save(QWidget *view, QSize size, const QDir &directory, const QString &fi
     if (image.isNull())
         return QStringLiteral("Could not render ") + fileName;
     QString error;
-    if (!OffscreenRender::savePng(image, directory.filePath(fileName), &error))
+    if (!OffscreenRender::savePng(image, directory.filePath(fileName), &error, OffscreenRender::PngCompression::quick))
         return error.isEmpty() ? QStringLiteral("Could not write ") + directory.filePath(fileName) : error;
     return {};
 }

@@ -1,10 +1,9 @@
 #include "QuorlinMac/sharing/ShareCardExporter.h"
 
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/render/OffscreenRender.h"
 
-#include <QBuffer>
 #include <QFileDialog>
-#include <QImageWriter>
 #include <QSaveFile>
 
 namespace ShareCardExporter {
@@ -52,13 +51,8 @@ QByteArray pngData(const ShareCardArtwork &card)
     const QImage image = card.render(ShareCardArtwork::exportScale);
     if (image.isNull())
         return {};
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
-        return {};
-    return bytes;
+    // Quick compression: the user waits for it, and the picture is made once.
+    return OffscreenRender::pngData(image, OffscreenRender::PngCompression::quick);
 }
 
 QString defaultFileName(const QString &title)

@@ -1,9 +1,11 @@
 // The share card, its export and the share sheet, drawn offscreen. Set QUORLIN_PICTURES to a
 // folder to keep the pictures (both palettes, both languages) for looking at them.
 #include "tests/app/AppTestModel.h"
+#include "tests/support/FakeCloud.h"
 
 #include "QuorlinMac/entry/DesktopAppServices.h"
 #include "QuorlinMac/sharing/ShareActionButtons.h"
+#include "QuorlinMac/sharing/ShareCapsuleButton.h"
 #include "QuorlinMac/sharing/ShareCardArtwork.h"
 #include "QuorlinMac/sharing/ShareCardExporter.h"
 #include "QuorlinMac/sharing/ShareMomentSheet.h"
@@ -212,6 +214,51 @@ private slots:
         QCOMPARE(fields.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), first.title);
         QCOMPARE(fields.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
                  first.title + u'\n' + app.model->offlineShareURL(first).toString(QUrl::FullyEncoded));
+    }
+
+    void shortLinkGoesThroughTheCloud_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("created") << false;
+        QTest::newRow("server error") << true;
+    }
+    void shortLinkGoesThroughTheCloud()
+    {
+        QFETCH(bool, fails);
+        FakeCloud cloud;
+        cloud.addAccount({QStringLiteral("acc"), CloudRegion::us, {}, {}});
+        if (fails)
+            cloud.script(CloudRegion::us, "POST", "/v1/links", {500, {}, "{}"});
+        QTemporaryDir folder;
+        AppTestModel app(folder.path(), QDateTime(QDate(2026, 3, 2), QTime(9, 30), utc), {},
+                         std::make_shared<DesktopAppServices>());
+        app.model->setCloudSession(cloud.sessionFor(QStringLiteral("acc")));
+        ShareCardConfig config = app.model->shareConfig();
+        config.linkMode = ShareCardConfig::LinkMode::cloudShort;
+        app.model->setShareConfig(config);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+        ShareActionButtons actions(app.model->moments().first(), app.model->moments().first().title, *app.model);
+        QSignalSpy said(&actions, &ShareActionButtons::feedback);
+        actions.copyLink();
+        // While the request runs the button shows its spinner and takes no second press.
+        QVERIFY(actions.isCreatingLink());
+        QVERIFY(actions.copyLinkButton()->isBusy());
+        QVERIFY(!actions.copyLinkButton()->isEnabled());
+        QVERIFY(actions.copyImageButton()->isEnabled());
+        QVERIFY(said.wait(10000));
+        QVERIFY(!actions.isCreatingLink());
+        QVERIFY(actions.copyLinkButton()->isEnabled());
+        const QString message = said.first().first().toString();
+        if (fails) {
+            QVERIFY(!message.isEmpty());
+            QVERIFY(message != QStringLiteral("Short link copied."));
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        } else {
+            QCOMPARE(message, QStringLiteral("Short link copied."));
+            QVERIFY2(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("/s/uAbc123Xyz0")),
+                     qPrintable(QGuiApplication::clipboard()->text()));
+        }
     }
 
     void sheetPictures_data()
