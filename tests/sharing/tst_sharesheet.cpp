@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QFile>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QtTest>
@@ -158,6 +159,29 @@ private slots:
         QCOMPARE(sheet.options()->exactDateToggle()->isOn(), !dateBefore);
         QCOMPARE(sheet.options()->notesToggle()->isOn(), !notesBefore);
         QCOMPARE(sheet.preview()->card().artworkStyle, QStringLiteral("island"));
+    }
+
+    void keyboardAloneReachesEveryControl()
+    {
+        AppTestModel app(m_scratch.filePath(QStringLiteral("keys")), QDateTime::currentDateTimeUtc(), {},
+                         std::make_shared<DesktopAppServices>());
+        ShareMomentSheet sheet(app.model->moments().first(), *app.model);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        sheet.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QSet<QWidget *> reached;
+        for (int i = 0; i < 30 && QApplication::focusWidget() != sheet.actions()->copyLinkButton(); ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &sheet, Qt::Key_Tab);
+            reached.insert(QApplication::focusWidget());
+        }
+        QCOMPARE(QApplication::focusWidget(), sheet.actions()->copyLinkButton());
+        QVERIFY(reached.contains(sheet.options()->islandButton()));
+        QVERIFY(reached.contains(sheet.options()->offlinePill()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(sheet.feedback(), QStringLiteral("Share link copied."));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!sheet.isVisible());
     }
 
     void signInLinkClosesTheSheetAndShowsTheFamilyPage()
