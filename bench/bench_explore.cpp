@@ -36,9 +36,10 @@ void BM_SearchPerKeystroke(benchmark::State &state)
         }
     }
     benchmark::DoNotOptimize(found);
-    state.counters["ms/keystroke"] = benchmark::Counter(double(typed.size()) / 1000.0,
-                                                        benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    // Seconds per keystroke, printed with an SI prefix ("6.3m" is 6.3 ms).
+    state.counters["per_keystroke"] = benchmark::Counter(double(typed.size()),
+                                                         benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SearchPerKeystroke)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -69,6 +70,21 @@ void BM_FirstPaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One keystroke as the page handles it: the search and the result grids built anew.
+void BM_KeystrokeRebuild(benchmark::State &state)
+{
+    Store store;
+    HolidaysView page(*store.model);
+    page.resize(1200, 900);
+    const QStringList queries{QStringLiteral("chri"), QStringLiteral("christ")};
+    int i = 0;
+    for (auto _ : state) {
+        page.setSearch(queries[i++ % 2]);
+        page.flush();
+    }
+}
+BENCHMARK(BM_KeystrokeRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char **argv)

@@ -17,6 +17,7 @@
 #include "Shared/render/OffscreenRender.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -228,6 +229,39 @@ private slots:
         page.addRegionButton()->click();
         QVERIFY(page.regionPicker());
         QCOMPARE(page.regionPicker()->searchField()->text(), QStringLiteral("jp"));
+        page.setShowingRegionPicker(false);
+    }
+
+    void everyStopHasAName()
+    {
+        AppTestModel app(m_scratch.filePath("names"));
+        app.applyEnglishLight();
+        follow(*app.model, {"US", "CN"});
+        HolidaysView page(*app.model);
+        page.resize(1100, 900);
+        page.show();
+        page.holidayCards().first()->follow();
+        page.eventCards().first()->follow();
+        page.regionButton()->click();
+        QVERIFY(page.regionPicker());
+        ThemesView themes(*app.model);
+        int stops = 0;
+        for (QWidget *root : {static_cast<QWidget *>(&page), static_cast<QWidget *>(page.regionPicker()),
+                              static_cast<QWidget *>(&themes)}) {
+            for (QWidget *widget : root->findChildren<QWidget *>()) {
+                if (!(widget->focusPolicy() & Qt::TabFocus) || widget->isHidden())
+                    continue;
+                QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+                QVERIFY(accessible);
+                QVERIFY2(!accessible->text(QAccessible::Name).trimmed().isEmpty(),
+                         qPrintable(widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName()));
+                if (qobject_cast<QAbstractButton *>(widget))
+                    QCOMPARE(accessible->role(), QAccessible::Button);
+                ++stops;
+            }
+        }
+        QVERIFY(stops > 20);
+        QVERIFY(page.regionButton()->accessibleName().startsWith(QStringLiteral("Select Regions")));
         page.setShowingRegionPicker(false);
     }
 
