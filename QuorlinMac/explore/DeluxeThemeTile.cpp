@@ -26,6 +26,7 @@ DeluxeThemeTile::DeluxeThemeTile(const QString &id, const QString &style, const 
 {
     setObjectName(QStringLiteral("theme-tile:") + id);
     setAttribute(Qt::WA_Hover);
+    connect(&m_hover.animation(), &QVariantAnimation::valueChanged, this, [this] { update(); });
     setAccessibleName(name());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -35,12 +36,10 @@ QString DeluxeThemeTile::name() const
     return Localization::lookup(QStringLiteral("theme.") + m_id, Localization::languageOf(m_locale));
 }
 
-void DeluxeThemeTile::setHovered(bool hovered)
+void DeluxeThemeTile::setHovered(bool hovered, bool animated)
 {
-    if (m_hovered == hovered)
-        return;
-    m_hovered = hovered;
-    update();
+    if (m_hover.set(hovered, animated, VisualEnvironment::instance().reduceMotion()))
+        update();
 }
 
 QSize DeluxeThemeTile::sizeHint() const
@@ -70,16 +69,18 @@ void DeluxeThemeTile::paintEvent(QPaintEvent *)
     const QColor ink = Color::quorlinHex(dark ? theme.darkText : theme.deep);
     const QColor surface = Color::quorlinHex(dark ? theme.darkSoft : theme.soft);
     const QRectF face = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
-    if (m_hovered && !VisualEnvironment::instance().reduceMotion()) {
+    const double hover = m_hover.value();
+    if (!VisualEnvironment::instance().reduceMotion() && hover > 0) {
+        const double scale = 1 + 0.02 * hover;
         p.translate(face.center());
-        p.scale(1.02, 1.02);
+        p.scale(scale, scale);
         p.translate(-face.center());
     }
-    if (m_hovered) {
+    if (hover > 0) {
         p.setPen(Qt::NoPen);
         for (int step = 4; step >= 1; --step) {
             const double grow = 10.0 * step / 8;
-            p.setBrush(Color::withOpacity(QColor(120, 72, 52), 0.14 / 4));
+            p.setBrush(Color::withOpacity(QColor(120, 72, 52), 0.14 * hover / 4));
             p.drawRoundedRect(face.adjusted(-grow, -grow + 4, grow, grow + 4), radius + grow, radius + grow);
         }
     }
@@ -102,8 +103,8 @@ void DeluxeThemeTile::paintEvent(QPaintEvent *)
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetricsF(nameFont()).elidedText(name(), Qt::ElideRight, text.width()));
     p.restore();
-    if (m_hovered) {
-        p.setPen(QPen(Color::withOpacity(ink, 0.22), 1));
+    if (hover > 0) {
+        p.setPen(QPen(Color::withOpacity(ink, 0.22 * hover), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(face.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shared/motion/HoverProgress.h"
+
 #include <QLocale>
 #include <QWidget>
 
@@ -14,8 +16,8 @@ public:
     QString id() const { return m_id; }
     QString style() const { return m_style; }
     QString name() const;
-    bool isHovered() const { return m_hovered; }
-    void setHovered(bool hovered);
+    bool isHovered() const { return m_hover.isHovered(); }
+    void setHovered(bool hovered, bool animated = true);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {152, sizeHint().height()}; }
@@ -29,5 +31,5 @@ private:
     QString m_id;
     QString m_style;
     QLocale m_locale;
-    bool m_hovered = false;
+    HoverProgress m_hover;
 };

@@ -102,6 +102,8 @@ void ExploreCapsule::paintLabel(QPainter &painter, const QRectF &face)
         painter.drawRoundedRect(face.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
     }
     double x = face.left() + m_look.paddingX;
+    if (m_look.centred)
+        x += std::max(0.0, (face.width() - (sizeHint().width() - 2 * overflowMargin())) / 2);
     const double mid = face.center().y();
     if (!m_symbol.isEmpty()) {
         const double side = SystemSymbols::boxSide(m_look.symbolSize);

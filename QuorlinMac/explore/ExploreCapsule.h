@@ -27,6 +27,7 @@ public:
         double paddingY = 6;
         double spacing = 5;
         double radius = -1; // a capsule; else the corner radius of a rounded rectangle
+        bool centred = false; // content centred in a wider face (stretched segments)
     };
 
     explicit ExploreCapsule(double pressedScale = 0.96, QWidget *parent = nullptr);

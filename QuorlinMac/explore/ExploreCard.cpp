@@ -27,6 +27,7 @@ ExploreCard::ExploreCard(DesktopModel &model, QDateTime now, QWidget *parent)
     : QWidget(parent), m_follow(new ExploreCapsule(0.95, this)), m_model(model), m_now(std::move(now))
 {
     setAttribute(Qt::WA_Hover);
+    connect(&m_hover.animation(), &QVariantAnimation::valueChanged, this, [this] { update(); });
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(m_follow, &QAbstractButton::clicked, this, [this] { isFollowed() ? unfollow() : follow(); });
     connect(&model, &DesktopModel::momentsChanged, this, &ExploreCard::refreshState);
@@ -54,12 +55,10 @@ qint64 ExploreCard::days() const
     return MomentEngine::days(followed ? *followed : cardMoment(), m_now, m_model.calendar());
 }
 
-void ExploreCard::setHovered(bool hovered)
+void ExploreCard::setHovered(bool hovered, bool animated)
 {
-    if (m_hovered == hovered)
-        return;
-    m_hovered = hovered;
-    update();
+    if (m_hover.set(hovered, animated, VisualEnvironment::instance().reduceMotion()))
+        update();
 }
 
 void ExploreCard::follow()
@@ -204,9 +203,10 @@ void ExploreCard::paintShadow(QPainter &painter, const QRectF &face, double radi
                               double hoveredRadius, double restingOpacity, double restingRadius)
 {
     // A soft shadow from a few widening rounded outlines; cheap enough for a grid of cards.
-    const double opacity = m_hovered ? hoveredOpacity : restingOpacity;
-    const double blur = m_hovered ? hoveredRadius : restingRadius;
-    const double dy = m_hovered ? 4 : 1;
+    const double t = m_hover.value();
+    const double opacity = restingOpacity + (hoveredOpacity - restingOpacity) * t;
+    const double blur = restingRadius + (hoveredRadius - restingRadius) * t;
+    const double dy = 1 + 3 * t;
     painter.setPen(Qt::NoPen);
     for (int step = 4; step >= 1; --step) {
         const double grow = blur * step / 4.0 / 2;
@@ -219,7 +219,7 @@ void ExploreCard::paintBorder(QPainter &painter, const QRectF &face, double radi
 {
     const std::optional<Moment> followed = followedMoment();
     QColor border = followed && followed->pinned ? Color::withOpacity(strongAccent, 0.55)
-                                                 : Color::withOpacity(ink(), m_hovered ? 0.18 : 0.06);
+                                                 : Color::withOpacity(ink(), 0.06 + 0.12 * m_hover.value());
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(border, 1));
     painter.drawRoundedRect(face.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);

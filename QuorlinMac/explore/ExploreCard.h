@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorlinMacCore/model/Moment.h"
+#include "Shared/motion/HoverProgress.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -36,8 +37,11 @@ public:
     std::optional<Moment> followedMoment() const;
     bool isFollowed() const { return followedMoment().has_value(); }
     qint64 days() const;
-    bool isHovered() const { return m_hovered; }
-    void setHovered(bool hovered);
+    bool isHovered() const { return m_hover.isHovered(); }
+    // Pointer enter/leave; the looks move with the interaction timing unless told otherwise.
+    void setHovered(bool hovered, bool animated = true);
+    // 0 resting, 1 hovered.
+    double hoverValue() const { return m_hover.value(); }
 
     void follow();
     void unfollow();
@@ -84,5 +88,5 @@ protected:
 private:
     DesktopModel &m_model;
     QDateTime m_now;
-    bool m_hovered = false;
+    HoverProgress m_hover;
 };

@@ -113,9 +113,10 @@ void FeaturedEventCard::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF face = faceRect();
-    if (isHovered() && !VisualEnvironment::instance().reduceMotion()) {
+    if (!VisualEnvironment::instance().reduceMotion() && hoverValue() > 0) {
+        const double scale = 1 + 0.01 * hoverValue();
         p.translate(face.center());
-        p.scale(1.01, 1.01);
+        p.scale(scale, scale);
         p.translate(-face.center());
     }
     const QColor inkColor = ink();

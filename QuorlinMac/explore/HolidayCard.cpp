@@ -172,9 +172,10 @@ void HolidayCard::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     QRectF face = faceRect();
     face.setHeight(std::max(face.height(), 0.0));
-    if (isHovered() && !VisualEnvironment::instance().reduceMotion()) {
+    if (!VisualEnvironment::instance().reduceMotion() && hoverValue() > 0) {
+        const double scale = 1 + 0.01 * hoverValue();
         p.translate(face.center());
-        p.scale(1.01, 1.01);
+        p.scale(scale, scale);
         p.translate(-face.center());
     }
     const QColor inkColor = ink();

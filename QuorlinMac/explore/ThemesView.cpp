@@ -87,6 +87,9 @@ void ThemesView::rebuild()
     for (int i = 0; i < m_picker->segments().size(); ++i) {
         ExploreCapsule *segment = m_picker->segments()[i];
         segment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        ExploreCapsule::Look look = segment->look();
+        look.centred = true;
+        segment->setLook(look);
         FocusKeys::setKey(segment, QStringLiteral("themes:artwork:") + artworkStyles[i]);
         Accessibility::setName(segment, Text::key(u"Artwork") + QStringLiteral(": ") + segment->title());
     }

@@ -331,6 +331,10 @@ private slots:
             page.eventCards().first()->follow();
             app.model->togglePin(app.model->moments().last());
             page.flush();
+            // A hovered card of each kind: stronger border and shadow (no lift with reduce motion).
+            page.holidayCards()[1]->setHovered(true, false);
+            page.eventCards()[1]->setHovered(true, false);
+            QCOMPARE(page.eventCards()[1]->hoverValue(), 1.0);
             const QImage image = OffscreenRender::render(&page, 1.0, {1100, 1500});
             QVERIFY(!image.isNull());
             if (!out.isEmpty())
@@ -354,6 +358,7 @@ private slots:
         }
         {
             ThemesView themes(*app.model);
+            themes.tiles()[1]->setHovered(true, false);
             const QImage image = OffscreenRender::render(&themes, 1.0, {1000, 900});
             QVERIFY(!image.isNull());
             if (!out.isEmpty())
