@@ -54,7 +54,9 @@ QHash<QString, QList<HolidayRow>> readYears(const QJsonValue &value, const QStri
 
 QStringList readStrings(const QJsonValue &value, const QString &path)
 {
-    return JsonValues::listOf(value, path, JsonValues::toString);
+    return JsonValues::listOf(value, path, [](QJsonValueConstRef text, const QString &textPath) {
+        return text.isString() ? text.toString() : JsonValues::toString(text, textPath);
+    });
 }
 }
 
