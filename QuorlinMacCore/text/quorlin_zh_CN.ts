@@ -268,6 +268,10 @@
         <translation>取消</translation>
     </message>
     <message>
+        <source>Card Artwork Style</source>
+        <translation>卡片插画风格</translation>
+    </message>
+    <message>
         <source>Card image copied.</source>
         <translation>卡片图片已复制。</translation>
     </message>
@@ -304,12 +308,20 @@
         <translation>关闭</translation>
     </message>
     <message>
+        <source>Cloud Short Link</source>
+        <translation>云端短链接</translation>
+    </message>
+    <message>
         <source>Conception</source>
         <translation>受孕日</translation>
     </message>
     <message>
         <source>Converted Time</source>
         <translation>换算时间</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>复制图片</translation>
     </message>
     <message>
         <source>Copy Link</source>
@@ -528,6 +540,10 @@
         <translation>增加</translation>
     </message>
     <message>
+        <source>Instant Offline Link</source>
+        <translation>即时离线链接</translation>
+    </message>
+    <message>
         <source>Interval: %lld</source>
         <translation>间隔：%lld</translation>
     </message>
@@ -562,6 +578,10 @@
     <message>
         <source>Light</source>
         <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Link Format</source>
+        <translation>链接格式</translation>
     </message>
     <message>
         <source>Lunar day</source>
@@ -948,6 +968,10 @@
         <translation>预产期</translation>
     </message>
     <message>
+        <source>Preview card &amp; customize share options</source>
+        <translation>预览卡片并自定义分享选项</translation>
+    </message>
+    <message>
         <source>Previous Pinned Moment</source>
         <translation>上一个置顶时刻</translation>
     </message>
@@ -996,6 +1020,10 @@
         <translation>每年</translation>
     </message>
     <message>
+        <source>Requires sign-in</source>
+        <translation>需要登录</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
@@ -1010,6 +1038,10 @@
     <message>
         <source>Save Moment</source>
         <translation>保存时刻</translation>
+    </message>
+    <message>
+        <source>Save PNG…</source>
+        <translation>保存 PNG…</translation>
     </message>
     <message>
         <source>Search Moments</source>
@@ -1118,6 +1150,10 @@
     <message>
         <source>System</source>
         <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>System Share</source>
+        <translation>系统分享</translation>
     </message>
     <message>
         <source>The desktop-widget program could not be started.</source>
@@ -1450,6 +1486,10 @@
     <message>
         <source>Week %lld + %lldd</source>
         <translation>孕 %lld 周 + %lld 天</translation>
+    </message>
+    <message>
+        <source>Works anywhere</source>
+        <translation>随处可用</translation>
     </message>
     <message>
         <source>World Time Zone Converter</source>
