@@ -12,6 +12,7 @@
 #include "QuorlinMac/window/FocusOrder.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/PlaceholderPage.h"
+#include "QuorlinMac/family/FamilyView.h"
 #include "QuorlinMac/window/ShareMomentDialog.h"
 #include "QuorlinMac/window/StageRules.h"
 
@@ -229,7 +230,10 @@ void MainWindow::showPage()
         m_detail->removeWidget(m_otherPage);
         m_otherPage->deleteLater();
     }
-    m_otherPage = new PlaceholderPage(destination);
+    if (destination == Destination::family)
+        m_otherPage = new FamilyView(m_model);
+    else
+        m_otherPage = new PlaceholderPage(destination);
     m_otherDestination = destination;
     m_detail->addWidget(m_otherPage);
     m_detail->setCurrentWidget(m_otherPage);
