@@ -6,6 +6,7 @@
 #include "QuorlinMacCore/model/MomentOrdering.h"
 #include "QuorlinMacCore/model/NewMomentId.h"
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
+#include "QuorlinMacCore/common/PrivateFiles.h"
 #include "QuorlinMacState/ErrorText.h"
 #include "QuorlinMacCore/snapshot/SnapshotStore.h"
 #include "QuorlinMacCore/snapshot/WidgetCenter.h"
@@ -14,6 +15,7 @@
 
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -24,7 +26,6 @@ const QString shareConfigKey = QStringLiteral("mac.shareConfig");
 const QString momentsKey = QStringLiteral("mac.moments");
 const QString samplesKey = QStringLiteral("mac.moments.samples");
 const QString accountKeyKey = QStringLiteral("mac.momentAccount");
-constexpr int toastMSecs = 2200;
 
 ShareCardConfig defaultShareConfig()
 {
@@ -60,9 +61,6 @@ DesktopModel::DesktopModel(std::unique_ptr<UserDefaults> defaults, Environment e
         m_env.applicationSupport = defaultApplicationSupport();
     if (m_env.curatedCacheDirectory.isEmpty())
         m_env.curatedCacheDirectory = CuratedDataSync::defaultCacheDirectory();
-    m_toastTimer.setSingleShot(true);
-    m_toastTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_toastTimer, &QTimer::timeout, this, [this] { setToastMessage(std::nullopt); });
     startUp();
 }
 
@@ -99,9 +97,8 @@ void DesktopModel::startUp()
     const QDateTime now = m_env.now();
     m_menuBarNow = now;
     if (m_defaults) {
-        m_accountKey = m_defaults->string(accountKeyKey);
-        if (const auto data = m_defaults->data(settingsKey))
-            m_settings = DesktopSettings::fromJson(*data).value_or(DesktopSettings{});
+        loadAccountKey();
+        loadSettings();
         if (const auto data = m_defaults->data(toolInputsKey))
             m_toolInputs = ToolInputs::decode(*data).value_or(ToolInputs{});
         if (const auto data = m_defaults->data(shareConfigKey))
@@ -124,11 +121,68 @@ void DesktopModel::startUp()
     finishStartUp(); // continues after the keychain answers
 }
 
+void DesktopModel::loadAccountKey()
+{
+    const std::optional<QString> stored = m_defaults->string(accountKeyKey);
+    // The key names files in the sync folder: anything but the key's own form is refused.
+    if (stored && isAccountKey(*stored)) {
+        m_accountKey = stored;
+        return;
+    }
+    if (stored || m_defaults->isUnreadable(accountKeyKey))
+        addProblem(QStringLiteral("The account this computer was signed in to could not be read, so Quorlin starts "
+                                  "signed out with the moments kept on this computer."));
+}
+
+bool DesktopModel::isAccountKey(const QString &text)
+{
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]{64}")));
+    return form.match(text).hasMatch();
+}
+
+void DesktopModel::loadSettings()
+{
+    if (m_defaults->isUnreadable(settingsKey)) {
+        const QString problem = m_defaults->readProblem(settingsKey);
+        const QString kept = keepUnreadable(settingsKey, QStringLiteral("settings.json"), std::nullopt);
+        addProblem(kept.isEmpty()
+            ? QStringLiteral("Your settings could not be opened (%1), so nothing will be saved over them.").arg(problem)
+            : QStringLiteral("Your settings could not be opened (%1) and were reset. The file was kept as %2.")
+                  .arg(problem, kept));
+        return;
+    }
+    const std::optional<QByteArray> data = m_defaults->data(settingsKey);
+    if (!data)
+        return;
+    // Field by field: one value of the wrong type must not reset the user's other choices.
+    const DesktopSettings::Decoded decoded = DesktopSettings::decode(*data);
+    m_settings = decoded.settings;
+    if (decoded.isClean())
+        return;
+    const QString kept = keepUnreadable(settingsKey, QStringLiteral("settings.json"), *data);
+    const QString what = decoded.wholeValueUnreadable
+        ? QStringLiteral("Your settings could not be read and were reset.")
+        : QStringLiteral("Some of your settings could not be read and were reset (%1).")
+              .arg(decoded.unreadableFields.join(QStringLiteral(", ")));
+    addProblem(kept.isEmpty()
+        ? what + QStringLiteral(" No copy could be kept in %1, so nothing will be saved over them.").arg(syncFolder())
+        : what + QStringLiteral(" A copy was kept as %1.").arg(kept));
+}
+
 void DesktopModel::loadLocalMoments()
 {
     const QDateTime now = m_env.now();
     const std::optional<QByteArray> stored = m_defaults ? m_defaults->data(momentsKey) : std::nullopt;
-    if (!stored) {
+    if (m_defaults && m_defaults->isUnreadable(momentsKey)) {
+        // There is a list, only it cannot be opened: not a first run, so no demonstration
+        // moments, and nothing is written in its place.
+        const QString problem = m_defaults->readProblem(momentsKey);
+        const QString kept = keepUnreadable(momentsKey, QStringLiteral("moments.json"), std::nullopt);
+        m_moments.clear();
+        addProblem(kept.isEmpty()
+            ? QStringLiteral("Your saved moments could not be opened (%1), so nothing will be saved over them.").arg(problem)
+            : QStringLiteral("Your saved moments could not be opened (%1). The file was kept as %2.").arg(problem, kept));
+    } else if (!stored) {
         m_moments = MomentStorage::demos(now, m_env.calendar);
     } else {
         // Read element by element: one bad record must not cost the user the others, and what
@@ -136,12 +190,13 @@ void DesktopModel::loadLocalMoments()
         const DecodedMomentList decoded = MomentStorage::decodeList(*stored);
         m_moments = decoded.moments;
         if (!decoded.isClean()) {
-            keepUnreadable(QStringLiteral("moments.json"), *stored);
-            m_errorMessage = decoded.wholeValueUnreadable
-                ? QStringLiteral("Your saved moments could not be read. A copy was kept in %1.").arg(syncFolder())
-                : QStringLiteral("%1 saved moments could not be read. A copy was kept in %2.")
-                      .arg(decoded.unreadableElements.size())
-                      .arg(syncFolder());
+            const QString kept = keepUnreadable(momentsKey, QStringLiteral("moments.json"), *stored);
+            const QString what = decoded.wholeValueUnreadable
+                ? QStringLiteral("Your saved moments could not be read.")
+                : QStringLiteral("%1 saved moments could not be read.").arg(decoded.unreadableElements.size());
+            addProblem(kept.isEmpty()
+                ? what + QStringLiteral(" No copy could be kept in %1, so nothing will be saved over them.").arg(syncFolder())
+                : what + QStringLiteral(" A copy was kept in %1.").arg(syncFolder()));
         }
     }
     if (const auto samples = m_defaults ? m_defaults->stringList(samplesKey) : std::nullopt) {
@@ -165,34 +220,70 @@ void DesktopModel::loadAccountRouteMoments(const QString &key)
         // that edits can go on into a fresh file instead of failing on it forever.
         m_momentSyncError = error.message();
         const QString path = MomentStorage::accountFilePath(syncFolder(), key);
-        if (!MomentStorage::moveAside(path, m_env.now()).isEmpty())
+        if (!PrivateFiles::moveAside(path, m_env.now()).isEmpty())
             m_momentSyncError = error.message() + QStringLiteral(" A copy was kept beside it.");
+        // The sync line is cleared by the first sync after sign-in; the alert stays until read.
+        addProblem(*m_momentSyncError);
     }
     m_moments.clear();
     m_sampleIds.clear();
-    if (const auto stored = m_defaults->data(momentsKey + QLatin1Char('.') + key)) {
+    const QString legacyKey = momentsKey + QLatin1Char('.') + key;
+    if (const auto stored = m_defaults->data(legacyKey)) {
         const DecodedMomentList decoded = MomentStorage::decodeList(*stored);
         m_moments = decoded.moments;
         if (!decoded.isClean())
-            keepUnreadable(QStringLiteral("moments-%1.json").arg(key), *stored);
+            keepUnreadable(legacyKey, QStringLiteral("moments-%1.json").arg(key), *stored);
     }
     if (const auto samples = m_defaults->stringList(momentsKey + QLatin1Char('.') + key + QStringLiteral(".samples")))
         m_sampleIds = QSet<QString>(samples->begin(), samples->end());
 }
 
-void DesktopModel::keepUnreadable(const QString &what, const QByteArray &bytes)
+QString DesktopModel::keepUnreadable(const QString &key, const QString &what, const std::optional<QByteArray> &bytes)
 {
     if (!m_defaults)
-        return;
-    MomentStorage::keepAside(syncFolder(), what, bytes, m_env.now());
+        return {};
+    QString kept;
+    if (bytes) {
+        kept = PrivateFiles::keepAside(syncFolder(), what, *bytes, m_env.now());
+    } else {
+        kept = PrivateFiles::moveAside(m_defaults->filePath(key), m_env.now());
+        m_defaults->reload(key);
+    }
+    if (kept.isEmpty())
+        m_unkept.insert(key, UnkeptValue{what, bytes});
+    else
+        m_unkept.remove(key);
+    return kept;
+}
+
+bool DesktopModel::mayOverwrite(const QString &key)
+{
+    const auto unkept = m_unkept.constFind(key);
+    if (unkept == m_unkept.constEnd())
+        return true;
+    const UnkeptValue value = *unkept;
+    return !keepUnreadable(key, value.what, value.bytes).isEmpty();
+}
+
+void DesktopModel::addProblem(const QString &message)
+{
+    setErrorMessage(m_errorMessage ? *m_errorMessage + QLatin1Char(' ') + message : message);
 }
 
 // ---- persistence ----
 
 void DesktopModel::persist()
 {
-    if (m_defaults && !m_defaults->setData(settingsKey, m_settings.toJson()))
-        setErrorMessage(QStringLiteral("Your settings could not be saved."));
+    if (m_defaults) {
+        // Settings that could not be read are written over only once a copy of them is kept;
+        // start-up's message already said why nothing is saved.
+        if (!mayOverwrite(settingsKey)) {
+            if (m_started && m_startUpFinished)
+                setErrorMessage(QStringLiteral("Your settings could not be saved: the unreadable settings file could not be kept aside."));
+        } else if (!m_defaults->setData(settingsKey, m_settings.toJson())) {
+            setErrorMessage(QStringLiteral("Your settings could not be saved."));
+        }
+    }
     publishSnapshot();
 }
 
@@ -220,6 +311,8 @@ void DesktopModel::saveMoments(const QList<Moment> &list, const QSet<QString> &s
     if (m_accountKey) {
         writeAccountMoments(MomentSnapshotFile{list, samples}, *m_accountKey);
     } else if (m_defaults) {
+        if (!mayOverwrite(momentsKey))
+            throw StorageError(QStringLiteral("Your moments could not be saved: the saved moments that could not be read could not be kept aside."));
         if (!m_defaults->setData(momentsKey, MomentStorage::encodeList(list))
             || !m_defaults->setStringList(samplesKey, MomentStorage::sortedIds(samples)))
             throw StorageError(QStringLiteral("Your moments could not be saved."));
@@ -241,7 +334,7 @@ void DesktopModel::writeAccountMoments(const MomentSnapshotFile &snapshot, const
         try {
             MomentStorage::loadAccountFile(path);
         } catch (const StorageError &) {
-            if (MomentStorage::moveAside(path, m_env.now()).isEmpty())
+            if (PrivateFiles::moveAside(path, m_env.now()).isEmpty())
                 throw StorageError(QStringLiteral("The unreadable moments file %1 could not be kept aside.").arg(path));
         }
         m_accountFilesChecked.insert(accountKey);
@@ -347,9 +440,13 @@ void DesktopModel::startMenuBarClock()
 
 void DesktopModel::showToast(const QString &message)
 {
-    m_toastTimer.stop();
     setToastMessage(message);
-    m_toastTimer.start(toastMSecs);
+    emit toastShown();
+}
+
+void DesktopModel::dismissToast()
+{
+    setToastMessage(std::nullopt);
 }
 
 WidgetSnapshot DesktopModel::snapshot(const QDateTime &at) const
@@ -524,15 +621,17 @@ void DesktopModel::upsert(const Moment &moment)
 
 void DesktopModel::togglePin(const Moment &moment)
 {
-    const MomentOrdering::TogglePinResult result = MomentOrdering::togglePin(moment.id, m_moments);
+    // By value: `moment` may be an element of the list that saving replaces.
+    const QString id = moment.id;
+    const MomentOrdering::TogglePinResult result = MomentOrdering::togglePin(id, m_moments);
     if (!result.changed)
         return;
-    const QString newId = saveLocalEdit(result.moments, {*result.changed}, moment.id);
+    const QString newId = saveLocalEdit(result.moments, {*result.changed}, id);
     if (result.isPinned) {
         setActivePinnedId(newId);
         return;
     }
-    const std::optional<QString> current = m_activePinnedId == moment.id ? std::optional(newId) : m_activePinnedId;
+    const std::optional<QString> current = m_activePinnedId == id ? std::optional(newId) : m_activePinnedId;
     setActivePinnedId(MomentOrdering::nextActivePinnedID(newId, current, m_moments, m_env.now(), m_env.calendar));
 }
 
@@ -559,8 +658,9 @@ QList<Moment> DesktopModel::upcoming(const std::optional<QString> &excluding, co
     return MomentOrdering::sort(kept, now, m_env.calendar);
 }
 
-void DesktopModel::deleteMoment(const QString &id)
+void DesktopModel::deleteMoment(const QString &idRef)
 {
+    const QString id = idRef; // a copy: the caller's text may live in the list that saving replaces
     const auto found = std::find_if(m_moments.begin(), m_moments.end(), [&](const Moment &m) { return m.id == id; });
     if (found == m_moments.end())
         return;

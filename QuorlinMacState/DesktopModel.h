@@ -5,6 +5,7 @@
 #include "QuorlinMacCore/cloud/CloudSession.h"
 #include "QuorlinMacCore/cloud/CloudSyncClient.h"
 #include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
+#include "QuorlinMacCore/common/TimerSource.h"
 #include "QuorlinMacCore/datetools/DateCalculator.h"
 #include "QuorlinMacCore/datetools/ToolInputs.h"
 #include "QuorlinMacCore/snapshot/AppGroup.h"
@@ -22,7 +23,6 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QSet>
-#include <QTimer>
 #include <QUrl>
 
 #include <qcoro/qcorotask.h>
@@ -58,6 +58,8 @@ public:
         QString curatedCacheDirectory;
         // Clipboard and link opening; nothing = copies are skipped.
         std::shared_ptr<AppServices> services;
+        // Timers of the model and its views; nothing = Qt's timers.
+        std::shared_ptr<TimerSource> timers;
     };
 
     // No defaults store = a preview model: demonstration moments, nothing written or published.
@@ -73,6 +75,7 @@ public:
     const Environment &environment() const { return m_env; }
     QDateTime now() const { return m_env.now(); }
     const CivilCalendar &calendar() const { return m_env.calendar; }
+    TimerSource &timers() const { return m_env.timers ? *m_env.timers : TimerSource::system(); }
 
     // Observed state.
     const QList<Moment> &moments() const { return m_moments; }
@@ -121,7 +124,8 @@ public:
 
     // Account binding and personal sync.
     static QString accountKey(const CloudSession &session);
-    std::unique_ptr<PersonalMomentSync> makeMomentSync(const QString &accountKey) const; // throws
+    static bool isAccountKey(const QString &text); // 64 lower-case hexadecimal digits
+    std::unique_ptr<PersonalMomentSync> makeMomentSync(const QString &accountKey); // throws
     void activateMomentSync(const CloudSession &session, bool savingSession);             // throws
     PersonalMomentSync *coordinatorForLocalEdit();                                        // throws
     void requestMomentSync(bool reschedule);                                              // throws
@@ -155,7 +159,9 @@ public:
     // Clock, messages, widgets.
     void startMenuBarClock();
     const MenuBarClock *menuBarClock() const { return m_clock.get(); }
+    // Raises a toast (the window takes it down after its time; see ToastTimer).
     void showToast(const QString &message);
+    void dismissToast();
     void publishSnapshot();
     WidgetSnapshot snapshot(const QDateTime &at) const;
     int publishedSnapshots() const { return m_publishedSnapshots; }
@@ -205,6 +211,8 @@ signals:
     void highlightedMomentIdChanged();
     void activePinnedIdChanged();
     void toastMessageChanged();
+    // Every showToast, also of the message already shown: its time starts again.
+    void toastShown();
     void cloudSessionChanged();
     void isSyncingMomentsChanged();
     void curatedCatalogChanged();
@@ -225,10 +233,23 @@ private:
     void setToastMessage(const std::optional<QString> &message);
     QString saveLocalEdit(QList<Moment> list, QList<Moment> upserting, const std::optional<QString> &promoting);
     struct FollowedCountries::Context followedContext() const;
-    void keepUnreadable(const QString &what, const QByteArray &bytes);
+    void loadAccountKey();
+    void loadSettings();
+    // Keeps a stored value that could not be read: a copy of its bytes in the sync folder, or,
+    // when the file could not even be opened, the file itself moved beside it. Returns where it
+    // went; empty when that failed, and the key is then never written until it succeeds.
+    QString keepUnreadable(const QString &key, const QString &what, const std::optional<QByteArray> &bytes);
+    bool mayOverwrite(const QString &key); // retries keeping an unkept value aside
+    // Adds to the error message not yet dismissed, so that no notice replaces an unseen one.
+    void addProblem(const QString &message);
 
     std::unique_ptr<UserDefaults> m_defaults;
     Environment m_env;
+    struct UnkeptValue {
+        QString what;
+        std::optional<QByteArray> bytes; // none: the file could not be opened
+    };
+    QHash<QString, UnkeptValue> m_unkept; // by user-default key
     bool m_started = false;
 
     QList<Moment> m_moments;
@@ -264,7 +285,6 @@ private:
     int m_retiringRuns = 0;       // cancelled tasks still inside the engine
     int m_syncPasses = 0;
     std::optional<QString> m_lastSyncFailure;
-    QTimer m_toastTimer;
     std::unique_ptr<MenuBarClock> m_clock;
     int m_publishedSnapshots = 0;
 };

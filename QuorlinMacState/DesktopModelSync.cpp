@@ -2,6 +2,8 @@
 #include "QuorlinMacState/DesktopModel.h"
 
 #include "QuorlinMacCore/cloud/CloudSessionStore.h"
+#include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/common/PrivateFiles.h"
 #include "QuorlinMacState/ErrorText.h"
 #include "QuorlinMacState/UserDefaults.h"
 
@@ -29,10 +31,22 @@ QString DesktopModel::accountKey(const CloudSession &session)
     return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex());
 }
 
-std::unique_ptr<PersonalMomentSync> DesktopModel::makeMomentSync(const QString &key) const
+std::unique_ptr<PersonalMomentSync> DesktopModel::makeMomentSync(const QString &key)
 {
     const QString path = QDir(syncFolder()).filePath(key + QStringLiteral(".json"));
     // The engine stamps edits with the real clock: the server checks its stamps against its own.
+    try {
+        return std::make_unique<PersonalMomentSync>(path);
+    } catch (const JsonDecodeError &) {
+        // A state file that cannot be decoded would fail every edit from now on. The moments
+        // themselves are in the account file; the state is the server's to give again, so it
+        // starts afresh once the broken one is safe beside it.
+        const QString kept = PrivateFiles::moveAside(path, m_env.now());
+        if (kept.isEmpty())
+            throw StorageError(QStringLiteral("The sync state file %1 could not be read and could not be kept aside.").arg(path));
+        addProblem(QStringLiteral("The sync state of your account could not be read, so syncing starts afresh and "
+                                  "downloads your moments again. The old file was kept as %1.").arg(kept));
+    }
     return std::make_unique<PersonalMomentSync>(path);
 }
 
@@ -66,7 +80,8 @@ QCoro::Task<void> DesktopModel::finishStartUp()
         if (session) {
             activateMomentSync(*session, false);
         } else if (!m_accountKey) {
-            saveMoments(m_moments, m_sampleIds); // a first run stores the demonstration moments
+            if (!m_unkept.contains(momentsKey)) // start-up already said why nothing is saved
+                saveMoments(m_moments, m_sampleIds); // a first run stores the demonstration moments
         } else {
             loadAccountMoments(*m_accountKey); // a check only: an unreadable file is reported
             m_momentSync = makeMomentSync(*m_accountKey);

@@ -87,25 +87,51 @@ QByteArray DesktopSettings::toJson() const
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+DesktopSettings::Decoded DesktopSettings::decode(const QByteArray &json)
+{
+    Decoded result;
+    std::optional<JsonReader> reader;
+    try {
+        reader = JsonReader::parse(json);
+    } catch (const JsonDecodeError &) {
+        result.wholeValueUnreadable = true;
+        return result;
+    }
+    result.complete = true;
+    // Each field is read on its own, so one of the wrong type costs only itself.
+    const auto field = [&](const QString &key, bool required, auto read) {
+        if (!reader->contains(key)) {
+            if (required)
+                result.complete = false;
+            return;
+        }
+        try {
+            read();
+        } catch (const JsonDecodeError &) {
+            result.unreadableFields.append(key);
+        }
+    };
+    DesktopSettings &settings = result.settings;
+    field(QStringLiteral("language"), true, [&] { settings.language = reader->string(QStringLiteral("language")); });
+    field(QStringLiteral("appearance"), true, [&] { settings.appearance = reader->string(QStringLiteral("appearance")); });
+    field(QStringLiteral("menuLabel"), true, [&] { settings.menuLabel = reader->string(QStringLiteral("menuLabel")); });
+    field(QStringLiteral("artwork"), true, [&] { settings.artwork = reader->string(QStringLiteral("artwork")); });
+    field(QStringLiteral("country"), false, [&] { settings.country = reader->optionalString(QStringLiteral("country")); });
+    field(QStringLiteral("followedCountries"), false, [&] {
+        const QJsonArray codes = reader->array(QStringLiteral("followedCountries"));
+        const QString path = reader->childPath(QStringLiteral("followedCountries"));
+        QStringList list;
+        for (qsizetype i = 0; i < codes.size(); ++i)
+            list.append(JsonValues::toString(codes.at(i), path + QStringLiteral("[%1]").arg(i)));
+        settings.followedCountries = list;
+    });
+    return result;
+}
+
 std::optional<DesktopSettings> DesktopSettings::fromJson(const QByteArray &json)
 {
-    try {
-        const JsonReader reader = JsonReader::parse(json);
-        DesktopSettings settings;
-        settings.language = reader.string(QStringLiteral("language"));
-        settings.appearance = reader.string(QStringLiteral("appearance"));
-        settings.menuLabel = reader.string(QStringLiteral("menuLabel"));
-        settings.artwork = reader.string(QStringLiteral("artwork"));
-        settings.country = reader.optionalString(QStringLiteral("country"));
-        if (const auto codes = reader.optionalArray(QStringLiteral("followedCountries"))) {
-            QStringList list;
-            const QString path = reader.childPath(QStringLiteral("followedCountries"));
-            for (qsizetype i = 0; i < codes->size(); ++i)
-                list.append(JsonValues::toString(codes->at(i), path + QStringLiteral("[%1]").arg(i)));
-            settings.followedCountries = list;
-        }
-        return settings;
-    } catch (const JsonDecodeError &) {
+    Decoded decoded = decode(json);
+    if (!decoded.isClean() || !decoded.complete)
         return std::nullopt;
-    }
+    return decoded.settings;
 }

@@ -33,8 +33,21 @@ struct DesktopSettings {
     AppAppearance appearanceChoice() const;
 
     QByteArray toJson() const;
-    // Nothing when a required key is missing or mistyped; the caller falls back to the defaults.
+    // Field by field: a missing or mistyped field takes its default and the others are kept;
+    // text that is not a JSON object gives the defaults. Mistyped fields are named in the result.
+    struct Decoded;
+    static Decoded decode(const QByteArray &json);
+    // Strict: nothing unless every required key is present and every key well typed.
     static std::optional<DesktopSettings> fromJson(const QByteArray &json);
 
     friend bool operator==(const DesktopSettings &, const DesktopSettings &) = default;
+};
+
+struct DesktopSettings::Decoded {
+    DesktopSettings settings;
+    bool wholeValueUnreadable = false;
+    QStringList unreadableFields; // present but of the wrong type
+    bool complete = false;        // every required field was present
+
+    bool isClean() const { return !wholeValueUnreadable && unreadableFields.isEmpty(); }
 };

@@ -2,6 +2,7 @@
 
 #include "QuorlinMacCore/common/CompactJsonWriter.h"
 #include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/common/PrivateFiles.h"
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacCore/model/WallTime.h"
 
@@ -104,12 +105,14 @@ QString accountFilePath(const QString &syncFolder, const QString &accountKey)
 
 std::optional<MomentSnapshotFile> loadAccountFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (PrivateFiles::isMissing(path))
         return std::nullopt;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw StorageError(QStringLiteral("Could not read %1: %2").arg(QFileInfo(path).fileName(), file.errorString()));
     const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw StorageError(QStringLiteral("Could not read %1: %2").arg(QFileInfo(path).fileName(), file.errorString()));
     try {
         return MomentSnapshotFile::fromJson(bytes);
     } catch (const JsonDecodeError &error) {
@@ -121,43 +124,14 @@ std::optional<MomentSnapshotFile> loadAccountFile(const QString &path)
 void writeAccountFile(const QString &path, const MomentSnapshotFile &snapshot)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!PrivateFiles::makeFolder(folder))
         throw StorageError(QStringLiteral("Could not create the folder %1.").arg(folder));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw StorageError(QStringLiteral("Could not save the moments: %1").arg(file.errorString()));
     const QByteArray bytes = snapshot.toJson();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !PrivateFiles::commit(file))
         throw StorageError(QStringLiteral("Could not save the moments: %1").arg(file.errorString()));
-}
-
-namespace {
-// "<path>.unreadable-<UTC stamp>", numbered when that name is taken.
-QString asideName(const QString &path, const QDateTime &now)
-{
-    const QString base = path + QStringLiteral(".unreadable-") + now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = base;
-    for (int n = 1; QFile::exists(target); ++n)
-        target = base + QStringLiteral("-%1").arg(n);
-    return target;
-}
-} // namespace
-
-QString moveAside(const QString &path, const QDateTime &now)
-{
-    const QString target = asideName(path, now);
-    return QFile::rename(path, target) ? target : QString();
-}
-
-QString keepAside(const QString &folder, const QString &baseName, const QByteArray &bytes, const QDateTime &now)
-{
-    if (!QDir().mkpath(folder))
-        return {};
-    const QString target = asideName(QDir(folder).filePath(baseName), now);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {};
-    return target;
 }
 
 namespace {

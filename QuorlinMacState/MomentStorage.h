@@ -48,14 +48,10 @@ DecodedMomentList decodeList(const QByteArray &json);
 QStringList sortedIds(const QSet<QString> &ids);
 
 QString accountFilePath(const QString &syncFolder, const QString &accountKey);
-// Nothing when the file does not exist; throws StorageError when it cannot be read or decoded.
+// Nothing when nothing is at the path; throws StorageError when it cannot be read or decoded.
 std::optional<MomentSnapshotFile> loadAccountFile(const QString &path);
 // Creates the folder and replaces the file in one step; throws StorageError.
 void writeAccountFile(const QString &path, const MomentSnapshotFile &snapshot);
-// Keeps bytes that could not be read beside their file ("<file>.unreadable-<stamp>") so that
-// nothing the user had is ever overwritten. Returns the new path, or empty on failure.
-QString moveAside(const QString &path, const QDateTime &now);
-QString keepAside(const QString &folder, const QString &baseName, const QByteArray &bytes, const QDateTime &now);
 
 // The four moments of a first run, dated from `now` in `calendar`.
 QList<Moment> demos(const QDateTime &now, const CivilCalendar &calendar);

@@ -1,5 +1,7 @@
 #include "QuorlinMacState/UserDefaults.h"
 
+#include "QuorlinMacCore/common/PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -30,9 +32,27 @@ bool UserDefaults::isValidKey(const QString &key)
     return true;
 }
 
-QString UserDefaults::pathOf(const QString &key) const
+QString UserDefaults::filePath(const QString &key) const
 {
     return QDir(m_folder).filePath(key);
+}
+
+bool UserDefaults::isUnreadable(const QString &key) const
+{
+    data(key);
+    return m_unreadable.contains(key);
+}
+
+QString UserDefaults::readProblem(const QString &key) const
+{
+    data(key);
+    return m_unreadable.value(key);
+}
+
+void UserDefaults::reload(const QString &key)
+{
+    m_cache.remove(key);
+    m_unreadable.remove(key);
 }
 
 bool UserDefaults::contains(const QString &key) const
@@ -47,10 +67,17 @@ std::optional<QByteArray> UserDefaults::data(const QString &key) const
     const auto cached = m_cache.constFind(key);
     if (cached != m_cache.constEnd())
         return *cached;
-    QFile file(pathOf(key));
+    const QString path = filePath(key);
     std::optional<QByteArray> value;
-    if (file.open(QIODevice::ReadOnly))
-        value = file.readAll();
+    if (!PrivateFiles::isMissing(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            value = file.readAll();
+        if (!value || file.error() != QFileDevice::NoError) {
+            value.reset();
+            m_unreadable.insert(key, file.errorString());
+        }
+    }
     m_cache.insert(key, value);
     return value;
 }
@@ -84,12 +111,15 @@ bool UserDefaults::setData(const QString &key, const QByteArray &value)
 {
     if (!isValidKey(key))
         return false;
-    if (!QDir().mkpath(m_folder))
+    if (!PrivateFiles::makeFolder(m_folder))
         return false;
-    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QSaveFile file(pathOf(key));
-    if (!file.open(QIODevice::WriteOnly) || file.write(value) != value.size() || !file.commit())
+    const QString path = filePath(key);
+    if (!PrivateFiles::isMissing(path) && !QFile(path).open(QIODevice::ReadOnly))
+        return false; // what is there was never read: it is the user's until moved away
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(value) != value.size() || !PrivateFiles::commit(file))
         return false;
+    m_unreadable.remove(key);
     m_cache.insert(key, value);
     return true;
 }
@@ -108,7 +138,7 @@ bool UserDefaults::remove(const QString &key)
 {
     if (!isValidKey(key))
         return false;
-    QFile file(pathOf(key));
+    QFile file(filePath(key));
     if (file.exists() && !file.remove())
         return false;
     m_cache.insert(key, std::nullopt);

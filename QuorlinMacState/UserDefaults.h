@@ -23,13 +23,21 @@ public:
 
     QString folder() const { return m_folder; }
 
+    // Nothing when the key is not stored or its file cannot be read; isUnreadable() tells the two apart.
     std::optional<QByteArray> data(const QString &key) const;
     std::optional<QString> string(const QString &key) const;
     std::optional<QStringList> stringList(const QString &key) const; // stored as a JSON array
     bool contains(const QString &key) const;
+    // The key's file is there but cannot be read (no permission, a folder, a looping link). Such a
+    // file is never written over: setData() fails until it has been moved away.
+    bool isUnreadable(const QString &key) const;
+    QString readProblem(const QString &key) const; // the file system's wording, empty when readable
+    QString filePath(const QString &key) const;
+    // Forgets what was read of the key, so the next read looks at the disk again.
+    void reload(const QString &key);
 
-    // Each write reaches the disk before it returns; false when it could not be written (the
-    // previous value then stays, on disk and here).
+    // Each write reaches the disk (owner-only) before it returns; false when it could not be
+    // written (the previous value then stays, on disk and here).
     bool setData(const QString &key, const QByteArray &value);
     bool setString(const QString &key, const QString &value);
     bool setStringList(const QString &key, const QStringList &value);
@@ -39,8 +47,7 @@ public:
     static bool isValidKey(const QString &key);
 
 private:
-    QString pathOf(const QString &key) const;
-
     QString m_folder;
     mutable QHash<QString, std::optional<QByteArray>> m_cache;
+    mutable QHash<QString, QString> m_unreadable; // key → why it could not be read
 };

@@ -61,8 +61,10 @@ QString count(qint64 days, const QLocale &locale)
 
 std::optional<QUrl> link(const WidgetMoment &moment)
 {
+    // The snapshot is a file anyone running as the user can write: only the app's own links are
+    // opened, never a web page, a local file or another program's scheme.
     const QUrl url(moment.url, QUrl::StrictMode);
-    if (moment.url.isEmpty() || !url.isValid() || url.scheme().isEmpty())
+    if (moment.url.isEmpty() || !url.isValid() || url.scheme() != QLatin1String("quorlin") || url.host().isEmpty())
         return std::nullopt;
     return url;
 }

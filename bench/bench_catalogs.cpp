@@ -5,10 +5,17 @@
 #include "QuorlinMacCore/catalogs/HolidayCatalog.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 namespace {
 const QTimeZone &zone()
@@ -103,11 +110,67 @@ void BM_UpcomingEverywhere(benchmark::State &state)
 BENCHMARK(BM_UpcomingEverywhere)->Unit(benchmark::kMillisecond);
 }
 
+namespace {
+
+// The anchor: reading and parsing the same shipped files with QJsonDocument and nothing else.
+void rawParseOfTheShippedFiles()
+{
+    QDirIterator it(QStringLiteral(":/catalogs"), {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(file.readAll()));
+    }
+}
+
+template <typename Work>
+double medianMs(Work work, int runs)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+// Paired in one run, so a slow machine slows both sides: the load and the start-up path against
+// the raw parse (targets: at most 1.5x for the load).
+void printRatios()
+{
+    QTemporaryDir cache;
+    const int runs = 41;
+    double raw = 0, load = 0, startup = 0;
+    std::vector<double> loads, startups;
+    for (int round = 0; round < 3; ++round) {
+        raw = medianMs(rawParseOfTheShippedFiles, runs);
+        load = medianMs([] {
+            benchmark::DoNotOptimize(HolidayCatalog::loadBundled());
+            benchmark::DoNotOptimize(FeaturedCatalog::loadBundled(zone()));
+        }, runs);
+        startup = medianMs([&cache] { benchmark::DoNotOptimize(CuratedDataSync::loadCachedOrBundled(cache.path(), zone())); },
+                           runs);
+        loads.push_back(load / raw);
+        startups.push_back(startup / raw);
+    }
+    std::sort(loads.begin(), loads.end());
+    std::sort(startups.begin(), startups.end());
+    std::printf("raw parse %.2f ms; catalogue load %.2f ms = %.2fx raw (min %.2fx, target <= 1.5x); "
+                "start-up path %.2f ms = %.2fx raw (min %.2fx)\n",
+                raw, load, loads[1], loads[0], startup, startups[1], startups[0]);
+}
+
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printRatios();
     return 0;
 }

@@ -1,7 +1,8 @@
-// Cold start of the application to the first painted frame of the main window with 1,000 stored
-// moments. Each sample is a fresh process (this program run with --child), so nothing is warm but
-// the file cache. Reports the time from the child's entry to the end of the first paint of the
-// moments page, and the time from spawning the process to that paint. Target: under 250 ms.
+// Cold start of the application to the first painted frame of the main window with 1,000 and with
+// 10,000 stored moments, against a bare Qt Widgets window of the same size and flags built by this
+// program (the anchor). Each sample is a fresh process (this program run with --child or --bare),
+// taken in turn with the anchor so a drifting machine slows both; the ratio is taken pair by pair.
+// Targets: at most 2x the bare window with 1,000 moments, 2.5x with 10,000.
 #include "QuorlinMacCore/model/Moment.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/MomentStorage.h"
@@ -11,6 +12,7 @@
 #include "QuorlinMac/window/MomentsStage.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -22,15 +24,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
-constexpr int momentCount = 1000;
-constexpr int samples = 9;
+constexpr int samples = 11;
 
 using Clock = std::chrono::steady_clock;
 
-QList<Moment> manyMoments()
+QList<Moment> manyMoments(int momentCount)
 {
     QList<Moment> moments;
     const QDateTime base = QDateTime::currentDateTimeUtc();
@@ -73,7 +75,22 @@ private:
     bool m_seen = false;
 };
 
-int child(int argc, char *argv[], const QString &store)
+// The anchor: an empty main window of the app's size and flags, to its first paint.
+int bare(int argc, char *argv[])
+{
+    const Clock::time_point start = Clock::now();
+    QApplication app(argc, argv);
+    QMainWindow window;
+    auto *page = new QWidget;
+    window.setCentralWidget(page);
+    window.resize(1180, 760);
+    FirstPaint stop(start);
+    page->installEventFilter(&stop);
+    window.show();
+    return app.exec();
+}
+
+int child(int argc, char *argv[], const QString &store, int momentCount)
 {
     const Clock::time_point start = Clock::now();
     QApplication app(argc, argv);
@@ -98,58 +115,74 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
+// One sample: from spawning the process to its report of the first paint, as a user waits for it
+// (loading the program and its libraries included).
+std::optional<double> sample(const QProcessEnvironment &environment, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!process.waitForReadyRead(30000))
+        return std::nullopt;
+    const double spawned = timer.nsecsElapsed() / 1e6;
+    const QByteArray line = process.readLine().trimmed();
+    process.waitForFinished(30000);
+    if (!line.startsWith("painted "))
+        return std::nullopt;
+    return spawned;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
-        return child(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
+        return child(argc, argv, QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+    if (argc == 2 && qstrcmp(argv[1], "--bare") == 0)
+        return bare(argc, argv);
 
     QCoreApplication app(argc, argv);
-    QTemporaryDir store;
-    {
-        UserDefaults defaults(store.filePath(QStringLiteral("defaults.ini")));
-        defaults.setData(QStringLiteral("mac.moments"), MomentStorage::encodeList(manyMoments()));
-    }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Whatever the model publishes stays in the scratch folder.
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString folder = store.filePath(QString::fromLatin1(name).toLower());
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        environment.insert(QString::fromLatin1(name), folder);
-    }
-    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    bool allMet = true;
+    for (const auto &[momentCount, target] : {std::pair{1000, 2.0}, std::pair{10000, 2.5}}) {
+        QTemporaryDir store;
+        {
+            UserDefaults defaults(store.filePath(QStringLiteral("defaults.ini")));
+            defaults.setData(QStringLiteral("mac.moments"), MomentStorage::encodeList(manyMoments(momentCount)));
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Whatever the model publishes stays in the scratch folder.
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+            const QString folder = store.filePath(QString::fromLatin1(name).toLower());
+            QDir().mkpath(folder);
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            environment.insert(QString::fromLatin1(name), folder);
+        }
+        if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-    QList<double> inProcess;
-    QList<double> withSpawn;
-    for (int i = 0; i < samples; ++i) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer timer;
-        timer.start();
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), store.path()});
-        if (!process.waitForReadyRead(30000)) {
-            std::fprintf(stderr, "the child painted nothing\n");
-            return 1;
+        QList<double> app, anchor, ratios;
+        for (int i = 0; i < samples; ++i) {
+            const auto a = sample(environment, {QStringLiteral("--child"), store.path(), QString::number(momentCount)});
+            const auto b = sample(environment, {QStringLiteral("--bare")});
+            if (!a || !b) {
+                std::fprintf(stderr, "a child painted nothing\n");
+                return 1;
+            }
+            app.append(*a);
+            anchor.append(*b);
+            ratios.append(*a / *b);
         }
-        const double spawned = timer.nsecsElapsed() / 1e6;
-        const QByteArray line = process.readLine().trimmed();
-        process.waitForFinished(30000);
-        if (!line.startsWith("painted ")) {
-            std::fprintf(stderr, "unexpected child output: %s\n", line.constData());
-            return 1;
-        }
-        inProcess.append(line.mid(8).toDouble());
-        withSpawn.append(spawned);
+        const double ratio = median(ratios);
+        allMet = allMet && ratio <= target;
+        std::printf("cold start to first paint, %d moments, %s platform, median of %d paired runs:\n", momentCount,
+                    qPrintable(environment.value(QStringLiteral("QT_QPA_PLATFORM"))), samples);
+        std::printf("  app %.1f ms (min %.1f), bare window %.1f ms (min %.1f): %.2fx (min %.2fx; target <= %.1fx %s)\n",
+                    median(app), *std::min_element(app.begin(), app.end()), median(anchor),
+                    *std::min_element(anchor.begin(), anchor.end()), ratio,
+                    *std::min_element(ratios.begin(), ratios.end()), target, ratio <= target ? "met" : "missed");
     }
-    std::printf("cold start to first paint, %d moments, %s platform, median of %d runs:\n", momentCount,
-                qPrintable(environment.value(QStringLiteral("QT_QPA_PLATFORM"))), samples);
-    std::printf("  from the program's entry: %.1f ms (min %.1f, max %.1f)\n", median(inProcess),
-                *std::min_element(inProcess.begin(), inProcess.end()), *std::max_element(inProcess.begin(), inProcess.end()));
-    std::printf("  from spawning the process: %.1f ms\n", median(withSpawn));
-    std::printf("  target: under 250 ms %s\n", median(withSpawn) < 250 ? "(met)" : "(missed)");
-    return 0;
+    return allMet ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 // Personal sync of 10,000 queued changes to the loopback fake server: time per round and in all.
-// Target: under 3 s in all. A timing program rather than a Google Benchmark case: the run needs
+// Target: under 2 s in all (median of the runs), with the client's share of it printed. A timing program rather than a Google Benchmark case: the run needs
 // the event loop and a fresh engine and server each time.
 #include "tests/support/AwaitTask.h"
 #include "tests/support/FakeCloud.h"
@@ -14,13 +14,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
-    const int repeats = 3;
-    double best = 1e9;
+    const int repeats = 5;
+    std::vector<double> totals, shares;
     for (int run = 0; run < repeats; ++run) {
         QTemporaryDir dir;
         FakeCloud cloud;
@@ -67,13 +68,21 @@ int main(int argc, char **argv)
         for (qsizetype i = 1; i < marks.size(); ++i)
             slowest = std::max(slowest, (marks[i] - marks[i - 1]) / 1e6);
         const qsizetype rounds = marks.size() - 1;
+        const double serverMs = store.handlingNanoseconds / 1e6;
+        const double clientShare = (totalMs - serverMs) / totalMs;
         std::printf("run %d: %d changes queued in %lld ms (one state write); sync: %lld rounds, %.1f ms per round "
-                    "(slowest %.1f ms), %.0f ms in all; %lld updates applied; outbox left %lld\n",
+                    "(slowest %.1f ms), %.0f ms in all, server %.0f ms, client %.0f%%; %lld updates applied; "
+                    "outbox left %lld\n",
                     run + 1, count, static_cast<long long>(queueMs), static_cast<long long>(rounds),
-                    rounds ? totalMs / rounds : 0.0, slowest, totalMs, static_cast<long long>(applied),
-                    static_cast<long long>(engine.state().outbox.size()));
-        best = std::min(best, totalMs);
+                    rounds ? totalMs / rounds : 0.0, slowest, totalMs, serverMs, clientShare * 100,
+                    static_cast<long long>(applied), static_cast<long long>(engine.state().outbox.size()));
+        totals.push_back(totalMs);
+        shares.push_back(clientShare);
     }
-    std::printf("best of %d: %.0f ms in all (target < 3000 ms)\n", repeats, best);
-    return best < 3000 ? 0 : 1;
+    std::sort(totals.begin(), totals.end());
+    std::sort(shares.begin(), shares.end());
+    const double median = totals[totals.size() / 2];
+    std::printf("median of %d: %.0f ms in all (min %.0f ms; target < 2000 ms), client's share %.0f%%\n", repeats,
+                median, totals.front(), shares[shares.size() / 2] * 100);
+    return median < 2000 ? 0 : 1;
 }

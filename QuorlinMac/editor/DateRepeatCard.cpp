@@ -1,12 +1,15 @@
 #include "QuorlinMac/editor/DateRepeatCard.h"
 
+#include "QuorlinMac/editor/EditorCapsuleButton.h"
 #include "QuorlinMac/editor/EditorCopy.h"
+#include "QuorlinMac/editor/EditorDivider.h"
 #include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMac/editor/EditorPill.h"
 #include "QuorlinMac/editor/EditorPillGroup.h"
 #include "QuorlinMac/editor/EditorRules.h"
 #include "QuorlinMac/editor/IntervalStepper.h"
 #include "QuorlinMac/editor/LunarDatePicker.h"
+#include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/components/WarmSwitch.h"
 #include "Shared/components/WarmSwitchToggle.h"
@@ -20,26 +23,6 @@
 
 namespace {
 
-// A hairline in the card's `line` colour.
-class Divider : public QWidget
-{
-public:
-    explicit Divider(QWidget *parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).fillRect(rect(), VisualEnvironment::instance().palette().line());
-    }
-};
-
-void setInk(QLabel *label, const QColor &colour)
-{
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
-}
-
 // The pickers edit wall-clock time in the moment's calendar zone, whatever the process zone is:
 // they hold it as a UTC date-time that stands for that wall clock.
 QDateTime wallClock(const QDateTime &instant, const CivilCalendar &calendar)
@@ -50,9 +33,9 @@ QDateTime wallClock(const QDateTime &instant, const CivilCalendar &calendar)
 
 } // namespace
 
-DateRepeatCard::DateRepeatCard(EditorCopy &copy, const CivilCalendar &calendar, QWidget *parent)
+DateRepeatCard::DateRepeatCard(EditorCopy &copy, const CivilCalendar &calendar, bool stillImage, QWidget *parent)
     : EditorCard(QStringLiteral("Date & Schedule"), QStringLiteral("calendar"), {}, {}, parent), m_copy(copy),
-      m_calendar(calendar)
+      m_calendar(calendar), m_still(stillImage)
 {
     // Calendar system and "All Day".
     auto *top = new QHBoxLayout;
@@ -130,6 +113,24 @@ DateRepeatCard::DateRepeatCard(EditorCopy &copy, const CivilCalendar &calendar, 
         m_copy.change([&](Moment &edited) { edited.date = instant; });
     });
     dateRow->addWidget(m_lunarRow);
+    if (m_still) {
+        // A still picture shows the day alone, also for a timed moment.
+        m_dateText = new EditorCapsuleButton(1.0, [this] {
+            const SurfacePalette palette = VisualEnvironment::instance().palette();
+            EditorCapsuleButton::Look look;
+            look.text = DateText::monthDayYear(m_calendar.date(m_copy.moment().date), Localization::instance().locale());
+            look.font = EditorLook::subheadline(QFont::DemiBold);
+            look.ink = palette.ink();
+            look.fill = palette.sunken();
+            look.paddingH = 12;
+            look.paddingV = 6;
+            return look;
+        }, this);
+        m_dateText->setObjectName(QStringLiteral("dateText"));
+        m_dateText->setFocusPolicy(Qt::NoFocus);
+        m_dateText->setAttribute(Qt::WA_TransparentForMouseEvents);
+        dateRow->addWidget(m_dateText);
+    }
     content()->addLayout(dateRow);
 
     // The repeat, for countdowns only.
@@ -137,7 +138,7 @@ DateRepeatCard::DateRepeatCard(EditorCopy &copy, const CivilCalendar &calendar, 
     auto *repeat = new QVBoxLayout(m_repeatSection);
     repeat->setContentsMargins(0, 0, 0, 0);
     repeat->setSpacing(11);
-    m_divider = new Divider(m_repeatSection);
+    m_divider = new EditorDivider(m_repeatSection);
     repeat->addWidget(m_divider);
     auto *repeatColumn = new QVBoxLayout;
     repeatColumn->setSpacing(8);
@@ -197,12 +198,11 @@ void DateRepeatCard::refresh()
     m_gregorian->setSelected(m.calendarSystem == CalendarSystem::gregorian);
     m_lunar->setSelected(m.calendarSystem == CalendarSystem::lunar);
     m_dateLabel->setText(Text::key(u"Date"));
-    setInk(m_dateLabel, palette.ink());
+    EditorLook::setInk(m_dateLabel, palette.ink());
     m_date->setAccessibleName(Text::key(u"Date"));
     m_lunarTime->setAccessibleName(Text::key(u"Time"));
-    m_lunarPicker->updateTexts();
     m_repeatLabel->setText(Text::key(u"Repeat"));
-    setInk(m_repeatLabel, palette.muted());
+    EditorLook::setInk(m_repeatLabel, palette.muted());
 
     const std::optional<RecurrenceFrequency> frequency = EditorRules::repeatFrequency(m);
     for (int i = 0; i < m_repeat.size(); ++i) {
@@ -242,7 +242,9 @@ void DateRepeatCard::showDate()
     m_lunarTime->setTime(wallClock(m.date, m_calendar).time());
     m_lunarTime->setVisible(!m.allDay);
     m_lunarPicker->setDay(m_calendar.date(m.date));
-    m_date->setVisible(m.calendarSystem == CalendarSystem::gregorian);
-    m_lunarRow->setVisible(m.calendarSystem == CalendarSystem::lunar);
+    m_date->setVisible(!m_still && m.calendarSystem == CalendarSystem::gregorian);
+    m_lunarRow->setVisible(!m_still && m.calendarSystem == CalendarSystem::lunar);
+    if (m_dateText)
+        m_dateText->refresh();
     m_showing = false;
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 
+class EditorCapsuleButton;
 class EditorCopy;
 class EditorPill;
 class IntervalStepper;
@@ -22,7 +23,8 @@ class DateRepeatCard : public EditorCard
 {
     Q_OBJECT
 public:
-    DateRepeatCard(EditorCopy &copy, const CivilCalendar &calendar, QWidget *parent = nullptr);
+    // `stillImage`: the date as a text (month, day and year) in place of the pickers.
+    DateRepeatCard(EditorCopy &copy, const CivilCalendar &calendar, bool stillImage = false, QWidget *parent = nullptr);
 
     EditorPill *gregorianPill() const { return m_gregorian; }
     EditorPill *lunarPill() const { return m_lunar; }
@@ -55,5 +57,7 @@ private:
     QLabel *m_repeatLabel;
     QList<EditorPill *> m_repeat;
     IntervalStepper *m_stepper;
+    EditorCapsuleButton *m_dateText = nullptr;
+    bool m_still;
     bool m_showing = false;
 };

@@ -1,7 +1,7 @@
 #include "QuorlinMac/editor/EditorCapsuleButton.h"
 
-#include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/symbols/SystemSymbols.h"
 
 #include <QFontMetricsF>
@@ -9,7 +9,7 @@
 
 namespace {
 constexpr double gap = 5;
-constexpr int margin = 2; // room for the focus ring and the press
+constexpr int margin = FocusRing::reach; // the focus ring sits outside the capsule
 }
 
 EditorCapsuleButton::EditorCapsuleButton(double pressedScale, std::function<Look()> look, QWidget *parent)
@@ -82,6 +82,10 @@ void EditorCapsuleButton::paintLabel(QPainter &p, const QRectF &face)
     if (side > 0 && l.symbolTrailing)
         drawSymbol();
     p.restore();
-    if (hasFocus())
-        EditorLook::focusRing(p, face.adjusted(-1, -1, 1, 1), radius + 1);
+}
+
+TactileCardButton::RingShape EditorCapsuleButton::focusRingShape() const
+{
+    const QRectF face = faceRect();
+    return {face, face.height() / 2};
 }

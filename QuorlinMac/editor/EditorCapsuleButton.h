@@ -40,6 +40,7 @@ public:
 
 protected:
     void paintLabel(QPainter &painter, const QRectF &face) override;
+    RingShape focusRingShape() const override;
 
 private:
     std::function<Look()> m_look;

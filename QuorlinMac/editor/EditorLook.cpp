@@ -2,8 +2,9 @@
 
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
+#include "Shared/tokens/SurfacePalette.h"
 
-#include <QPainter>
+#include <QLabel>
 
 namespace EditorLook {
 
@@ -22,16 +23,22 @@ QFont subheadline(QFont::Weight weight)
     return Typography::font(TextStyle::subheadline, weight, FontDesign::rounded);
 }
 
-void focusRing(QPainter &painter, const QRectF &rect, double radius)
+void setInk(QLabel *label, const QColor &colour)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Color::withOpacity(accent, 0.85), 2));
-    const QRectF ring = rect.adjusted(1, 1, -1, -1);
-    const double r = std::min(radius, std::min(ring.width(), ring.height()) / 2);
-    painter.drawRoundedRect(ring, r, r);
-    painter.restore();
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+}
+
+QString fieldStyleSheet(const QString &widgetClass, const SurfacePalette &palette, int paddingV, int paddingH)
+{
+    // The 2-point border is always there (transparent at rest), so focusing moves no text.
+    return QStringLiteral("%1 { background: %2; color: %3; border: 2px solid transparent; border-radius: 12px;"
+                          " padding: %4px %5px; } %1:focus { border-color: %6; }")
+        .arg(widgetClass, palette.sunken().name(), palette.ink().name())
+        .arg(paddingV - 2)
+        .arg(paddingH - 2)
+        .arg(accent.name());
 }
 
 } // namespace EditorLook

@@ -4,7 +4,9 @@
 #include <QFont>
 #include <QRectF>
 
+class QLabel;
 class QPainter;
+struct SurfacePalette;
 
 // Fonts and small drawing pieces shared by the editor's cards.
 namespace EditorLook {
@@ -15,7 +17,11 @@ QFont caption(QFont::Weight weight);
 QFont caption2(QFont::Weight weight);
 QFont subheadline(QFont::Weight weight);
 
-// The keyboard focus mark of the editor's painted controls: a ring just inside `rect`.
-void focusRing(QPainter &painter, const QRectF &rect, double radius);
+
+// A label's text colour.
+void setInk(QLabel *label, const QColor &colour);
+// The look of the editor's text fields: `sunken`, corner radius 12, an accent border while focused.
+// `widgetClass` is the Qt class the rules apply to ("QLineEdit", "QPlainTextEdit").
+QString fieldStyleSheet(const QString &widgetClass, const SurfacePalette &palette, int paddingV, int paddingH);
 
 } // namespace EditorLook

@@ -1,8 +1,11 @@
 #include "QuorlinMac/editor/EditorPill.h"
 
 #include "QuorlinMac/editor/EditorLook.h"
+#include "Shared/components/FocusRing.h"
+#include "Shared/motion/Motion.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/tokens/Color.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -18,8 +21,18 @@ EditorPill::EditorPill(Kind kind, QString symbol, double paddingH, double paddin
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(this, &QAbstractButton::toggled, this, [this] {
-        updateGeometry(); // bold and semibold differ in width
+    FocusRing::track(this);
+    m_selection.setStartValue(0.0);
+    m_selection.setEndValue(0.0);
+    connect(&m_selection, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (isVisible()) {
+            Motion::animateTo(m_selection, on ? 1.0 : 0.0, Motion::interaction(VisualEnvironment::instance().reduceMotion()));
+        } else {
+            m_selection.stop();
+            m_selection.setStartValue(on ? 1.0 : 0.0);
+            m_selection.setEndValue(on ? 1.0 : 0.0);
+        }
         update();
     });
 }
@@ -40,6 +53,19 @@ void EditorPill::setSurfacePalette(SurfacePalette palette)
         return;
     m_palette = palette;
     update();
+}
+
+double EditorPill::selection() const
+{
+    if (m_selection.state() == QAbstractAnimation::Running)
+        return m_selection.currentValue().toDouble();
+    return m_selection.endValue().toDouble();
+}
+
+void EditorPill::finishAnimations()
+{
+    if (m_selection.state() == QAbstractAnimation::Running)
+        m_selection.setCurrentTime(m_selection.duration());
 }
 
 QFont EditorPill::labelFont() const
@@ -66,31 +92,30 @@ void EditorPill::paintEvent(QPaintEvent *)
     const double radius = face.height() / 2;
     const bool on = isChecked();
 
-    QColor fill = Qt::transparent;
-    QColor ink = m_palette.ink();
+    // The look at rest, unselected and selected; the choice blends between them.
+    QColor offFill = Qt::transparent, onFill, offInk = m_palette.ink(), onInk;
     switch (m_kind) {
     case Kind::accent:
-        if (on) {
-            fill = EditorLook::accent;
-            ink = Qt::white;
-        }
+        onFill = EditorLook::accent;
+        onInk = Qt::white;
         break;
     case Kind::soft:
     case Kind::outlined:
-        if (on) {
-            fill = m_palette.accentSoft();
-            ink = m_palette.onAccentSoft();
-        } else if (m_kind == Kind::outlined) {
-            fill = m_palette.sunken();
-        }
+        onFill = m_palette.accentSoft();
+        onInk = m_palette.onAccentSoft();
+        if (m_kind == Kind::outlined)
+            offFill = m_palette.sunken();
         break;
     }
+    const double t = selection();
+    const QColor fill = Color::mix(offFill, onFill, t);
+    const QColor ink = Color::mix(offInk, onInk, t);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawRoundedRect(face, radius, radius);
-    if (m_kind == Kind::outlined && on) {
+    if (m_kind == Kind::outlined && t > 0) {
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Color::withOpacity(EditorLook::accent, 0.55), 1));
+        p.setPen(QPen(Color::withOpacity(EditorLook::accent, 0.55 * t), 1));
         const QRectF inner = face.adjusted(0.5, 0.5, -0.5, -0.5);
         p.drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
     }
@@ -108,6 +133,5 @@ void EditorPill::paintEvent(QPaintEvent *)
     p.setFont(font);
     p.setPen(ink);
     p.drawText(QRectF(x, face.top(), face.right() - x, face.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
-    if (hasFocus())
-        EditorLook::focusRing(p, face, radius);
+    FocusRing::paint(p, this, face.adjusted(2, 2, -2, -2), radius - 2, m_palette);
 }

@@ -3,11 +3,13 @@
 #include "Shared/tokens/SurfacePalette.h"
 
 #include <QAbstractButton>
+#include <QVariantAnimation>
 
 // A choice pill of the editor (direction, calendar, repeat, artwork style). It is a checkable
 // button whose checked state is set by its owner from the working copy, never by a click, so
-// pressing the selected pill chooses the same value again. Tab focus only: a click does not move
-// the keyboard focus.
+// pressing the selected pill chooses the same value again. A change of choice while the pill is
+// shown fades its capsule in or out (the interaction spring, or 0.12 s with reduce motion).
+// Tab focus only: a click does not move the keyboard focus.
 class EditorPill : public QAbstractButton
 {
     Q_OBJECT
@@ -26,6 +28,10 @@ public:
     bool isSelected() const { return isChecked(); }
     void setSurfacePalette(SurfacePalette palette);
 
+    // 0 unselected .. 1 selected, following a choice through its animation.
+    double selection() const;
+    void finishAnimations();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -41,4 +47,5 @@ private:
     double m_padH;
     double m_padV;
     SurfacePalette m_palette;
+    QVariantAnimation m_selection;
 };

@@ -66,7 +66,7 @@ EditorPreview::Key EditorPreview::key() const
     return {moment().visualThemeId(), m_previewStyle, moment().pinned};
 }
 
-void EditorPreview::show(const Moment &moment, const QString &title, const QString &style, SurfacePalette palette,
+void EditorPreview::showCopy(const Moment &moment, const QString &title, const QString &style, SurfacePalette palette,
                          const QDateTime &now)
 {
     const Key before = key();

@@ -19,7 +19,7 @@ public:
     static constexpr int previewHeight = 184;
 
     // Shows the copy as it is now; `now` is the instant the counter and date line are computed for.
-    void show(const Moment &moment, const QString &title, const QString &style, SurfacePalette palette,
+    void showCopy(const Moment &moment, const QString &title, const QString &style, SurfacePalette palette,
               const QDateTime &now);
 
     bool isAnimating() const { return m_fade.state() == QAbstractAnimation::Running; }

@@ -4,6 +4,7 @@
 #include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMac/editor/EditorRules.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QHBoxLayout>
@@ -32,8 +33,9 @@ IntervalStepper::IntervalStepper(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::TabFocus);
     setObjectName(QStringLiteral("intervalStepper"));
+    FocusRing::track(this);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(2, 2, 2, 2);
+    row->setContentsMargins(FocusRing::reach, FocusRing::reach, FocusRing::reach, FocusRing::reach);
     row->setSpacing(6);
     m_label = new QLabel(this);
     m_label->setFont(EditorLook::subheadline(QFont::Medium));
@@ -106,8 +108,7 @@ void IntervalStepper::keyPressEvent(QKeyEvent *event)
 
 void IntervalStepper::paintEvent(QPaintEvent *)
 {
-    if (!hasFocus())
-        return;
     QPainter p(this);
-    EditorLook::focusRing(p, QRectF(rect()), 8);
+    FocusRing::paint(p, this, QRectF(rect()).adjusted(FocusRing::reach, FocusRing::reach, -FocusRing::reach, -FocusRing::reach),
+                     8, VisualEnvironment::instance().palette());
 }

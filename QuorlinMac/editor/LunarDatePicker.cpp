@@ -32,6 +32,7 @@ LunarDatePicker::LunarDatePicker(QWidget *parent)
     }
     setTabOrder(m_year, m_month);
     setTabOrder(m_month, m_dayBox);
+    connect(&Localization::instance(), &Localization::languageChanged, this, &LunarDatePicker::updateTexts);
     updateTexts();
 }
 

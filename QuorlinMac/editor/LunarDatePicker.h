@@ -26,7 +26,7 @@ public:
     QComboBox *monthBox() const { return m_month; }
     QComboBox *dayBox() const { return m_dayBox; }
 
-    // Texts in the interface language.
+    // Texts in the interface language (it follows language changes itself).
     void updateTexts();
 
 signals:

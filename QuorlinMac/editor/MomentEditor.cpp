@@ -15,6 +15,7 @@
 #include "QuorlinMac/editor/TitleModeCard.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -49,13 +50,6 @@ protected:
         p.fillRect(QRect(0, 0, width(), 1), palette.line());
     }
 };
-
-void setInk(QLabel *label, const QColor &colour)
-{
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
-}
 
 EditorCapsuleButton::Look footerLook(QString text, QString symbol, QColor ink, QColor fill, QColor border, double padH,
                                      QFont::Weight weight)
@@ -101,10 +95,11 @@ MomentEditor::MomentEditor(const Moment &moment, DesktopModel &model, std::optio
     const Moment &copy = m_copy->moment();
     m_preview = new EditorPreview(copy, displayPreviewTitle(), previewStyle(), VisualEnvironment::instance().palette(),
                                   now(), column);
-    m_titleCard = new TitleModeCard(*m_copy, column);
-    m_dateCard = new DateRepeatCard(*m_copy, model.calendar(), column);
-    m_themeCard = new ThemeArtworkCard(*m_copy, model, m_renderDate.has_value(), column);
-    m_notesCard = new NotesCard(*m_copy, column);
+    const bool still = m_renderDate.has_value();
+    m_titleCard = new TitleModeCard(*m_copy, still, column);
+    m_dateCard = new DateRepeatCard(*m_copy, model.calendar(), still, column);
+    m_themeCard = new ThemeArtworkCard(*m_copy, model, still, column);
+    m_notesCard = new NotesCard(*m_copy, still, column);
     m_shareCard = new ShareExportCard(*m_copy, model, {[this] { openFamily(); }, [this] {
         const Moment prepared = preparedMoment();
         const std::optional<QString> errorBefore = m_model.errorMessage();
@@ -122,6 +117,7 @@ MomentEditor::MomentEditor(const Moment &moment, DesktopModel &model, std::optio
         m_scroll = new QScrollArea(this);
         m_scroll->setObjectName(QStringLiteral("editorScroll"));
         m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setFocusPolicy(Qt::NoFocus); // the cards' controls are the stops
         m_scroll->setWidgetResizable(true);
         m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -166,7 +162,8 @@ MomentEditor::MomentEditor(const Moment &moment, DesktopModel &model, std::optio
     connect(&Localization::instance(), &Localization::languageChanged, this, &MomentEditor::refresh);
     connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, &MomentEditor::refresh);
     refresh();
-    m_titleCard->titleField()->setFocus(Qt::OtherFocusReason);
+    if (!m_renderDate)
+        m_titleCard->titleField()->setFocus(Qt::OtherFocusReason);
 }
 
 MomentEditor::~MomentEditor() = default;
@@ -207,8 +204,10 @@ void MomentEditor::buildFooter(QVBoxLayout *sheet)
 {
     m_footer = new FooterBar(this);
     auto *row = new QHBoxLayout(m_footer);
-    row->setContentsMargins(22, 14 - 2, 22, 14 - 2); // the buttons keep 2 points for their focus ring
-    row->setSpacing(10 - 4);
+    // The buttons keep room for their focus ring around the capsule.
+    const int ring = FocusRing::reach;
+    row->setContentsMargins(22 - ring, 14 - ring, 22 - ring, 14 - ring);
+    row->setSpacing(10 - 2 * ring);
     m_delete = new EditorCapsuleButton(0.96, [] {
         const SurfacePalette palette = VisualEnvironment::instance().palette();
         return footerLook(Text::key(u"Delete Moment"), QStringLiteral("trash"), palette.onDangerSoft(),
@@ -358,9 +357,9 @@ void MomentEditor::refreshFrame()
     // The window title names a stored moment, so the editor of a linked moment is easy to find.
     const QString named = EditorRules::trimmedTitle(moment());
     setWindowTitle(stored && !named.isEmpty() ? named : m_title->text());
-    setInk(m_title, palette.ink());
+    EditorLook::setInk(m_title, palette.ink());
     m_subtitle->setText(Text::key(u"Customize appearance, schedule & share card"));
-    setInk(m_subtitle, palette.muted());
+    EditorLook::setInk(m_subtitle, palette.muted());
     m_close->setAccessibleName(Text::key(u"Close"));
     m_close->refresh();
     m_delete->setVisible(stored);
@@ -375,7 +374,7 @@ void MomentEditor::refreshFrame()
 void MomentEditor::refresh()
 {
     refreshFrame();
-    m_preview->show(moment(), displayPreviewTitle(), previewStyle(), VisualEnvironment::instance().palette(), now());
+    m_preview->showCopy(moment(), displayPreviewTitle(), previewStyle(), VisualEnvironment::instance().palette(), now());
     m_titleCard->refresh();
     m_dateCard->refresh();
     m_themeCard->refresh();

@@ -6,6 +6,7 @@
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
@@ -13,7 +14,7 @@ namespace {
 constexpr double padding = 11;
 }
 
-NotesCard::NotesCard(EditorCopy &copy, QWidget *parent)
+NotesCard::NotesCard(EditorCopy &copy, bool stillImage, QWidget *parent)
     : EditorCard(QStringLiteral("Notes"), QStringLiteral("note.text"), {}, {}, parent), m_copy(copy)
 {
     m_notes = new QPlainTextEdit(this);
@@ -31,6 +32,15 @@ NotesCard::NotesCard(EditorCopy &copy, QWidget *parent)
         fitHeight();
     });
     content()->addWidget(m_notes);
+    if (stillImage) {
+        m_notes->hide();
+        m_still = new QLabel(this);
+        m_still->setObjectName(QStringLiteral("notesText"));
+        m_still->setFont(EditorLook::subheadline(QFont::Normal));
+        m_still->setWordWrap(true);
+        m_still->setTextFormat(Qt::PlainText);
+        content()->addWidget(m_still);
+    }
     refresh();
 }
 
@@ -55,10 +65,13 @@ void NotesCard::refresh()
     m_notes->setAccessibleName(Text::key(u"Notes"));
     if (m_styledScheme != palette.scheme) {
         m_styledScheme = palette.scheme;
-        m_notes->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 2px solid transparent;"
-                                          " border-radius: 12px; padding: 9px; }"
-                                          " QPlainTextEdit:focus { border-color: %3; }")
-                               .arg(palette.sunken().name(), palette.ink().name(), EditorLook::accent.name()));
+        m_notes->setStyleSheet(EditorLook::fieldStyleSheet(QStringLiteral("QPlainTextEdit"), palette, 11, 11));
     }
     fitHeight();
+    if (m_still) {
+        const QString notes = m_copy.moment().notes.trimmed();
+        m_still->setText(notes.isEmpty() ? Text::key(u"Optional reminder or packing list…") : notes);
+        m_still->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 12px; padding: 11px; }")
+                                   .arg(palette.sunken().name(), (notes.isEmpty() ? palette.muted() : palette.ink()).name()));
+    }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 class EditorCopy;
+class QLabel;
 class QPlainTextEdit;
 
 // "Notes": the moment's free text, as typed. The field opens two lines high and grows to four,
@@ -13,7 +14,8 @@ class NotesCard : public EditorCard
 {
     Q_OBJECT
 public:
-    explicit NotesCard(EditorCopy &copy, QWidget *parent = nullptr);
+    // `stillImage`: the trimmed notes (or the placeholder) as a text without a line limit.
+    explicit NotesCard(EditorCopy &copy, bool stillImage = false, QWidget *parent = nullptr);
 
     QPlainTextEdit *notesField() const { return m_notes; }
     void refresh();
@@ -23,5 +25,6 @@ private:
 
     EditorCopy &m_copy;
     QPlainTextEdit *m_notes;
+    QLabel *m_still = nullptr;
     std::optional<ColorScheme> m_styledScheme;
 };

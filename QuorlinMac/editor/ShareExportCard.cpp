@@ -2,6 +2,7 @@
 
 #include "QuorlinMac/editor/EditorCapsuleButton.h"
 #include "QuorlinMac/editor/EditorCopy.h"
+#include "QuorlinMac/editor/EditorDivider.h"
 #include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMac/editor/EditorRules.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -14,29 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-
-namespace {
-
-class Hairline : public QWidget
-{
-public:
-    explicit Hairline(QWidget *parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).fillRect(rect(), VisualEnvironment::instance().palette().line());
-    }
-};
-
-void setInk(QLabel *label, const QColor &colour)
-{
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
-}
-
-} // namespace
 
 ShareExportCard::ShareExportCard(EditorCopy &copy, DesktopModel &model, Actions actions, QWidget *parent)
     : EditorCard(QStringLiteral("Share & Export"), QStringLiteral("square.and.arrow.up"), QStringLiteral("Family & Share"),
@@ -51,27 +29,25 @@ ShareExportCard::ShareExportCard(EditorCopy &copy, DesktopModel &model, Actions 
         toggle->label()->setFont(EditorLook::subheadline(QFont::Medium));
         toggle->switchButton()->setFocusPolicy(Qt::TabFocus);
     }
-    connect(m_exactDate, &WarmSwitchToggle::toggled, this, [this](bool on) {
-        if (m_showing)
-            return;
-        ShareCardConfig config = m_model.shareConfig();
-        config.showExactDate = on;
-        m_model.setShareConfig(config);
-    });
-    connect(m_showNotes, &WarmSwitchToggle::toggled, this, [this](bool on) {
-        if (m_showing)
-            return;
-        ShareCardConfig config = m_model.shareConfig();
-        config.showNotes = on;
-        m_model.setShareConfig(config);
-    });
+    // The share options are the app's, stored at once.
+    const auto storeOption = [this](bool ShareCardConfig::*option) {
+        return [this, option](bool on) {
+            if (m_showing)
+                return;
+            ShareCardConfig config = m_model.shareConfig();
+            config.*option = on;
+            m_model.setShareConfig(config);
+        };
+    };
+    connect(m_exactDate, &WarmSwitchToggle::toggled, this, storeOption(&ShareCardConfig::showExactDate));
+    connect(m_showNotes, &WarmSwitchToggle::toggled, this, storeOption(&ShareCardConfig::showNotes));
     content()->addWidget(m_exactDate);
     content()->addWidget(m_showNotes);
     m_notesCaption = new QLabel(this);
     m_notesCaption->setFont(EditorLook::caption(QFont::Normal));
     m_notesCaption->setWordWrap(true);
     content()->addWidget(m_notesCaption);
-    content()->addWidget(new Hairline(this));
+    content()->addWidget(new EditorDivider(this));
 
     auto *row = new QHBoxLayout;
     m_copyLink = new EditorCapsuleButton(0.96, [this] {
@@ -120,10 +96,10 @@ void ShareExportCard::refresh(const std::optional<QString> &feedback)
     m_showing = false;
     m_notesCaption->setText(Text::key(u"Add notes to include them on the card"));
     m_notesCaption->setVisible(!EditorRules::hasNotes(m_copy.moment()));
-    setInk(m_notesCaption, palette.muted());
+    EditorLook::setInk(m_notesCaption, palette.muted());
     m_copyLink->setEnabled(!EditorRules::isBlankTitle(m_copy.moment()));
     m_copyLink->refresh();
     m_feedback->setVisible(feedback.has_value());
     m_feedback->setText(feedback.value_or(QString()));
-    setInk(m_feedback, palette.onAccentSoft());
+    EditorLook::setInk(m_feedback, palette.onAccentSoft());
 }

@@ -9,6 +9,7 @@
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QHBoxLayout>
@@ -38,8 +39,9 @@ ThemeArtworkCard::ThemeArtworkCard(EditorCopy &copy, DesktopModel &model, bool s
 
     auto *tiles = new QWidget;
     auto *tileRow = new QHBoxLayout(tiles);
+    // The tiles keep room for their focus ring on every side.
     tileRow->setContentsMargins(0, 2, 0, 2);
-    tileRow->setSpacing(8 - 4); // the tiles keep 2 points each side for their focus ring
+    tileRow->setSpacing(8 - 2 * FocusRing::reach);
     const auto addTile = [&](const QString &themeId, std::optional<QString> choice) {
         auto *tile = new ThemeTile(themeId, tiles);
         tile->setObjectName(QStringLiteral("themeTile.") + choice.value_or(QStringLiteral("automatic")));

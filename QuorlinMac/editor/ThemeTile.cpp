@@ -2,6 +2,7 @@
 
 #include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/art/ArtIcon.h"
 #include "Shared/art/ArtLibrary.h"
 #include "Shared/symbols/SystemSymbols.h"
@@ -12,7 +13,7 @@
 #include <QPainter>
 
 namespace {
-constexpr int margin = 2;
+constexpr int margin = FocusRing::reach;
 constexpr double radius = 14;
 }
 
@@ -84,6 +85,4 @@ void ThemeTile::paintLabel(QPainter &p, const QRectF &face)
         p.drawEllipse(mark.adjusted(side * 0.18, side * 0.18, -side * 0.18, -side * 0.18));
         SystemSymbols::paint(p, mark, u"checkmark.circle.fill", EditorLook::accent, QFont::Bold);
     }
-    if (hasFocus())
-        EditorLook::focusRing(p, face.adjusted(-2, -2, 2, 2), radius + 2);
 }

@@ -26,6 +26,7 @@ public:
 
 protected:
     void paintLabel(QPainter &painter, const QRectF &face) override;
+    RingShape focusRingShape() const override { return {faceRect(), 14}; }
     void nextCheckState() override {}
 
 private:

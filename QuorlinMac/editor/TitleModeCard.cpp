@@ -14,13 +14,18 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
-TitleModeCard::TitleModeCard(EditorCopy &copy, QWidget *parent)
-    : EditorCard(QStringLiteral("Title & Mode"), QStringLiteral("textformat"), {}, {}, parent), m_copy(copy)
+TitleModeCard::TitleModeCard(EditorCopy &copy, bool stillImage, QWidget *parent)
+    : EditorCard(QStringLiteral("Title & Mode"), QStringLiteral("textformat"), {}, {}, parent), m_copy(copy),
+      m_still(stillImage)
 {
     m_title = new QLineEdit(this);
     m_title->setObjectName(QStringLiteral("editorTitle"));
     m_title->setFont(Typography::system(17, QFont::Bold, FontDesign::rounded));
     m_title->setText(copy.moment().title);
+    if (m_still) {
+        m_title->setReadOnly(true);
+        m_title->setFocusPolicy(Qt::NoFocus);
+    }
     connect(m_title, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_copy.change([&](Moment &m) { m.title = text; });
     });
@@ -70,6 +75,26 @@ TitleModeCard::TitleModeCard(EditorCopy &copy, QWidget *parent)
         m_copy.change([type](Moment &m) { m.type = type; });
     });
     row->addWidget(m_type);
+    if (m_still) {
+        m_type->hide();
+        m_typeLabel = new EditorCapsuleButton(1.0, [this] {
+            const SurfacePalette palette = VisualEnvironment::instance().palette();
+            EditorCapsuleButton::Look look;
+            look.text = Localization::instance().text(EditorRules::typeKey(m_copy.moment().type));
+            look.symbol = QStringLiteral("chevron.up.chevron.down");
+            look.symbolTrailing = true;
+            look.symbolSize = 10;
+            look.font = EditorLook::caption(QFont::DemiBold);
+            look.ink = palette.ink();
+            look.fill = palette.sunken();
+            look.paddingH = 12;
+            look.paddingV = 7;
+            return look;
+        }, this);
+        m_typeLabel->setFocusPolicy(Qt::NoFocus);
+        m_typeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(m_typeLabel);
+    }
     content()->addLayout(row);
 
     QWidget::setTabOrder(m_title, m_countdown);
@@ -84,16 +109,14 @@ void TitleModeCard::refresh()
     EditorCard::refresh();
     const Moment &moment = m_copy.moment();
     const SurfacePalette palette = VisualEnvironment::instance().palette();
-    if (m_title->text() != moment.title)
-        m_title->setText(moment.title);
+    const QString shown = m_still ? EditorRules::displayPreviewTitle(moment, Text::key(u"Untitled Moment")) : moment.title;
+    if (m_title->text() != shown)
+        m_title->setText(shown);
     m_title->setPlaceholderText(Text::key(u"Moment title"));
     m_title->setAccessibleName(Text::key(u"Moment title"));
     if (m_styledScheme != palette.scheme) {
         m_styledScheme = palette.scheme;
-        m_title->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 2px solid transparent;"
-                                          " border-radius: 12px; padding: 8px 10px; }"
-                                          " QLineEdit:focus { border-color: %3; }")
-                               .arg(palette.sunken().name(), palette.ink().name(), EditorLook::accent.name()));
+        m_title->setStyleSheet(EditorLook::fieldStyleSheet(QStringLiteral("QLineEdit"), palette, 10, 12));
     }
 
     m_countdown->setTitle(Text::key(u"Countdown"));
@@ -108,6 +131,8 @@ void TitleModeCard::refresh()
     m_type->setAccessibleName(Text::key(u"Event Type"));
     for (int i = 0; i < m_type->count(); ++i)
         m_type->setItemText(i, Localization::instance().text(EditorRules::typeKey(EventType(m_type->itemData(i).toInt()))));
+    if (m_typeLabel)
+        m_typeLabel->refresh();
     const int current = m_type->findData(int(moment.type));
     if (m_type->currentIndex() != current)
         m_type->setCurrentIndex(current);

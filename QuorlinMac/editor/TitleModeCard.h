@@ -17,7 +17,8 @@ class TitleModeCard : public EditorCard
 {
     Q_OBJECT
 public:
-    TitleModeCard(EditorCopy &copy, QWidget *parent = nullptr);
+    // `stillImage`: the title as plain text and the type as a label, for a still picture.
+    TitleModeCard(EditorCopy &copy, bool stillImage = false, QWidget *parent = nullptr);
 
     QLineEdit *titleField() const { return m_title; }
     EditorPill *countdownPill() const { return m_countdown; }
@@ -34,5 +35,7 @@ private:
     EditorPill *m_countup;
     EditorCapsuleButton *m_pin;
     QComboBox *m_type;
+    EditorCapsuleButton *m_typeLabel = nullptr;
+    bool m_still;
     std::optional<ColorScheme> m_styledScheme;
 };

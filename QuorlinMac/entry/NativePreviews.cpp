@@ -1,5 +1,6 @@
 #include "QuorlinMac/entry/NativePreviews.h"
 
+#include "QuorlinMac/datetools/DateToolsPage.h"
 #include "QuorlinMac/menubar/MenuPopover.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "Shared/render/OffscreenRender.h"
@@ -83,6 +84,24 @@ QString save(QWidget *view, QSize size, const QDir &directory, const QString &fi
     return {};
 }
 
+// The tools home beside the sidebar, over a model of its own with the converter set to
+// New York and Paris.
+QString renderDateTools(const QDir &directory, const QDateTime &now)
+{
+    auto model = previewModel(now);
+    model->setDestination(Destination::tools);
+    model->setSelectedDateTool(std::nullopt);
+    ToolInputs inputs = model->toolInputs();
+    inputs.zoneFrom = QStringLiteral("America/New_York");
+    model->setToolInputs(inputs);
+    model->persistToolInputs();
+    inputs.zoneTo = QStringLiteral("Europe/Paris");
+    model->setToolInputs(inputs);
+    model->persistToolInputs();
+    std::unique_ptr<QWidget> screen(screenLayout(*model, new DateToolsPage(*model, now)));
+    return save(screen.get(), QSize(1130, 715), directory, QStringLiteral("preview-date-tools.png"));
+}
+
 } // namespace
 
 QDateTime fixedNow(const QDateTime &current)
@@ -115,6 +134,8 @@ QString render(const QString &directoryPath)
             !error.isEmpty())
             return error;
     }
+    if (QString error = renderDateTools(directory, now); !error.isEmpty())
+        return error;
     return {};
 }
 

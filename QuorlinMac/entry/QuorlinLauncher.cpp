@@ -81,9 +81,20 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
 
     // A second launch hands its arguments (a quorlin:// link among them) to the running one.
     SingleInstance instance(SingleInstance::defaultServerPath());
-    if (instance.forwardToRunning(arguments.mid(1)))
+    switch (instance.start(arguments.mid(1))) {
+    case SingleInstance::Start::forwarded:
         return 0;
-    instance.listen();
+    case SingleInstance::Start::busy: {
+        // Another instance holds the socket but did not take the arguments: a second window
+        // over the same files would be worse than none.
+        const QByteArray text = "Quorlin is already running but did not answer.\n";
+        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+        return 1;
+    }
+    case SingleInstance::Start::primary:
+    case SingleInstance::Start::alone:
+        break;
+    }
 
     DesktopModel::Environment environment;
     environment.services = std::make_shared<DesktopAppServices>();

@@ -142,24 +142,36 @@ PreferencesWindow *MenuBarExtra::preferences()
 void MenuBarExtra::showPopover()
 {
     const QRect place = m_tray->geometry();
-    showPopoverAt(place.isValid() && !place.isEmpty() ? place.bottomLeft() : QCursor::pos());
+    // Tray hosts often report no geometry: the click happened under the cursor then.
+    showPopoverBeside(place.isValid() && !place.isEmpty() ? place : QRect(QCursor::pos(), QSize(1, 1)));
 }
 
 void MenuBarExtra::showPopoverAt(const QPoint &anchor)
 {
+    showPopoverBeside(QRect(anchor, QSize(1, 1)));
+}
+
+QPoint MenuBarExtra::popoverPosition(const QRect &anchor, const QSize &panel, const QRect &area)
+{
+    // Below an anchor in the upper half of the screen, above one in the lower half (a bottom
+    // panel), centred on it, and never past the screen's edges.
+    const bool below = anchor.center().y() < area.center().y();
+    QPoint at(anchor.center().x() - panel.width() / 2, below ? anchor.bottom() + 1 : anchor.top() - panel.height());
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - panel.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - panel.height())));
+    return at;
+}
+
+void MenuBarExtra::showPopoverBeside(const QRect &anchor)
+{
     MenuPopover *panel = popover();
-    panel->refreshNow();
+    // Opened again days later, the rows count from now, not from when the panel was last drawn.
+    panel->reload();
     panel->adjustSize();
-    QScreen *screen = QGuiApplication::screenAt(anchor);
+    QScreen *screen = QGuiApplication::screenAt(anchor.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    QPoint at = anchor;
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        at.setX(std::clamp(at.x() - panel->width() / 2, area.left(), std::max(area.left(), area.right() - panel->width())));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - panel->height())));
-    }
-    panel->move(at);
+    panel->move(screen ? popoverPosition(anchor, panel->size(), screen->availableGeometry()) : anchor.topLeft());
     panel->show();
     panel->activateWindow();
 }

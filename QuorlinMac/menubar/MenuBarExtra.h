@@ -31,6 +31,8 @@ public:
     void showPopover();
     void showPopoverAt(const QPoint &anchor);
     void showPreferences();
+    // Where the panel goes for an anchor (the tray icon, or the cursor) on a screen's free area.
+    static QPoint popoverPosition(const QRect &anchor, const QSize &panel, const QRect &area);
     // The label drawn on a tray-sized picture: the day count (with the direction symbol where the
     // style shows it and the picture has room), or the hourglass when nothing is featured.
     static QImage trayImage(const MenuLabel &label, int side, qreal devicePixelRatio);
@@ -39,6 +41,7 @@ public:
 
 private:
     void refresh();
+    void showPopoverBeside(const QRect &anchor);
 
     DesktopModel &m_model;
     std::function<void()> m_openMainWindow;

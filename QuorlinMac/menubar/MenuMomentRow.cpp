@@ -5,6 +5,7 @@
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
 #include "Shared/art/ArtIcon.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
 #include "Shared/components/TactileCardButton.h"
@@ -121,7 +122,8 @@ QRectF MenuMomentRow::badgeRect() const
 {
     const QFont font = badgeFont();
     const double textWidth = Typography::monospacedDigitsWidth(font, dayText());
-    const double right = width() - padH - 2 * (buttonSide + spacing);
+    // Clear of the open area's edge, where its focus ring runs.
+    const double right = width() - padH - 2 * (buttonSide + spacing) - FocusRing::reach;
     return QRectF(right - textWidth, 0, textWidth, height());
 }
 

@@ -1,5 +1,6 @@
 #include "QuorlinMac/menubar/MenuPopover.h"
 
+#include "QuorlinMac/menubar/LabelKit.h"
 #include "QuorlinMac/menubar/MenuMomentRow.h"
 #include "QuorlinMac/menubar/PaintedButton.h"
 #include "QuorlinMac/moments/DateText.h"
@@ -9,8 +10,11 @@
 #include "QuorlinMac/window/StageRules.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/FocusKeys.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
+#include "Shared/motion/Motion.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
@@ -18,6 +22,8 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,26 +40,6 @@ constexpr int contentWidth = MenuPopover::panelWidth - 2 * padding;
 const QColor accent(0xFF, 0x6A, 0x45);
 
 SurfacePalette currentPalette() { return VisualEnvironment::instance().palette(); }
-
-QLabel *textLabel(const QString &value, const QFont &font, const QColor &color)
-{
-    auto *label = new QLabel(value);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
-    return label;
-}
-
-QLabel *symbolLabel(const QString &symbol, double side, const QColor &color)
-{
-    auto *label = new QLabel;
-    const qreal ratio = qApp->devicePixelRatio() > 1 ? qApp->devicePixelRatio() : 2.0;
-    QPixmap pixmap = QPixmap::fromImage(
-        SystemSymbols::tinted(SystemSymbols::resourcePath(symbol, QFont::Bold), QSizeF(side, side), color, ratio));
-    label->setPixmap(pixmap);
-    label->setFixedSize(int(std::ceil(side)), int(std::ceil(side)));
-    label->setAccessibleName(QString());
-    return label;
-}
 
 CapsuleButton::Metrics footerMetrics()
 {
@@ -83,13 +69,14 @@ CapsuleButton::Metrics artworkMetrics()
 
 PaintedButton *arrowButton(const QString &symbol)
 {
+    // The ring sits outside the small circle; the row's spacing gives that room back.
     return new PaintedButton(QSize(22, 22), 0.9, [symbol](QPainter &painter, const QRectF &face) {
         const SurfacePalette palette = currentPalette();
         painter.setPen(Qt::NoPen);
         painter.setBrush(palette.card());
         painter.drawEllipse(face);
         SystemSymbols::paintGlyph(painter, face.center(), 10, symbol, palette.ink(), QFont::Bold);
-    });
+    }, FocusRing::reach);
 }
 
 } // namespace
@@ -201,20 +188,25 @@ void MenuPopover::refreshNow()
         rebuild();
 }
 
+void MenuPopover::reload()
+{
+    rebuild();
+}
+
 QWidget *MenuPopover::buildHeader()
 {
     const SurfacePalette palette = currentPalette();
     auto *header = new QWidget;
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *title = textLabel(Text::key(u"Quorlin"), Typography::system(19, QFont::Black, FontDesign::rounded),
-                            palette.ink());
-    title->setAccessibleName(title->text());
+    auto *title = LabelKit::heading(Text::key(u"Quorlin"), Typography::system(19, QFont::Black, FontDesign::rounded),
+                                    palette.ink());
     row->addWidget(title);
     row->addStretch(1);
     auto *artwork = new CapsuleButton(PopoverRules::artworkTitleKey(m_model.settings().artwork),
                                       QStringLiteral("arrow.left.arrow.right"), artworkMetrics());
     artwork->setObjectName(QStringLiteral("artworkSwitch"));
+    FocusKeys::setKey(artwork, QStringLiteral("artwork"));
     artwork->setPalette(palette);
     artwork->setToolTip(Text::key(u"Change artwork style"));
     artwork->setAccessibleDescription(artwork->toolTip());
@@ -242,8 +234,10 @@ QWidget *MenuPopover::buildHero(const Moment &featured)
     box->setGraphicsEffect(MomentHero::makeShadow(box));
     auto *share = new QuickShareButton(RoundButtonSurface::hero(), 28, box);
     share->setObjectName(QStringLiteral("heroShare"));
+    FocusKeys::setKey(share, QStringLiteral("heroShare"));
     auto *pin = new QuickPinButton(featured.pinned, RoundButtonSurface::hero(), 28, box);
     pin->setObjectName(QStringLiteral("heroPin"));
+    FocusKeys::setKey(pin, QStringLiteral("heroPin"));
     placeCornerButtons({share, pin}, box->rect(), 10, 6);
     m_chain << share << pin;
     connect(share, &QAbstractButton::clicked, this, &MenuPopover::shareFeatured);
@@ -257,10 +251,11 @@ QWidget *MenuPopover::buildSwitcher()
     auto *switcher = new QWidget;
     switcher->setObjectName(QStringLiteral("pinnedSwitcher"));
     auto *row = new QHBoxLayout(switcher);
-    row->setContentsMargins(4, 0, 4, 0);
-    row->setSpacing(8);
+    row->setContentsMargins(4 - FocusRing::reach, 0, 4 - FocusRing::reach, 0);
+    row->setSpacing(8 - FocusRing::reach);
     auto *previous = arrowButton(QStringLiteral("chevron.left"));
     previous->setObjectName(QStringLiteral("previousPinned"));
+    FocusKeys::setKey(previous, QStringLiteral("previousPinned"));
     previous->setAccessibleName(Text::key(u"Previous Pinned Moment"));
     connect(previous, &QAbstractButton::clicked, this, [this] { stepPinned(-1); });
     row->addWidget(previous);
@@ -279,6 +274,7 @@ QWidget *MenuPopover::buildSwitcher()
             painter.drawRoundedRect(capsule, 3, 3);
         });
         dot->setObjectName(QStringLiteral("pinnedDot-") + moment.id);
+        FocusKeys::setKey(dot, QStringLiteral("dot:") + moment.id);
         dot->setAccessibleName(m_model.displayTitle(moment));
         dot->setCheckable(true);
         dot->setChecked(active);
@@ -290,12 +286,13 @@ QWidget *MenuPopover::buildSwitcher()
     row->addLayout(dots, 1);
 
     QFont counterFont = Typography::font(TextStyle::caption2, QFont::Bold, FontDesign::rounded);
-    auto *counter = textLabel(Text::format(u"%lld / %lld", m_content.activeIndex + 1, m_content.pinned.size()),
+    auto *counter = LabelKit::text(Text::format(u"%lld / %lld", m_content.activeIndex + 1, m_content.pinned.size()),
                               counterFont, palette.muted());
     counter->setObjectName(QStringLiteral("pinnedCounter"));
     row->addWidget(counter);
     auto *next = arrowButton(QStringLiteral("chevron.right"));
     next->setObjectName(QStringLiteral("nextPinned"));
+    FocusKeys::setKey(next, QStringLiteral("nextPinned"));
     next->setAccessibleName(Text::key(u"Next Pinned Moment"));
     connect(next, &QAbstractButton::clicked, this, [this] { stepPinned(1); });
     row->addWidget(next);
@@ -311,8 +308,8 @@ QWidget *MenuPopover::buildUpNext()
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(5);
-    auto *heading = textLabel(Text::key(u"Up Next"), Typography::font(TextStyle::caption, QFont::Bold), palette.muted());
-    heading->setAccessibleName(heading->text());
+    auto *heading = LabelKit::heading(Text::key(u"Up Next"), Typography::font(TextStyle::caption, QFont::Bold),
+                                      palette.muted());
     column->addWidget(heading);
     const QDateTime at = now();
     for (const Moment &moment : std::as_const(m_content.upNext)) {
@@ -330,6 +327,9 @@ QWidget *MenuPopover::buildUpNext()
                                       m_model.calendar(), m_model.chosenLocale(), callbacks);
         row->setObjectName(QStringLiteral("upNextRow-") + moment.id);
         column->addWidget(row);
+        FocusKeys::setKey(row->openButton(), QStringLiteral("open:") + moment.id);
+        FocusKeys::setKey(row->shareButton(), QStringLiteral("share:") + moment.id);
+        FocusKeys::setKey(row->pinButton(), QStringLiteral("pin:") + moment.id);
         m_chain << row->openButton() << row->shareButton() << row->pinButton();
     }
     return section;
@@ -346,11 +346,11 @@ QWidget *MenuPopover::buildStaticQuickAdd()
     auto *row = new QHBoxLayout(likeness);
     row->setContentsMargins(8, 8, 8, 8);
     const QFont font = Typography::font(TextStyle::caption);
-    row->addWidget(textLabel(Text::key(u"Quick Add"), font, palette.muted()));
+    row->addWidget(LabelKit::text(Text::key(u"Quick Add"), font, palette.muted()));
     row->addStretch(1);
     const QDate day = m_model.calendar().date(now());
-    row->addWidget(textLabel(DateText::monthDay(day, m_model.chosenLocale()), font, palette.ink()));
-    row->addWidget(symbolLabel(QStringLiteral("plus"), SystemSymbols::boxSide(font.pixelSize()), palette.ink()));
+    row->addWidget(LabelKit::text(DateText::monthDay(day, m_model.chosenLocale()), font, palette.ink()));
+    row->addWidget(LabelKit::symbol(QStringLiteral("plus"), SystemSymbols::boxSide(font.pixelSize()), palette.ink()));
     return likeness;
 }
 
@@ -362,18 +362,19 @@ void MenuPopover::rebuild()
     m_chain.clear();
 
     // Keyboard focus stays on the same control across a rebuild (a pin toggle rebuilds the panel).
-    QString focused;
-    if (QWidget *widget = focusWidget(); widget && m_dynamic && m_dynamic->isAncestorOf(widget))
-        focused = widget->objectName();
+    const std::optional<FocusKeys::Memo> focused = m_dynamic ? FocusKeys::remember(m_dynamic) : std::nullopt;
 
     auto *dynamic = new QWidget;
     auto *box = new QVBoxLayout(dynamic);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(12);
     box->addWidget(buildHeader());
+    const std::optional<QString> shownBefore = m_hero ? std::optional(m_hero->moment().id) : std::nullopt;
     m_hero = nullptr;
     if (m_content.featured) {
         box->addWidget(buildHero(*m_content.featured));
+        if (shownBefore && *shownBefore != m_content.featured->id && !m_renderDate)
+            fadeIn(m_hero);
         if (m_content.pinned.size() >= 2)
             box->addWidget(buildSwitcher());
     }
@@ -392,6 +393,8 @@ void MenuPopover::rebuild()
         m_body->insertWidget(0, dynamic);
     }
     m_dynamic = dynamic;
+    // Shown now, not when the layout gets to it, so that the focus can move into it below.
+    dynamic->show();
 
     findChild<QWidget *>(QStringLiteral("popoverDivider"))
         ->setStyleSheet(QStringLiteral("background: %1;").arg(palette.line().name()));
@@ -410,11 +413,25 @@ void MenuPopover::rebuild()
     chain << m_openButton << m_quitButton;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain.at(i - 1), chain.at(i));
-    if (!focused.isEmpty()) {
-        if (QWidget *again = dynamic->findChild<QWidget *>(focused))
-            again->setFocus(Qt::OtherFocusReason);
-    }
+    if (focused)
+        FocusKeys::restore(dynamic, *focused);
     update();
+}
+
+void MenuPopover::fadeIn(QWidget *widget)
+{
+    // Another moment took the hero's place (switcher, pin): it cross-fades in with the page timing.
+    auto *effect = new QGraphicsOpacityEffect(widget);
+    effect->setOpacity(0);
+    widget->setGraphicsEffect(effect);
+    auto *fade = new QPropertyAnimation(effect, "opacity", widget);
+    const Motion::Animation timing = Motion::page(VisualEnvironment::instance().reduceMotion());
+    fade->setDuration(timing.durationMs);
+    fade->setEasingCurve(timing.curve);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    connect(fade, &QPropertyAnimation::finished, widget, [widget] { widget->setGraphicsEffect(nullptr); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void MenuPopover::openMainWindow()

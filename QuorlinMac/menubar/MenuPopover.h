@@ -44,6 +44,8 @@ public:
     void add();
     // Applies pending model changes at once (they are otherwise gathered until the event loop runs).
     void refreshNow();
+    // Recomputes everything from the current instant (the panel counts from the time it is drawn).
+    void reload();
 
     // The panel's actions, as its controls run them.
     void toggleArtwork();
@@ -62,6 +64,7 @@ private:
     QDateTime now() const;
     // Brings the main window forward on the all-moments page (an action on one moment follows).
     void openMainWindowFor();
+    void fadeIn(QWidget *widget);
     QWidget *buildHeader();
     QWidget *buildHero(const Moment &featured);
     QWidget *buildSwitcher();

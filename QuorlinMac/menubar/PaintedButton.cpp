@@ -2,12 +2,20 @@
 
 #include <QPainter>
 
-PaintedButton::PaintedButton(QSize size, double pressedScale, Painter painter, QWidget *parent)
-    : TactileCardButton(pressedScale, parent), m_size(size), m_painter(std::move(painter))
+PaintedButton::PaintedButton(QSize faceSize, double pressedScale, Painter painter, int margin, QWidget *parent)
+    : TactileCardButton(pressedScale, parent), m_size(faceSize + QSize(2 * margin, 2 * margin)),
+      m_painter(std::move(painter))
 {
-    setFixedSize(size);
+    setOverflowMargin(margin);
+    setFixedSize(m_size);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+}
+
+PaintedButton::RingShape PaintedButton::focusRingShape() const
+{
+    const QRectF face = faceRect();
+    return {face, std::min(face.width(), face.height()) / 2};
 }
 
 void PaintedButton::paintLabel(QPainter &painter, const QRectF &face)

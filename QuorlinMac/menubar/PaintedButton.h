@@ -12,13 +12,16 @@ class PaintedButton : public TactileCardButton
 public:
     using Painter = std::function<void(QPainter &, const QRectF &face)>;
 
-    PaintedButton(QSize size, double pressedScale, Painter painter, QWidget *parent = nullptr);
+    // `margin` is room kept around the face (for the focus ring); the widget is that much larger.
+    PaintedButton(QSize faceSize, double pressedScale, Painter painter, int margin = 0, QWidget *parent = nullptr);
 
     QSize sizeHint() const override { return m_size; }
     QSize minimumSizeHint() const override { return m_size; }
 
 protected:
     void paintLabel(QPainter &painter, const QRectF &face) override;
+    // Round faces (circles, capsules): the ring follows the face's own outline.
+    RingShape focusRingShape() const override;
 
 private:
     QSize m_size;

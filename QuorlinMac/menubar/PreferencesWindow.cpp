@@ -1,9 +1,11 @@
 #include "QuorlinMac/menubar/PreferencesWindow.h"
 
 #include "QuorlinMac/menubar/AccountRules.h"
-#include "QuorlinMac/menubar/ElidedLabel.h"
+#include "QuorlinMac/menubar/LabelKit.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/FocusKeys.h"
+#include "Shared/components/HeadingLabel.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -24,23 +26,6 @@ void select(QComboBox *box, const QString &value)
 {
     const int index = box->findData(value);
     box->setCurrentIndex(index >= 0 ? index : 0);
-}
-
-QLabel *styledLabel(const QString &text, const QFont &font, const QColor &color)
-{
-    auto *label = new ElidedLabel(text);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
-    return label;
-}
-
-QLabel *symbolLabel(const QString &symbol, double side, const QColor &color)
-{
-    auto *label = new QLabel;
-    label->setPixmap(QPixmap::fromImage(SystemSymbols::tinted(SystemSymbols::resourcePath(symbol, QFont::DemiBold),
-                                                              QSizeF(side, side), color, 2.0)));
-    label->setFixedSize(int(side), int(side));
-    return label;
 }
 
 QWidget *row(QLayout *content)
@@ -78,13 +63,13 @@ PreferencesWindow::PreferencesWindow(DesktopModel &model, QWidget *parent)
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(20, 16, 20, 16);
     m_column->setSpacing(6);
-    m_accountHeader = new QLabel;
+    m_accountHeader = new HeadingLabel;
     m_accountHeader->setObjectName(QStringLiteral("accountHeader"));
     m_column->addWidget(m_accountHeader);
     m_accountGroup = new QWidget;
     m_column->addWidget(m_accountGroup);
     m_column->addSpacing(12);
-    m_generalHeader = new QLabel;
+    m_generalHeader = new HeadingLabel;
     m_generalHeader->setObjectName(QStringLiteral("generalHeader"));
     m_column->addWidget(m_generalHeader);
     QList<QWidget *> pickers;
@@ -149,25 +134,27 @@ void PreferencesWindow::rebuildAccount()
         line->setSpacing(10);
         const QString providerTitle = Text::key(AccountRules::providerTitleKey(session->provider));
         const AccountRules::Lines lines = AccountRules::lines(*session, providerTitle);
-        auto *symbol = symbolLabel(AccountRules::providerSymbol(session->provider), 18, secondary);
+        auto *symbol = LabelKit::symbol(AccountRules::providerSymbol(session->provider), 18, secondary, QFont::DemiBold);
         symbol->setObjectName(QStringLiteral("providerSymbol"));
         line->addWidget(symbol);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto *title = styledLabel(lines.title, Typography::font(TextStyle::callout, QFont::DemiBold), palette.ink());
+        auto *title = LabelKit::text(lines.title, Typography::font(TextStyle::callout, QFont::DemiBold), palette.ink(), true);
         title->setObjectName(QStringLiteral("accountTitle"));
         texts->addWidget(title);
         // One line that gives way with an ellipsis: the e-mail address, "·" and the provider title.
         const QString detailText = lines.email ? *lines.email + QLatin1Char(' ') + Text::key(u"·") + QLatin1Char(' ') + lines.provider
                                                : lines.provider;
-        auto *detail = styledLabel(detailText, Typography::font(TextStyle::caption), secondary);
+        auto *detail = LabelKit::text(detailText, Typography::font(TextStyle::caption), secondary, true);
         detail->setObjectName(QStringLiteral("accountDetail"));
         texts->addWidget(detail);
         line->addLayout(texts, 1);
         m_manage = new QPushButton(Text::key(u"Manage…"));
         m_manage->setObjectName(QStringLiteral("manageAccount"));
+        FocusKeys::setKey(m_manage, QStringLiteral("manage"));
         m_signOut = new QPushButton(Text::key(u"Sign Out"));
         m_signOut->setObjectName(QStringLiteral("signOut"));
+        FocusKeys::setKey(m_signOut, QStringLiteral("account"));
         line->addWidget(m_manage);
         line->addWidget(m_signOut);
         connect(m_manage, &QPushButton::clicked, this, &PreferencesWindow::openFamilySignIn);
@@ -176,21 +163,23 @@ void PreferencesWindow::rebuildAccount()
     } else {
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(styledLabel(Text::key(u"Not signed in"), Typography::font(TextStyle::callout, QFont::DemiBold),
+        texts->addWidget(LabelKit::text(Text::key(u"Not signed in"), Typography::font(TextStyle::callout, QFont::DemiBold),
                                      palette.ink()));
-        texts->addWidget(styledLabel(Text::key(u"Sync moments & Family Space"), Typography::font(TextStyle::caption),
+        texts->addWidget(LabelKit::text(Text::key(u"Sync moments & Family Space"), Typography::font(TextStyle::caption),
                                      secondary));
         line->addLayout(texts, 1);
         m_signIn = new QPushButton(Text::key(u"Sign In…"));
         m_signIn->setObjectName(QStringLiteral("signIn"));
+        // After signing out, focus moves from "Sign Out" to its replacement.
+        FocusKeys::setKey(m_signIn, QStringLiteral("account"));
         // The prominent button of the form: the accent fill.
         m_signIn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 6px;"
-                                               " padding: 5px 12px; font-weight: 600; }"
-                                               " QPushButton:focus { border: 2px solid %3; }")
-                                    .arg(palette.accent().name(), palette.onAccent().name(), palette.ink().name()));
+                                               " padding: 5px 12px; font-weight: 600; }")
+                                    .arg(palette.accent().name(), palette.onAccent().name()));
         line->addWidget(m_signIn);
         connect(m_signIn, &QPushButton::clicked, this, &PreferencesWindow::openFamilySignIn);
     }
+    const std::optional<FocusKeys::Memo> focused = FocusKeys::remember(m_accountGroup);
     QWidget *account = group({row(line)});
     delete m_column->replaceWidget(m_accountGroup, account);
     // A button of the old row may be running its click right now.
@@ -198,6 +187,7 @@ void PreferencesWindow::rebuildAccount()
     m_accountGroup->setParent(nullptr);
     m_accountGroup->deleteLater();
     m_accountGroup = account;
+    account->show(); // at once, so that the focus can move into it below
 
     QList<QWidget *> chain;
     for (QPushButton *button : {m_manage, m_signOut, m_signIn}) {
@@ -207,6 +197,8 @@ void PreferencesWindow::rebuildAccount()
     chain << m_appearance << m_artwork << m_language << m_menuLabel;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain.at(i - 1), chain.at(i));
+    if (focused)
+        FocusKeys::restore(m_accountGroup, *focused);
     update();
 }
 

@@ -16,9 +16,11 @@ void placeCornerButtons(const QList<RoundIconButton *> &buttons, const QRect &ar
         const double d = button->diameter();
         const double extra = (button->width() - d) / 2;
         button->move(int(std::lround(right - d - extra)), int(std::lround(area.top() + inset - extra)));
-        button->raise();
         right -= d + spacing;
     }
+    // Raised in reading order: raising reorders the children, and Tab follows their order.
+    for (RoundIconButton *button : buttons)
+        button->raise();
 }
 
 UpNextHeroCard::UpNextHeroCard(const Moment &moment, const QString &title, const QString &style,

@@ -3,6 +3,7 @@
 
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/Accessibility.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/components/KeyboardAccess.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -12,9 +13,11 @@
 #include "QuorlinMac/window/FocusOrder.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/PlaceholderPage.h"
+#include "QuorlinMac/datetools/DateToolsPage.h"
 #include "QuorlinMac/family/FamilyView.h"
 #include "QuorlinMac/window/ShareMomentDialog.h"
 #include "QuorlinMac/window/StageRules.h"
+#include "QuorlinMac/window/ToastTimer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,6 +62,8 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
     m_detail->setObjectName(QStringLiteral("detail"));
     m_stage = new MomentsStage(model, std::nullopt);
     m_detail->addWidget(m_stage);
+    // The window lives as long as the application, so every toast is taken down, shown or not.
+    new ToastTimer(model, this);
 
     m_split = new QSplitter(Qt::Horizontal);
     m_split->setObjectName(QStringLiteral("split"));
@@ -157,6 +162,7 @@ void MainWindow::buildToolBar()
     m_toolNew->setObjectName(QStringLiteral("toolbarNewMoment"));
     // Tool buttons take no focus by default; this one is the first stop of the window.
     m_toolBar->widgetForAction(m_toolNew)->setFocusPolicy(Qt::TabFocus);
+    FocusRing::decorate(m_toolBar->widgetForAction(m_toolNew), 6);
     auto *spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_toolBar->addWidget(spacer);
@@ -164,6 +170,7 @@ void MainWindow::buildToolBar()
     m_search->setObjectName(QStringLiteral("searchField"));
     m_search->setFixedWidth(170);
     m_search->setClearButtonEnabled(true);
+    FocusRing::decorate(m_search, 6);
     m_searchIcon = m_search->addAction(QIcon(), QLineEdit::LeadingPosition);
     m_toolBar->addWidget(m_search);
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -230,7 +237,9 @@ void MainWindow::showPage()
         m_detail->removeWidget(m_otherPage);
         m_otherPage->deleteLater();
     }
-    if (destination == Destination::family)
+    if (destination == Destination::tools)
+        m_otherPage = new DateToolsPage(m_model);
+    else if (destination == Destination::family)
         m_otherPage = new FamilyView(m_model);
     else
         m_otherPage = new PlaceholderPage(destination);

@@ -35,6 +35,7 @@ ShareMomentDialog::ShareMomentDialog(const Moment &moment, DesktopModel &model, 
     m_link = new QLineEdit(link ? link->toString(QUrl::FullyEncoded) : QString());
     m_link->setObjectName(QStringLiteral("shareLink"));
     m_link->setReadOnly(true);
+    m_link->setAccessibleName(Text::key(u"Share Link"));
     auto *feedback = new QLabel(link ? QString() : error);
     feedback->setWordWrap(true);
 

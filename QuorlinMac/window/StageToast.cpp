@@ -52,7 +52,10 @@ QSize StageToast::sizeHint() const
 void StageToast::setMessage(const QString &message, bool animated)
 {
     const bool changed = message != m_message;
+    const bool wasShowing = isVisible() && !m_message.isEmpty();
     m_message = message;
+    if (changed) // named before it shows: a screen reader reads an alert as it appears
+        Accessibility::setName(this, message);
     if (!message.isEmpty())
         m_shown = message;
     const double target = message.isEmpty() ? 0.0 : 1.0;
@@ -73,7 +76,7 @@ void StageToast::setMessage(const QString &message, bool animated)
     place();
     update();
     if (changed)
-        Accessibility::announce(this, message); // once shown: an alert from a hidden widget is not read
+        Accessibility::announce(this, message, wasShowing);
 }
 
 void StageToast::finishAnimations()

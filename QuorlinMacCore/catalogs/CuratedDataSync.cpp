@@ -2,7 +2,9 @@
 
 #include "QuorlinMacCore/catalogs/CatalogResources.h"
 #include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/common/PrivateFiles.h"
 
+#include <cctype>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -151,39 +153,125 @@ std::optional<QByteArray> CuratedDataSync::bestData(const QString &relativePath,
 {
     const std::optional<QByteArray> cached = readCached(storeDirectory, relativePath);
     const std::optional<qint64> cachedRevision = cached ? validate(relativePath, *cached) : std::nullopt;
+    // With no usable cached copy the shipped file is the answer whatever it holds; its catalogue
+    // decodes it anyway.
+    if (!cachedRevision)
+        return resource;
     const std::optional<qint64> resourceRevision = resource ? validate(relativePath, *resource) : std::nullopt;
-    if (cachedRevision && (!resourceRevision || *cachedRevision >= *resourceRevision))
+    if (!resourceRevision || *cachedRevision >= *resourceRevision)
         return cached;
     return resource;
 }
 
+std::optional<qint64> CuratedDataSync::statedRevision(const QByteArray &data)
+{
+    // { "schema" : <digits> , "rev" : <digits> followed by "," or "}", white space allowed between.
+    qsizetype at = 0;
+    const auto space = [&] {
+        while (at < data.size() && at < 256 && std::isspace(static_cast<unsigned char>(data[at])))
+            ++at;
+    };
+    const auto token = [&](QByteArrayView text) {
+        space();
+        if (at + text.size() > data.size() || QByteArrayView(data).sliced(at, text.size()) != text)
+            return false;
+        at += text.size();
+        return true;
+    };
+    const auto number = [&]() -> std::optional<qint64> {
+        space();
+        const qsizetype first = at;
+        qint64 value = 0;
+        while (at < data.size() && at - first < 15 && std::isdigit(static_cast<unsigned char>(data[at])))
+            value = value * 10 + (data[at++] - '0');
+        return at == first ? std::nullopt : std::optional(value);
+    };
+    if (!token("{") || !token("\"schema\"") || !token(":") || !number() || !token(",") || !token("\"rev\"")
+        || !token(":"))
+        return std::nullopt;
+    const std::optional<qint64> revision = number();
+    space();
+    if (!revision || at >= data.size() || (data[at] != ',' && data[at] != '}'))
+        return std::nullopt;
+    return revision;
+}
+
+namespace {
+
+// The copy to decode, chosen without decoding: the cached one when it states a revision at least the
+// shipped one's; `unvalidatedCache` says the choice rests on a cached copy nobody has validated yet.
+struct Choice {
+    std::optional<QByteArray> data;
+    bool unvalidatedCache = false;
+};
+
+Choice quickChoice(const QString &relativePath, const std::optional<QByteArray> &resource, const QString &storeDirectory)
+{
+    const std::optional<QByteArray> cached = readCached(storeDirectory, relativePath);
+    if (!cached)
+        return {resource};
+    const std::optional<qint64> cachedRevision = CuratedDataSync::statedRevision(*cached);
+    const std::optional<qint64> resourceRevision = resource ? CuratedDataSync::statedRevision(*resource) : std::nullopt;
+    if (!cachedRevision || (resource && !resourceRevision))
+        return {CuratedDataSync::bestData(relativePath, resource, storeDirectory)};
+    if (!resource || *cachedRevision >= *resourceRevision)
+        return {cached, true};
+    return {resource};
+}
+
+template <typename Build>
+auto decodedOnce(Build build)
+{
+    // First with copies chosen by what they state; a cached copy that fails to decode sends the load
+    // down the careful road, where each copy is validated before it is chosen.
+    bool unvalidated = false;
+    auto quick = [&unvalidated](const QString &path, const std::optional<QByteArray> &resource, const QString &store) {
+        Choice choice = quickChoice(path, resource, store);
+        unvalidated = unvalidated || choice.unvalidatedCache;
+        return choice.data;
+    };
+    try {
+        return build(quick);
+    } catch (const std::exception &) {
+        if (!unvalidated)
+            throw;
+    }
+    return build(&CuratedDataSync::bestData);
+}
+
+}
+
 HolidayCatalog CuratedDataSync::loadHolidayCatalog(const QString &storeDirectory)
 {
-    const std::optional<QByteArray> holidays = bestData(holidaysPath, holidayResource("holidays"), storeDirectory);
-    if (!holidays)
-        throw HolidayCatalogError(HolidayCatalogError::Code::missingResource, QStringLiteral("holidays"));
-    const std::optional<QByteArray> names = bestData(namesPath, holidayResource("names"), storeDirectory);
-    if (!names)
-        throw HolidayCatalogError(HolidayCatalogError::Code::missingResource, QStringLiteral("names"));
-    const std::optional<QByteArray> regions = bestData(regionsPath, holidayResource("regions"), storeDirectory);
-    const std::optional<QByteArray> shippedThemes
-        = HolidayCatalog::pickNewerThemesData(holidayResource("themes"), holidayResource("themes-studio"));
-    const std::optional<QByteArray> themes
-        = HolidayCatalog::pickNewerThemesData(shippedThemes, validCached(storeDirectory, themesPath));
-    return HolidayCatalog(*holidays, names, regions, themes);
+    return decodedOnce([&storeDirectory](auto choose) {
+        const std::optional<QByteArray> holidays = choose(holidaysPath, holidayResource("holidays"), storeDirectory);
+        if (!holidays)
+            throw HolidayCatalogError(HolidayCatalogError::Code::missingResource, QStringLiteral("holidays"));
+        const std::optional<QByteArray> names = choose(namesPath, holidayResource("names"), storeDirectory);
+        if (!names)
+            throw HolidayCatalogError(HolidayCatalogError::Code::missingResource, QStringLiteral("names"));
+        const std::optional<QByteArray> regions = choose(regionsPath, holidayResource("regions"), storeDirectory);
+        const std::optional<QByteArray> shippedThemes
+            = HolidayCatalog::pickNewerThemesData(holidayResource("themes"), holidayResource("themes-studio"));
+        const std::optional<QByteArray> themes
+            = HolidayCatalog::pickNewerThemesData(shippedThemes, validCached(storeDirectory, themesPath));
+        return HolidayCatalog(*holidays, names, regions, themes);
+    });
 }
 
 FeaturedCatalog CuratedDataSync::loadFeaturedCatalog(const QString &storeDirectory, const QTimeZone &zone)
 {
-    QMap<FeaturedRegion, QByteArray> files;
-    for (FeaturedRegion region : FeaturedRegions::all) {
-        const std::optional<QByteArray> bytes
-            = bestData(featuredRelativePath(region), featuredResource(region), storeDirectory);
-        if (!bytes)
-            throw FeaturedCatalogError(FeaturedCatalogError::Code::missingResource, FeaturedRegions::rawValue(region));
-        files.insert(region, *bytes);
-    }
-    return FeaturedCatalog(files, zone);
+    return decodedOnce([&storeDirectory, &zone](auto choose) {
+        QMap<FeaturedRegion, QByteArray> files;
+        for (FeaturedRegion region : FeaturedRegions::all) {
+            const std::optional<QByteArray> bytes
+                = choose(featuredRelativePath(region), featuredResource(region), storeDirectory);
+            if (!bytes)
+                throw FeaturedCatalogError(FeaturedCatalogError::Code::missingResource, FeaturedRegions::rawValue(region));
+            files.insert(region, *bytes);
+        }
+        return FeaturedCatalog(files, zone);
+    });
 }
 
 CuratedCatalogBundle CuratedDataSync::loadCachedOrBundled(const QString &storeDirectory, const QTimeZone &zone)
@@ -232,12 +320,12 @@ void CuratedDataSync::writeCachedFile(const QByteArray &data, const QString &rel
                                       const QString &storeDirectory)
 {
     const QString target = QDir(storeDirectory).filePath(relativePath);
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+    if (!PrivateFiles::makeFolder(QFileInfo(target).absolutePath()))
         throw CatalogWriteError(target, QStringLiteral("cannot create its folder"));
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         throw CatalogWriteError(target, file.errorString());
-    if (file.write(data) != data.size() || !file.commit())
+    if (file.write(data) != data.size() || !PrivateFiles::commit(file))
         throw CatalogWriteError(target, file.errorString());
 }
 
@@ -261,7 +349,7 @@ CuratedDataSync::CacheMeta CuratedDataSync::loadMeta(const QString &storeDirecto
 
 void CuratedDataSync::saveMeta(const CacheMeta &meta, const QString &storeDirectory)
 {
-    if (storeDirectory.isEmpty() || !QDir().mkpath(storeDirectory))
+    if (storeDirectory.isEmpty() || !PrivateFiles::makeFolder(storeDirectory))
         return;
     QJsonObject object;
     for (auto it = meta.constBegin(); it != meta.constEnd(); ++it) {
@@ -274,7 +362,7 @@ void CuratedDataSync::saveMeta(const CacheMeta &meta, const QString &storeDirect
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(QJsonDocument(object).toJson(QJsonDocument::Compact));
-    file.commit();
+    PrivateFiles::commit(file);
 }
 
 QCoro::Task<CuratedDataSync::RefreshResult> CuratedDataSync::refreshIfNeeded(

@@ -74,6 +74,11 @@ std::optional<qint64> validate(const QString &relativePath, const QByteArray &da
 // The newer of the valid cached copy and the resource (equal revisions: the cached copy).
 std::optional<QByteArray> bestData(const QString &relativePath, const std::optional<QByteArray> &resource,
                                    const QString &storeDirectory);
+// The revision a file states in its opening bytes ({"schema":N,"rev":R, as the generator and the data
+// service write them); nothing for a file that opens otherwise. Proves nothing about the rest of it.
+std::optional<qint64> statedRevision(const QByteArray &data);
+// Each file decoded once: the copies are chosen by their stated revisions and only the catalogue
+// built from them decodes them. When that fails, every copy is validated on its own first.
 HolidayCatalog loadHolidayCatalog(const QString &storeDirectory);
 FeaturedCatalog loadFeaturedCatalog(const QString &storeDirectory, const QTimeZone &zone);
 qint64 currentRevision(const QString &relativePath, const std::optional<CuratedCatalogBundle> &baseline,

@@ -6,6 +6,10 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 std::optional<QByteArray> CuratedResponse::header(const QByteArray &name) const
@@ -43,8 +47,16 @@ QCoro::Task<CuratedResponse> URLSessionCuratedTransport::data(CuratedRequest req
             raw->abort();
         }
     });
+    auto pastDeadline = std::make_shared<bool>(false);
+    const qint64 deadline = std::clamp<qint64>(qint64(request.timeoutMs) * deadlineFactor, 1, std::numeric_limits<int>::max());
+    QTimer::singleShot(int(deadline), raw, [raw, pastDeadline] {
+        *pastDeadline = true;
+        raw->abort();
+    });
     if (!raw->isFinished())
         co_await qCoro(raw, &QNetworkReply::finished);
+    if (*pastDeadline)
+        throw CuratedTransportError("the download took too long");
 
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     CuratedResponse response;

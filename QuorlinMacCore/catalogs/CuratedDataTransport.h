@@ -45,9 +45,12 @@ public:
 
 // The transport over a QNetworkAccessManager (the application's shared one). No redirects are
 // followed and no cookies kept; bodies above `maxBodyBytes` are cut off and reported as oversized.
+// A request's time-out fires when the server goes quiet; a reply that keeps trickling in is
+// given up after `deadlineFactor` times that time-out in all.
 class URLSessionCuratedTransport : public CuratedDataTransport {
 public:
     static constexpr qint64 maxBodyBytes = 16 * 1024 * 1024;
+    static constexpr int deadlineFactor = 4;
     explicit URLSessionCuratedTransport(QNetworkAccessManager *session);
     QCoro::Task<CuratedResponse> data(CuratedRequest request) override;
 

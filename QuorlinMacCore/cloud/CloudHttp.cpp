@@ -11,6 +11,10 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 QUrl CloudHttp::url(CloudRegion region, const QString &path)
@@ -57,9 +61,30 @@ QCoro::Task<CloudHttp::Reply> CloudHttp::exchange(QPointer<QNetworkAccessManager
         cancelled = true;
         raw->abort();
     });
+    // Flags shared with handlers that belong to the reply and so never outlive it.
+    auto tooLarge = std::make_shared<bool>(false);
+    auto pastDeadline = std::make_shared<bool>(false);
+    QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [raw, tooLarge](qint64 received, qint64 total) {
+        if (!*tooLarge && (received > maxReplyBytes || total > maxReplyBytes)) {
+            *tooLarge = true;
+            raw->abort();
+        }
+    });
+    const qint64 deadline = std::clamp<qint64>(qint64(timeoutMs) * deadlineFactor, 1, std::numeric_limits<int>::max());
+    QTimer::singleShot(int(deadline), raw, [raw, pastDeadline] {
+        *pastDeadline = true;
+        raw->abort();
+    });
     if (!raw->isFinished())
         co_await qCoro(raw, &QNetworkReply::finished);
     cancellation.removeCallback(handle);
+    using Reason = CloudTransportError::Reason;
+    if (cancelled)
+        throw CloudTransportError::cancelled();
+    if (*tooLarge || raw->bytesAvailable() > maxReplyBytes)
+        throw CloudTransportError(Reason::tooLarge, QNetworkReply::UnknownContentError);
+    if (*pastDeadline)
+        throw CloudTransportError(Reason::timedOut, QNetworkReply::TimeoutError);
 
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = raw->error();
@@ -67,12 +92,9 @@ QCoro::Task<CloudHttp::Reply> CloudHttp::exchange(QPointer<QNetworkAccessManager
     // "protocol" error); only the network and proxy ranges mean that no whole reply arrived.
     const bool networkLayer = error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
     const bool transportFailure = networkLayer || !status.isValid();
-    if (cancelled)
-        throw CloudTransportError::cancelled();
     if (transportFailure) {
         if (error == QNetworkReply::NoError)
             throw CloudSyncError::invalidResponse(); // finished without being HTTP
-        using Reason = CloudTransportError::Reason;
         // Qt reports its own transfer time-out as an abort; only our flag marks a cancellation.
         const bool timedOut = error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError;
         throw CloudTransportError(timedOut ? Reason::timedOut : Reason::network, error, raw->errorString());

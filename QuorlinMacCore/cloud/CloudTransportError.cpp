@@ -10,6 +10,7 @@ QString CloudTransportError::errorDescription() const
     switch (m_reason) {
     case Reason::timedOut: return QStringLiteral("The request timed out.");
     case Reason::cancelled: return QStringLiteral("The request was cancelled.");
+    case Reason::tooLarge: return QStringLiteral("The cloud service sent a reply too large to accept.");
     case Reason::network: break;
     }
     return QStringLiteral("Quorlin could not reach the cloud service.");

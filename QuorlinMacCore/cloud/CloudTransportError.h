@@ -5,12 +5,13 @@
 
 #include <exception>
 
-// A request that never got an HTTP reply: no connection, a time-out or a cancellation.
-// A time-out (no data within the call's time-out) is told apart from a cancellation by the
-// caller or by a concurrent lookup that no longer needs the answer.
+// A request that never got a usable HTTP reply: no connection, a time-out, a cancellation or a
+// reply too large to take in. A time-out (no data within the call's time-out, or the whole
+// exchange past its deadline) is told apart from a cancellation by the caller or by a concurrent
+// lookup that no longer needs the answer.
 class CloudTransportError : public std::exception {
 public:
-    enum class Reason { network, timedOut, cancelled };
+    enum class Reason { network, timedOut, cancelled, tooLarge };
 
     CloudTransportError(Reason reason, QNetworkReply::NetworkError code = QNetworkReply::NoError,
                         QString detail = {});

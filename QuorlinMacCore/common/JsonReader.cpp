@@ -99,6 +99,15 @@ QString JsonValues::keyPath(const QString &path, const QString &key)
     return path.isEmpty() ? key : path + QLatin1Char('.') + key;
 }
 
+QString JsonValues::joinPath(const QString &outer, const QString &inner)
+{
+    if (inner.isEmpty())
+        return outer;
+    if (inner.startsWith(QLatin1Char('[')) || outer.isEmpty())
+        return outer + inner;
+    return outer + QLatin1Char('.') + inner;
+}
+
 JsonReader::JsonReader(QJsonObject object, QString path)
     : m_object(std::move(object))
     , m_path(std::move(path))

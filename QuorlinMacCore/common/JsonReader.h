@@ -36,6 +36,20 @@ std::optional<qint64> wholeNumber(const QJsonValue &value);
 // "path[3]": the path of an array element.
 QString elementPath(const QString &path, qsizetype index);
 QString keyPath(const QString &path, const QString &key);
+// `inner` (a path read from an element with an empty base) placed below `outer`.
+QString joinPath(const QString &outer, const QString &inner);
+
+// Reads an element with an empty base path, so no path text is built for elements that read well;
+// a failure is thrown again with its full path.
+template <typename Read>
+auto readBelow(const QJsonValue &value, Read &read, const QString &outer, auto pathOf)
+{
+    try {
+        return read(value, QString());
+    } catch (const JsonDecodeError &error) {
+        throw JsonDecodeError(joinPath(pathOf(outer), error.path()), error.problem());
+    }
+}
 
 template <typename Read>
 auto mapOf(const QJsonValue &value, const QString &path, Read read)
@@ -45,7 +59,8 @@ auto mapOf(const QJsonValue &value, const QString &path, Read read)
     QHash<QString, T> result;
     result.reserve(object.size());
     for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-        result.insert(it.key(), read(it.value(), keyPath(path, it.key())));
+        result.insert(it.key(), readBelow(it.value(), read, path,
+                                          [&it](const QString &outer) { return keyPath(outer, it.key()); }));
     return result;
 }
 
@@ -57,7 +72,7 @@ auto listOf(const QJsonValue &value, const QString &path, Read read)
     QList<T> result;
     result.reserve(array.size());
     for (qsizetype i = 0; i < array.size(); ++i)
-        result.append(read(array.at(i), elementPath(path, i)));
+        result.append(readBelow(array.at(i), read, path, [i](const QString &outer) { return elementPath(outer, i); }));
     return result;
 }
 }

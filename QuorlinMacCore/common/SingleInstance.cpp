@@ -1,17 +1,31 @@
 #include "QuorlinMacCore/common/SingleInstance.h"
 
 #include "QuorlinBuildSettings.h"
+#include "QuorlinMacCore/common/PrivateFiles.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 // A forwarded argument list is a few links at most; anything larger is not ours.
 constexpr qint64 maxMessageBytes = 64 * 1024;
+// Long enough for a start that is busy with its own check-connect-listen turn.
+constexpr int lockWaitMs = 10000;
+
+bool answers(const QString &path, int timeoutMs)
+{
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    const bool connected = probe.waitForConnected(timeoutMs);
+    probe.abort();
+    return connected;
+}
 }
 
 SingleInstance::SingleInstance(QString serverPath, QObject *parent)
@@ -27,8 +41,22 @@ QString SingleInstance::defaultServerPath()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
+    PrivateFiles::makeFolder(folder);
     return QDir(folder).filePath(QLatin1String(BuildSettings::bundleId) + QLatin1String(".instance"));
+}
+
+SingleInstance::Start SingleInstance::start(const QStringList &arguments, int timeoutMs)
+{
+    // Without the lock two starts could both find nobody listening, and the loser of listen()
+    // would then take the winner's socket for a stale one.
+    QLockFile lock(m_serverPath + QStringLiteral(".lock"));
+    if (!lock.tryLock(lockWaitMs) && forwardToRunning(arguments, timeoutMs))
+        return Start::forwarded;
+    if (forwardToRunning(arguments, timeoutMs))
+        return Start::forwarded;
+    if (listen())
+        return Start::primary;
+    return answers(m_serverPath, timeoutMs) ? Start::busy : Start::alone;
 }
 
 bool SingleInstance::forwardToRunning(const QStringList &arguments, int timeoutMs) const
@@ -52,16 +80,23 @@ bool SingleInstance::listen()
 {
     if (m_server)
         return true;
+    // With access options Qt creates the socket elsewhere and renames it into place, which
+    // would silently take over a live instance's socket: ask first.
+    if (answers(m_serverPath, 500))
+        return false;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_serverPath)) {
-        // A socket left behind by a crashed instance answers nobody: remove it and retry.
+    m_server->setMaxPendingConnections(maxConnections);
+    bool listening = m_server->listen(m_serverPath);
+    // A socket left behind by a crashed instance answers nobody: only then remove it and retry.
+    if (!listening) {
         QLocalServer::removeServer(m_serverPath);
-        if (!m_server->listen(m_serverPath)) {
-            delete m_server;
-            m_server = nullptr;
-            return false;
-        }
+        listening = m_server->listen(m_serverPath);
+    }
+    if (!listening) {
+        delete m_server;
+        m_server = nullptr;
+        return false;
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
     return true;
@@ -70,23 +105,45 @@ bool SingleInstance::listen()
 void SingleInstance::accept()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, socket, [socket] {
-            if (socket->bytesAvailable() > maxMessageBytes)
-                socket->abort();
-        });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-            const QByteArray message = socket->readAll();
+        if (m_open >= maxConnections) {
+            socket->abort();
             socket->deleteLater();
-            const QJsonDocument document = QJsonDocument::fromJson(message);
-            if (!document.isArray())
-                return;
-            QStringList arguments;
-            for (const QJsonValue &value : document.array()) {
-                if (!value.isString())
-                    return;
-                arguments.append(value.toString());
-            }
-            emit argumentsReceived(arguments);
-        });
+            continue;
+        }
+        serve(socket);
     }
+}
+
+void SingleInstance::serve(QLocalSocket *socket)
+{
+    ++m_open;
+    // Dropped when it stays silent; counted until it is gone, so silent ones cannot pile up.
+    auto *idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    connect(idle, &QTimer::timeout, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    idle->start(m_idleTimeoutMs);
+    connect(socket, &QObject::destroyed, this, [this] { --m_open; });
+    connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+        if (socket->bytesAvailable() > maxMessageBytes) {
+            socket->abort();
+            socket->deleteLater();
+        }
+    });
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+        const QByteArray message = socket->isOpen() ? socket->readAll() : QByteArray(); // dropped: nothing
+        socket->deleteLater();
+        const QJsonDocument document = QJsonDocument::fromJson(message);
+        if (!document.isArray())
+            return;
+        QStringList arguments;
+        for (const QJsonValue &value : document.array()) {
+            if (!value.isString())
+                return;
+            arguments.append(value.toString());
+        }
+        emit argumentsReceived(arguments);
+    });
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QLocalServer;
+class QLocalSocket;
 
 // Keeps one running instance per user. A later launch connects to the first one's local socket,
 // hands over its arguments and exits. The socket lives in the user's private runtime folder, so
@@ -11,22 +12,43 @@ class QLocalServer;
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
+    enum class Start {
+        forwarded, // a running instance took the arguments: this one should exit
+        primary,   // this is the running instance now, listening for later launches
+        busy,      // another instance holds the socket but did not take the arguments
+        alone,     // nobody else runs, but the socket could not be created: later launches won't find this one
+    };
+
     explicit SingleInstance(QString serverPath, QObject *parent = nullptr);
     ~SingleInstance() override;
 
     static QString defaultServerPath();
 
+    // The whole start-up decision, under a lock file beside the socket so that launches at the
+    // same moment take turns: hand the arguments to a running instance, else listen.
+    Start start(const QStringList &arguments, int timeoutMs = 1000);
+
     // True when a running instance took the arguments.
     bool forwardToRunning(const QStringList &arguments, int timeoutMs = 1000) const;
-    // Starts accepting later launches; false when the socket could not be created.
+    // Starts accepting later launches; false when the socket could not be created or another
+    // instance answers on it (a socket that answers is never removed).
     bool listen();
+
+    // A later launch sends its few bytes at once; a connection that stays silent this long, or
+    // one beyond `maxConnections`, is dropped.
+    void setIdleTimeout(int ms) { m_idleTimeoutMs = ms; }
+    static constexpr int maxConnections = 8;
+    int openConnections() const { return m_open; }
 
 signals:
     void argumentsReceived(const QStringList &arguments);
 
 private:
     void accept();
+    void serve(QLocalSocket *socket);
 
     QString m_serverPath;
     QLocalServer *m_server = nullptr;
+    int m_idleTimeoutMs = 5000;
+    int m_open = 0;
 };

@@ -1,6 +1,7 @@
 #include "QuorlinMacCore/snapshot/SnapshotStore.h"
 
 #include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/common/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,8 @@ bool writeString(QSettings &settings, const char *key, const QString &text)
 {
     settings.setValue(QLatin1String(key), text);
     settings.sync();
+    if (settings.format() == QSettings::IniFormat) // the widgets' copy of the moments is private
+        QFile::setPermissions(settings.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return settings.status() == QSettings::NoError;
 }
 
@@ -60,7 +63,7 @@ bool writeFallbackFile(const QString &file, const QByteArray &bytes)
         out.cancelWriting();
         return false;
     }
-    return out.commit();
+    return PrivateFiles::commit(out);
 }
 
 std::optional<WidgetSnapshot> readFallbackFile(const QString &file)
@@ -80,6 +83,8 @@ void SnapshotStore::save(const WidgetSnapshot &snapshot, const AppGroup::Paths &
     const QString text = QString::fromUtf8(bytes);
 
     if (paths.defaultsFile) {
+        if (!AppGroup::ensurePrivateFolder(QFileInfo(*paths.defaultsFile).absolutePath()))
+            throw SnapshotStoreError("The widget snapshot could not be written to the shared folder.");
         QSettings group(*paths.defaultsFile, QSettings::IniFormat);
         if (!writeString(group, snapshotKey, text))
             throw SnapshotStoreError("The widget snapshot could not be written to the shared folder.");

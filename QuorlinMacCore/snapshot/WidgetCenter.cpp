@@ -1,5 +1,7 @@
 #include "QuorlinMacCore/snapshot/WidgetCenter.h"
 
+#include "QuorlinMacCore/common/PrivateFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QRandomGenerator>
@@ -28,5 +30,5 @@ bool WidgetCenter::reloadTimelines(const QString &kind, const AppGroup::Paths &p
         out.cancelWriting();
         return false;
     }
-    return out.commit();
+    return PrivateFiles::commit(out);
 }

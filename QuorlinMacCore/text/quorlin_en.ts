@@ -483,5 +483,21 @@
         <source>type.wish</source>
         <translation>Wish</translation>
     </message>
+    <message>
+        <source>unit.days</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>unit.months</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>unit.weeks</source>
+        <translation>Weeks</translation>
+    </message>
+    <message>
+        <source>unit.years</source>
+        <translation>Years</translation>
+    </message>
 </context>
 </TS>

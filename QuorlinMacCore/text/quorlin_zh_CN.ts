@@ -4,6 +4,22 @@
 <context>
     <name>Quorlin</name>
     <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@</source>
+        <translation>%@ · %@ · %@</translation>
+    </message>
+    <message>
+        <source>%@, %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@, %@, %@</source>
+        <translation>%@ %@ %@</translation>
+    </message>
+    <message>
         <source>%@d</source>
         <translation>%@天</translation>
     </message>
@@ -16,6 +32,134 @@
         <translation>%lld / %lld</translation>
     </message>
     <message>
+        <source>%lld day</source>
+        <translation>%lld 天</translation>
+    </message>
+    <message>
+        <source>%lld day past due</source>
+        <translation>已过预产期 %lld 天</translation>
+    </message>
+    <message>
+        <source>%lld day to due date</source>
+        <translation>距预产期 %lld 天</translation>
+    </message>
+    <message>
+        <source>%lld day to estimated due date</source>
+        <translation>距预产期还有 %lld 天</translation>
+    </message>
+    <message>
+        <source>%lld days</source>
+        <translation>%lld 天</translation>
+    </message>
+    <message>
+        <source>%lld days past due</source>
+        <translation>已过预产期 %lld 天</translation>
+    </message>
+    <message>
+        <source>%lld days to due date</source>
+        <translation>距预产期 %lld 天</translation>
+    </message>
+    <message>
+        <source>%lld days to estimated due date</source>
+        <translation>距预产期还有 %lld 天</translation>
+    </message>
+    <message>
+        <source>%lld hour</source>
+        <translation>%lld 小时</translation>
+    </message>
+    <message>
+        <source>%lld hours</source>
+        <translation>%lld 小时</translation>
+    </message>
+    <message>
+        <source>%lld minute</source>
+        <translation>%lld 分钟</translation>
+    </message>
+    <message>
+        <source>%lld minutes</source>
+        <translation>%lld 分钟</translation>
+    </message>
+    <message>
+        <source>%lld month</source>
+        <translation>%lld 个月</translation>
+    </message>
+    <message>
+        <source>%lld months</source>
+        <translation>%lld 个月</translation>
+    </message>
+    <message>
+        <source>%lld total day</source>
+        <translation>共 %lld 天</translation>
+    </message>
+    <message>
+        <source>%lld total days</source>
+        <translation>共 %lld 天</translation>
+    </message>
+    <message>
+        <source>%lld total minute</source>
+        <translation>共 %lld 分钟</translation>
+    </message>
+    <message>
+        <source>%lld total minutes</source>
+        <translation>共 %lld 分钟</translation>
+    </message>
+    <message>
+        <source>%lld week</source>
+        <translation>%lld 周</translation>
+    </message>
+    <message>
+        <source>%lld weekend day</source>
+        <translation>周末 %lld 天</translation>
+    </message>
+    <message>
+        <source>%lld weekend days</source>
+        <translation>周末 %lld 天</translation>
+    </message>
+    <message>
+        <source>%lld weeks</source>
+        <translation>%lld 周</translation>
+    </message>
+    <message>
+        <source>%lld workday</source>
+        <translation>%lld 个工作日</translation>
+    </message>
+    <message>
+        <source>%lld workdays</source>
+        <translation>%lld 个工作日</translation>
+    </message>
+    <message>
+        <source>%lld year</source>
+        <translation>%lld 年</translation>
+    </message>
+    <message>
+        <source>%lld years</source>
+        <translation>%lld 年</translation>
+    </message>
+    <message>
+        <source>%lldd</source>
+        <translation>%lld 天</translation>
+    </message>
+    <message>
+        <source>%lldh %lldm</source>
+        <translation>%lld 小时 %lld 分</translation>
+    </message>
+    <message>
+        <source>%lldm %lldd</source>
+        <translation>%lld 个月 %lld 天</translation>
+    </message>
+    <message>
+        <source>%lldy %lldm %lldd</source>
+        <translation>%lld 岁 %lld 个月 %lld 天</translation>
+    </message>
+    <message>
+        <source>100 Days</source>
+        <translation>百日</translation>
+    </message>
+    <message>
+        <source>8 calculators updated live for today</source>
+        <translation>8 个计算器，按今天实时更新</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>账户</translation>
     </message>
@@ -26,6 +170,10 @@
     <message>
         <source>Add %@ Widget</source>
         <translation>添加%@小组件</translation>
+    </message>
+    <message>
+        <source>Add / Subtract</source>
+        <translation>日期加减</translation>
     </message>
     <message>
         <source>Add a moment in Quorlin</source>
@@ -44,12 +192,32 @@
         <translation>已添加“%@”</translation>
     </message>
     <message>
+        <source>All Date Tools</source>
+        <translation>全部日期工具</translation>
+    </message>
+    <message>
         <source>All Day</source>
         <translation>全天</translation>
     </message>
     <message>
         <source>All Moments</source>
         <translation>全部时刻</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Anniversary Date</source>
+        <translation>纪念日日期</translation>
+    </message>
+    <message>
+        <source>Anniversary Milestone</source>
+        <translation>纪念日里程碑</translation>
+    </message>
+    <message>
+        <source>Anniversary Milestones</source>
+        <translation>纪念日里程碑</translation>
     </message>
     <message>
         <source>Appearance</source>
@@ -68,12 +236,36 @@
         <translation>插画风格</translation>
     </message>
     <message>
+        <source>As of</source>
+        <translation>截至</translation>
+    </message>
+    <message>
         <source>Automatic</source>
         <translation>自动</translation>
     </message>
     <message>
+        <source>Baby Age</source>
+        <translation>宝宝月龄</translation>
+    </message>
+    <message>
+        <source>Baby Milestone</source>
+        <translation>宝宝里程碑</translation>
+    </message>
+    <message>
+        <source>Birthday %lld</source>
+        <translation>%lld 周岁</translation>
+    </message>
+    <message>
+        <source>Birthday today</source>
+        <translation>今天过生日</translation>
+    </message>
+    <message>
         <source>Browse All Moments</source>
         <translation>浏览全部时刻</translation>
+    </message>
+    <message>
+        <source>Calculated Date</source>
+        <translation>计算所得日期</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -100,6 +292,10 @@
         <translation>农历</translation>
     </message>
     <message>
+        <source>Choose a valid date to continue.</source>
+        <translation>请选择有效的日期以继续。</translation>
+    </message>
+    <message>
         <source>Clay</source>
         <translation>黏土</translation>
     </message>
@@ -120,8 +316,16 @@
         <translation>云端短链接</translation>
     </message>
     <message>
+        <source>Conception</source>
+        <translation>受孕日</translation>
+    </message>
+    <message>
         <source>Continue with Google</source>
         <translation>使用 Google 继续</translation>
+    </message>
+    <message>
+        <source>Converted Time</source>
+        <translation>换算时间</translation>
     </message>
     <message>
         <source>Copy Invite Code</source>
@@ -176,6 +380,10 @@
         <translation>自定义外观、日程与分享卡片</translation>
     </message>
     <message>
+        <source>Cycle length: %lld days</source>
+        <translation>周期长度：%lld 天</translation>
+    </message>
+    <message>
         <source>Date</source>
         <translation>日期</translation>
     </message>
@@ -184,12 +392,24 @@
         <translation>日期与日程</translation>
     </message>
     <message>
+        <source>Date of birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
         <source>Date Tools</source>
         <translation>日期工具</translation>
     </message>
     <message>
+        <source>Dates</source>
+        <translation>日期</translation>
+    </message>
+    <message>
         <source>Days</source>
         <translation>天</translation>
+    </message>
+    <message>
+        <source>Days Between</source>
+        <translation>间隔天数</translation>
     </message>
     <message>
         <source>Decrease</source>
@@ -212,6 +432,14 @@
         <translation>完成</translation>
     </message>
     <message>
+        <source>Due Date</source>
+        <translation>预产期</translation>
+    </message>
+    <message>
+        <source>Due date today</source>
+        <translation>今天是预产期</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
@@ -222,6 +450,18 @@
     <message>
         <source>Email address</source>
         <translation>电子邮件地址</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>English</source>
@@ -252,8 +492,20 @@
         <translation>事件类型</translation>
     </message>
     <message>
+        <source>Exact Age</source>
+        <translation>精确年龄</translation>
+    </message>
+    <message>
+        <source>Exact Age &amp; Next Birthday</source>
+        <translation>精确年龄与下次生日</translation>
+    </message>
+    <message>
         <source>Explore Holidays</source>
         <translation>探索节假日</translation>
+    </message>
+    <message>
+        <source>Family &amp; Milestones</source>
+        <translation>家庭与里程碑</translation>
     </message>
     <message>
         <source>Family &amp; Share</source>
@@ -296,8 +548,20 @@
         <translation>请在浏览器中完成 Google 登录。</translation>
     </message>
     <message>
+        <source>First Birthday</source>
+        <translation>一周岁</translation>
+    </message>
+    <message>
+        <source>First Month</source>
+        <translation>满月</translation>
+    </message>
+    <message>
         <source>Focus in Hero</source>
         <translation>在主卡片中显示</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
     </message>
     <message>
         <source>General</source>
@@ -310,6 +574,10 @@
     <message>
         <source>Gregorian</source>
         <translation>公历</translation>
+    </message>
+    <message>
+        <source>Half Birthday</source>
+        <translation>半岁</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -328,8 +596,16 @@
         <translation>导入链接</translation>
     </message>
     <message>
+        <source>In %lldd</source>
+        <translation>%lld 天后</translation>
+    </message>
+    <message>
         <source>In progress</source>
         <translation>进行中</translation>
+    </message>
+    <message>
+        <source>Include both dates</source>
+        <translation>包含首尾两天</translation>
     </message>
     <message>
         <source>Increase</source>
@@ -346,6 +622,14 @@
     <message>
         <source>Island</source>
         <translation>岛屿</translation>
+    </message>
+    <message>
+        <source>IVF day-3 transfer</source>
+        <translation>试管第 3 天胚胎移植</translation>
+    </message>
+    <message>
+        <source>IVF day-5 transfer</source>
+        <translation>试管第 5 天胚胎移植</translation>
     </message>
     <message>
         <source>Join Family Space</source>
@@ -370,6 +654,10 @@
     <message>
         <source>Large</source>
         <translation>大号</translation>
+    </message>
+    <message>
+        <source>Last menstrual period</source>
+        <translation>末次月经</translation>
     </message>
     <message>
         <source>Light</source>
@@ -620,6 +908,14 @@
         <translation>菜单栏标签</translation>
     </message>
     <message>
+        <source>Method</source>
+        <translation>计算方式</translation>
+    </message>
+    <message>
+        <source>Milestones</source>
+        <translation>里程碑</translation>
+    </message>
+    <message>
         <source>Mins</source>
         <translation>分钟</translation>
     </message>
@@ -664,8 +960,24 @@
         <translation>新建时刻（⌘N）</translation>
     </message>
     <message>
+        <source>Next Birthday</source>
+        <translation>下次生日</translation>
+    </message>
+    <message>
+        <source>Next birthday in %lldd</source>
+        <translation>%lld 天后过生日</translation>
+    </message>
+    <message>
         <source>Next Pinned Moment</source>
         <translation>下一个置顶时刻</translation>
+    </message>
+    <message>
+        <source>Next: %@ · in %lldd</source>
+        <translation>下一个：%@ · %lld 天后</translation>
+    </message>
+    <message>
+        <source>Next: %@ · today</source>
+        <translation>下一个：%@ · 今天</translation>
     </message>
     <message>
         <source>No matching moments</source>
@@ -678,6 +990,10 @@
     <message>
         <source>No pinned moments yet</source>
         <translation>还没有置顶的时刻</translation>
+    </message>
+    <message>
+        <source>No upcoming milestones</source>
+        <translation>没有即将到来的里程碑</translation>
     </message>
     <message>
         <source>Not signed in</source>
@@ -760,6 +1076,10 @@
         <translation>已置顶 · %lld / %lld</translation>
     </message>
     <message>
+        <source>Pregnancy Due Date</source>
+        <translation>预产期</translation>
+    </message>
+    <message>
         <source>Previous Pinned Moment</source>
         <translation>上一个置顶时刻</translation>
     </message>
@@ -796,6 +1116,10 @@
         <translation>Quorlin 收到了意外的响应。</translation>
     </message>
     <message>
+        <source>Reference Date</source>
+        <translation>参考日期</translation>
+    </message>
+    <message>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
@@ -830,6 +1154,18 @@
     <message>
         <source>Resend in %llds</source>
         <translation>%lld 秒后重新发送</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Same time</source>
+        <translation>时间相同</translation>
+    </message>
+    <message>
+        <source>Save as Countdown</source>
+        <translation>保存为倒数日</translation>
     </message>
     <message>
         <source>Save Moment</source>
@@ -874,6 +1210,10 @@
     <message>
         <source>Share a moment</source>
         <translation>分享时刻</translation>
+    </message>
+    <message>
+        <source>Share Link</source>
+        <translation>分享链接</translation>
     </message>
     <message>
         <source>Share link copied.</source>
@@ -946,6 +1286,14 @@
     <message>
         <source>Small</source>
         <translation>小号</translation>
+    </message>
+    <message>
+        <source>Source time</source>
+        <translation>原时间</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Start at Login</source>
@@ -1144,6 +1492,22 @@
         <translation>时间</translation>
     </message>
     <message>
+        <source>Time &amp; Zones</source>
+        <translation>时间与时区</translation>
+    </message>
+    <message>
+        <source>Time Diff</source>
+        <translation>时间差</translation>
+    </message>
+    <message>
+        <source>Time Difference</source>
+        <translation>时间差</translation>
+    </message>
+    <message>
+        <source>Time Zones</source>
+        <translation>时区</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>标题</translation>
     </message>
@@ -1154,6 +1518,14 @@
     <message>
         <source>Title and days</source>
         <translation>标题和天数</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Too many attempts. Please wait a moment and try again.</source>
@@ -1256,6 +1628,26 @@
         <translation>心愿</translation>
     </message>
     <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>unit.days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>unit.months</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source>unit.weeks</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>unit.years</source>
+        <translation>年</translation>
+    </message>
+    <message>
         <source>Unpin Moment</source>
         <translation>取消置顶</translation>
     </message>
@@ -1296,8 +1688,20 @@
         <translation>暖色深色</translation>
     </message>
     <message>
+        <source>Week %lld + %@ · Trimester %lld</source>
+        <translation>孕 %lld 周 + %@ · 孕期第 %lld 阶段</translation>
+    </message>
+    <message>
+        <source>Week %lld + %lldd</source>
+        <translation>孕 %lld 周 + %lld 天</translation>
+    </message>
+    <message>
         <source>Working…</source>
         <translation>处理中…</translation>
+    </message>
+    <message>
+        <source>World Time Zone Converter</source>
+        <translation>世界时区换算</translation>
     </message>
     <message>
         <source>You already belong to a Family Space.</source>

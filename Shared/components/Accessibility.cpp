@@ -148,13 +148,17 @@ void setDescription(QWidget *widget, const QString &description)
         widget->setAccessibleDescription(description);
 }
 
-void announce(QWidget *source, const QString &message)
+void announce(QWidget *source, const QString &message, bool wasShowing)
 {
     setName(source, message);
     if (message.isEmpty())
         return;
-    QAccessibleEvent event(source, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent alert(source, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    if (wasShowing && source->isVisible()) {
+        QAccessibleEvent shown(source, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 } // namespace Accessibility

@@ -20,7 +20,10 @@ void setSelected(QWidget *widget, bool selected);
 // Name and description, changed (and announced) only when the text differs.
 void setName(QWidget *widget, const QString &name);
 void setDescription(QWidget *widget, const QString &description);
-// Speaks `message` as an alert coming from `source`, which reports the alert role.
-void announce(QWidget *source, const QString &message);
+// Speaks `message` as an alert coming from `source`, which reports the alert role: named, then
+// shown (screen readers on this desktop read an alert as it appears; Qt's bridge drops the alert
+// event itself). `wasShowing`: the source was already on screen with another text, so its
+// appearance is told again.
+void announce(QWidget *source, const QString &message, bool wasShowing);
 
 } // namespace Accessibility

@@ -15,8 +15,8 @@ bool canTakeFocus(const QWidget *widget, const QWidget *scope)
     return widget->focusPolicy() != Qt::NoFocus && widget->isEnabled() && widget->isVisibleTo(scope);
 }
 
-// Keyed focusable widgets of `scope` in tree (reading) order.
-void collect(const QWidget *scope, const QWidget *node, QList<QWidget *> &out)
+// Keyed focusable widgets of `scope` in tree (reading) order, and `also` where it comes.
+void collect(const QWidget *scope, const QWidget *node, QList<QWidget *> &out, const QWidget *also = nullptr)
 {
     for (QObject *child : node->children()) {
         if (!child->isWidgetType())
@@ -24,9 +24,9 @@ void collect(const QWidget *scope, const QWidget *node, QList<QWidget *> &out)
         auto *widget = static_cast<QWidget *>(child);
         if (widget->isWindow())
             continue;
-        if (!FocusKeys::key(widget).isEmpty() && canTakeFocus(widget, scope))
+        if (widget == also || (!FocusKeys::key(widget).isEmpty() && canTakeFocus(widget, scope)))
             out << widget;
-        collect(scope, widget, out);
+        collect(scope, widget, out, also);
     }
 }
 
@@ -57,11 +57,12 @@ std::optional<Memo> remember(const QWidget *scope)
     QWidget *keyed = focused;
     while (keyed && keyed != scope && key(keyed).isEmpty())
         keyed = keyed->parentWidget();
+    // A control without a key is remembered by its place among the keyed ones.
     if (!keyed || keyed == scope)
-        return std::nullopt;
+        keyed = focused;
     QList<QWidget *> all;
-    collect(scope, scope, all);
-    return Memo{key(keyed), int(all.indexOf(keyed)), focused->hasFocus() && !FocusRing::shows(focused)};
+    collect(scope, scope, all, keyed);
+    return Memo{key(keyed), int(all.indexOf(keyed)), !FocusRing::shows(focused)};
 }
 
 bool restore(QWidget *scope, const Memo &memo)
@@ -73,7 +74,7 @@ bool restore(QWidget *scope, const Memo &memo)
     QWidget *target = nullptr;
     for (const char *property : {keyProperty, aliasProperty}) {
         for (QWidget *widget : std::as_const(all)) {
-            if (!target && widget->property(property).toString() == memo.key)
+            if (!target && !memo.key.isEmpty() && widget->property(property).toString() == memo.key)
                 target = widget;
         }
     }

@@ -19,13 +19,13 @@ void setAlias(QWidget *widget, const QString &key);
 
 struct Memo
 {
-    QString key;
+    QString key;            // empty for a control without one
     int position = -1;     // among the scope's keyed focusable widgets, in tree order
     bool byPointer = false; // the focus came from a click: the ring stays hidden
 };
 
-// The keyed control inside `scope` that has focus (the focus widget or its nearest keyed
-// ancestor), if any.
+// The control inside `scope` that has focus: the focus widget's nearest keyed ancestor (itself
+// included), else the focus widget by its place; nothing when focus is elsewhere.
 std::optional<Memo> remember(const QWidget *scope);
 // Focuses the widget of the remembered key inside `scope`, else one with that alias, else the
 // keyed widget now at the remembered position (the last one when fewer remain). False when `scope` has none.

@@ -1,5 +1,7 @@
 #include "Shared/components/FocusRing.h"
 
+#include "Shared/tokens/VisualEnvironment.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
@@ -10,6 +12,9 @@
 namespace {
 
 constexpr char byPointer[] = "quorlinFocusByPointer";
+// Markers of the filters a widget already has (the filters have no meta-object of their own).
+constexpr char tracked[] = "quorlinFocusTracked";
+constexpr char decorated[] = "quorlinFocusDecorated";
 constexpr double haloWidth = 1.5;
 
 // Watches one widget's focus events; lives as the widget's child.
@@ -48,14 +53,46 @@ private:
     QWidget *m_widget;
 };
 
+// Paints the ring over a standard widget once the widget has painted itself.
+class RingDecorator : public QObject
+{
+public:
+    RingDecorator(QWidget *widget, double radius) : QObject(widget), m_widget(widget), m_radius(radius) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_widget || event->type() != QEvent::Paint || !FocusRing::shows(m_widget))
+            return false;
+        static_cast<QObject *>(m_widget)->event(event); // the widget's own face first
+        QPainter painter(m_widget);
+        const QRectF edge = QRectF(m_widget->rect());
+        FocusRing::paint(painter, edge, m_radius, VisualEnvironment::instance().palette(), edge);
+        return true;
+    }
+
+private:
+    QWidget *m_widget;
+    double m_radius;
+};
+
 } // namespace
 
 namespace FocusRing {
 
+void decorate(QWidget *widget, double radius)
+{
+    if (!widget || widget->property(decorated).toBool())
+        return;
+    widget->setProperty(decorated, true);
+    track(widget);
+    widget->installEventFilter(new RingDecorator(widget, radius));
+}
+
 void track(QWidget *widget)
 {
-    if (!widget || widget->findChild<FocusTracker *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!widget || widget->property(tracked).toBool())
         return;
+    widget->setProperty(tracked, true);
     widget->installEventFilter(new FocusTracker(widget));
 }
 

@@ -16,6 +16,8 @@
 //   and, at the end of its paintEvent, `FocusRing::paint(painter, this, shape, radius, palette)`.
 //   The ring shows while the widget has focus that did not come from the pointer (a key pressed
 //   after a click shows it too): the usual desktop convention, so a Tab stop always looks focused.
+// - Standard Qt widgets that the style draws (tool buttons, line edits, push buttons): call
+//   `FocusRing::decorate(widget, radius)` once; the style's own focus frame is too faint.
 // - A focusable widget that another widget covers (the pinned deck's block under its face)
 //   passes itself as the face's `setFocusRingSource`.
 //
@@ -42,7 +44,7 @@
 //   that the screen reader's press action calls.
 // - Selection (`Accessibility::setSelected`) and checked state (a checkable QAbstractButton) are
 //   states, not descriptions.
-// - Transient confirmations call `Accessibility::announce(widget, text)` (alert role and event).
+// - Transient confirmations take the alert role and call `Accessibility::announce` (see StageToast).
 // - tests/app/tst_accessibletree walks the whole main window and fails on a focusable control
 //   without a name or a button-like control without the button role; run it for a new screen.
 
@@ -61,6 +63,9 @@ constexpr int reach = 4;         // room outside a shape that the ring needs (wi
 
 // Follows how `widget` gets focus (pointer or keyboard) and repaints it when focus comes and goes.
 void track(QWidget *widget);
+// Gives a standard widget (a tool button, a line edit) the same ring, drawn over its own face along
+// its edge, in the current scheme's palette.
+void decorate(QWidget *widget, double radius);
 // Whether `widget` draws its ring now: it has focus, and that focus did not come from the pointer
 // unless a key has been pressed since.
 bool shows(const QWidget *widget);

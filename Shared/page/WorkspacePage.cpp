@@ -39,6 +39,7 @@ WorkspacePage::WorkspacePage(const QString &title, bool scrolls, QWidget *conten
         holder->setAutoFillBackground(false);
         m_scrollArea = new QScrollArea(this);
         m_scrollArea->setFrameShape(QFrame::NoFrame);
+        m_scrollArea->setFocusPolicy(Qt::NoFocus); // the page's controls are the stops, not the scroller
         m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_scrollArea->setWidgetResizable(true);

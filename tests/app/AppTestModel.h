@@ -2,6 +2,7 @@
 
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/UserDefaults.h"
+#include "QuorlinMac/window/DesktopEnvironment.h"
 
 #include <QTemporaryDir>
 
@@ -9,9 +10,11 @@
 
 // A desktop model over a private defaults file and application-support folder at a fixed clock.
 struct AppTestModel {
-    explicit AppTestModel(const QString &folder, QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc()))
+    explicit AppTestModel(const QString &folder, QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc()),
+                          std::shared_ptr<TimerSource> timers = {})
     {
         DesktopModel::Environment environment;
+        environment.timers = std::move(timers);
         environment.now = [now] { return now; };
         environment.calendar = CivilCalendar(QTimeZone::utc(), QLocale(QStringLiteral("en")));
         environment.systemLocale = QLocale(QStringLiteral("en"));
@@ -30,6 +33,16 @@ struct AppTestModel {
         value.pinned = pinned;
         value.direction = direction;
         return value;
+    }
+
+    // English texts in the light palette, applied to the running application as the app does.
+    void applyEnglishLight()
+    {
+        DesktopSettings settings = model->settings();
+        settings.language = QStringLiteral("english");
+        settings.appearance = QStringLiteral("light");
+        model->setSettings(settings);
+        DesktopEnvironment::apply(*model);
     }
 
     // Replaces the demonstration list with exactly these moments.

@@ -164,12 +164,17 @@ private slots:
         QCOMPARE(result.contains(id), untouched);
     }
 
-    void settingsWithoutArtworkStartFromDefaults()
+    void settingsWithoutArtworkKeepTheOtherFields()
     {
         Fixture f;
         f.defaults().setData(QStringLiteral("mac.settings"), R"({"language":"english","appearance":"light","menuLabel":"title"})");
         auto model = f.model();
-        QCOMPARE(model->settings(), DesktopSettings{});
+        DesktopSettings expected;
+        expected.language = QStringLiteral("english");
+        expected.appearance = QStringLiteral("light");
+        expected.menuLabel = QStringLiteral("title");
+        QCOMPARE(model->settings(), expected);
+        QCOMPARE(model->errorMessage(), std::nullopt); // nothing was unreadable, only absent
     }
 
     void languageDecidesTitlesAndLocale()
@@ -223,14 +228,14 @@ private slots:
     void accountRoute()
     {
         Fixture f;
-        const QString key = QStringLiteral("abc");
+        const QString key = QStringLiteral("abc0").repeated(16);
         f.defaults().setString(QStringLiteral("mac.momentAccount"), key);
         {
             auto model = f.model(); // no file, no legacy keys: empty, never demonstration moments
             QVERIFY(model->moments().isEmpty());
         }
         Moment legacy = plain(QStringLiteral("legacy"));
-        f.defaults().setData(QStringLiteral("mac.moments.abc"), MomentStorage::encodeList({legacy}));
+        f.defaults().setData(QStringLiteral("mac.moments.") + key, MomentStorage::encodeList({legacy}));
         MomentStorage::writeAccountFile(f.accountFile(key), MomentSnapshotFile{{plain(QStringLiteral("file"))}, {}});
         {
             auto model = f.model(); // the file wins over legacy keys
@@ -246,8 +251,10 @@ private slots:
         auto model = f.model(); // corrupt file: legacy keys, the error shown, the file kept aside
         QCOMPARE(ids(model->moments()), QStringList{"legacy"});
         QVERIFY(model->momentSyncError());
+        const std::optional<QString> notice = model->errorMessage(); // the same, until dismissed
+        QCOMPARE(notice, model->momentSyncError());
         model->upsert(plain(QStringLiteral("new"))); // edits go on into a fresh file
-        QCOMPARE(model->errorMessage(), std::nullopt);
+        QCOMPARE(model->errorMessage(), notice);
         QCOMPARE(ids(MomentStorage::loadAccountFile(f.accountFile(key))->moments), (QStringList{"legacy", "new"}));
         const QStringList aside = QDir(f.dir.filePath(QStringLiteral("Quorlin/PersonalSync")))
                                       .entryList({key + QStringLiteral(".moments.json.unreadable-*")});
@@ -335,16 +342,20 @@ private slots:
         QCOMPARE(model->inboundLink(), link);
     }
 
-    void toastKeepsItsFullTimeAfterANewerMessage()
+    void toastIsRaisedAndDismissed()
     {
         Fixture f;
         auto model = f.model();
+        QSignalSpy shown(model.get(), &DesktopModel::toastShown);
+        QSignalSpy changed(model.get(), &DesktopModel::toastMessageChanged);
         model->showToast(QStringLiteral("one"));
-        QTest::qWait(1000);
-        model->showToast(QStringLiteral("two"));
-        QTest::qWait(1500); // past the first message's 2.2 s
-        QCOMPARE(model->toastMessage(), std::optional(QStringLiteral("two")));
-        QTRY_COMPARE_WITH_TIMEOUT(model->toastMessage(), std::nullopt, 2000);
+        model->showToast(QStringLiteral("one")); // raised again: its time starts over, the text stays
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model->toastMessage(), std::optional(QStringLiteral("one")));
+        model->dismissToast();
+        QCOMPARE(model->toastMessage(), std::nullopt);
+        QCOMPARE(changed.count(), 2);
     }
 
     void clockStartsOnce()
@@ -379,6 +390,32 @@ private slots:
         model->togglePin(a); // unpinning the focused one moves it on
         QVERIFY(model->activePinnedId() != std::optional(QStringLiteral("a")));
         QVERIFY(model->activePinnedId());
+    }
+
+    void operationsTakeElementsOfTheListItself()
+    {
+        // Views hand over the model's own elements; each operation replaces that very list.
+        Fixture f;
+        auto model = f.model();
+        model->upsert(plain(QStringLiteral("a"), true));
+        model->upsert(plain(QStringLiteral("b"), true));
+        const auto element = [&](const QString &id) -> const Moment & {
+            return *std::find_if(model->moments().begin(), model->moments().end(),
+                                 [&](const Moment &m) { return m.id == id; });
+        };
+        model->setActivePinnedId(QStringLiteral("b"));
+        model->togglePin(element(QStringLiteral("b"))); // unpins the focused one
+        QVERIFY(!element(QStringLiteral("b")).pinned);
+        QCOMPARE(model->activePinnedId(), std::optional(QStringLiteral("a")));
+        model->togglePin(element(QStringLiteral("b")));
+        QVERIFY(element(QStringLiteral("b")).pinned);
+        QCOMPARE(model->activePinnedId(), std::optional(QStringLiteral("b")));
+        model->upsert(element(QStringLiteral("a")));
+        model->setHighlightedMomentId(QStringLiteral("a"));
+        model->deleteMoment(element(QStringLiteral("a")).id);
+        QVERIFY(!ids(model->moments()).contains(QStringLiteral("a")));
+        QCOMPARE(model->highlightedMomentId(), std::nullopt);
+        QCOMPARE(model->activePinnedId(), std::optional(QStringLiteral("b")));
     }
 
     void upcomingSkipsPassedAndExcluded()

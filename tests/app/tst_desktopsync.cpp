@@ -10,6 +10,8 @@
 #include "QuorlinMacState/MomentStorage.h"
 #include "QuorlinMacState/UserDefaults.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,8 +22,11 @@ const QDateTime fixedNow = QDateTime(QDate(2026, 3, 10), QTime(9, 30), QTimeZone
 struct Device {
     QTemporaryDir dir;
     std::unique_ptr<DesktopModel> model;
-    Device()
+    Device() { start(); }
+    // A new start of the program over the same files.
+    void start()
     {
+        model.reset();
         DesktopModel::Environment env;
         env.now = [] { return fixedNow; };
         env.calendar = CivilCalendar(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")));
@@ -42,6 +47,21 @@ struct Device {
         for (const Moment &moment : model->moments())
             list.append(moment.id);
         return list;
+    }
+};
+
+// A device signed in to an account of the fake cloud, with its session saved for the next start.
+struct SignedInDevice {
+    FakeCloud cloud;
+    FakeSyncStore store;
+    CloudSession session;
+    Device device;
+    SignedInDevice()
+    {
+        store.attach(cloud);
+        cloud.addAccount({QStringLiteral("acc"), CloudRegion::eu, {}, {}});
+        session = cloud.sessionFor(QStringLiteral("acc"));
+        device.model->activateMomentSync(session, true);
     }
 };
 
@@ -172,6 +192,57 @@ private slots:
         // Signing in again to the first account finds its list in its own file.
         device.model->activateMomentSync(cloud.sessionFor(QStringLiteral("a")), false);
         QCOMPARE(device.ids().size(), 4);
+    }
+
+    void corruptSyncStateIsKeptAsideAndStartedAfresh()
+    {
+        SignedInDevice signedIn;
+        const CloudSession &session = signedIn.session;
+        FakeSyncStore &store = signedIn.store;
+        Device &device = signedIn.device;
+        device.model->upsert(plain(QStringLiteral("before")));
+        QVERIFY(device.waitIdle());
+        const QString statePath = QDir(device.model->syncFolder()).filePath(DesktopModel::accountKey(session) + QStringLiteral(".json"));
+        QFile state(statePath);
+        QVERIFY(state.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        state.write("{\"clock\": truncated");
+        state.close();
+
+        device.start(); // signed in still, over the broken state file
+        QVERIFY(device.waitIdle());
+        QVERIFY(device.model->errorMessage());
+        QVERIFY2(device.model->errorMessage()->contains(QStringLiteral("starts afresh")), qPrintable(*device.model->errorMessage()));
+        const QStringList kept = QDir(device.model->syncFolder())
+                                     .entryList({DesktopModel::accountKey(session) + QStringLiteral(".json.unreadable-*")});
+        QCOMPARE(kept.size(), 1);
+        QFile aside(QDir(device.model->syncFolder()).filePath(kept.first()));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), QByteArray("{\"clock\": truncated"));
+
+        // Edits are saved and synced again, and the server's records came back.
+        device.model->upsert(plain(QStringLiteral("after")));
+        QVERIFY(device.waitIdle());
+        QCOMPARE(device.model->momentSyncError(), std::nullopt);
+        QVERIFY(device.ids().contains(QStringLiteral("before")));
+        QVERIFY(!store.data(QStringLiteral("acc"), QStringLiteral("after")).isEmpty());
+    }
+
+    void unreadableAccountFileNoticeOutlivesTheFirstSync()
+    {
+        SignedInDevice signedIn;
+        const CloudSession &session = signedIn.session;
+        Device &device = signedIn.device;
+        QVERIFY(device.waitIdle());
+        QFile file(MomentStorage::accountFilePath(device.model->syncFolder(), DesktopModel::accountKey(session)));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{\"moments\": 3");
+        file.close();
+
+        device.start(); // the session is restored and a sync runs at once
+        QVERIFY(device.waitIdle());
+        QCOMPARE(device.model->momentSyncError(), std::nullopt); // the sync itself went well
+        QVERIFY(device.model->errorMessage());                     // the notice waits for the user
+        QVERIFY2(device.model->errorMessage()->contains(QStringLiteral("could not be read")), qPrintable(*device.model->errorMessage()));
     }
 
     void unreadableStoredSessionIsReportedNotIgnored()

@@ -181,8 +181,11 @@ private slots:
             QVERIFY(socket.waitForBytesWritten(1000));
             socket.disconnectFromServer();
         }
-        QTest::qWait(200);
-        QCOMPARE(received.count(), 0);
+        // A well-formed launch after the junk is the only one that arrives.
+        SingleInstance later(path);
+        QVERIFY(later.forwardToRunning({QStringLiteral("quorlin://moment/A")}));
+        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(received.at(0).at(0).toStringList(), QStringList{QStringLiteral("quorlin://moment/A")});
     }
 };
 

@@ -12,6 +12,7 @@
 #include "QuorlinMac/editor/TitleModeCard.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/PlaceholderPage.h"
+#include "QuorlinMac/datetools/DateToolsPage.h"
 #include "QuorlinMac/window/SidebarRow.h"
 #include "QuorlinMac/window/StageToast.h"
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
@@ -41,11 +42,7 @@ private slots:
     {
         QVERIFY(m_scratch.isValid());
         m_app = std::make_unique<AppTestModel>(m_scratch.path(), now);
-        DesktopSettings settings = m_app->model->settings();
-        settings.language = QStringLiteral("english");
-        settings.appearance = QStringLiteral("light");
-        m_app->model->setSettings(settings);
-        DesktopEnvironment::apply(*m_app->model);
+        m_app->applyEnglishLight();
         VisualEnvironment::instance().setReduceMotionOverride(true);
     }
     void cleanup()
@@ -222,6 +219,8 @@ private slots:
         keepRender(OffscreenRender::render(&window, 2.0), QStringLiteral("main-window-") + name);
         if (StageRules::isMomentDestination(destination))
             QVERIFY(window.stage()->findChild<QWidget *>(QStringLiteral("emptyState")));
+        else if (destination == Destination::tools)
+            QVERIFY(qobject_cast<DateToolsPage *>(window.currentPage()));
         else
             QVERIFY(qobject_cast<PlaceholderPage *>(window.currentPage()));
     }

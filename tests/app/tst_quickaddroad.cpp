@@ -1,6 +1,7 @@
 // Drives the quick-add road in a real window on an X server: type a line, press Return, see the
 // card and the toast, then start again on the same store and find the moment there.
 #include "tests/app/AppTestModel.h"
+#include "tests/app/MomentCardProbe.h"
 
 #include "Shared/tokens/VisualEnvironment.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
@@ -40,8 +41,8 @@ private slots:
             QTest::keyClicks(field, title);
             QTest::keyClick(field, Qt::Key_Return);
 
-            QTRY_VERIFY(cardFor(window, title));
-            QVERIFY(cardFor(window, title)->isVisible());
+            QTRY_VERIFY(visibleCardFor(window, title));
+            QVERIFY(visibleCardFor(window, title)->isVisible());
             QCOMPARE(field->text(), QString());
             StageToast *toast = window.stage()->toast();
             QTRY_VERIFY(toast->isVisible());
@@ -55,7 +56,7 @@ private slots:
             MainWindow window(*app.model);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QTRY_VERIFY(cardFor(window, title));
+            QTRY_VERIFY(visibleCardFor(window, title));
         }
     }
 
@@ -81,24 +82,6 @@ private slots:
     }
 
 private:
-    // The card or hero that shows a moment of this title.
-    static QWidget *cardFor(const MainWindow &window, const QString &title)
-    {
-        const DesktopModel &model = window.model();
-        QString id;
-        for (const Moment &moment : model.moments()) {
-            if (moment.title == title)
-                id = moment.id;
-        }
-        if (id.isEmpty())
-            return nullptr;
-        for (QWidget *widget : window.stage()->findChildren<QWidget *>()) {
-            if (widget->property("momentId").toString() == id && widget->isVisible())
-                return widget;
-        }
-        return nullptr;
-    }
-
     QTemporaryDir m_scratch;
 };
 

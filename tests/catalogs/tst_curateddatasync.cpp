@@ -332,6 +332,35 @@ private slots:
                  QStringList({"CN", "DE", "US"}));
     }
 
+    void statedRevision_data()
+    {
+        QTest::addColumn<QByteArray>("opening");
+        QTest::addColumn<qint64>("revision"); // -1: none
+        QTest::newRow("compact") << QByteArray(R"({"schema":1,"rev":7,"names":{}})") << qint64(7);
+        QTest::newRow("spaced") << QByteArray("{\n  \"schema\": 1,\n  \"rev\": 12\n}") << qint64(12);
+        QTest::newRow("rev first") << QByteArray(R"({"rev":7,"schema":1})") << qint64(-1);
+        QTest::newRow("rev not a number") << QByteArray(R"({"schema":1,"rev":"7"})") << qint64(-1);
+        QTest::newRow("rev cut short") << QByteArray(R"({"schema":1,"rev":7)") << qint64(-1);
+        QTest::newRow("fraction") << QByteArray(R"({"schema":1,"rev":7.5})") << qint64(-1);
+        QTest::newRow("not JSON") << QByteArray("garbage") << qint64(-1);
+    }
+
+    void statedRevision()
+    {
+        QFETCH(QByteArray, opening);
+        QFETCH(qint64, revision);
+        QCOMPARE(CuratedDataSync::statedRevision(opening).value_or(-1), revision);
+    }
+
+    void cachedCopyThatOnlyStatesANewerRevisionIsPassedOver()
+    {
+        // The opening says revision 99, the rest is cut off: the shipped catalogue is loaded instead.
+        putCache(holidaysPath, download("holidays-rev6.json").left(120).replace("\"rev\": 6", "\"rev\": 99"));
+        QVERIFY(CuratedDataSync::statedRevision(cached(holidaysPath)).value_or(0) == 99);
+        QCOMPARE(CuratedDataSync::loadCachedOrBundled(cache->path(), utc()).holidays.countryCodes(),
+                 QStringList({"CN", "DE", "US"}));
+    }
+
     void cachedFeaturedFileStandsInForAMissingResource()
     {
         QTemporaryDir resources;
@@ -427,6 +456,15 @@ private slots:
         QCOMPARE(outcome([&] { await(base.refreshed(transport)); }), QStringLiteral("decode"));
         replies.insert(target(holidaysPath), Reply::dropped());
         QVERIFY_THROWS_EXCEPTION(CuratedTransportError, await(base.refreshed(transport)));
+    }
+
+    void tricklingDownloadIsGivenUp()
+    {
+        // Every byte within the request's time-out, the whole body far beyond it.
+        replies.insert(target(usPath), Reply::json(200, download("US-rev2.json").left(400)).dripping(50));
+        URLSessionCuratedTransport transport(network);
+        CuratedRequest request{server->url(QString::fromUtf8(target(usPath))), {}, 300};
+        QVERIFY_THROWS_EXCEPTION(CuratedTransportError, await(transport.data(request)));
     }
 
     void relativePaths()

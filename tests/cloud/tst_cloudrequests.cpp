@@ -1,15 +1,17 @@
 #include "tests/support/AwaitTask.h"
 #include "tests/support/CloudTestClient.h"
 #include "tests/support/FakeCloud.h"
+#include "QuorlinMacCore/cloud/CloudHttp.h"
 #include "QuorlinMacCore/cloud/CloudSyncClient.h"
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/cloud/CloudTransportError.h"
 
 #include <QJsonDocument>
-#include <QTimer>
 #include <QtTest>
 
 using Reply = LoopbackHttpServer::Reply;
+Q_DECLARE_METATYPE(LoopbackHttpServer::Reply)
+Q_DECLARE_METATYPE(CloudTransportError::Reason)
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<CloudRegion>)
 using TestSupport::await;
@@ -188,9 +190,11 @@ private slots:
 
         // The caller cancels: a cancellation, not a time-out.
         CloudCancellation cancel;
-        QTimer::singleShot(100, [cancel] { cancel.cancel(); });
+        const QMetaObject::Connection onArrival =
+            connect(&cloud.http(), &LoopbackHttpServer::requestReceived, this, [cancel] { cancel.cancel(); });
         auto cancelled = failureOf<CloudTransportError>(typed(client().withCancellation(cancel), CloudRegion::eu,
                                                               "GET", std::nullopt, std::nullopt));
+        disconnect(onArrival);
         QVERIFY(cancelled && cancelled->isCancellation());
         // A cancelled client sends nothing more.
         const int before = cloud.http().requestCount();
@@ -198,6 +202,36 @@ private slots:
                                                           std::nullopt, std::nullopt));
         QVERIFY(again && again->isCancellation());
         QCOMPARE(cloud.http().requestCount(), before);
+    }
+
+    void hostileReplies_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<CloudTransportError::Reason>("reason");
+        // Each byte comes well within the idle time-out, the whole reply far past it.
+        QTest::newRow("drips for longer than the deadline")
+            << Reply::json(200, R"({"found":true})" + QByteArray(300, ' ')).dripping(50)
+            << CloudTransportError::Reason::timedOut;
+        QTest::newRow("more than the reply cap")
+            << Reply::json(200, R"({"found":true})" + QByteArray(CloudHttp::maxReplyBytes, ' '))
+            << CloudTransportError::Reason::tooLarge;
+        QTest::newRow("declares more than the reply cap")
+            << Reply::json(200, R"({"found":true})").withHeader("Content-Length", QByteArray::number(300 << 20))
+            << CloudTransportError::Reason::tooLarge;
+    }
+
+    void hostileReplies()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(CloudTransportError::Reason, reason);
+        FakeCloud cloud;
+        cloud.script(CloudRegion::eu, "GET", "/v1/probe", reply);
+        auto failure = failureOf<CloudTransportError>(
+            client().request<CloudApi::LocateReply>(CloudRegion::eu, "GET", QStringLiteral("/v1/probe"), std::nullopt,
+                                                    std::nullopt, 400));
+        QVERIFY(failure);
+        QCOMPARE(failure->reason(), reason);
+        QVERIFY(!failure->errorDescription().isEmpty());
     }
 
     void locate_data()

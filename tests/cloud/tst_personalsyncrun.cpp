@@ -379,10 +379,52 @@ private slots:
         // atomic replacement fails.
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkpath(path + QStringLiteral("/keep")));
+        QVERIFY(QDir().mkpath(PersonalSyncState::journalPath(path) + QStringLiteral("/keep")));
         QVERIFY_THROWS_EXCEPTION(SyncStateFileError, await(engine.sync(client(), h.session, h.apply)));
         QCOMPARE(engine.state().encoded(), before);
         QCOMPARE(engine.state().outbox.size(), 3);
         QVERIFY(!engine.isRunning());
+    }
+
+    void roundsGoToTheJournalAndComeBack()
+    {
+        Harness h;
+        const QString path = freshPath();
+        QList<Moment> many;
+        for (int i = 0; i < 40; ++i)
+            many.append(moment(QStringLiteral("j%1").arg(i)));
+        {
+            PersonalMomentSync engine(path, clock());
+            engine.setLimits({10, 1 << 20});
+            engine.upsert(many);
+            await(engine.sync(client(), h.session, h.apply));
+            QCOMPARE(engine.state().outbox.size(), 0);
+            // The rounds were appended, one line each: the state file still holds the queued changes.
+            QCOMPARE(PersonalSyncState::decode(*PersonalSyncState::readFile(path)).outbox.size(), 40);
+            const QByteArray journal = *PersonalSyncState::readFile(PersonalSyncState::journalPath(path));
+            QVERIFY(journal.count('\n') >= 4);
+            // Read back, the file and its journal are the state in memory.
+            PersonalMomentSync again(path, clock());
+            QCOMPARE(again.state().encoded(), engine.state().encoded());
+        }
+        // A crash in the middle of appending a round leaves a line cut short: that round never
+        // happened, and the next round starts a line of its own.
+        const QString journal = PersonalSyncState::journalPath(path);
+        const QByteArray complete = *PersonalSyncState::readFile(journal);
+        {
+            QFile file(journal);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(R"({"clock":"0000000000099:0000:torn","cursor":"c9","metadata":{"j1":nu)");
+        }
+        PersonalMomentSync resumed(path, clock());
+        QCOMPARE(*PersonalSyncState::readFile(journal), complete);
+        QVERIFY(resumed.state().cursor != std::optional<QString>(QStringLiteral("c9")));
+        resumed.upsert(moment(QStringLiteral("after")));
+        await(resumed.sync(client(), h.session, h.apply));
+        PersonalMomentSync last(path, clock());
+        QCOMPARE(last.state().encoded(), resumed.state().encoded());
+        QCOMPARE(last.state().outbox.size(), 0);
+        QVERIFY(PersonalSyncState::readFile(journal).value_or("\n").endsWith('\n'));
     }
 
     void applyFailureWritesNothing()

@@ -15,6 +15,7 @@
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMac/window/MomentsStage.h"
+#include "QuorlinMac/window/ShareMomentDialog.h"
 #include "QuorlinMacCore/model/LunarCalendar.h"
 #include "QuorlinMacCore/snapshot/AppGroup.h"
 #include "QuorlinMacCore/snapshot/SnapshotStore.h"
@@ -266,6 +267,20 @@ void TestEditorRoad::newMomentThenDelete()
 
     QTest::keyClicks(sheet->titleCard()->titleField(), QStringLiteral("  Garden party  "));
     QVERIFY(sheet->saveButton()->isEnabled());
+
+    // "Share…" puts the share sheet over the editor with the unsaved, prepared copy.
+    QTest::mouseClick(sheet->shareButton(), Qt::LeftButton);
+    QTRY_VERIFY(window.editorShareSheet() && window.editorShareSheet()->isVisible());
+    auto *share = qobject_cast<ShareMomentDialog *>(window.editorShareSheet());
+    QVERIFY(share);
+    QCOMPARE(share->moment().title, QStringLiteral("Garden party"));
+    QCOMPARE(share->parentWidget(), sheet);
+    QVERIFY(model->moments().isEmpty());
+    share->reject();
+    QTRY_VERIFY(!window.editorShareSheet());
+    QVERIFY(sheet->isVisible());
+    QVERIFY(model->draft());
+
     QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
     QTRY_VERIFY(!window.editorSheet());
     QCOMPARE(model->moments().size(), 1);

@@ -5,7 +5,6 @@
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
 #include "QuorlinMacState/DesktopSettings.h"
 
-#include <QSet>
 #include <QtTest>
 
 using OptionalRecurrence = std::optional<Recurrence>;
@@ -385,10 +384,11 @@ void TestEditorRules::composedKeysHaveBothLanguages()
     for (int day = 1; day <= 30; ++day)
         wanted << QStringLiteral("lunar.day.%1").arg(day);
     wanted << QStringLiteral("lunar.year");
-    for (const QString &key : std::as_const(wanted))
-        QVERIFY2(Localization::lookup(key, InterfaceLanguage::simplifiedChinese) != key
-                     && Localization::lookup(key, InterfaceLanguage::english) != key,
-                 qPrintable(key));
+    // A composed key is no English text, so both languages must give it a form of its own.
+    for (const QString &key : std::as_const(wanted)) {
+        for (const InterfaceLanguage language : {InterfaceLanguage::english, InterfaceLanguage::simplifiedChinese})
+            QVERIFY2(Localization::lookup(key, language) != key, qPrintable(key));
+    }
 
     Localization::instance().setLanguageSetting(QStringLiteral("simplifiedChinese"));
     QCOMPARE(LunarPicking::monthLabel(4, true), QStringLiteral("闰四月"));

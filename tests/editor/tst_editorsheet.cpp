@@ -19,10 +19,13 @@
 #include "QuorlinMacCore/model/LunarCalendar.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/components/WarmSwitch.h"
 #include "Shared/components/WarmSwitchToggle.h"
+#include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -94,6 +97,11 @@ private slots:
     void shareAndFamily();
     void previewFollowsTheCopy();
     void accessibleNames();
+    void stillPicture_data();
+    void stillPicture();
+    void focusIsVisible();
+    void pillsAnimateTheirChoice_data();
+    void pillsAnimateTheirChoice();
 
 private:
     void setLanguage(const QString &language, const QString &appearance = QStringLiteral("light"))
@@ -549,6 +557,16 @@ void TestEditorSheet::accessibleNames()
     };
     for (const auto &[widget, name] : expected)
         QCOMPARE(widget->accessibleName(), name);
+    // Every stop of the keyboard has a name a screen reader reads.
+    for (QWidget *widget : sheet.findChildren<QWidget *>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(&sheet))
+            continue;
+        if (qobject_cast<QAbstractSpinBox *>(widget->parentWidget()))
+            continue; // a date editor's own text part: the editor is the stop
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(face);
+        QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName()));
+    }
     // The choice pills and tiles say whether they are chosen.
     QVERIFY(sheet.dateCard()->repeatPills()[1]->isCheckable() && sheet.dateCard()->repeatPills()[1]->isChecked());
     QVERIFY(sheet.themeCard()->automaticTile()->isChecked());
@@ -563,6 +581,107 @@ void TestEditorSheet::accessibleNames()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+}
+
+void TestEditorSheet::stillPicture_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("placeholder");
+    QTest::newRow("english") << "english" << "September 14, 2026" << "Optional reminder or packing list…";
+    QTest::newRow("chinese") << "simplifiedChinese" << "2026年9月14日" << "可选：提醒事项或行李清单…";
+}
+
+void TestEditorSheet::stillPicture()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, date);
+    QFETCH(QString, placeholder);
+    setLanguage(language);
+    Moment m = birthday();
+    m.allDay = false;
+    m.date = QDateTime(QDate(2026, 9, 14), QTime(18, 30), QTimeZone::utc());
+    m.title = QStringLiteral("   ");
+    m.notes = QStringLiteral(" \n ");
+    MomentEditor still(m, *m_app->model, fixedNow);
+    QVERIFY(!still.scrollArea());
+    QCOMPARE(still.now(), fixedNow);
+    // Texts in place of the editable controls; no time of day, also for a timed moment.
+    auto *dateText = still.dateCard()->findChild<EditorCapsuleButton *>(QStringLiteral("dateText"));
+    QVERIFY(dateText);
+    QCOMPARE(dateText->look().text, date);
+    QVERIFY(still.dateCard()->gregorianPicker()->isHidden());
+    QCOMPARE(still.titleCard()->titleField()->text(), still.displayPreviewTitle());
+    QVERIFY(still.titleCard()->titleField()->isReadOnly());
+    auto *notes = still.notesCard()->findChild<QLabel *>(QStringLiteral("notesText"));
+    QVERIFY(notes);
+    QCOMPARE(notes->text(), placeholder);
+    QCOMPARE(still.themeCard()->tiles().size(), 6);
+    QVERIFY(!still.themeCard()->strip());
+    // The height follows the content.
+    const QImage image = OffscreenRender::render(&still, 1.0);
+    QCOMPARE(image.width(), MomentEditor::sheetWidth);
+    QVERIFY(image.height() > MomentEditor::sheetHeight);
+}
+
+void TestEditorSheet::focusIsVisible()
+{
+    MomentEditor sheet(m_app->model->moments().first(), *m_app->model);
+    sheet.show();
+    sheet.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    // Tab from the title to the count-up pill: the pill wears the focus ring.
+    QTest::keyClick(sheet.titleCard()->titleField(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EditorPill *pill = sheet.titleCard()->countupPill();
+    QCOMPARE(QApplication::focusWidget(), pill);
+    const QImage focused = OffscreenRender::render(sheet.titleCard(), 2.0, sheet.titleCard()->size());
+    keepRender(focused, QStringLiteral("editor-focus-pill"));
+    QVERIFY(FocusRing::shows(pill));
+    const QColor ring = FocusRing::ringColor(VisualEnvironment::instance().palette());
+    const QPoint top = pill->mapTo(sheet.titleCard(), QPoint(pill->width() / 2, 0));
+    bool found = false;
+    for (int y = 0; y < 5 && !found; ++y)
+        found = near(at(focused, top + QPointF(0.25, y + 0.25)), ring, 40);
+    QVERIFY2(found, "no focus ring along the pill's top edge");
+    // Without focus the same place shows no ring.
+    sheet.titleCard()->titleField()->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = OffscreenRender::render(sheet.titleCard(), 2.0, sheet.titleCard()->size());
+    found = false;
+    for (int y = 0; y < 5 && !found; ++y)
+        found = near(at(unfocused, top + QPointF(0.25, y + 0.25)), ring, 40);
+    QVERIFY(!found);
+    pill->setFocus(Qt::TabFocusReason);
+    // Space chooses it, as a click does.
+    QTest::keyClick(pill, Qt::Key_Space);
+    QCOMPARE(sheet.moment().direction, Direction::countup);
+}
+
+void TestEditorSheet::pillsAnimateTheirChoice_data()
+{
+    QTest::addColumn<bool>("reduceMotion");
+    QTest::newRow("spring") << false;
+    QTest::newRow("reduce motion") << true;
+}
+
+void TestEditorSheet::pillsAnimateTheirChoice()
+{
+    QFETCH(bool, reduceMotion);
+    VisualEnvironment::instance().setReduceMotionOverride(reduceMotion);
+    MomentEditor sheet(m_app->model->moments().first(), *m_app->model);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    EditorPill *countdown = sheet.titleCard()->countdownPill();
+    EditorPill *countup = sheet.titleCard()->countupPill();
+    // What the sheet opens with is shown at once.
+    QCOMPARE(countdown->selection(), 1.0);
+    QCOMPARE(countup->selection(), 0.0);
+    QTest::mouseClick(countup, Qt::LeftButton);
+    QVERIFY(countup->isSelected() && !countdown->isSelected());
+    QVERIFY(countup->selection() < 1.0);
+    QTRY_COMPARE(countup->selection(), 1.0);
+    QTRY_COMPARE(countdown->selection(), 0.0);
+    VisualEnvironment::instance().setReduceMotionOverride(true);
 }
 
 QTEST_MAIN(TestEditorSheet)

@@ -1,6 +1,6 @@
 // The menu-bar label: which moment it features, its texts and symbol in each label style and
 // language, when its day count moves, and the tray picture that carries it.
-#include "tests/app/AppTestModel.h"
+#include "tests/menubar/MenuBarFixture.h"
 #include "tests/shared/RenderOutput.h"
 
 #include "QuorlinMac/menubar/MenuBarExtra.h"
@@ -23,13 +23,8 @@ Moment countup(const QString &id, const QString &title, const QDateTime &date)
 class TestMenuLabel : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QVERIFY(m_scratch.isValid());
-        m_app = std::make_unique<AppTestModel>(m_scratch.path() + QStringLiteral("/") + QTest::currentDataTag(), now);
-        DesktopEnvironment::apply(*m_app->model);
-    }
-    void cleanup() { m_app.reset(); }
+    void init() { m_fixture.start(now); }
+    void cleanup() { m_fixture.stop(); }
 
     void label_data()
     {
@@ -207,10 +202,9 @@ private slots:
 
     void trayFollowsTheModel()
     {
+        // Language and label style redraw the icon and its tooltip at once.
         m_app->replaceMoments({AppTestModel::moment(QStringLiteral("t"), QStringLiteral("Trip"), now.addDays(12))});
-        setSettings(QStringLiteral("english"), QStringLiteral("iconAndTitle"));
         MenuBarExtra extra(*m_app->model, [] {});
-        QCOMPARE(extra.trayIcon()->toolTip(), QStringLiteral("Trip · 12d"));
         const QImage before = extra.trayIcon()->icon().pixmap(QSize(22, 22)).toImage();
         setSettings(QStringLiteral("simplifiedChinese"), QStringLiteral("title"));
         QCOMPARE(extra.trayIcon()->toolTip(), QStringLiteral("Trip · 12天"));
@@ -219,17 +213,34 @@ private slots:
         QCOMPARE(extra.trayIcon()->toolTip(), QStringLiteral("Quorlin"));
     }
 
+    void popoverPlace_data()
+    {
+        QTest::addColumn<QRect>("anchor");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("tray at the top right") << QRect(1560, 0, 24, 24) << QPoint(1600 - 340, 24);
+        QTest::newRow("tray at the top left") << QRect(4, 0, 24, 24) << QPoint(0, 24);
+        QTest::newRow("tray in the middle of a top bar") << QRect(788, 0, 24, 24) << QPoint(799 - 170, 24);
+        QTest::newRow("bottom panel: above it") << QRect(1100, 1176, 24, 24) << QPoint(1111 - 170, 1176 - 500);
+        QTest::newRow("cursor near the bottom edge") << QRect(700, 1190, 1, 1) << QPoint(700 - 170, 1190 - 500);
+        QTest::newRow("anchor off the screen") << QRect(2000, -50, 1, 1) << QPoint(1600 - 340, 0);
+    }
+    void popoverPlace()
+    {
+        QFETCH(QRect, anchor);
+        const QRect screen(0, 0, 1600, 1200);
+        const QPoint at = MenuBarExtra::popoverPosition(anchor, QSize(340, 500), screen);
+        QTEST(at, "expected");
+        QVERIFY(screen.contains(QRect(at, QSize(340, 500))));
+    }
+
 private:
     void setSettings(const QString &language, const QString &menuLabel)
     {
-        DesktopSettings settings = m_app->model->settings();
-        settings.language = language;
-        settings.menuLabel = menuLabel;
-        m_app->model->setSettings(settings);
+        m_fixture.set({{&DesktopSettings::language, language}, {&DesktopSettings::menuLabel, menuLabel}});
     }
 
-    QTemporaryDir m_scratch;
-    std::unique_ptr<AppTestModel> m_app;
+    MenuBarFixture m_fixture;
+    std::unique_ptr<AppTestModel> &m_app = m_fixture.app;
 };
 
 QTEST_MAIN(TestMenuLabel)

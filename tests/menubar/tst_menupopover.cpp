@@ -1,6 +1,6 @@
 // The menu-bar panel: what it shows for a moment list, what each control changes in the model,
 // its quick add, its rows, and how it looks in both palettes and languages.
-#include "tests/app/AppTestModel.h"
+#include "tests/menubar/MenuBarFixture.h"
 #include "tests/shared/RenderOutput.h"
 
 #include "QuorlinMac/menubar/MenuMomentRow.h"
@@ -16,6 +16,7 @@
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
@@ -46,16 +47,8 @@ QStringList ids(const QList<Moment> &moments)
 class TestMenuPopover : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QVERIFY(m_scratch.isValid());
-        m_app = std::make_unique<AppTestModel>(m_scratch.path() + QLatin1Char('/') + QTest::currentTestFunction()
-                                                   + QLatin1Char('-') + QTest::currentDataTag(),
-                                               now);
-        setSettings(QStringLiteral("english"), QStringLiteral("light"), QStringLiteral("clay"));
-        DesktopEnvironment::apply(*m_app->model);
-    }
-    void cleanup() { m_app.reset(); }
+    void init() { m_fixture.start(now); }
+    void cleanup() { m_fixture.stop(); }
 
     void content_data()
     {
@@ -307,6 +300,31 @@ private slots:
                                                 QStringLiteral("quitQuorlin")}));
     }
 
+    void everyControlHasAName()
+    {
+        m_app->replaceMoments({countdown("p1", 5, true), countdown("p2", 7, true), countdown("row", 8)});
+        MenuPopover popover(*m_app->model, std::nullopt);
+        popover.refreshNow();
+        int controls = 0;
+        for (QWidget *widget : popover.findChildren<QWidget *>()) {
+            if (!(widget->focusPolicy() & Qt::TabFocus) || widget->objectName() == QLatin1String("qt_spinbox_lineedit"))
+                continue;
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(node);
+            QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+            ++controls;
+        }
+        QCOMPARE(controls, 15);
+        QStringList headings;
+        for (QLabel *label : popover.findChildren<QLabel *>()) {
+            if (QAccessible::queryAccessibleInterface(label)->role() == QAccessible::Heading)
+                headings << label->text();
+        }
+        QCOMPARE(headings, (QStringList{QStringLiteral("Quorlin"), QStringLiteral("Up Next")}));
+        auto *row = popover.findChild<MenuMomentRow *>(QStringLiteral("upNextRow-row"));
+        QCOMPARE(row->openButton()->accessibleName(), QStringLiteral("row, 8d"));
+    }
+
     void rowLooks_data()
     {
         QTest::addColumn<bool>("dark");
@@ -423,15 +441,12 @@ private:
     }
     void setSettings(const QString &language, const QString &appearance, const QString &artwork)
     {
-        DesktopSettings settings = m_app->model->settings();
-        settings.language = language;
-        settings.appearance = appearance;
-        settings.artwork = artwork;
-        m_app->model->setSettings(settings);
+        m_fixture.set({{&DesktopSettings::language, language}, {&DesktopSettings::appearance, appearance},
+                       {&DesktopSettings::artwork, artwork}});
     }
 
-    QTemporaryDir m_scratch;
-    std::unique_ptr<AppTestModel> m_app;
+    MenuBarFixture m_fixture;
+    std::unique_ptr<AppTestModel> &m_app = m_fixture.app;
 };
 
 QTEST_MAIN(TestMenuPopover)

@@ -1,6 +1,6 @@
 // The settings window: the four pickers write the stored settings and every open window follows;
 // the account section shows the session, signs out (keychain first) and leads to the family page.
-#include "tests/app/AppTestModel.h"
+#include "tests/menubar/MenuBarFixture.h"
 #include "tests/shared/RenderOutput.h"
 #include "tests/support/FakeCloud.h"
 #include "tests/support/InMemorySecretStore.h"
@@ -49,21 +49,10 @@ QString labelText(const QWidget &window, const QString &name)
 class TestPreferences : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QVERIFY(m_scratch.isValid());
-        m_app = std::make_unique<AppTestModel>(m_scratch.path() + QLatin1Char('/') + QTest::currentTestFunction()
-                                                   + QLatin1Char('-') + QTest::currentDataTag(),
-                                               now);
-        DesktopSettings settings = m_app->model->settings();
-        settings.language = QStringLiteral("english");
-        settings.appearance = QStringLiteral("light");
-        m_app->model->setSettings(settings);
-        DesktopEnvironment::apply(*m_app->model);
-    }
+    void init() { m_fixture.start(now); }
     void cleanup()
     {
-        m_app.reset();
+        m_fixture.stop();
         CloudSessionStore::setSecretStore(nullptr);
     }
 
@@ -295,11 +284,8 @@ private slots:
         QFETCH(QString, appearance);
         QFETCH(QString, language);
         QFETCH(bool, signedIn);
-        DesktopSettings settings = m_app->model->settings();
-        settings.appearance = appearance;
-        settings.language = language;
-        settings.menuLabel = QStringLiteral("compact");
-        m_app->model->setSettings(settings);
+        m_fixture.set({{&DesktopSettings::appearance, appearance}, {&DesktopSettings::language, language},
+                       {&DesktopSettings::menuLabel, QStringLiteral("compact")}});
         if (signedIn)
             m_app->model->setCloudSession(session(QStringLiteral("Ana Lima"), QStringLiteral("ana@example.com"), QStringLiteral("google")));
         PreferencesWindow window(*m_app->model);
@@ -309,8 +295,8 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_scratch;
-    std::unique_ptr<AppTestModel> m_app;
+    MenuBarFixture m_fixture;
+    std::unique_ptr<AppTestModel> &m_app = m_fixture.app;
 };
 
 QTEST_MAIN(TestPreferences)

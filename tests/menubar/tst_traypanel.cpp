@@ -1,6 +1,7 @@
 // The whole road through the tray on a real X server with a tray host: click the icon, see the
 // featured moment in the panel, quick-add a line there and find it in the main window.
 #include "tests/app/AppTestModel.h"
+#include "tests/app/MomentCardProbe.h"
 #include "tests/shared/RenderOutput.h"
 
 #include "QuorlinMac/menubar/MenuBarExtra.h"
@@ -28,21 +29,6 @@ QWidget *embeddedTrayIcon()
     return nullptr;
 }
 
-QWidget *cardFor(const MainWindow &window, const QString &title)
-{
-    QString id;
-    for (const Moment &moment : window.model().moments()) {
-        if (moment.title == title)
-            id = moment.id;
-    }
-    if (id.isEmpty())
-        return nullptr;
-    for (QWidget *widget : window.stage()->findChildren<QWidget *>()) {
-        if (widget->property("momentId").toString() == id && widget->isVisible())
-            return widget;
-    }
-    return nullptr;
-}
 } // namespace
 
 class TestTrayPanel : public QObject {
@@ -107,7 +93,7 @@ private slots:
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(field->text(), QString());
         QVERIFY(panel->isVisible()); // adding does not close the panel
-        QTRY_VERIFY(cardFor(window, title));
+        QTRY_VERIFY(visibleCardFor(window, title));
         QTRY_VERIFY(!panel->content().upNext.isEmpty());
         screenshot(QStringLiteral("tray-panel-after-add"));
 
@@ -119,11 +105,66 @@ private slots:
         // "Open Main Window" brings the window forward and leaves the panel to the user.
         panel->findChild<QAbstractButton *>(QStringLiteral("openMainWindow"))->click();
         QVERIFY(window.isVisible());
+        // A click elsewhere takes the focus away and closes the panel.
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(400, 500));
+        QTRY_VERIFY(!panel->isVisible());
+    }
+
+    void keyboardAlone()
+    {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        AppTestModel app(m_scratch.path() + QStringLiteral("/keys"), now);
+        DesktopModel &model = *app.model;
+        DesktopSettings settings = model.settings();
+        settings.language = QStringLiteral("english");
+        settings.appearance = QStringLiteral("warmDark");
+        model.setSettings(settings);
+        DesktopEnvironment::apply(model);
+        app.replaceMoments({AppTestModel::moment(QStringLiteral("trip"), QStringLiteral("Lisbon Trip"), now.addDays(12)),
+                            AppTestModel::moment(QStringLiteral("exam"), QStringLiteral("Driving Exam"), now.addDays(30))});
+        MainWindow window(model);
+        MenuBarExtra extra(model, [&window] { window.presentWindow(); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        extra.showPopover();
+        MenuPopover *panel = extra.popover();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+
+        // Tab walks the column; Space presses; the pressed control keeps the focus across the
+        // rebuild its action causes.
+        QWidget *artwork = panel->findChild<QWidget *>(QStringLiteral("artworkSwitch"));
+        artwork->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(artwork->hasFocus());
+        const auto press = [](int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); };
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("heroShare"));
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("heroPin"));
+        press(Qt::Key_Space);
+        QVERIFY(model.moments().first().pinned);
+        panel->refreshNow();
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("heroPin"));
+        QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rowOpen"));
+        screenshot(QStringLiteral("tray-panel-keyboard-warmDark"));
+        // Return opens the row's moment in the main window's editor.
+        press(Qt::Key_Return);
+        QVERIFY(model.draft());
+        QCOMPARE(model.draft()->value.id, QStringLiteral("exam"));
+        QTest::keyClick(panel, Qt::Key_Escape);
+        QTRY_VERIFY(!panel->isVisible());
     }
 
 private:
     static void screenshot(const QString &name)
     {
+        // Everything painted and on the server before the picture is taken.
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                widget->repaint();
+        }
+        QCoreApplication::processEvents();
         QProcess shot;
         shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), renderPath(name)});
         QVERIFY(shot.waitForFinished(15000));

@@ -142,10 +142,13 @@ void TestCounters::liveCounterTicksOnlyWhileVisible()
     live.hide();
     QTRY_VERIFY(!live.isTicking());
 
+    // Shown beside a live one: once that ticks, the fixed one would have started too.
     SplitFlap fixed(moment, renderDate(), false, false);
+    SplitFlap beside(moment, std::nullopt, false, false);
     fixed.show();
+    beside.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fixed));
-    QTest::qWait(20);
+    QTRY_VERIFY(beside.isTicking());
     QVERIFY(!fixed.isTicking());
 
     MomentHero::Options options;

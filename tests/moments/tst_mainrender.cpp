@@ -143,9 +143,10 @@ void TestMainRender::components()
         v->addWidget(a);
         v->addWidget(b);
         v->addWidget(c);
+        const QColor faceBackground = a->background(); // rendering deletes the faces
         const QImage image = renderOn(column, pal, {860, 920}, "hero-" + palette);
         // The face's own background shows at its leading edge.
-        QUORLIN_COMPARE_COLOUR(at(image, QPointF(24 + 9 + 12, 24 + 9 + 200)), a->background());
+        QUORLIN_COMPARE_COLOUR(at(image, QPointF(24 + 9 + 12, 24 + 9 + 200)), faceBackground);
     }
 
     // Moment cards: plain, pinned, hero-focused, hovered, count-up.

@@ -238,7 +238,10 @@ void TestQuickAddFuzz::codecSurvivesRandomTokens()
                 else if (op == 1)
                     token.insert(at, alphabet[rng.bounded(int(alphabet.size()))]);
                 else if (op == 2)
-                    token.insert(at, QStringLiteral("=+/ %\u00e9").at(rng.bounded(7)));
+                {
+                    static const QString odd = QStringLiteral("=+/ %\u00e9");
+                    token.insert(at, odd.at(rng.bounded(int(odd.size()))));
+                }
                 else
                     token[at] = alphabet[rng.bounded(int(alphabet.size()))];
             }

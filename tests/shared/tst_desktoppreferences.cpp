@@ -169,8 +169,16 @@ void TestDesktopPreferences::followsSettingChanged()
     other << QStringLiteral("org.gnome.desktop.wm.preferences") << QStringLiteral("button-layout")
           << QVariant::fromValue(QDBusVariant(QStringLiteral(":close")));
     QVERIFY(portalBus().send(other));
-    QTest::qWait(100);
-    QCOMPARE(changed.count(), 1);
+    // Signals from one sender arrive in order: once the next scheme change is seen, the other
+    // setting has been seen too.
+    QDBusMessage back = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                   QStringLiteral("org.freedesktop.portal.Settings"),
+                                                   QStringLiteral("SettingChanged"));
+    back << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
+         << QVariant::fromValue(QDBusVariant(uint(2)));
+    QVERIFY(portalBus().send(back));
+    QTRY_COMPARE(preferences.colorScheme(), ColorScheme::light);
+    QCOMPARE(changed.count(), 2);
 }
 
 void TestDesktopPreferences::withoutPortalFollowsPaletteLightness()

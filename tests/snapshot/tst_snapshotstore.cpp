@@ -271,10 +271,12 @@ private slots:
         QVERIFY(WidgetCenter::reloadTimelines(QStringLiteral("QuorlinDesktop"), paths));
         QTRY_COMPARE(spy.size(), 2);
 
-        // Saving the snapshot alone is not a reload request.
+        // Saving the snapshot alone is not a reload request: the next announcement is the next request.
         SnapshotStore::save(snapshotAt(3), paths);
-        QTest::qWait(200);
-        QCOMPARE(spy.size(), 2);
+        QVERIFY(WidgetCenter::reloadTimelines(QStringLiteral("QuorlinSmall"), paths));
+        QTRY_VERIFY(spy.size() >= 3);
+        QCOMPARE(spy.at(2).at(0).toString(), QStringLiteral("QuorlinSmall"));
+        QCOMPARE(spy.size(), 3);
 
         // A kind is a name, never a path.
         QVERIFY(!WidgetCenter::reloadTimelines(QStringLiteral("../outside"), paths));
@@ -292,8 +294,9 @@ private slots:
         QVERIFY(WidgetCenter::reloadTimelines(QStringLiteral("QuorlinDesktop"), paths));
         WidgetReloadWatcher late(paths);
         QSignalSpy lateSpy(&late, &WidgetReloadWatcher::reloadRequested);
-        QTest::qWait(100);
-        QCOMPARE(lateSpy.size(), 0);
+        QVERIFY(WidgetCenter::reloadTimelines(QStringLiteral("QuorlinSmall"), paths));
+        QTRY_COMPARE(lateSpy.size(), 1);
+        QCOMPARE(lateSpy.at(0).at(0).toString(), QStringLiteral("QuorlinSmall"));
     }
 };
 

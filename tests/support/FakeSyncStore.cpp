@@ -1,5 +1,8 @@
 #include "tests/support/FakeSyncStore.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
+
 #include "tests/support/FakeCloud.h"
 #include "QuorlinMacCore/cloud/sync/CloudJSON.h"
 #include "QuorlinMacCore/cloud/sync/SyncClock.h"
@@ -53,6 +56,9 @@ QJsonObject FakeSyncStore::data(const QString &accountId, const QString &id, con
 
 LoopbackHttpServer::Reply FakeSyncStore::handle(const QString &accountId, const LoopbackHttpServer::Request &request)
 {
+    QElapsedTimer timer;
+    timer.start();
+    const auto counted = qScopeGuard([&] { handlingNanoseconds += timer.nsecsElapsed(); });
     ++requestsHandled;
     const QJsonObject body = QJsonDocument::fromJson(request.body).object();
     Account &account = accounts[accountId];

@@ -47,6 +47,8 @@ public:
 
     QHash<QString, Account> accounts;
     int requestsHandled = 0;
+    // Time spent answering, so a benchmark can tell the client's share from the server's.
+    qint64 handlingNanoseconds = 0;
     int changesReceived = 0;
 
     // The current field values of one record, as a client would read them.

@@ -270,6 +270,10 @@ void LoopbackHttpServer::processBuffer(Connection *c)
         if (!c->socket)
             return;
         const Reply reply = replyFor(request);
+        if (reply.dripMs > 0 && reply.delayMs == 0) {
+            deliver(c, reply, closeAfter); // busy until the last byte is out
+            return;
+        }
         if (reply.delayMs == 0) {
             deliver(c, reply, closeAfter);
             continue;
@@ -280,10 +284,7 @@ void LoopbackHttpServer::processBuffer(Connection *c)
         const int serial = c->serial;
         QTimer::singleShot(reply.delayMs, this, [this, serial, reply, closeAfter] {
             // The client may have gone away meanwhile; find the connection by its serial.
-            Connection *c = nullptr;
-            for (Connection *open : std::as_const(m_connections))
-                if (open->serial == serial)
-                    c = open;
+            Connection *c = find(serial);
             if (!c || !c->socket)
                 return;
             c->busy = false;
@@ -338,6 +339,12 @@ void LoopbackHttpServer::deliver(Connection *c, const Reply &reply, bool close)
     if (close)
         out += "Connection: close\r\n";
     out += "\r\n";
+    if (reply.dripMs > 0 && !bodyForbidden(reply.status) && !reply.body.isEmpty()) {
+        c->socket->write(out);
+        c->busy = true;
+        drip(c->serial, reply.body, reply.dripMs, close);
+        return;
+    }
     if (!bodyForbidden(reply.status))
         out += reply.body;
     c->socket->write(out);
@@ -345,4 +352,33 @@ void LoopbackHttpServer::deliver(Connection *c, const Reply &reply, bool close)
         c->closing = true;
         c->socket->disconnectFromHost();
     }
+}
+
+void LoopbackHttpServer::drip(int serial, QByteArray rest, int intervalMs, bool close)
+{
+    QTimer::singleShot(intervalMs, this, [this, serial, rest, intervalMs, close] {
+        Connection *c = find(serial);
+        if (!c || !c->socket)
+            return;
+        c->socket->write(rest.left(1));
+        if (rest.size() > 1) {
+            drip(serial, rest.mid(1), intervalMs, close);
+            return;
+        }
+        c->busy = false;
+        if (close) {
+            c->closing = true;
+            c->socket->disconnectFromHost();
+            return;
+        }
+        processBuffer(c);
+    });
+}
+
+LoopbackHttpServer::Connection *LoopbackHttpServer::find(int serial) const
+{
+    for (Connection *open : m_connections)
+        if (open->serial == serial)
+            return open;
+    return nullptr;
 }

@@ -44,12 +44,14 @@ public:
         QByteArray body;
         int delayMs = 0;     // wait before answering; < 0: never answer (the client must give up)
         bool drop = false;   // close the connection instead of answering (after the delay)
+        int dripMs = 0;      // > 0: the headers at once, then the body one byte per this many ms
 
         static Reply json(int status, const QByteArray &body);
         static Reply text(int status, const QByteArray &body, const QByteArray &contentType);
         static Reply empty(int status);
         static Reply dropped();
         Reply &after(int ms) { delayMs = ms; return *this; }
+        Reply &dripping(int ms) { dripMs = ms; return *this; }
         Reply &withHeader(const QByteArray &name, const QByteArray &value);
     };
 
@@ -93,6 +95,8 @@ private:
     void processBuffer(Connection *connection);
     Reply replyFor(const Request &request);
     void deliver(Connection *connection, const Reply &reply, bool close);
+    void drip(int serial, QByteArray rest, int intervalMs, bool close);
+    Connection *find(int serial) const;
     static QByteArray key(const QByteArray &method, const QByteArray &target);
 
     QTcpServer *m_server = nullptr;

@@ -68,6 +68,8 @@ private slots:
     void unitsAndCounts_data();
     void unitsAndCounts();
     void widgetURL();
+    void onlyOwnLinksOpen_data();
+    void onlyOwnLinksOpen();
     void rendersEachSize_data();
     void rendersEachSize();
     void longTitleStaysInItsColumn_data();
@@ -152,6 +154,31 @@ void TestWidgetFace::widgetURL()
 
     DesktopWidgetFace empty(std::nullopt, now, WidgetFamily::systemSmall, true);
     QVERIFY(!empty.widgetURL());
+}
+
+void TestWidgetFace::onlyOwnLinksOpen_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("own event link") << "quorlin://event/a%2Fb" << true;
+    QTest::newRow("own link, scheme in capitals") << "QUORLIN://event/a" << true;
+    QTest::newRow("web page") << "https://example.com/a" << false;
+    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::newRow("another program") << "steam://run/1" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("own scheme without host") << "quorlin:event/a" << false;
+}
+
+void TestWidgetFace::onlyOwnLinksOpen()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, opens);
+    WidgetSnapshot snapshot = sixMoments();
+    for (WidgetMoment &moment : snapshot.moments)
+        moment.url = link;
+    DesktopWidgetFace face(snapshot, now, WidgetFamily::systemSmall, true);
+    face.setCalendar(calendar());
+    QCOMPARE(face.widgetURL().has_value(), opens);
 }
 
 void TestWidgetFace::rendersEachSize_data()

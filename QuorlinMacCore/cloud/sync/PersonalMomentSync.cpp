@@ -6,6 +6,8 @@
 #include "QuorlinMacCore/cloud/sync/MomentRecord.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 
 namespace {
@@ -25,12 +27,38 @@ struct PersonalMomentSync::Core {
     bool released = false;
     Clock now;
     Limits limits;
+    // Sizes on disk: the state file as last written whole, and the journal of rounds since.
+    qint64 snapshotBytes = 0;
+    qint64 journalBytes = 0;
 
     void persist(const PersonalSyncState &next)
     {
         next.save(path);
         state = next;
+        wroteWhole();
     }
+
+    void wroteWhole()
+    {
+        snapshotBytes = QFileInfo(path).size();
+        journalBytes = 0;
+    }
+
+    // A round's change goes to the journal while the journal is smaller than the state file, so the
+    // rewrites of the whole file are spread over as many bytes of rounds as the file holds.
+    void commitRound(const QSet<QString> &metadataIds, const QSet<QString> &outboxIds)
+    {
+        if (snapshotBytes > 0) {
+            const QByteArray line = state.journalLine(metadataIds, outboxIds);
+            if (journalBytes + line.size() <= std::max<qint64>(snapshotBytes, minimumJournal)) {
+                journalBytes = PersonalSyncState::appendJournal(path, line);
+                return;
+            }
+        }
+        state.save(path);
+        wroteWhole();
+    }
+    static constexpr qint64 minimumJournal = 256 * 1024;
 
     // A sync round changes the state in place (copying maps of thousands of entries every round
     // was most of its cost) and keeps what it replaced: unless committed, the round is undone, so
@@ -67,14 +95,24 @@ struct PersonalMomentSync::Core {
         // Call before changing the entry of `id`.
         void keepMetadata(const QString &id) { keep(m_metadata, m_core.state.metadata, id); }
         void keepOutbox(const QString &id) { keep(m_outbox, m_core.state.outbox, id); }
-        // Writes the state file; the round is kept only when that succeeds.
+        // Writes the round to disk; the round is kept only when that succeeds.
         void commit()
         {
-            m_core.state.save(m_core.path);
+            m_core.commitRound(keys(m_metadata), keys(m_outbox));
             m_committed = true;
         }
 
     private:
+        template <typename T>
+        static QSet<QString> keys(const QMap<QString, T> &map)
+        {
+            QSet<QString> ids;
+            ids.reserve(map.size());
+            for (auto it = map.keyBegin(); it != map.keyEnd(); ++it)
+                ids.insert(*it);
+            return ids;
+        }
+
         template <typename T>
         static void keep(QMap<QString, std::optional<T>> &kept, const QMap<QString, T> &live, const QString &id)
         {
@@ -254,10 +292,21 @@ PersonalMomentSync::PersonalMomentSync(const QString &statePath, Clock now) : m_
     PersonalSyncState{*SyncClock::make(0, 0, QStringLiteral("0")), {}, {}, false, {}, {}},
     false, false, now ? std::move(now) : Clock(systemNow), {}}))
 {
+    const QString journal = PersonalSyncState::journalPath(statePath);
     if (const std::optional<QByteArray> data = PersonalSyncState::readFile(statePath)) {
         m_core->state = PersonalSyncState::decode(*data);
+        m_core->snapshotBytes = data->size();
+        if (const std::optional<QByteArray> rounds = PersonalSyncState::readFile(journal)) {
+            const qint64 applied = m_core->state.replay(*rounds);
+            // A round cut short by a crash was never committed; the next one starts on a line of its own.
+            if (applied < rounds->size() && !QFile::resize(journal, applied))
+                throw SyncStateFileError(journal, QStringLiteral("the journal cannot be shortened"));
+            m_core->journalBytes = applied;
+        }
         return;
     }
+    // Rounds of a state file that is gone describe nothing that is left.
+    QFile::remove(journal);
     const QString node = QUuid::createUuid().toString(QUuid::WithoutBraces).remove(u'-').toLower().left(16);
     const std::optional<SyncClock> clock = SyncClock::make(0, 0, node);
     if (!clock)

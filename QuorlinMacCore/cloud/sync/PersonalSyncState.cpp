@@ -1,6 +1,7 @@
 #include "QuorlinMacCore/cloud/sync/PersonalSyncState.h"
 
 #include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/common/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <QSaveFile>
 
 #include <limits>
+
+#include <unistd.h>
 
 SyncStateFileError::SyncStateFileError(QString path, QString problem)
     : m_path(std::move(path)), m_problem(std::move(problem)), m_what(errorDescription().toUtf8())
@@ -24,7 +27,7 @@ namespace {
 void openForWriting(QSaveFile &file)
 {
     const QString path = file.fileName();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!PrivateFiles::makeFolder(QFileInfo(path).absolutePath()))
         throw SyncStateFileError(path, QStringLiteral("the folder cannot be created"));
     if (!file.open(QIODevice::WriteOnly))
         throw SyncStateFileError(path, file.errorString());
@@ -80,6 +83,19 @@ PersonalSyncState::OutboxEntry PersonalSyncState::OutboxEntry::make(CloudSyncCha
 }
 
 namespace {
+PersonalSyncState::Metadata decodeMetadata(const JsonReader &m)
+{
+    std::optional<CloudRecordData> projection;
+    if (std::optional<JsonReader> p = m.optionalChild(QStringLiteral("projection"))) {
+        CloudRecordData data;
+        for (auto f = p->object().begin(); f != p->object().end(); ++f)
+            data.insert(f.key(), CloudJSON(f.value()));
+        projection = data;
+    }
+    return PersonalSyncState::Metadata::make(m.integer(QStringLiteral("createdAt")), projection,
+                                             m.boolean(QStringLiteral("synced")));
+}
+
 // Writes the state's JSON text piece by piece; `flush` takes the buffer whenever it has grown past
 // `chunk` bytes (and empties it), so a state of many megabytes never needs one buffer of its size.
 template <typename Flush>
@@ -152,8 +168,97 @@ void PersonalSyncState::save(const QString &path) const
         }
         out.resize(0); // keeps the allocation for the next chunk
     });
-    if (!file.commit())
+    if (!PrivateFiles::commit(file))
         throw SyncStateFileError(path, file.errorString());
+    // The new file holds everything the journal said; replaying it over the file would change
+    // nothing, so a crash before this removal loses nothing either.
+    QFile::remove(journalPath(path));
+}
+
+QString PersonalSyncState::journalPath(const QString &path)
+{
+    return path + QStringLiteral(".journal");
+}
+
+QByteArray PersonalSyncState::journalLine(const QSet<QString> &metadataIds, const QSet<QString> &outboxIds) const
+{
+    QByteArray out;
+    out.reserve(256 + (metadataIds.size() + outboxIds.size()) * 256);
+    out += "{\"clock\":\"";
+    out += clock.stamp().toLatin1();
+    out += "\",\"cursor\":";
+    if (cursor)
+        CloudJSONText::appendQuoted(out, *cursor);
+    else
+        out += "null";
+    out += resetPending ? ",\"resetPending\":true" : ",\"resetPending\":false";
+    const auto entries = [&out](const char *name, const QSet<QString> &ids, const auto &live) {
+        out += ",\"";
+        out += name;
+        out += "\":{";
+        bool first = true;
+        for (const QString &id : ids) {
+            if (!first)
+                out += ',';
+            first = false;
+            CloudJSONText::appendQuoted(out, id);
+            out += ':';
+            const auto it = live.constFind(id);
+            out += it == live.constEnd() ? QByteArray("null") : it->json;
+        }
+        out += '}';
+    };
+    entries("metadata", metadataIds, metadata);
+    entries("outbox", outboxIds, outbox);
+    out += "}\n";
+    return out;
+}
+
+qint64 PersonalSyncState::appendJournal(const QString &path, const QByteArray &line)
+{
+    const QString journal = journalPath(path);
+    QFile file(journal);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw SyncStateFileError(journal, file.errorString());
+    const qint64 before = file.size();
+    const bool written = file.write(line) == line.size() && file.flush() && ::fdatasync(file.handle()) == 0;
+    if (!written) {
+        const QString problem = file.errorString();
+        file.resize(before);
+        throw SyncStateFileError(journal, problem);
+    }
+    return file.size();
+}
+
+qint64 PersonalSyncState::replay(const QByteArray &journal)
+{
+    qsizetype at = 0;
+    while (at < journal.size()) {
+        const qsizetype end = journal.indexOf('\n', at);
+        if (end < 0)
+            break; // cut short by a crash: that round was never committed
+        const JsonReader r = JsonReader::parse(journal.mid(at, end - at), QStringLiteral("journal"));
+        clock = CloudSyncWire::clock(r, QStringLiteral("clock"));
+        cursor = r.optionalString(QStringLiteral("cursor"));
+        resetPending = r.boolean(QStringLiteral("resetPending"));
+        const JsonReader touched = r.child(QStringLiteral("metadata"));
+        for (auto it = touched.object().begin(); it != touched.object().end(); ++it) {
+            if (it.value().isNull())
+                metadata.remove(it.key());
+            else
+                metadata.insert(it.key(), decodeMetadata(JsonReader::fromValue(it.value(), touched.childPath(it.key()))));
+        }
+        const JsonReader queued = r.child(QStringLiteral("outbox"));
+        for (auto it = queued.object().begin(); it != queued.object().end(); ++it) {
+            if (it.value().isNull())
+                outbox.remove(it.key());
+            else
+                outbox.insert(it.key(), OutboxEntry::make(CloudSyncChange::fromJson(
+                                            JsonReader::fromValue(it.value(), queued.childPath(it.key())))));
+        }
+        at = end + 1;
+    }
+    return at;
 }
 
 PersonalSyncState PersonalSyncState::decode(const QByteArray &json)
@@ -164,18 +269,8 @@ PersonalSyncState PersonalSyncState::decode(const QByteArray &json)
     s.cursor = r.optionalString(QStringLiteral("cursor"));
     s.resetPending = r.boolean(QStringLiteral("resetPending"));
     const JsonReader metadata = r.child(QStringLiteral("metadata"));
-    for (auto it = metadata.object().begin(); it != metadata.object().end(); ++it) {
-        const JsonReader m = JsonReader::fromValue(it.value(), metadata.childPath(it.key()));
-        std::optional<CloudRecordData> projection;
-        if (std::optional<JsonReader> p = m.optionalChild(QStringLiteral("projection"))) {
-            CloudRecordData data;
-            for (auto f = p->object().begin(); f != p->object().end(); ++f)
-                data.insert(f.key(), CloudJSON(f.value()));
-            projection = data;
-        }
-        s.metadata.insert(it.key(), Metadata::make(m.integer(QStringLiteral("createdAt")), projection,
-                                                   m.boolean(QStringLiteral("synced"))));
-    }
+    for (auto it = metadata.object().begin(); it != metadata.object().end(); ++it)
+        s.metadata.insert(it.key(), decodeMetadata(JsonReader::fromValue(it.value(), metadata.childPath(it.key()))));
     const JsonReader outbox = r.child(QStringLiteral("outbox"));
     for (auto it = outbox.object().begin(); it != outbox.object().end(); ++it) {
         const JsonReader c = JsonReader::fromValue(it.value(), outbox.childPath(it.key()));
@@ -186,9 +281,9 @@ PersonalSyncState PersonalSyncState::decode(const QByteArray &json)
 
 std::optional<QByteArray> PersonalSyncState::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (PrivateFiles::isMissing(path))
         return std::nullopt;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw SyncStateFileError(path, file.errorString());
     const QByteArray data = file.readAll();
@@ -206,6 +301,6 @@ void PersonalSyncState::writeFile(const QString &path, const QByteArray &data)
         file.cancelWriting();
         throw SyncStateFileError(path, problem);
     }
-    if (!file.commit())
+    if (!PrivateFiles::commit(file))
         throw SyncStateFileError(path, file.errorString());
 }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <exception>
@@ -68,6 +69,19 @@ struct PersonalSyncState {
     static std::optional<QByteArray> readFile(const QString &path);
     // Creates the folder, then replaces the file atomically. Throws SyncStateFileError.
     static void writeFile(const QString &path, const QByteArray &data);
-    // writeFile() of encoded(), streamed in chunks.
+    // writeFile() of encoded(), streamed in chunks; the journal beside it is then folded in and goes.
     void save(const QString &path) const;
+
+    // Between full saves, a sync round appends what it changed to a journal beside the state file
+    // ("….journal"), one line per round, so a round's write follows what the round touched. Loading
+    // replays the lines in order over the state file; a line cut short by a crash is a round that was
+    // never committed and is left out. Lines hold whole entries, so replaying one twice changes nothing.
+    static QString journalPath(const QString &path);
+    QByteArray journalLine(const QSet<QString> &metadataIds, const QSet<QString> &outboxIds) const;
+    // Appends and flushes the line to disk; on failure the journal is as before and SyncStateFileError
+    // is thrown. The journal's size afterwards.
+    static qint64 appendJournal(const QString &path, const QByteArray &line);
+    // Applies the journal's complete lines (throws JsonDecodeError for a complete line that doesn't
+    // decode); the bytes of the lines applied.
+    qint64 replay(const QByteArray &journal);
 };

@@ -1,0 +1,127 @@
+#include "QuorlinMac/datetools/DateToolsPage.h"
+
+#include "QuorlinMac/datetools/ToolCapsule.h"
+#include "QuorlinMac/datetools/ToolDetail.h"
+#include "QuorlinMac/datetools/ToolOverviewCard.h"
+#include "QuorlinMac/datetools/ToolsHome.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "Shared/motion/Motion.h"
+#include "Shared/tokens/VisualEnvironment.h"
+
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int slideDistance = 36;
+
+QWidget *holder()
+{
+    auto *widget = new QWidget;
+    widget->setObjectName(QStringLiteral("datetools-content"));
+    auto *stack = new QVBoxLayout(widget);
+    stack->setContentsMargins(0, 0, 0, 0);
+    return widget;
+}
+} // namespace
+
+DateToolsPage::DateToolsPage(DesktopModel &model, std::optional<QDateTime> renderDate, QWidget *parent)
+    : WorkspacePage(QStringLiteral("Date Tools"), !renderDate.has_value(), holder(), parent), m_model(model),
+      m_renderDate(std::move(renderDate)), m_stack(static_cast<QVBoxLayout *>(content()->layout())),
+      m_escape(new QShortcut(QKeySequence(Qt::Key_Escape), this))
+{
+    setObjectName(QStringLiteral("page-tools"));
+    // The home carries its own title row, and a detail page has none.
+    heading()->hide();
+    column()->layout()->setSpacing(m_renderDate ? 14 : 20);
+    m_escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(m_escape, &QShortcut::activated, this, [this] { m_model.setSelectedDateTool(std::nullopt); });
+    connect(&m_transition, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        const double t = value.toDouble();
+        QWidget *shown = m_detail ? static_cast<QWidget *>(m_detail) : static_cast<QWidget *>(m_home);
+        if (!shown)
+            return;
+        if (auto *fade = qobject_cast<QGraphicsOpacityEffect *>(shown->graphicsEffect()))
+            fade->setOpacity(std::clamp(t, 0.0, 1.0));
+        // A detail page slides in from the trailing side; the home, coming back, fades in place.
+        const bool slides = !m_slideFromLeading && !VisualEnvironment::instance().reduceMotion();
+        m_stack->setContentsMargins(slides ? int(std::lround((1 - t) * slideDistance)) : 0, 0, 0, 0);
+    });
+    connect(&m_transition, &QVariantAnimation::finished, this, [this] {
+        for (QWidget *widget : {static_cast<QWidget *>(m_home), static_cast<QWidget *>(m_detail)}) {
+            if (widget && qobject_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect()))
+                widget->setGraphicsEffect(nullptr);
+        }
+        m_stack->setContentsMargins(0, 0, 0, 0);
+    });
+    connect(&model, &DesktopModel::selectedDateToolChanged, this, &DateToolsPage::showSelection);
+    showSelection();
+    finishAnimations();
+}
+
+ToolsHome *DateToolsPage::home() const { return m_home; }
+ToolDetail *DateToolsPage::detail() const { return m_detail; }
+
+void DateToolsPage::showSelection()
+{
+    const auto selected = m_model.selectedDateTool();
+    m_escape->setEnabled(selected.has_value());
+    if (selected && m_detail && m_detail->calculator() == *selected)
+        return;
+    if (!selected && m_home && !m_detail)
+        return;
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+    // The old page may be the sender of the click that got here: it goes once the click is over.
+    for (QWidget *old : {static_cast<QWidget *>(m_home), static_cast<QWidget *>(m_detail)}) {
+        if (old) {
+            m_stack->removeWidget(old);
+            old->hide();
+            old->deleteLater();
+        }
+    }
+    m_home = nullptr;
+    m_detail = nullptr;
+    QWidget *shown = nullptr;
+    if (selected) {
+        m_detail = new ToolDetail(m_model, *selected, m_renderDate);
+        shown = m_detail;
+    } else {
+        m_home = new ToolsHome(m_model, m_renderDate);
+        shown = m_home;
+    }
+    m_stack->addWidget(shown);
+    animateIn(shown, !selected);
+    if (hadFocus) {
+        // Keyboard users land on the first control of the new page.
+        if (m_detail)
+            m_detail->backButton()->setFocus(Qt::OtherFocusReason);
+        else if (!m_home->cards().isEmpty())
+            m_home->cards().first()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void DateToolsPage::animateIn(QWidget *widget, bool fromLeading)
+{
+    if (m_renderDate)
+        return;
+    m_slideFromLeading = fromLeading;
+    auto *fade = new QGraphicsOpacityEffect(widget);
+    fade->setOpacity(0);
+    // Cards carry shadow effects of their own; the fade is short, so the page renders them through it.
+    widget->setGraphicsEffect(fade);
+    m_transition.stop();
+    m_transition.setStartValue(0.0);
+    m_transition.setEndValue(1.0);
+    const Motion::Animation timing = Motion::page(VisualEnvironment::instance().reduceMotion());
+    m_transition.setEasingCurve(timing.curve);
+    m_transition.setDuration(timing.durationMs);
+    m_transition.start();
+}
+
+void DateToolsPage::finishAnimations()
+{
+    if (m_transition.state() == QAbstractAnimation::Running)
+        m_transition.setCurrentTime(m_transition.duration());
+}

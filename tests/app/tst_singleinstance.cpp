@@ -1,0 +1,144 @@
+// One running instance per user, whatever arrives at its socket: starts at the same moment take
+// turns, and connections that send nothing cannot pile up.
+#include "QuorlinMacCore/common/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+const char childFlag[] = "--instance-child";
+
+// A start of the program in a child process: prints what it became; the primary stays up and
+// prints every argument list it is handed until its standard input closes.
+int runChild(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    SingleInstance instance(QString::fromLocal8Bit(argv[2]));
+    const QString name = QString::fromLocal8Bit(argv[3]);
+    const auto say = [](const QString &line) {
+        std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+        std::fflush(stdout);
+    };
+    QObject::connect(&instance, &SingleInstance::argumentsReceived, &app,
+                     [&](const QStringList &arguments) { say(QStringLiteral("got ") + arguments.join(u' ')); });
+    switch (instance.start({name}, 5000)) {
+    case SingleInstance::Start::forwarded: say(QStringLiteral("forwarded")); return 0;
+    case SingleInstance::Start::busy: say(QStringLiteral("busy")); return 0;
+    case SingleInstance::Start::alone: say(QStringLiteral("alone")); return 0;
+    case SingleInstance::Start::primary: say(QStringLiteral("primary")); break;
+    }
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char buffer[64];
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+            app.quit();
+    });
+    return app.exec();
+}
+} // namespace
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+private slots:
+    void simultaneousStartsLeaveOneInstance()
+    {
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("instance"));
+        constexpr int starts = 25;
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (int i = 0; i < starts; ++i) {
+            auto child = std::make_unique<QProcess>();
+            child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child->start(QCoreApplication::applicationFilePath(),
+                         {QString::fromLatin1(childFlag), path, QStringLiteral("start-%1").arg(i)});
+            children.push_back(std::move(child));
+        }
+        const auto stop = qScopeGuard([&] {
+            for (auto &child : children) {
+                child->closeWriteChannel();
+                if (!child->waitForFinished(5000))
+                    child->kill();
+            }
+        });
+        QProcess *primary = nullptr;
+        int forwarded = 0;
+        for (auto &child : children) {
+            QTRY_VERIFY_WITH_TIMEOUT(child->canReadLine() || child->error() == QProcess::FailedToStart, 20000);
+            const QByteArray first = child->readLine().trimmed();
+            if (first == "primary") {
+                QVERIFY2(!primary, "two starts both became the running instance");
+                primary = child.get();
+            } else {
+                QCOMPARE(first, QByteArray("forwarded"));
+                ++forwarded;
+            }
+        }
+        QVERIFY(primary);
+        QCOMPARE(forwarded, starts - 1);
+        // Every later start reached the one that runs.
+        QByteArray got;
+        QTRY_VERIFY_WITH_TIMEOUT((got += primary->readAll()).count("got start-") == starts - 1, 20000);
+    }
+
+    void silentConnectionsAreDropped()
+    {
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("instance"));
+        SingleInstance running(path);
+        running.setIdleTimeout(300);
+        QVERIFY(running.listen());
+        QSignalSpy received(&running, &SingleInstance::argumentsReceived);
+
+        // Far more silent connections than are ever served at once.
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < 4 * SingleInstance::maxConnections; ++i) {
+            auto socket = std::make_unique<QLocalSocket>();
+            socket->connectToServer(path);
+            silent.push_back(std::move(socket));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(silent.begin(), silent.end(), [](const auto &s) {
+                                     return s->state() == QLocalSocket::UnconnectedState;
+                                 }),
+                                 10000);
+        QVERIFY(running.openConnections() <= SingleInstance::maxConnections);
+        QTRY_COMPARE_WITH_TIMEOUT(running.openConnections(), 0, 5000);
+
+        // The running instance still takes a later start's arguments.
+        SingleInstance later(path);
+        QVERIFY(later.forwardToRunning({QStringLiteral("quorlin://event/x")}));
+        QVERIFY(received.wait(5000));
+        QCOMPARE(received.first().first().toStringList(), QStringList{QStringLiteral("quorlin://event/x")});
+    }
+
+    void answeringSocketIsNeverRemoved()
+    {
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("instance"));
+        SingleInstance running(path);
+        QVERIFY(running.listen());
+        SingleInstance second(path);
+        QVERIFY(!second.listen()); // the first one answers: not a leftover
+        QSignalSpy received(&running, &SingleInstance::argumentsReceived);
+        QVERIFY(SingleInstance(path).forwardToRunning({QStringLiteral("still here")}));
+        QVERIFY(received.wait(5000));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 4 && qstrcmp(argv[1], childFlag) == 0)
+        return runChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestSingleInstance test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_singleinstance.moc"
