@@ -27,11 +27,11 @@ bool DesktopModel::signOut(const CloudSession &session)
     } catch (const CloudSyncError &) {
         cleared = false;
     }
-    if (!cleared)
-        return false; // the session stays valid on the server too, so the next launch still works
-    cancelMomentSync();
-    setCloudSession(std::nullopt);
-    setMomentSyncError(std::nullopt);
+    if (cleared) {
+        cancelMomentSync();
+        setCloudSession(std::nullopt);
+        setMomentSyncError(std::nullopt);
+    }
     tellServer(m_cloud, session);
-    return true;
+    return cleared;
 }

@@ -11,6 +11,7 @@
 
 FamilyBanner::FamilyBanner(QWidget *parent) : QWidget(parent)
 {
+    Accessibility::setRole(this, QAccessible::AlertMessage);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(14 + 16 + 8, 10, 14, 10);
     m_text = new QLabel;
@@ -23,22 +24,23 @@ FamilyBanner::FamilyBanner(QWidget *parent) : QWidget(parent)
 
 void FamilyBanner::present(const QString &message, bool isError, SurfacePalette palette)
 {
-    const bool changed = message != m_text->text() || isError != m_error || !isVisible();
+    const bool wasShowing = !isHidden();
+    const bool changed = message != m_text->text() || isError != m_error || !wasShowing;
     m_error = isError;
     m_palette = palette;
     m_text->setText(message);
     QPalette colours = m_text->palette();
     colours.setColor(QPalette::WindowText, isError ? Color::quorlinHex(u"#E34C27") : palette.ink());
     m_text->setPalette(colours);
-    setVisible(true);
     if (changed)
-        Accessibility::announce(this, message);
+        Accessibility::announce(this, message, wasShowing);
+    setVisible(true);
     update();
 }
 
 QString FamilyBanner::message() const
 {
-    return isVisible() ? m_text->text() : QString();
+    return isHidden() ? QString() : m_text->text();
 }
 
 void FamilyBanner::paintEvent(QPaintEvent *)

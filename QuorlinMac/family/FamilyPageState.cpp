@@ -1,5 +1,6 @@
 #include "QuorlinMac/family/FamilyPageState.h"
 
+#include "QuorlinMacCore/cloud/CloudSessionStore.h"
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/cloud/CloudTransportError.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -295,13 +296,21 @@ QCoro::Task<void> FamilyPageState::perform(Action action, CloudSyncClient client
         const auto session = model.cloudSession();
         if (!session)
             break;
-        // The model deletes the stored session first and stays signed in when it cannot.
-        if (!model.signOut(*session)) {
-            m_status = Text::key(u"Quorlin could not access the saved sign-in.");
-            m_statusIsError = true;
-            break;
-        }
+        // The stored session goes first: left in the keyring it would sign the user in again at
+        // the next launch. When it cannot be deleted the account stays signed in here and on the
+        // server, so nothing is half signed out.
+        CloudSessionStore::clear();
+        model.cancelMomentSync();
+        model.setCloudSession(std::nullopt);
+        model.setMomentSyncError(std::nullopt);
         m_family.reset();
+        emit changed();
+        try {
+            QCoro::Task<void> request = client.signOut(*session);
+            co_await request;
+        } catch (...) {
+            // The server's answer changes nothing here.
+        }
         break;
     }
     case ActionKind::refresh: {

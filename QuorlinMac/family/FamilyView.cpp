@@ -7,7 +7,7 @@
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/art/ArtImage.h"
-#include "Shared/components/FocusKeys.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
@@ -556,16 +556,17 @@ void FamilyView::refreshColours()
         button->setPalette(colours);
     for (FieldBox *box : {m_emailBox, m_codeBox, m_inviteBox, m_linkBox})
         box->setPalette(colours);
-    QPalette pickerColours = m_picker->palette();
-    pickerColours.setColor(QPalette::Button, colours.sunken());
-    pickerColours.setColor(QPalette::ButtonText, colours.ink());
-    pickerColours.setColor(QPalette::Base, colours.card());
-    pickerColours.setColor(QPalette::Text, colours.ink());
-    pickerColours.setColor(QPalette::Window, colours.card());
-    pickerColours.setColor(QPalette::WindowText, colours.ink());
-    pickerColours.setColor(QPalette::Highlight, colours.accentSoft());
-    pickerColours.setColor(QPalette::HighlightedText, colours.onAccentSoft());
-    m_picker->setPalette(pickerColours);
+    // The picker sits on the same sunken field as the link, with the ring for keyboard focus.
+    m_picker->setStyleSheet(QStringLiteral(
+        "QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 10px;"
+        " padding: 0 12px; min-height: 34px; }"
+        "QComboBox:focus { border: 2px solid %4; }"
+        "QComboBox::drop-down { border: none; width: 22px; }"
+        "QComboBox QAbstractItemView { background: %5; color: %2; selection-background-color: %6;"
+        " selection-color: %7; }")
+                                .arg(colours.sunken().name(), colours.ink().name(), colours.line().name(),
+                                     FocusRing::ringColor(colours).name(), colours.card().name(),
+                                     colours.accentSoft().name(), colours.onAccentSoft().name()));
     m_panel->update();
 }
 

@@ -2,6 +2,7 @@
 // With QUORLIN_RENDER_DIR set the pictures are written there to be looked at.
 #include "tests/family/FamilyFixture.h"
 #include "tests/support/FakeCloud.h"
+#include "tests/support/FakeSyncStore.h"
 #include "tests/support/InMemorySecretStore.h"
 
 #include "QuorlinMac/family/FamilyButton.h"
@@ -45,6 +46,8 @@ private slots:
         Localization::instance().setLanguageSetting(language);
         QTemporaryDir folder;
         FakeCloud cloud;
+        FakeSyncStore sync;
+        sync.attach(cloud);
         cloud.addAccount({QStringLiteral("acc"), CloudRegion::eu, QStringLiteral("ada@example.com"),
                           QStringLiteral("Ada Lovelace")});
         cloud.addFamily({QStringLiteral("fam"), QStringLiteral("acc"), CloudRegion::eu, 4,
@@ -59,7 +62,8 @@ private slots:
         page.state().setClient(TestSupport::accountClient(device.model->urlSession()));
         if (signedIn)
             QTRY_VERIFY_WITH_TIMEOUT(!page.rosterNames().isEmpty(), 15000);
-        QTRY_VERIFY(!page.state().isBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!page.state().isBusy(), 15000);
+        QVERIFY(!page.state().bannerMessage()); // the refresh (and its sync) went through
         if (!signedIn)
             page.state().setEmail(QStringLiteral("ada@example.com"));
         const QImage image = OffscreenRender::render(&page, 1.0, QSize(1000, signedIn ? 900 : 980));
