@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -47,6 +48,20 @@ void BM_LoadShippedCatalogues(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LoadShippedCatalogues)->Unit(benchmark::kMillisecond);
+
+void BM_LoadHolidaysOnly(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HolidayCatalog::loadBundled());
+}
+BENCHMARK(BM_LoadHolidaysOnly)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFeaturedOnly(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FeaturedCatalog::loadBundled(zone()));
+}
+BENCHMARK(BM_LoadFeaturedOnly)->Unit(benchmark::kMillisecond);
 
 // The start-up path with an empty cache folder (every cached copy is looked for and validated).
 void BM_LoadCachedOrBundled(benchmark::State &state)
@@ -123,15 +138,22 @@ void rawParseOfTheShippedFiles()
     }
 }
 
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// CPU time of this thread: both sides are single-threaded, and a busy machine then shifts neither.
 template <typename Work>
 double medianMs(Work work, int runs)
 {
     std::vector<double> samples;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+        const double start = threadCpuMs();
         work();
-        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        samples.push_back(threadCpuMs() - start);
     }
     std::sort(samples.begin(), samples.end());
     return samples[samples.size() / 2];

@@ -1,5 +1,7 @@
 #include "QuorlinMac/datetools/ToolContext.h"
 
+#include "QuorlinMacCore/datetools/TimeZoneTools.h"
+
 #include "QuorlinMacCore/catalogs/HolidayWorkRulesSource.h"
 #include "QuorlinMacState/DesktopModel.h"
 
@@ -23,4 +25,16 @@ DateTools::WorkRules ToolContext::workRules(const QDateTime &first, const QDateT
         return {};
     const HolidayWorkRulesSource source(*holidays);
     return DateTools::workRulesBetween(source, country, first, second, calendar);
+}
+
+std::optional<QDateTime> ToolContext::zoneSourceInstant(const QDateTime &now) const
+{
+    const QDateTime wall = inputs.resolvedZoneSourceTime(now).toTimeZone(calendar.timeZone());
+    DateTools::DateComponents components;
+    components.year = wall.date().year();
+    components.month = wall.date().month();
+    components.day = wall.date().day();
+    components.hour = wall.time().hour();
+    components.minute = wall.time().minute();
+    return DateTools::wallInstant(components, inputs.resolvedZoneFrom(currentZone));
 }

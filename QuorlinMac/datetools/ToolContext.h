@@ -29,4 +29,6 @@ struct ToolContext {
     // Days off and make-up working days of the followed region between two days (none without a
     // catalogue).
     DateTools::WorkRules workRules(const QDateTime &first, const QDateTime &second) const;
+    // The converter's source time: its wall clock in the viewer's zone read in the "from" zone.
+    std::optional<QDateTime> zoneSourceInstant(const QDateTime &now) const;
 };

@@ -112,14 +112,7 @@ ToolResult zones(const QDateTime &now, const ToolContext &c)
 {
     const QString from = c.inputs.resolvedZoneFrom(c.currentZone);
     const QString to = c.inputs.resolvedZoneTo(c.currentZone);
-    const QDateTime wall = c.inputs.resolvedZoneSourceTime(now).toTimeZone(c.calendar.timeZone());
-    DateTools::DateComponents components;
-    components.year = wall.date().year();
-    components.month = wall.date().month();
-    components.day = wall.date().day();
-    components.hour = wall.time().hour();
-    components.minute = wall.time().minute();
-    const auto instant = DateTools::wallInstant(components, from);
+    const auto instant = c.zoneSourceInstant(now);
     const auto toZone = DateTools::knownZone(to);
     if (!instant || !toZone || !DateTools::convertTime(*instant, to))
         return invalidResult();

@@ -112,14 +112,7 @@ ToolQuickSummary zones(const QDateTime &now, const ToolContext &c)
     const auto toZone = DateTools::knownZone(to);
     if (!fromZone || !toZone)
         return invalidSummary();
-    const QDateTime wall = c.inputs.resolvedZoneSourceTime(now).toTimeZone(c.calendar.timeZone());
-    DateTools::DateComponents components;
-    components.year = wall.date().year();
-    components.month = wall.date().month();
-    components.day = wall.date().day();
-    components.hour = wall.time().hour();
-    components.minute = wall.time().minute();
-    const auto instant = DateTools::wallInstant(components, from);
+    const auto instant = c.zoneSourceInstant(now);
     if (!instant)
         return invalidSummary();
     const qint64 offset = (toZone->offsetFromUtc(*instant) - fromZone->offsetFromUtc(*instant)) / 60;

@@ -483,6 +483,8 @@ void MenuPopover::add()
 {
     // The main window's quick add builds the moment the same way; the panel never pins it and
     // tells nothing (no message).
+    if (!m_quickTitle) // the static likeness has no field
+        return;
     const QString line = m_quickTitle->text();
     const std::optional<Moment> moment = StageRules::quickAddMoment(
         line, QDateTime(m_quickDate->date(), m_quickTime, m_model.calendar().timeZone()), false, m_model.now(),

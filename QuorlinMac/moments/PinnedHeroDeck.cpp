@@ -14,6 +14,7 @@
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -228,6 +229,20 @@ double PinnedHeroDeck::arrowOpacity() const
 }
 
 void PinnedHeroDeck::rebuild()
+{
+    // Focus on an arrow or a pill goes to its replacement (parked meanwhile, see MomentsStage).
+    const std::optional<FocusKeys::Memo> focus = FocusKeys::remember(this);
+    if (focus)
+        QApplication::focusWidget()->clearFocus();
+    rebuildParts();
+    if (focus && isVisible()) {
+        if (m_strip)
+            m_strip->show(); // at once: a hidden widget cannot take focus
+        FocusKeys::restore(this, *focus);
+    }
+}
+
+void PinnedHeroDeck::rebuildParts()
 {
     const int count = int(m_moments.size());
     const bool several = count >= 2;

@@ -99,6 +99,7 @@ protected:
 
 private:
     void rebuild();
+    void rebuildParts();
     void refreshActive(bool animate);
     void layoutBlock();
     void focus(const Moment &moment);

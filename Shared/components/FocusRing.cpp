@@ -28,9 +28,12 @@ public:
         switch (event->type()) {
         case QEvent::FocusIn: {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            // Coming back to the window or from a popup keeps the way focus was given before.
+            // Coming back to the window or from a popup keeps the way focus was given before; the
+            // focus a window hands out when it first opens shows no ring until a key is pressed.
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 m_widget->setProperty(byPointer, reason == Qt::MouseFocusReason);
+            else if (!m_widget->property(byPointer).isValid())
+                m_widget->setProperty(byPointer, true);
             m_widget->update();
             break;
         }

@@ -25,10 +25,12 @@
 // - Give Qt::StrongFocus (or Qt::TabFocus) to what a user acts on; Qt::NoFocus to scroll areas
 //   and containers: they are never stops of their own. The main window orders stops by region
 //   (toolbar, page, sidebar) and, inside a region, in widget-tree order, so build children in
-//   reading order and nothing needs setTabOrder.
+//   reading order and nothing needs setTabOrder (careful: `raise()` moves a widget to the end of
+//   its siblings; raise in reading order). Sheets and other windows keep Qt's own chain, which is
+//   creation order: create their controls in reading order.
 // - Lists of similar rows move focus with the arrow keys (see DesktopSidebar); Return or Space
 //   activates. Shift+F10 and the Menu key open the focused widget's context menu
-//   (`KeyboardAccess::install()`, done by the main window).
+//   (`KeyboardAccess::install()`, done by the main window; another program calls it itself).
 // - A page that rebuilds its widgets keeps focus on the control acted on, or on its replacement:
 //   tag controls with `FocusKeys::setKey(widget, "pin:" + id)` and wrap the rebuild in
 //   `FocusKeys::remember(scope)` / `FocusKeys::restore(scope, memo)` (Shared/components/FocusKeys.h).
@@ -45,8 +47,9 @@
 // - Selection (`Accessibility::setSelected`) and checked state (a checkable QAbstractButton) are
 //   states, not descriptions.
 // - Transient confirmations take the alert role and call `Accessibility::announce` (see StageToast).
-// - tests/app/tst_accessibletree walks the whole main window and fails on a focusable control
-//   without a name or a button-like control without the button role; run it for a new screen.
+// - tests/app/tst_accessibletree walks the main window, its sheets, the tray panel and the
+//   settings window and fails on a focusable control without a name or a button-like control
+//   without the button role: add a row or a walk there for a new screen.
 
 #include "Shared/tokens/SurfacePalette.h"
 
@@ -66,8 +69,8 @@ void track(QWidget *widget);
 // Gives a standard widget (a tool button, a line edit) the same ring, drawn over its own face along
 // its edge, in the current scheme's palette.
 void decorate(QWidget *widget, double radius);
-// Whether `widget` draws its ring now: it has focus, and that focus did not come from the pointer
-// unless a key has been pressed since.
+// Whether `widget` draws its ring now: it has focus, and that focus came from the keyboard or the
+// program, or a key has been pressed since it came from the pointer (or from the window opening).
 bool shows(const QWidget *widget);
 
 QColor ringColor(const SurfacePalette &palette);

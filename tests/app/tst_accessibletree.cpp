@@ -3,6 +3,8 @@
 // row, checked toggle, selected pill), headings and alerts are where assistive technology looks.
 #include "tests/app/AppTestModel.h"
 
+#include "QuorlinMac/menubar/MenuPopover.h"
+#include "QuorlinMac/menubar/PreferencesWindow.h"
 #include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/moments/MomentHero.h"
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
@@ -162,6 +164,7 @@ private slots:
         QTest::newRow("empty pinned") << int(Destination::pinned) << 0 << QString() << "english";
         QTest::newRow("search") << int(Destination::all) << 3 << "Moment" << "english";
         QTest::newRow("holidays") << int(Destination::holidays) << 3 << QString() << "english";
+        QTest::newRow("date tools") << int(Destination::tools) << 3 << QString() << "english";
         QTest::newRow("family") << int(Destination::family) << 3 << QString() << "english";
         QTest::newRow("chinese") << int(Destination::all) << 3 << QString() << "simplifiedChinese";
     }
@@ -234,6 +237,25 @@ private slots:
         QVERIFY2(result.unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + result.unnamed.join(u"; ")));
         QVERIFY2(result.notButtons.isEmpty(),
                  qPrintable(QStringLiteral("button-like without the button role: ") + result.notButtons.join(u"; ")));
+    }
+
+    void menuBarWindowsAreNamedAndTyped()
+    {
+        for (int which = 0; which < 2; ++which) {
+            std::unique_ptr<QWidget> window;
+            if (which == 0)
+                window = std::make_unique<MenuPopover>(*m_app->model, std::nullopt);
+            else
+                window = std::make_unique<PreferencesWindow>(*m_app->model);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QTest::qWait(0);
+            Walk result;
+            walk(of(window.get()), result);
+            QVERIFY2(result.unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + result.unnamed.join(u"; ")));
+            QVERIFY2(result.notButtons.isEmpty(), qPrintable(QStringLiteral("button-like without the button role: ")
+                                                              + result.notButtons.join(u"; ")));
+        }
     }
 
     void sidebarRowsReportSelectionAndCounts()

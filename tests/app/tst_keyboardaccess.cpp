@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
 #include <QtTest>
@@ -267,9 +266,10 @@ private slots:
                 || destination == Destination::countdowns || destination == Destination::countups) {
                 QCOMPARE(m_window->currentPage(), stage());
             } else {
-                auto *page = qobject_cast<PlaceholderPage *>(m_window->currentPage());
-                QVERIFY(page);
-                QCOMPARE(page->destination(), destination);
+                QWidget *page = m_window->currentPage();
+                QVERIFY(page != stage() && page->isVisible());
+                if (auto *placeholder = qobject_cast<PlaceholderPage *>(page))
+                    QCOMPARE(placeholder->destination(), destination);
             }
             QTRY_COMPARE(QApplication::focusWidget(), sidebar->row(destination));
             QVERIFY(FocusRing::shows(sidebar->row(destination)));
@@ -285,15 +285,27 @@ private slots:
         QTRY_COMPARE(m_app->model->destination(), Destination::all);
     }
 
+    void focusStaysOnAPillWhenTheStripIsRemade()
+    {
+        // A change of language or artwork makes the pills anew; focus goes to the new pill.
+        QVERIFY(tabTo([](QWidget *w) { return qobject_cast<PinnedSwitcherPill *>(w) != nullptr; }));
+        press(Qt::Key_Right);
+        const QString key = FocusKeys::key(QApplication::focusWidget());
+        QCOMPARE(key, QStringLiteral("pill:p1"));
+        QPointer<QWidget> old = QApplication::focusWidget();
+        DesktopSettings settings = m_app->model->settings();
+        settings.artwork = settings.artwork == u"island" ? QStringLiteral("clay") : QStringLiteral("island");
+        m_app->model->setSettings(settings);
+        QTRY_VERIFY(!old || !old->isVisible());
+        QTRY_COMPARE(FocusKeys::key(QApplication::focusWidget()), key);
+        QVERIFY(FocusRing::shows(QApplication::focusWidget()));
+    }
+
     void focusStaysOnThePageWhenItsControlGoes()
     {
         // The empty count-ups page offers "New Moment"; a count-up arriving replaces the empty state.
         m_app->model->setDestination(Destination::countups);
-        QPushButton *button = nullptr;
-        QVERIFY(tabTo([&button](QWidget *w) {
-            button = qobject_cast<QPushButton *>(w);
-            return button != nullptr;
-        }));
+        QVERIFY(tabTo([](QWidget *w) { return w->objectName() == u"emptyNewMoment"; }));
         for (int i = 0; i < 2; ++i)
             m_app->model->upsert(AppTestModel::moment(QStringLiteral("c%1").arg(i), QStringLiteral("Since %1").arg(i),
                                                       now.addDays(-30 - i), false, Direction::countup));
@@ -342,17 +354,10 @@ private slots:
             const QImage shot =
                 m_window->screen()->grabWindow(m_window->winId(), area.x(), area.y(), area.width(), area.height()).toImage();
             keepRender(shot, QStringLiteral("focus-%1-%2").arg(name, QString::fromLatin1(QTest::currentDataTag())));
-            const QColor ring = FocusRing::ringColor(palette);
-            int near = 0;
-            for (int y = 0; y < shot.height(); ++y)
-                for (int x = 0; x < shot.width(); ++x) {
-                    const QColor c = shot.pixelColor(x, y);
-                    if (std::abs(c.red() - ring.red()) + std::abs(c.green() - ring.green()) + std::abs(c.blue() - ring.blue()) < 40)
-                        ++near;
-                }
+            const int ringPixels = pixelsNear(shot, FocusRing::ringColor(palette), 20);
             // The ring runs round the control: at least its perimeter once over in ring colour.
-            QVERIFY2(near > target->width() + target->height(),
-                     qPrintable(QStringLiteral("%1: %2 ring pixels").arg(name).arg(near)));
+            QVERIFY2(ringPixels > target->width() + target->height(),
+                     qPrintable(QStringLiteral("%1: %2 ring pixels").arg(name).arg(ringPixels)));
         }
     }
 

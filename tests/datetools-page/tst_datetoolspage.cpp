@@ -12,6 +12,7 @@
 #include "QuorlinMac/datetools/ToolsHome.h"
 #include "QuorlinMac/datetools/ZonePicker.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
+#include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/render/OffscreenRender.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -135,6 +136,31 @@ private slots:
         QCOMPARE(cycle->value(), 45);
     }
 
+    void oddStoredValuesAndAmountsBeyondTheLimit()
+    {
+        auto app = makeModel();
+        DesktopModel &model = *app->model;
+        ToolInputs inputs = model.toolInputs();
+        inputs.pregnancyMethod = 7; // only stored data can hold it
+        model.setToolInputs(inputs);
+        DateToolsPage page(model);
+        model.setSelectedDateTool(DateCalculator::pregnancy);
+        auto *method = page.detail()->form()->findChild<QComboBox *>(QStringLiteral("pregnancyMethod"));
+        auto *cycle = page.detail()->form()->findChild<QSpinBox *>(QStringLiteral("pregnancyCycleDays"));
+        QCOMPARE(method->currentIndex(), -1);
+        QVERIFY(!cycle->isVisibleTo(page.detail()));
+        QVERIFY(!page.detail()->resultView()->result().invalid); // calculated as the last period
+
+        model.setSelectedDateTool(DateCalculator::add);
+        auto *amount = page.detail()->form()->findChild<QSpinBox *>(QStringLiteral("addAmount"));
+        amount->setValue(5'000'000);
+        QCOMPARE(model.toolInputs().addAmount, 5'000'000);
+        QCOMPARE(amount->value(), 5'000'000);
+        QCOMPARE(page.detail()->resultView()->texts(), QStringList{QStringLiteral("Choose a valid date to continue.")});
+        for (QAbstractButton *button : page.detail()->resultView()->findChildren<QAbstractButton *>())
+            QVERIFY(!button->isVisibleTo(page.detail()->resultView())); // only the replaced ones, on their way out
+    }
+
     void zonePickerIsSearchableWithOffsets()
     {
         auto app = makeModel();
@@ -208,6 +234,26 @@ private slots:
             keepRender(image, QStringLiteral("datetools-") + rawValue(tool) + u'-' + suffix);
             model.setSelectedDateTool(std::nullopt);
         }
+    }
+
+    // At the window's minimum size nothing of the page is cut off.
+    void narrowestWindow()
+    {
+        auto app = makeModel();
+        DesktopModel &model = *app->model;
+        MainWindow window(model);
+        window.resize(window.minimumSize());
+        window.show();
+        model.setDestination(Destination::tools);
+        auto *page = qobject_cast<DateToolsPage *>(window.currentPage());
+        QVERIFY(page);
+        keepRender(OffscreenRender::render(&window, 1.0), QStringLiteral("datetools-narrowest-home"));
+        for (ToolOverviewCard *card : page->home()->cards())
+            QVERIFY2(card->mapTo(page, QPoint(card->width(), 0)).x() <= page->width(), qPrintable(rawValue(card->tool())));
+        model.setSelectedDateTool(DateCalculator::daysBetween);
+        keepRender(OffscreenRender::render(&window, 1.0), QStringLiteral("datetools-narrowest-daysBetween"));
+        QWidget *card = page->detail()->findChild<QWidget *>(QStringLiteral("tool-card"));
+        QVERIFY(card->mapTo(page, QPoint(card->width(), 0)).x() <= page->width());
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -265,6 +266,36 @@ private slots:
             QTRY_COMPARE(cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-out").size(), press);
         }
         QVERIFY(window.signOutButton());
+    }
+
+    void keyboardSignOutLeavesFocusOnSignIn()
+    {
+        CloudSessionStore::setSecretStore(std::make_shared<InMemorySecretStore>());
+        FakeCloud cloud;
+        cloud.addAccount({QStringLiteral("acc"), CloudRegion::eu, {}, QStringLiteral("Ana")});
+        DesktopModel &model = *m_app->model;
+        QTRY_VERIFY(model.isStartUpFinished());
+        model.setCloudSession(cloud.sessionFor(QStringLiteral("acc")));
+        PreferencesWindow window(model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto press = [](int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); };
+        window.manageButton()->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.signOutButton());
+        press(Qt::Key_Space);
+        QVERIFY(!model.cloudSession());
+        QCOMPARE(QApplication::focusWidget(), window.signInButton());
+        // Then the pickers, top to bottom.
+        for (QComboBox *box : {window.appearanceBox(), window.artworkBox(), window.languageBox(), window.menuLabelBox()}) {
+            press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), box);
+        }
+        // A picker changes by keyboard alone, and the choice is stored.
+        window.appearanceBox()->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Down);
+        QCOMPARE(model.settings().appearance, QStringLiteral("warmDark"));
+        QTRY_COMPARE(cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-out").size(), 1);
     }
 
     void renders_data()

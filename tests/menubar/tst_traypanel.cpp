@@ -1,6 +1,6 @@
 // The whole road through the tray on a real X server with a tray host: click the icon, see the
 // featured moment in the panel, quick-add a line there and find it in the main window.
-#include "tests/app/AppTestModel.h"
+#include "tests/menubar/MenuBarFixture.h"
 #include "tests/app/MomentCardProbe.h"
 #include "tests/shared/RenderOutput.h"
 
@@ -12,6 +12,8 @@
 #include "QuorlinMac/window/MomentsStage.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
@@ -37,7 +39,6 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        QVERIFY(m_scratch.isValid());
         m_host.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
                                                 QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request")});
         QVERIFY(m_host.waitForStarted());
@@ -52,15 +53,7 @@ private slots:
     void clickIconQuickAddFindInMainWindow()
     {
         const QDateTime now = QDateTime::currentDateTimeUtc();
-        AppTestModel app(m_scratch.path(), now);
-        DesktopModel &model = *app.model;
-        DesktopSettings settings = model.settings();
-        settings.language = QStringLiteral("english");
-        settings.appearance = QStringLiteral("light");
-        model.setSettings(settings);
-        DesktopEnvironment::apply(model);
-        app.replaceMoments({AppTestModel::moment(QStringLiteral("trip"), QStringLiteral("Lisbon Trip"), now.addDays(12).addSecs(600)),
-                            AppTestModel::moment(QStringLiteral("exam"), QStringLiteral("Driving Exam"), now.addDays(30))});
+        DesktopModel &model = start(now, QStringLiteral("light"));
 
         MainWindow window(model);
         MenuBarExtra extra(model, [&window] { window.presentWindow(); });
@@ -83,6 +76,15 @@ private slots:
         QCOMPARE(panel->hero()->moment().id, QStringLiteral("trip"));
         QVERIFY(panel->hero()->isVisible());
         screenshot(QStringLiteral("tray-panel-open"));
+
+        // The date picker's calendar opens over the panel and closes alone on Escape.
+        QDateEdit *date = panel->quickDateField();
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 6, date->height() / 2)); // its arrow
+        QTRY_VERIFY(date->calendarWidget()->isVisible());
+        QVERIFY(panel->isVisible());
+        QTest::keyClick(date->calendarWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!date->calendarWidget()->isVisible());
+        QVERIFY(panel->isVisible());
 
         // A line typed into the panel's quick add lands in the model and on the main window.
         const QString title = QStringLiteral("Water the balcony plants");
@@ -113,15 +115,7 @@ private slots:
     void keyboardAlone()
     {
         const QDateTime now = QDateTime::currentDateTimeUtc();
-        AppTestModel app(m_scratch.path() + QStringLiteral("/keys"), now);
-        DesktopModel &model = *app.model;
-        DesktopSettings settings = model.settings();
-        settings.language = QStringLiteral("english");
-        settings.appearance = QStringLiteral("warmDark");
-        model.setSettings(settings);
-        DesktopEnvironment::apply(model);
-        app.replaceMoments({AppTestModel::moment(QStringLiteral("trip"), QStringLiteral("Lisbon Trip"), now.addDays(12)),
-                            AppTestModel::moment(QStringLiteral("exam"), QStringLiteral("Driving Exam"), now.addDays(30))});
+        DesktopModel &model = start(now, QStringLiteral("warmDark"));
         MainWindow window(model);
         MenuBarExtra extra(model, [&window] { window.presentWindow(); });
         window.show();
@@ -156,7 +150,20 @@ private slots:
         QTRY_VERIFY(!panel->isVisible());
     }
 
+    void cleanup() { m_fixture.stop(); }
+
 private:
+    // A trip in 12 days (featured) and an exam in 30, in English on the given palette.
+    DesktopModel &start(const QDateTime &now, const QString &appearance)
+    {
+        m_fixture.start(now);
+        m_fixture.set({{&DesktopSettings::appearance, appearance}});
+        m_fixture.app->replaceMoments(
+            {AppTestModel::moment(QStringLiteral("trip"), QStringLiteral("Lisbon Trip"), now.addDays(12).addSecs(600)),
+             AppTestModel::moment(QStringLiteral("exam"), QStringLiteral("Driving Exam"), now.addDays(30))});
+        return m_fixture.model();
+    }
+
     static void screenshot(const QString &name)
     {
         // Everything painted and on the server before the picture is taken.
@@ -170,7 +177,7 @@ private:
         QVERIFY(shot.waitForFinished(15000));
     }
 
-    QTemporaryDir m_scratch;
+    MenuBarFixture m_fixture;
     QProcess m_host;
 };
 

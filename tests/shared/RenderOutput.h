@@ -47,6 +47,19 @@ inline bool near(const QColor &a, const QColor &b, int tolerance = 6)
 }
 
 // A colour laid over an opaque one.
+// How many opaque pixels of `image` are within `tolerance` of `colour` in every channel.
+inline int pixelsNear(const QImage &image, const QColor &colour, int tolerance)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 200 && near(QColor(c.red(), c.green(), c.blue()), colour, tolerance))
+                ++count;
+        }
+    return count;
+}
+
 inline QColor over(const QColor &top, const QColor &below)
 {
     const double a = top.alphaF();

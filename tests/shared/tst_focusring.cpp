@@ -1,0 +1,123 @@
+// The focus ring: shown for keyboard focus, not after a click until a key is pressed, drawn outside
+// a face where the widget has room and along its inner edge where it has none, in both palettes.
+#include "tests/shared/RenderOutput.h"
+
+#include "Shared/components/FocusRing.h"
+#include "Shared/components/QuickShareButton.h"
+#include "Shared/components/WarmSwitch.h"
+#include "Shared/tokens/VisualEnvironment.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+int ringPixels(const QImage &image, const QColor &ring)
+{
+    return pixelsNear(image, ring, 20);
+}
+
+} // namespace
+
+class TestFocusRing : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { VisualEnvironment::instance().setAppearance(QStringLiteral("system")); }
+
+    void keyboardFocusShowsPointerFocusWaitsForAKey()
+    {
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        auto *first = new QuickShareButton(RoundButtonSurface::card(Qt::darkGray), 30);
+        auto *second = new WarmSwitch;
+        first->setFocusPolicy(Qt::StrongFocus);
+        second->setFocusPolicy(Qt::StrongFocus);
+        row->addWidget(first);
+        row->addWidget(second);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        QCOMPARE(QApplication::focusWidget(), first);
+        QVERIFY(!FocusRing::shows(first)); // the focus the window handed out on opening
+        second->setFocus(Qt::TabFocusReason);
+        QVERIFY(FocusRing::shows(second));
+        first->setFocus(Qt::TabFocusReason);
+        QVERIFY(FocusRing::shows(first));
+        second->setFocus(Qt::MouseFocusReason);
+        QVERIFY(second->hasFocus());
+        QVERIFY(!FocusRing::shows(second)); // a click shows no ring
+        QTest::keyClick(second, Qt::Key_Space);
+        QVERIFY(FocusRing::shows(second)); // a key pressed after it does
+        first->setFocus(Qt::BacktabFocusReason);
+        QVERIFY(!FocusRing::shows(second));
+        // Coming back to the window keeps how focus was given.
+        second->setFocus(Qt::MouseFocusReason);
+        QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(second, &back);
+        QVERIFY(!FocusRing::shows(second));
+    }
+
+    void ringOutsideWhereThereIsRoomInsideWhereNot_data()
+    {
+        QTest::addColumn<QString>("appearance");
+        QTest::newRow("daylight") << "light";
+        QTest::newRow("warmDark") << "warmDark";
+    }
+    void ringOutsideWhereThereIsRoomInsideWhereNot()
+    {
+        QFETCH(QString, appearance);
+        VisualEnvironment::instance().setAppearance(appearance);
+        const SurfacePalette palette = VisualEnvironment::instance().palette();
+        const QColor ring = FocusRing::ringColor(palette);
+        QImage image(QSize(120, 60), QImage::Format_ARGB32_Premultiplied);
+        image.fill(palette.card());
+        const QRectF roomy(10, 10, 40, 40);  // 10 points of room all round
+        const QRectF tight(64, 4, 52, 52);   // flush with its bounds
+        {
+            QPainter p(&image);
+            p.fillRect(roomy, palette.accentSoft());
+            p.fillRect(tight, palette.accentSoft());
+            FocusRing::paint(p, roomy, 8, palette, QRectF(0, 0, 60, 60));
+            FocusRing::paint(p, tight, 8, palette, tight);
+        }
+        keepRender(image, QStringLiteral("focusring-geometry-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        // Outside: the ring lies in the room, 1.5 to 3.5 points off the face; the face is untouched.
+        QVERIFY(ringPixels(image.copy(QRect(6, 6, 4, 48)), ring) > 0);
+        QCOMPARE(ringPixels(image.copy(QRect(14, 14, 32, 32)), ring), 0);
+        // Inside: along the face's own edge.
+        QVERIFY(ringPixels(image.copy(QRect(64, 20, 2, 20)), ring) > 0);
+        QCOMPARE(ringPixels(image.copy(QRect(72, 12, 36, 36)), ring), 0);
+    }
+
+    void switchShowsItsRingOnlyWithKeyboardFocus_data()
+    {
+        ringOutsideWhereThereIsRoomInsideWhereNot_data();
+    }
+    void switchShowsItsRingOnlyWithKeyboardFocus()
+    {
+        QFETCH(QString, appearance);
+        VisualEnvironment::instance().setAppearance(appearance);
+        const SurfacePalette palette = VisualEnvironment::instance().palette();
+        Backdrop host(palette.card());
+        auto *toggle = new WarmSwitch(&host);
+        toggle->setFocusPolicy(Qt::StrongFocus);
+        host.resize(toggle->size());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        // The focus the opening window hands out shows nothing yet.
+        QVERIFY(toggle->hasFocus());
+        QVERIFY(!FocusRing::shows(toggle));
+        const int before = ringPixels(OffscreenRender::render(&host, 2.0), FocusRing::ringColor(palette));
+        toggle->clearFocus();
+        toggle->setFocus(Qt::TabFocusReason);
+        const QImage focused = OffscreenRender::render(&host, 2.0);
+        keepRender(focused, QStringLiteral("focusring-switch-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY2(ringPixels(focused, FocusRing::ringColor(palette)) > before + 100,
+                 qPrintable(QString::number(ringPixels(focused, FocusRing::ringColor(palette)))));
+    }
+};
+
+QTEST_MAIN(TestFocusRing)
+#include "tst_focusring.moc"
