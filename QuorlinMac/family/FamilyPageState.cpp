@@ -8,6 +8,7 @@
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/ErrorText.h"
 
+#include <QCryptographicHash>
 #include <QPointer>
 
 namespace {
@@ -209,6 +210,14 @@ QCoro::Task<void> FamilyPageState::perform(Action action, CloudSyncClient client
     const QString locale = model.chosenLocaleIdentifier();
 
     switch (action.kind) {
+    case ActionKind::appleSignIn: {
+        QCoro::Task<CloudSession> request = client.signIn(action.credential, deviceRegion, action.nonce);
+        const CloudSession session = co_await request;
+        check();
+        QCoro::Task<void> activation = activate(session, false, client, cancel);
+        co_await activation;
+        break;
+    }
     case ActionKind::googleSignIn: {
         m_google = new GoogleLoopbackAuth(m_googleConfig, this);
         QPointer<GoogleLoopbackAuth> google = m_google;
@@ -490,6 +499,33 @@ void FamilyPageState::copyInviteCode()
         return;
     copyToClipboard(m_family->invite->code);
     setStatus(Text::key(u"Invite code copied."), false);
+}
+
+QString FamilyPageState::beginAppleRequest()
+{
+    m_nonce = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+    return QString::fromLatin1(QCryptographicHash::hash(m_nonce->toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+void FamilyPageState::completeAppleSignIn(const std::optional<AppleIdCredential> &credential)
+{
+    if (!credential) {
+        setStatus(Text::key(u"Apple did not return a sign-in credential."), true);
+        return;
+    }
+    Action action;
+    action.kind = ActionKind::appleSignIn;
+    action.credential = *credential;
+    action.nonce = m_nonce;
+    queue(action);
+    m_nonce.reset();
+}
+
+void FamilyPageState::failAppleSignIn(bool userCancelled, const QString &description)
+{
+    m_nonce.reset();
+    if (!userCancelled)
+        setStatus(description, true);
 }
 
 void FamilyPageState::cancelGoogleSignIn()

@@ -27,7 +27,7 @@ class FamilyPageState : public QObject
     Q_OBJECT
 public:
     enum class ActionKind {
-        sendEmailOTP, verifyEmailOTP, join, importLink, shortLink, googleSignIn, signOut, refresh, syncMoments
+        appleSignIn, sendEmailOTP, verifyEmailOTP, join, importLink, shortLink, googleSignIn, signOut, refresh, syncMoments
     };
     struct Action {
         ActionKind kind = ActionKind::refresh;
@@ -37,6 +37,8 @@ public:
         QString code;
         QUrl url;
         Moment moment;
+        AppleIdCredential credential;
+        std::optional<QString> nonce;
     };
     struct Work {
         QUuid id;
@@ -100,6 +102,16 @@ public:
     void createShortLink();
     void copyInviteCode();
 
+    // Sign in with Apple. This desktop has no system authorisation service for it, so the page
+    // offers no Apple button; the request and completion rules stay ready for a platform that has.
+    static bool appleSignInSupported() { return false; }
+    // A fresh raw nonce is kept; the request carries its SHA-256 as 64 lower-case hex digits.
+    QString beginAppleRequest();
+    // The authorisation's outcome: a credential (nullopt = another kind of credential), or a failure.
+    void completeAppleSignIn(const std::optional<AppleIdCredential> &credential);
+    void failAppleSignIn(bool userCancelled, const QString &description);
+    std::optional<QString> appleNonce() const { return m_nonce; }
+
     // The user message for a failure of a cloud call.
     QString errorMessage(std::exception_ptr error) const;
     static QString normalizedEmail(const QString &email);
@@ -130,6 +142,7 @@ private:
 
     std::optional<FamilySpace> m_family;
     std::optional<QString> m_selectedId;
+    std::optional<QString> m_nonce;
     std::optional<QString> m_status;
     bool m_statusIsError = false;
     std::optional<Work> m_work;

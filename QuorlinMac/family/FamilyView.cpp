@@ -76,6 +76,20 @@ SurfacePalette surface()
     return VisualEnvironment::instance().palette();
 }
 
+// The moment picker: the style sheet draws its field, this its up-and-down chevron.
+class MomentPicker : public QComboBox
+{
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QComboBox::paintEvent(event);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        SystemSymbols::paint(p, QRectF(width() - 26, height() / 2.0 - 6, 12, 12), u"chevron.up.chevron.down",
+                             surface().muted(), QFont::DemiBold);
+    }
+};
+
 } // namespace
 
 FamilyView::FamilyView(DesktopModel &model, QWidget *parent)
@@ -465,7 +479,8 @@ QWidget *FamilyView::buildShare()
     auto *momentRow = new QHBoxLayout(m_momentRow);
     momentRow->setContentsMargins(0, 0, 0, 0);
     momentRow->setSpacing(10);
-    m_picker = new QComboBox;
+    m_picker = new MomentPicker;
+    m_picker->setFont(Typography::font(TextStyle::callout, QFont::DemiBold));
     m_picker->setObjectName(QStringLiteral("momentPicker"));
     m_picker->setMinimumWidth(220);
     m_picker->setFocusPolicy(Qt::StrongFocus);
@@ -561,7 +576,7 @@ void FamilyView::refreshColours()
         "QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 10px;"
         " padding: 0 12px; min-height: 34px; }"
         "QComboBox:focus { border: 2px solid %4; }"
-        "QComboBox::drop-down { border: none; width: 22px; }"
+        "QComboBox::drop-down { border: none; width: 26px; } QComboBox::down-arrow { image: none; }"
         "QComboBox QAbstractItemView { background: %5; color: %2; selection-background-color: %6;"
         " selection-color: %7; }")
                                 .arg(colours.sunken().name(), colours.ink().name(), colours.line().name(),

@@ -29,19 +29,20 @@ private slots:
     {
         QTest::addColumn<QString>("appearance");
         QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("step");
         for (const char *appearance : {"light", "warmDark"})
             for (const char *language : {"english", "simplifiedChinese"})
-                for (bool signedIn : {false, true})
-                    QTest::addRow("%s-%s-%s", appearance, language, signedIn ? "in" : "out")
-                        << QString::fromLatin1(appearance) << QString::fromLatin1(language) << signedIn;
+                for (const char *step : {"out", "code", "in"})
+                    QTest::addRow("%s-%s-%s", appearance, language, step)
+                        << QString::fromLatin1(appearance) << QString::fromLatin1(language) << QString::fromLatin1(step);
     }
 
     void renders()
     {
         QFETCH(QString, appearance);
         QFETCH(QString, language);
-        QFETCH(bool, signedIn);
+        QFETCH(QString, step);
+        const bool signedIn = step == u"in";
         VisualEnvironment::instance().setAppearance(appearance);
         Localization::instance().setLanguageSetting(language);
         QTemporaryDir folder;
@@ -66,6 +67,12 @@ private slots:
         QVERIFY(!page.state().bannerMessage()); // the refresh (and its sync) went through
         if (!signedIn)
             page.state().setEmail(QStringLiteral("ada@example.com"));
+        if (step == u"code") {
+            page.state().triggerSendOTP();
+            QTRY_VERIFY_WITH_TIMEOUT(!page.state().isBusy(), 15000);
+            QCOMPARE(page.state().emailStep(), FamilyPageState::EmailStep::enterCode);
+            page.state().setOtpCode(QStringLiteral("123"));
+        }
         const QImage image = OffscreenRender::render(&page, 1.0, QSize(1000, signedIn ? 900 : 980));
         QVERIFY(!image.isNull());
         // The page background is the palette's.

@@ -8,6 +8,8 @@
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/cloud/CloudTransportError.h"
 
+#include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -140,6 +142,50 @@ private slots:
         device.model->setCloudSession(cloud.sessionFor(QStringLiteral("acc")));
         device.model->setMomentSyncError(QStringLiteral("sync broke"));
         QVERIFY(!state.bannerMessage()); // the personal-sync card shows it instead
+    }
+
+    void appleCredentialCarriesTheRawNonce()
+    {
+        QTemporaryDir folder;
+        FakeCloud cloud;
+        FakeSyncStore sync;
+        sync.attach(cloud);
+        cloud.addAccount({QStringLiteral("acc-a"), CloudRegion::eu, {}, QStringLiteral("Ann")});
+        cloud.linkIdentityToken(QStringLiteral("apple-token"), QStringLiteral("acc-a"));
+        AppTestDevice device(folder.path());
+        FamilyPageState state(*device.model);
+        state.setClient(TestSupport::accountClient(device.model->urlSession()));
+        QVERIFY(!FamilyPageState::appleSignInSupported());
+
+        // Another kind of credential: a message, nothing queued.
+        state.beginAppleRequest();
+        state.completeAppleSignIn(std::nullopt);
+        QCOMPARE(state.status(), QStringLiteral("Apple did not return a sign-in credential."));
+        QVERIFY(!state.isBusy());
+        // A cancelled sheet clears the nonce silently.
+        state.setStatus(std::nullopt, false);
+        state.beginAppleRequest();
+        state.failAppleSignIn(true, QStringLiteral("cancelled"));
+        QVERIFY(!state.appleNonce());
+        QVERIFY(!state.status());
+
+        state.beginAppleRequest();
+        const QString request = state.beginAppleRequest(); // a second click replaces the nonce
+        const QString raw = *state.appleNonce();
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(request).hasMatch());
+        QCOMPARE(request, QString::fromLatin1(QCryptographicHash::hash(raw.toUtf8(), QCryptographicHash::Sha256).toHex()));
+        AppleIdCredential credential;
+        credential.identityToken = QByteArray("apple-token");
+        state.completeAppleSignIn(credential);
+        QVERIFY(!state.appleNonce());
+        QTRY_VERIFY_WITH_TIMEOUT(!state.isBusy(), 15000);
+        QVERIFY(!state.statusIsError());
+        QVERIFY(device.model->cloudSession());
+        QCOMPARE(device.model->cloudSession()->accountId, QStringLiteral("acc-a"));
+        QCOMPARE(device.model->cloudSession()->provider, QStringLiteral("apple"));
+        const auto signIns = cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-in/social");
+        QCOMPARE(signIns.size(), 1);
+        QVERIFY(signIns.first().body.contains(raw.toUtf8()));
     }
 
     void signOutRefusedByTheKeyringKeepsTheAccount()
