@@ -90,6 +90,14 @@ void FamilyButton::setLoading(bool loading)
     update();
 }
 
+void FamilyButton::setDimmed(bool dimmed)
+{
+    if (dimmed == m_dimmed)
+        return;
+    m_dimmed = dimmed;
+    update();
+}
+
 void FamilyButton::setPalette(SurfacePalette palette)
 {
     m_palette = palette;
@@ -161,6 +169,8 @@ void FamilyButton::paintGoogleMark(QPainter &painter, const QRectF &rect)
 void FamilyButton::paintLabel(QPainter &painter, const QRectF &face)
 {
     painter.setRenderHint(QPainter::Antialiasing);
+    if (m_dimmed)
+        painter.setOpacity(0.55);
     const bool enabled = isEnabled();
     const bool dark = m_palette.isDark();
     const double radius = face.height() / 2;

@@ -24,6 +24,9 @@ public:
     void setLoading(bool loading);
     bool isLoading() const { return m_loading; }
     void setPalette(SurfacePalette palette);
+    // Drawn faded (another sign-in way is busy), whatever its own state.
+    void setDimmed(bool dimmed);
+    bool isDimmed() const { return m_dimmed; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -50,6 +53,7 @@ private:
     SurfacePalette m_palette;
     bool m_loading = false;
     bool m_hovered = false;
+    bool m_dimmed = false;
     int m_spin = 0;
     QTimer m_spinner;
 };

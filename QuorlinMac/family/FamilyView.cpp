@@ -672,6 +672,7 @@ void FamilyView::refreshView()
     const bool googleRuns = state.isRunning(Kind::googleSignIn);
     m_google->setEnabled(!busy);
     m_google->setLoading(googleRuns);
+    m_google->setDimmed(busy && !googleRuns);
     m_googleWaiting->setVisible(googleRuns);
     m_googleCancel->setVisible(googleRuns);
     const bool codeStep = state.emailStep() == FamilyPageState::EmailStep::enterCode;

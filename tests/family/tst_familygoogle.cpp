@@ -89,6 +89,7 @@ private slots:
         QTest::keyClick(s.page->googleButton(), Qt::Key_Return);
         QTRY_VERIFY(!s.browser.authorization.isEmpty());
         QVERIFY(s.page->googleButton()->isLoading());
+        QVERIFY(!s.page->googleButton()->isDimmed()); // its own run keeps it fully drawn
         QVERIFY(s.page->googleCancelButton()->isVisible());
 
         // The request: PKCE S256, a fresh state and nonce, a loopback redirect on a system port.
