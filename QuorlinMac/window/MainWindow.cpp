@@ -14,6 +14,7 @@
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/PlaceholderPage.h"
 #include "QuorlinMac/datetools/DateToolsPage.h"
+#include "QuorlinMac/family/FamilyView.h"
 #include "QuorlinMac/window/StageRules.h"
 #include "QuorlinMac/window/ToastTimer.h"
 
@@ -237,6 +238,8 @@ void MainWindow::showPage()
     }
     if (destination == Destination::tools)
         m_otherPage = new DateToolsPage(m_model);
+    else if (destination == Destination::family)
+        m_otherPage = new FamilyView(m_model);
     else
         m_otherPage = new PlaceholderPage(destination);
     m_otherDestination = destination;
