@@ -15,6 +15,8 @@
 #include "QuorlinMac/window/PlaceholderPage.h"
 #include "QuorlinMac/datetools/DateToolsPage.h"
 #include "QuorlinMac/family/FamilyView.h"
+#include "QuorlinMac/explore/HolidaysView.h"
+#include "QuorlinMac/explore/ThemesView.h"
 #include "QuorlinMac/window/StageRules.h"
 #include "QuorlinMac/window/ToastTimer.h"
 
@@ -240,6 +242,10 @@ void MainWindow::showPage()
         m_otherPage = new DateToolsPage(m_model);
     else if (destination == Destination::family)
         m_otherPage = new FamilyView(m_model);
+    else if (destination == Destination::holidays)
+        m_otherPage = new HolidaysView(m_model);
+    else if (destination == Destination::themes)
+        m_otherPage = new ThemesView(m_model);
     else
         m_otherPage = new PlaceholderPage(destination);
     m_otherDestination = destination;
