@@ -24,9 +24,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
@@ -43,6 +45,31 @@ QIcon symbolIcon(const QString &name, const QColor &color)
     }
     return icon;
 }
+
+// The hairline between the sidebar and the page, painted by hand: a style sheet on the splitter
+// would put every widget of the window under the style-sheet style and polish them all again
+// whenever the palette changes, a large part of the start-up time.
+class HairlineHandle : public QSplitterHandle
+{
+public:
+    using QSplitterHandle::QSplitterHandle;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), VisualEnvironment::instance().palette().line());
+    }
+};
+
+class HairlineSplitter : public QSplitter
+{
+public:
+    using QSplitter::QSplitter;
+
+protected:
+    QSplitterHandle *createHandle() override { return new HairlineHandle(orientation(), this); }
+};
 
 } // namespace
 
@@ -64,7 +91,7 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
     // The window lives as long as the application, so every toast is taken down, shown or not.
     new ToastTimer(model, this);
 
-    m_split = new QSplitter(Qt::Horizontal);
+    m_split = new HairlineSplitter(Qt::Horizontal);
     m_split->setObjectName(QStringLiteral("split"));
     m_split->setChildrenCollapsible(false);
     m_split->setHandleWidth(1);
@@ -184,8 +211,8 @@ void MainWindow::buildToolBar()
 
 void MainWindow::updateTexts()
 {
-    m_split->setStyleSheet(QStringLiteral("QSplitter::handle { background: %1; }")
-                               .arg(VisualEnvironment::instance().palette().line().name()));
+    for (int i = 0; i < m_split->count(); ++i)
+        m_split->handle(i)->update();
     setWindowTitle(Text::key(u"Quorlin"));
     m_appMenu->setTitle(Text::key(u"Quorlin"));
     m_editMenu->setTitle(Text::key(u"Edit"));
@@ -353,6 +380,18 @@ bool MainWindow::focusNextPrevChild(bool next)
     target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     FocusOrder::reveal(target);
     return true;
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    // The catalogues are decoded once the first frame is out and what was queued behind it has
+    // run, before anyone can open a page that reads them (the model decodes them on first use
+    // all the same).
+    QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { m_model.curatedCatalog(); }); });
 }
 
 void MainWindow::newMomentCommand()
