@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -46,30 +45,11 @@ QIcon symbolIcon(const QString &name, const QColor &color)
     return icon;
 }
 
-// The hairline between the sidebar and the page, painted by hand: a style sheet on the splitter
-// would put every widget of the window under the style-sheet style and polish them all again
-// whenever the palette changes, a large part of the start-up time.
-class HairlineHandle : public QSplitterHandle
+QString splitterSheet()
 {
-public:
-    using QSplitterHandle::QSplitterHandle;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), VisualEnvironment::instance().palette().line());
-    }
-};
-
-class HairlineSplitter : public QSplitter
-{
-public:
-    using QSplitter::QSplitter;
-
-protected:
-    QSplitterHandle *createHandle() override { return new HairlineHandle(orientation(), this); }
-};
+    return QStringLiteral("QSplitter::handle { background: %1; }")
+        .arg(VisualEnvironment::instance().palette().line().name());
+}
 
 } // namespace
 
@@ -81,20 +61,23 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
     KeyboardAccess::install();
     resize(1120, 770);
 
-    m_sidebar = new DesktopSidebar(model, true);
+    // The splitter's style sheet is set before anything is built inside it: set on the built
+    // tree it would polish every widget of the window a second time.
+    m_split = new QSplitter(Qt::Horizontal);
+    m_split->setObjectName(QStringLiteral("split"));
+    m_split->setChildrenCollapsible(false);
+    m_split->setHandleWidth(1);
+    m_split->setStyleSheet(splitterSheet());
+    m_sidebar = new DesktopSidebar(model, true, m_split);
     m_sidebar->setMinimumWidth(sidebarMinWidth);
     m_sidebar->setMaximumWidth(sidebarMaxWidth);
-    m_detail = new QStackedWidget;
+    m_detail = new QStackedWidget(m_split);
     m_detail->setObjectName(QStringLiteral("detail"));
-    m_stage = new MomentsStage(model, std::nullopt);
+    m_stage = new MomentsStage(model, std::nullopt, m_detail);
     m_detail->addWidget(m_stage);
     // The window lives as long as the application, so every toast is taken down, shown or not.
     new ToastTimer(model, this);
 
-    m_split = new HairlineSplitter(Qt::Horizontal);
-    m_split->setObjectName(QStringLiteral("split"));
-    m_split->setChildrenCollapsible(false);
-    m_split->setHandleWidth(1);
     m_split->addWidget(m_sidebar);
     m_split->addWidget(m_detail);
     m_split->setStretchFactor(0, 0);
@@ -211,8 +194,10 @@ void MainWindow::buildToolBar()
 
 void MainWindow::updateTexts()
 {
-    for (int i = 0; i < m_split->count(); ++i)
-        m_split->handle(i)->update();
+    // A new scheme's sheet polishes the window again, which also hands the new application
+    // palette to the widgets under style sheets.
+    if (const QString sheet = splitterSheet(); m_split->styleSheet() != sheet)
+        m_split->setStyleSheet(sheet);
     setWindowTitle(Text::key(u"Quorlin"));
     m_appMenu->setTitle(Text::key(u"Quorlin"));
     m_editMenu->setTitle(Text::key(u"Edit"));
