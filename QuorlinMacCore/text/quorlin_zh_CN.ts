@@ -248,6 +248,10 @@
         <translation>外观</translation>
     </message>
     <message>
+        <source>Apple did not return a sign-in credential.</source>
+        <translation>Apple 未返回登录凭据。</translation>
+    </message>
+    <message>
         <source>Artwork</source>
         <translation>插画</translation>
     </message>
@@ -308,6 +312,10 @@
         <translation>切换插画风格</translation>
     </message>
     <message>
+        <source>Change email</source>
+        <translation>更改邮箱</translation>
+    </message>
+    <message>
         <source>Chinese Lunar</source>
         <translation>农历</translation>
     </message>
@@ -336,8 +344,16 @@
         <translation>云端短链接</translation>
     </message>
     <message>
+        <source>Cloud Short Links</source>
+        <translation>云端短链接</translation>
+    </message>
+    <message>
         <source>Conception</source>
         <translation>受孕日</translation>
+    </message>
+    <message>
+        <source>Continue with Google</source>
+        <translation>使用 Google 继续</translation>
     </message>
     <message>
         <source>Converted Time</source>
@@ -346,6 +362,10 @@
     <message>
         <source>Copy Image</source>
         <translation>复制图片</translation>
+    </message>
+    <message>
+        <source>Copy Invite Code</source>
+        <translation>复制邀请码</translation>
     </message>
     <message>
         <source>Copy Link</source>
@@ -358,6 +378,14 @@
     <message>
         <source>Could not render share card.</source>
         <translation>无法生成分享卡片。</translation>
+    </message>
+    <message>
+        <source>Could not send verification email right now. Please try again.</source>
+        <translation>暂时无法发送验证邮件，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Count down together with shared invites and live updates.</source>
+        <translation>通过共享邀请和实时更新一起倒数。</translation>
     </message>
     <message>
         <source>Count-up</source>
@@ -374,6 +402,14 @@
     <message>
         <source>Countdowns</source>
         <translation>倒数日</translation>
+    </message>
+    <message>
+        <source>Create clean %@/s/ links that anyone on the web can open.</source>
+        <translation>创建简洁的 %@/s/ 链接，任何人都能在网页上打开。</translation>
+    </message>
+    <message>
+        <source>Create Short Link</source>
+        <translation>创建短链接</translation>
     </message>
     <message>
         <source>Customize appearance, schedule &amp; share card</source>
@@ -448,6 +484,10 @@
         <translation>编辑时刻</translation>
     </message>
     <message>
+        <source>Email address</source>
+        <translation>电子邮件地址</translation>
+    </message>
+    <message>
         <source>End</source>
         <translation>结束</translation>
     </message>
@@ -464,8 +504,28 @@
         <translation>English</translation>
     </message>
     <message>
+        <source>Enter a valid email address.</source>
+        <translation>请输入有效的电子邮件地址。</translation>
+    </message>
+    <message>
+        <source>Enter a valid six-digit Family Space code.</source>
+        <translation>请输入有效的六位家庭空间代码。</translation>
+    </message>
+    <message>
+        <source>Enter the 6-digit code sent to %@</source>
+        <translation>输入发送至 %@ 的 6 位验证码</translation>
+    </message>
+    <message>
+        <source>Enter the 6-digit verification code.</source>
+        <translation>请输入 6 位验证码。</translation>
+    </message>
+    <message>
         <source>Estimated</source>
         <translation>预估</translation>
+    </message>
+    <message>
+        <source>EU Cloud</source>
+        <translation>欧盟云</translation>
     </message>
     <message>
         <source>Event Type</source>
@@ -490,6 +550,14 @@
     <message>
         <source>Family &amp; Share</source>
         <translation>家庭与分享</translation>
+    </message>
+    <message>
+        <source>Family Space</source>
+        <translation>家庭空间</translation>
+    </message>
+    <message>
+        <source>Family Space for up to 4</source>
+        <translation>最多 4 人的家庭空间</translation>
     </message>
     <message>
         <source>featured.civic</source>
@@ -520,6 +588,10 @@
         <translation>查找地区…</translation>
     </message>
     <message>
+        <source>Finish signing in with Google in your browser.</source>
+        <translation>请在浏览器中完成 Google 登录。</translation>
+    </message>
+    <message>
         <source>First Birthday</source>
         <translation>一周岁</translation>
     </message>
@@ -548,6 +620,10 @@
         <translation>通用</translation>
     </message>
     <message>
+        <source>Google sign-in did not return an identity token.</source>
+        <translation>Google 登录未返回身份令牌。</translation>
+    </message>
+    <message>
         <source>Gregorian</source>
         <translation>公历</translation>
     </message>
@@ -568,8 +644,16 @@
         <translation>图标和标题</translation>
     </message>
     <message>
+        <source>Import Link</source>
+        <translation>导入链接</translation>
+    </message>
+    <message>
         <source>In %lldd</source>
         <translation>%lld 天后</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>进行中</translation>
     </message>
     <message>
         <source>Include both dates</source>
@@ -588,6 +672,10 @@
         <translation>间隔：%lld</translation>
     </message>
     <message>
+        <source>Invite code copied.</source>
+        <translation>邀请码已复制。</translation>
+    </message>
+    <message>
         <source>Island</source>
         <translation>岛屿</translation>
     </message>
@@ -600,8 +688,20 @@
         <translation>试管第 5 天胚胎移植</translation>
     </message>
     <message>
+        <source>Join Family Space</source>
+        <translation>加入家庭空间</translation>
+    </message>
+    <message>
+        <source>Keep your countdowns backed up and connected across every device.</source>
+        <translation>让你的倒数日在每台设备上都有备份并保持同步。</translation>
+    </message>
+    <message>
         <source>Keep your next moment on your desktop.</source>
         <translation>把下一个时刻留在桌面上。</translation>
+    </message>
+    <message>
+        <source>Keep your personal moments in sync across devices.</source>
+        <translation>在各设备间同步你的个人时刻。</translation>
     </message>
     <message>
         <source>Language</source>
@@ -884,6 +984,10 @@
         <translation>分钟</translation>
     </message>
     <message>
+        <source>Moment</source>
+        <translation>时刻</translation>
+    </message>
+    <message>
         <source>Moment date</source>
         <translation>时刻日期</translation>
     </message>
@@ -896,8 +1000,16 @@
         <translation>时刻</translation>
     </message>
     <message>
+        <source>Moments synced.</source>
+        <translation>时刻已同步。</translation>
+    </message>
+    <message>
         <source>My Regions</source>
         <translation>我的地区</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
     </message>
     <message>
         <source>Never</source>
@@ -996,6 +1108,26 @@
         <translation>可选：提醒事项或行李清单…</translation>
     </message>
     <message>
+        <source>or continue with email</source>
+        <translation>或使用电子邮件继续</translation>
+    </message>
+    <message>
+        <source>Organizer</source>
+        <translation>组织者</translation>
+    </message>
+    <message>
+        <source>Paste a Quorlin link</source>
+        <translation>粘贴 Quorlin 链接</translation>
+    </message>
+    <message>
+        <source>Personal Moments</source>
+        <translation>个人时刻</translation>
+    </message>
+    <message>
+        <source>Personal moments and pinned items stay up to date everywhere.</source>
+        <translation>个人时刻和置顶项目在各处保持最新。</translation>
+    </message>
+    <message>
         <source>Pin Moment</source>
         <translation>置顶时刻</translation>
     </message>
@@ -1068,8 +1200,28 @@
         <translation>Quorlin</translation>
     </message>
     <message>
+        <source>Quorlin could not access the saved sign-in.</source>
+        <translation>Quorlin 无法访问已保存的登录信息。</translation>
+    </message>
+    <message>
+        <source>Quorlin could not complete the request (%lld).</source>
+        <translation>Quorlin 无法完成请求（%lld）。</translation>
+    </message>
+    <message>
+        <source>Quorlin link</source>
+        <translation>Quorlin 链接</translation>
+    </message>
+    <message>
+        <source>Quorlin received an unexpected response.</source>
+        <translation>Quorlin 收到了意外的响应。</translation>
+    </message>
+    <message>
         <source>Reference Date</source>
         <translation>参考日期</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Remove Widget</source>
@@ -1100,6 +1252,14 @@
         <translation>需要登录</translation>
     </message>
     <message>
+        <source>Resend Code</source>
+        <translation>重新发送验证码</translation>
+    </message>
+    <message>
+        <source>Resend in %llds</source>
+        <translation>%lld 秒后重新发送</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
@@ -1118,6 +1278,10 @@
     <message>
         <source>Save PNG…</source>
         <translation>保存 PNG…</translation>
+    </message>
+    <message>
+        <source>Saved %@ to Moments.</source>
+        <translation>已将 %@ 保存到时刻。</translation>
     </message>
     <message>
         <source>Search Moments</source>
@@ -1140,6 +1304,10 @@
         <translation>选择地区</translation>
     </message>
     <message>
+        <source>Send 6-Digit Code</source>
+        <translation>发送 6 位验证码</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -1156,6 +1324,10 @@
         <translation>分享与导出…</translation>
     </message>
     <message>
+        <source>Share a moment</source>
+        <translation>分享时刻</translation>
+    </message>
+    <message>
         <source>Share Link</source>
         <translation>分享链接</translation>
     </message>
@@ -1166,6 +1338,10 @@
     <message>
         <source>Share Moment</source>
         <translation>分享时刻</translation>
+    </message>
+    <message>
+        <source>Shared Family Space</source>
+        <translation>共享家庭空间</translation>
     </message>
     <message>
         <source>Share…</source>
@@ -1192,6 +1368,14 @@
         <translation>登录以使用短链接</translation>
     </message>
     <message>
+        <source>Sign in to Quorlin</source>
+        <translation>登录 Quorlin</translation>
+    </message>
+    <message>
+        <source>Sign in to use invitation %@.</source>
+        <translation>登录后即可使用邀请 %@。</translation>
+    </message>
+    <message>
         <source>Sign In…</source>
         <translation>登录…</translation>
     </message>
@@ -1212,6 +1396,10 @@
         <translation>已通过 Google 登录</translation>
     </message>
     <message>
+        <source>Six-digit invite code</source>
+        <translation>六位邀请码</translation>
+    </message>
+    <message>
         <source>Small</source>
         <translation>小号</translation>
     </message>
@@ -1228,8 +1416,20 @@
         <translation>登录时启动</translation>
     </message>
     <message>
+        <source>Sync across iPhone &amp; Mac</source>
+        <translation>在 iPhone 和 Mac 间同步</translation>
+    </message>
+    <message>
+        <source>Sync Moments</source>
+        <translation>同步时刻</translation>
+    </message>
+    <message>
         <source>Sync moments &amp; Family Space</source>
         <translation>同步时刻与家庭空间</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>正在同步…</translation>
     </message>
     <message>
         <source>System</source>
@@ -1238,6 +1438,10 @@
     <message>
         <source>System Share</source>
         <translation>系统分享</translation>
+    </message>
+    <message>
+        <source>That verification code is invalid or expired.</source>
+        <translation>该验证码无效或已过期。</translation>
     </message>
     <message>
         <source>The desktop-widget program could not be started.</source>
@@ -1388,8 +1592,24 @@
         <translation>此桌面不允许小组件自行选择位置，它们可能出现在任意位置。</translation>
     </message>
     <message>
+        <source>This Family Space code could not be found.</source>
+        <translation>找不到该家庭空间代码。</translation>
+    </message>
+    <message>
+        <source>This Family Space code has expired.</source>
+        <translation>该家庭空间代码已过期。</translation>
+    </message>
+    <message>
+        <source>This Family Space is full.</source>
+        <translation>该家庭空间已满。</translation>
+    </message>
+    <message>
         <source>This page is coming soon.</source>
         <translation>此页面即将推出。</translation>
+    </message>
+    <message>
+        <source>This Quorlin share link is invalid.</source>
+        <translation>该 Quorlin 分享链接无效。</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1430,6 +1650,14 @@
     <message>
         <source>Today</source>
         <translation>今天</translation>
+    </message>
+    <message>
+        <source>Too many attempts. Please wait a moment and try again.</source>
+        <translation>尝试次数过多，请稍候再试。</translation>
+    </message>
+    <message>
+        <source>Too many incorrect codes. Request a new code.</source>
+        <translation>错误验证码次数过多，请重新获取验证码。</translation>
     </message>
     <message>
         <source>type.anniversary</source>
@@ -1564,6 +1792,10 @@
         <translation>下一个</translation>
     </message>
     <message>
+        <source>Up to 4 family members count down together for free.</source>
+        <translation>最多 4 位家庭成员可免费一起倒数。</translation>
+    </message>
+    <message>
         <source>Upcoming Moments</source>
         <translation>即将到来</translation>
     </message>
@@ -1572,8 +1804,20 @@
         <translation>正在更新节假日…</translation>
     </message>
     <message>
+        <source>US Cloud</source>
+        <translation>美国云</translation>
+    </message>
+    <message>
         <source>Velmoor Deluxe</source>
         <translation>Velmoor 豪华版</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>验证码</translation>
+    </message>
+    <message>
+        <source>Verify &amp; Sign In</source>
+        <translation>验证并登录</translation>
     </message>
     <message>
         <source>Warm Dark</source>
@@ -1588,12 +1832,20 @@
         <translation>孕 %lld 周 + %lld 天</translation>
     </message>
     <message>
+        <source>Working…</source>
+        <translation>处理中…</translation>
+    </message>
+    <message>
         <source>Works anywhere</source>
         <translation>随处可用</translation>
     </message>
     <message>
         <source>World Time Zone Converter</source>
         <translation>世界时区换算</translation>
+    </message>
+    <message>
+        <source>You already belong to a Family Space.</source>
+        <translation>你已加入一个家庭空间。</translation>
     </message>
     <message>
         <source>·</source>

@@ -165,6 +165,7 @@ private slots:
         QTest::newRow("search") << int(Destination::all) << 3 << "Moment" << "english";
         QTest::newRow("holidays") << int(Destination::holidays) << 3 << QString() << "english";
         QTest::newRow("date tools") << int(Destination::tools) << 3 << QString() << "english";
+        QTest::newRow("family") << int(Destination::family) << 3 << QString() << "english";
         QTest::newRow("chinese") << int(Destination::all) << 3 << QString() << "simplifiedChinese";
     }
     void everyFocusableControlIsNamedAndTyped()

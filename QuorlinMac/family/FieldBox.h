@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Shared/tokens/SurfacePalette.h"
+
+#include <QColor>
+#include <optional>
+#include <QWidget>
+
+class QLineEdit;
+
+// A single-line text field on a rounded fill with a thin border and an optional leading symbol;
+// the focus ring follows the field's keyboard focus.
+class FieldBox : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Look {
+        double radius = 10;
+        int height = 36;
+        bool onCard = false;        // card fill instead of sunken
+        std::optional<QColor> border; // instead of the palette's line
+        double borderWidth = 1;
+    };
+    FieldBox(QString symbol, Look look, QWidget *parent = nullptr);
+
+    QLineEdit *edit() const { return m_edit; }
+    void setPalette(SurfacePalette palette);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString m_symbol;
+    Look m_look;
+    SurfacePalette m_palette;
+    QLineEdit *m_edit;
+};

@@ -1,0 +1,88 @@
+// The family page drawn offscreen, signed out and signed in, in both palettes and languages.
+// With QUORLIN_RENDER_DIR set the pictures are written there to be looked at.
+#include "tests/family/FamilyFixture.h"
+#include "tests/support/FakeCloud.h"
+#include "tests/support/FakeSyncStore.h"
+#include "tests/support/InMemorySecretStore.h"
+
+#include "QuorlinMac/family/FamilyButton.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/render/OffscreenRender.h"
+#include "Shared/tokens/VisualEnvironment.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestFamilyRender : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { CloudSessionStore::setSecretStore(std::make_shared<InMemorySecretStore>()); }
+    void cleanup()
+    {
+        VisualEnvironment::instance().setAppearance(QStringLiteral("system"));
+        Localization::instance().setLanguageSetting(QStringLiteral("system"));
+        CloudSessionStore::setSecretStore(nullptr);
+    }
+
+    void renders_data()
+    {
+        QTest::addColumn<QString>("appearance");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("step");
+        for (const char *appearance : {"light", "warmDark"})
+            for (const char *language : {"english", "simplifiedChinese"})
+                for (const char *step : {"out", "code", "in"})
+                    QTest::addRow("%s-%s-%s", appearance, language, step)
+                        << QString::fromLatin1(appearance) << QString::fromLatin1(language) << QString::fromLatin1(step);
+    }
+
+    void renders()
+    {
+        QFETCH(QString, appearance);
+        QFETCH(QString, language);
+        QFETCH(QString, step);
+        const bool signedIn = step == u"in";
+        VisualEnvironment::instance().setAppearance(appearance);
+        Localization::instance().setLanguageSetting(language);
+        QTemporaryDir folder;
+        FakeCloud cloud;
+        FakeSyncStore sync;
+        sync.attach(cloud);
+        cloud.addAccount({QStringLiteral("acc"), CloudRegion::eu, QStringLiteral("ada@example.com"),
+                          QStringLiteral("Ada Lovelace")});
+        cloud.addFamily({QStringLiteral("fam"), QStringLiteral("acc"), CloudRegion::eu, 4,
+                         {{QStringLiteral("acc"), QStringLiteral("Ada Lovelace"), CloudRegion::eu},
+                          {QStringLiteral("acc-2"), QStringLiteral("Grace"), CloudRegion::eu}},
+                         QStringLiteral("123456")});
+        AppTestDevice device(folder.path());
+        if (signedIn)
+            device.model->setCloudSession(cloud.sessionFor(QStringLiteral("acc")));
+        device.model->setInboundInvite(QStringLiteral("345678"));
+        FamilyView page(*device.model);
+        page.state().setClient(TestSupport::accountClient(device.model->urlSession()));
+        if (signedIn)
+            QTRY_VERIFY_WITH_TIMEOUT(!page.rosterNames().isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.state().isBusy(), 15000);
+        QVERIFY(!page.state().bannerMessage()); // the refresh (and its sync) went through
+        if (!signedIn)
+            page.state().setEmail(QStringLiteral("ada@example.com"));
+        if (step == u"code") {
+            page.state().triggerSendOTP();
+            QTRY_VERIFY_WITH_TIMEOUT(!page.state().isBusy(), 15000);
+            QCOMPARE(page.state().emailStep(), FamilyPageState::EmailStep::enterCode);
+            page.state().setOtpCode(QStringLiteral("123"));
+        }
+        const QImage image = OffscreenRender::render(&page, 1.0, QSize(1000, signedIn ? 900 : 980));
+        QVERIFY(!image.isNull());
+        // The page background is the palette's.
+        const QColor corner = image.pixelColor(4, 4);
+        QCOMPARE(corner, VisualEnvironment::instance().palette().bg());
+        const QString out = qEnvironmentVariable("QUORLIN_RENDER_DIR");
+        if (!out.isEmpty())
+            QVERIFY(OffscreenRender::savePng(image, out + QStringLiteral("/family-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
+    }
+};
+
+QTEST_MAIN(TestFamilyRender)
+#include "tst_familyrender.moc"

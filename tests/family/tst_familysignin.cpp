@@ -1,0 +1,169 @@
+// The sign-in road of the family page in a real window, against the loopback cloud and the
+// Secret Service of the test session: a code by e-mail, the account and its Family Space, a
+// second launch that is still signed in, and signing out.
+#include "tests/family/FamilyFixture.h"
+#include "tests/support/FakeCloud.h"
+#include "tests/support/FakeSyncStore.h"
+
+#include "QuorlinMac/family/FamilyBanner.h"
+#include "QuorlinMac/family/FamilyButton.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestFamilySignIn : public QObject {
+    Q_OBJECT
+private:
+    static int codeRequests(FakeCloud &cloud)
+    {
+        return int(cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-in/email-otp").size()
+                   + cloud.requests(CloudRegion::us, "POST", "/api/auth/sign-in/email-otp").size());
+    }
+
+private slots:
+    void init()
+    {
+        CloudSessionStore::setSecretStore(nullptr); // the real Secret Service
+        CloudSessionStore::clear();
+    }
+
+    void signInByCodeSurvivesARestartAndSignsOut()
+    {
+        QTemporaryDir folder;
+        FakeCloud cloud;
+        FakeSyncStore sync;
+        sync.attach(cloud);
+        cloud.addAccount({QStringLiteral("acc-ada"), CloudRegion::eu, QStringLiteral("ada@example.com"),
+                          QStringLiteral("Ada")});
+        cloud.addAccount({QStringLiteral("acc-bo"), CloudRegion::eu, QStringLiteral("bo@example.com"),
+                          QStringLiteral("Bo")});
+        FakeCloud::Family family{QStringLiteral("fam-1"), QStringLiteral("acc-bo"), CloudRegion::eu, 4,
+                                 {{QStringLiteral("acc-bo"), QStringLiteral("Bo"), CloudRegion::eu},
+                                  {QStringLiteral("acc-ada"), QStringLiteral("Ada"), CloudRegion::eu}},
+                                 QStringLiteral("123456")};
+        cloud.addFamily(family);
+
+        {
+            FamilyDevice device(folder.path());
+            FamilyView *page = device.openFamily();
+            QVERIFY(page);
+            QVERIFY(page->signedOutView()->isVisible());
+            QVERIFY(!page->personalSyncCard()->isVisible());
+
+            // A bad address is refused before anything is sent.
+            page->emailField()->setFocus();
+            QTest::keyClicks(page->emailField(), QStringLiteral("not-an-address"));
+            QTest::keyClick(page->emailField(), Qt::Key_Return);
+            QCOMPARE(page->banner()->message(), QStringLiteral("Enter a valid email address."));
+            QVERIFY(page->banner()->isError());
+            QVERIFY(cloud.requests(CloudRegion::eu, "POST", "/api/auth/email-otp/send-verification-otp").isEmpty());
+
+            // Spaces and capitals are dropped from the address that goes out.
+            page->emailField()->selectAll();
+            QTest::keyClicks(page->emailField(), QStringLiteral("  Ada@Example.COM "));
+            QVERIFY(!page->banner()->isVisible()); // editing cleared the error
+            QTest::keyClick(page->emailField(), Qt::Key_Return);
+            QTRY_VERIFY(page->codeField()->isVisible());
+            QCOMPARE(page->emailField()->text(), QStringLiteral("ada@example.com"));
+            QVERIFY(cloud.sentCodes.contains(QStringLiteral("ada@example.com")));
+            QVERIFY(!page->resendButton()->isEnabled());
+            QCOMPARE(page->resendButton()->text(), QStringLiteral("Resend in 60s"));
+
+            // Letters never reach the field, five digits never send, the sixth sends at once.
+            page->codeField()->setFocus();
+            QTest::keyClicks(page->codeField(), QStringLiteral("2a4-6 81"));
+            QCOMPARE(page->codeField()->text(), QStringLiteral("24681"));
+            QVERIFY(!page->verifyButton()->isEnabled());
+            QTest::keyClick(page->codeField(), Qt::Key_Return);
+            QCOMPARE(page->banner()->message(), QStringLiteral("Enter the 6-digit verification code."));
+            QCOMPARE(codeRequests(cloud), 0);
+            QTest::keyClicks(page->codeField(), QStringLiteral("07"));
+            QTRY_VERIFY_WITH_TIMEOUT(page->signedInView()->isVisible(), 15000);
+            QCOMPARE(codeRequests(cloud), 1);
+            QCOMPARE(cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-in/email-otp").first().body.contains("246810"),
+                     true);
+
+            // The account and its Family Space.
+            QCOMPARE(page->accountTitle()->text(), QStringLiteral("Ada"));
+            QCOMPARE(page->accountCaption()->text(),
+                     QStringLiteral("ada@example.com · Signed in with Email · EU Cloud"));
+            QTRY_VERIFY_WITH_TIMEOUT(page->rosterNames() == QStringList({QStringLiteral("Bo"), QStringLiteral("Ada")}),
+                                     15000);
+            QCOMPARE(page->memberCount()->text(), QStringLiteral("2 / 4"));
+            QVERIFY(page->personalSyncCard()->isVisible());
+            QTRY_VERIFY(!page->state().isBusy());
+            page->copyInviteButton()->click();
+            QCOMPARE(device.services->clipboard, QStringLiteral("123456"));
+            QCOMPARE(page->banner()->message(), QStringLiteral("Invite code copied."));
+            QVERIFY(CloudSessionStore::load().has_value());
+        }
+
+        // A second launch over the same stores is still signed in and reads the family again.
+        {
+            FamilyDevice device(folder.path());
+            QVERIFY(device.model->cloudSession());
+            FamilyView *page = device.openFamily();
+            QVERIFY(page->signedInView()->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(page->rosterNames().size() == 2, 15000);
+            QTRY_VERIFY(!page->state().isBusy());
+            const QString token = device.model->cloudSession()->token;
+
+            page->signOutButton()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(page->signOutButton(), Qt::Key_Space);
+            QTRY_VERIFY_WITH_TIMEOUT(page->signedOutView()->isVisible(), 15000);
+            QVERIFY(!device.model->cloudSession());
+            QVERIFY(!page->personalSyncCard()->isVisible());
+            QVERIFY(!CloudSessionStore::load().has_value()); // the keyring item is gone
+            QTRY_VERIFY_WITH_TIMEOUT(!cloud.isTokenLive(token), 15000);
+        }
+    }
+
+    void resendCountsDownAndChangeEmailKeepsTheAddress()
+    {
+        QTemporaryDir folder;
+        FakeCloud cloud;
+        FamilyDevice device(folder.path());
+        FamilyView *page = device.openFamily();
+        page->state().setEmail(QStringLiteral("ada@example.com"));
+        page->sendButton()->click();
+        QTRY_VERIFY(page->codeField()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(page->resendButton()->text(), QStringLiteral("Resend in 59s"), 3000);
+        page->changeEmailButton()->click();
+        QVERIFY(page->emailField()->isVisible());
+        QCOMPARE(page->emailField()->text(), QStringLiteral("ada@example.com"));
+        QVERIFY(page->state().resendCooldown() > 0 && page->state().resendCooldown() < 60);
+    }
+
+    void refusedCodeIsNotSentTwiceByItself()
+    {
+        QTemporaryDir folder;
+        FakeCloud cloud;
+        FamilyDevice device(folder.path());
+        FamilyView *page = device.openFamily();
+        page->state().setEmail(QStringLiteral("ada@example.com"));
+        page->state().triggerSendOTP();
+        QTRY_VERIFY(page->codeField()->isVisible());
+        page->codeField()->setFocus();
+        QTest::keyClicks(page->codeField(), QStringLiteral("111111"));
+        QTRY_COMPARE(page->banner()->message(), QStringLiteral("That verification code is invalid or expired."));
+        QVERIFY(page->codeField()->isVisible());
+        QCOMPARE(page->codeField()->text(), QStringLiteral("111111"));
+        // Deleting a digit and typing it again is the same code: no second request.
+        QTest::keyClick(page->codeField(), Qt::Key_Backspace);
+        QTest::keyClicks(page->codeField(), QStringLiteral("1"));
+        QCOMPARE(cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-in/email-otp").size()
+                     + cloud.requests(CloudRegion::us, "POST", "/api/auth/sign-in/email-otp").size(),
+                 1);
+        // A seventh digit is cut off; a different complete code goes out.
+        QTest::keyClick(page->codeField(), Qt::Key_Backspace);
+        QTest::keyClicks(page->codeField(), QStringLiteral("29"));
+        QCOMPARE(page->codeField()->text(), QStringLiteral("111112"));
+        QTRY_COMPARE(cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-in/email-otp").size()
+                         + cloud.requests(CloudRegion::us, "POST", "/api/auth/sign-in/email-otp").size(),
+                     2);
+    }
+};
+
+QTEST_MAIN(TestFamilySignIn)
+#include "tst_familysignin.moc"
