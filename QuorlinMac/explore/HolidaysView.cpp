@@ -143,6 +143,11 @@ HolidaysView::HolidaysView(DesktopModel &model, std::optional<QDateTime> renderD
       m_renderDate(std::move(renderDate)), m_stack(static_cast<QVBoxLayout *>(content()->layout()))
 {
     setObjectName(QStringLiteral("page-holidays"));
+    if (isStill()) {
+        QSizePolicy policy = sizePolicy();
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
     heading()->hide();
     column()->setMaximumWidth(1080);
     const int pad = isStill() ? 22 : 28;
@@ -654,11 +659,28 @@ QCoro::Task<void> HolidaysView::refreshOnAppear()
         self->setRefreshing(false);
 }
 
+int HolidaysView::heightForWidth(int width) const
+{
+    if (!isStill())
+        return WorkspacePage::heightForWidth(width);
+    QLayout *layout = column()->layout();
+    layout->activate();
+    const int columnWidth = std::min(width, column()->maximumWidth());
+    return layout->hasHeightForWidth() ? layout->totalHeightForWidth(columnWidth) : layout->totalSizeHint().height();
+}
+
+QSize HolidaysView::sizeHint() const
+{
+    if (!isStill())
+        return WorkspacePage::sizeHint();
+    return {1080, heightForWidth(1080)};
+}
+
 QImage HolidaysView::renderStill(DesktopModel &model, const QDateTime &renderDate, QSize size, qreal ratio)
 {
     HolidaysView page(model, renderDate);
     page.flush();
-    return OffscreenRender::render(&page, ratio, size);
+    return OffscreenRender::render(&page, ratio, size.isValid() ? size : QSize(1080, page.heightForWidth(1080)));
 }
 
 void HolidaysView::setRefreshing(bool refreshing)

@@ -35,8 +35,8 @@ public:
     ~HolidaysView() override;
 
     // The still form of the page for `model` on `renderDate`, as previews show it.
-    static QImage renderStill(DesktopModel &model, const QDateTime &renderDate, QSize size = {1080, 1400},
-                              qreal ratio = 2.0);
+    // An invalid size takes the page's full height at 1080 wide.
+    static QImage renderStill(DesktopModel &model, const QDateTime &renderDate, QSize size = {}, qreal ratio = 2.0);
 
     // The catalogues in force: the model's, else the shipped ones; none when those do not load.
     std::optional<CuratedCatalogBundle> curated() const;
@@ -74,6 +74,11 @@ public:
     bool showsUnavailable() const;
     // Applies a pending rebuild at once (tests, still renders).
     void flush();
+
+    // The still form is as tall as its content at a width, so a preview shows it whole.
+    bool hasHeightForWidth() const override { return isStill(); }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
 
 signals:
     void rebuilt();
