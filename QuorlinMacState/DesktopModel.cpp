@@ -1,4 +1,5 @@
 #include "QuorlinMacState/DesktopModel.h"
+
 #include "QuorlinMacState/AppServices.h"
 
 #include "QuorlinMacCore/catalogs/CuratedDataSync.h"
@@ -8,6 +9,7 @@
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/common/PrivateFiles.h"
 #include "QuorlinMacState/ErrorText.h"
+#include "QuorlinMacState/MomentListModel.h"
 #include "QuorlinMacCore/snapshot/SnapshotStore.h"
 #include "QuorlinMacCore/snapshot/WidgetCenter.h"
 #include "QuorlinMacState/UserDefaults.h"
@@ -61,7 +63,15 @@ DesktopModel::DesktopModel(std::unique_ptr<UserDefaults> defaults, Environment e
         m_env.applicationSupport = defaultApplicationSupport();
     if (m_env.curatedCacheDirectory.isEmpty())
         m_env.curatedCacheDirectory = CuratedDataSync::defaultCacheDirectory();
+    m_momentList = new MomentListModel(m_env.calendar, m_env.now(), this);
+    m_momentList->setTitleOf([this](const Moment &moment) { return displayTitle(moment); });
+    connect(this, &DesktopModel::momentsChanged, m_momentList, [this] { m_momentList->setMoments(m_moments); });
+    // Seed titles follow the interface language.
+    connect(this, &DesktopModel::settingsChanged, m_momentList,
+            [this] { m_momentList->setTitleOf([this](const Moment &moment) { return displayTitle(moment); }); });
+    connect(this, &DesktopModel::menuBarNowChanged, m_momentList, [this] { m_momentList->setReferenceTime(now()); });
     startUp();
+    m_momentList->setMoments(m_moments); // the stored list is read without a change signal
 }
 
 DesktopModel::~DesktopModel()

@@ -32,6 +32,7 @@
 #include <optional>
 
 class AppServices;
+class MomentListModel;
 class UserDefaults;
 
 // A moment opened in the editor sheet; a fresh id per opening so reopening presents a new sheet.
@@ -79,6 +80,8 @@ public:
 
     // Observed state.
     const QList<Moment> &moments() const { return m_moments; }
+    // The same moments as rows that change one at a time, for the views (filter with MomentFilterModel).
+    MomentListModel &momentList() const { return *m_momentList; }
     const QSet<QString> &sampleIds() const { return m_sampleIds; }
     std::optional<QString> accountKey() const { return m_accountKey; }
     QDateTime menuBarNow() const { return m_menuBarNow; }
@@ -253,6 +256,7 @@ private:
     bool m_started = false;
 
     QList<Moment> m_moments;
+    MomentListModel *m_momentList;
     QSet<QString> m_sampleIds;
     std::optional<QString> m_accountKey;
     QSet<QString> m_accountFilesChecked; // account files known to be ours to overwrite

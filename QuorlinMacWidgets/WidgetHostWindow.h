@@ -29,6 +29,8 @@ public:
     // Milliseconds until the next redraw; negative when none is scheduled.
     int msecsToNextEntry() const { return m_timer.isActive() ? m_timer.remainingTime() : -1; }
 
+    // The watcher of reload requests: its signal reaches this window before anyone who connects later.
+    const WidgetReloadWatcher &reloadWatcher() const { return m_watcher; }
     // Builds a new timeline from a fresh snapshot read.
     void reloadTimeline();
     // Shows the entry current by the clock; at the end of the timeline asks for a new one.

@@ -4,6 +4,8 @@
 #include "QuorlinMacState/MomentStorage.h"
 #include "QuorlinMacState/UserDefaults.h"
 
+#include "bench/BenchMoments.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,26 +13,7 @@
 
 namespace {
 
-const QDateTime benchNow = QDateTime(QDate(2026, 6, 1), QTime(12, 0), QTimeZone::utc());
-
-QList<Moment> manyMoments(int count)
-{
-    QList<Moment> list;
-    list.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        Moment m;
-        m.id = QStringLiteral("moment-%1").arg(i);
-        m.title = QStringLiteral("Moment number %1").arg(i);
-        m.date = benchNow.addDays((i * 37) % 900 - 300);
-        m.type = i % 3 ? EventType::birthday : EventType::travel;
-        if (i % 2)
-            m.recurrence = Recurrence{RecurrenceFrequency::yearly, 1};
-        m.pinned = i % 500 == 0;
-        m.notes = QStringLiteral("notes");
-        list.append(m);
-    }
-    return list;
-}
+const QDateTime benchNow = BenchMoments::now;
 
 struct Store {
     QTemporaryDir dir;
@@ -42,7 +25,7 @@ struct Store {
         env.applicationSupport = dir.path();
         env.widgetStore = AppGroup::layout(dir.filePath("group"), dir.filePath("config"), true);
         UserDefaults defaults(dir.filePath("defaults"));
-        defaults.setData(QStringLiteral("mac.moments"), MomentStorage::encodeList(manyMoments(count)));
+        defaults.setData(QStringLiteral("mac.moments"), MomentStorage::encodeList(BenchMoments::many(count)));
         defaults.setStringList(QStringLiteral("mac.moments.samples"), {});
     }
     std::unique_ptr<DesktopModel> open()
@@ -76,7 +59,7 @@ BENCHMARK(BM_UpsertAndPublish)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisec
 
 void BM_EncodeList(benchmark::State &state)
 {
-    const QList<Moment> list = manyMoments(int(state.range(0)));
+    const QList<Moment> list = BenchMoments::many(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(MomentStorage::encodeList(list));
 }

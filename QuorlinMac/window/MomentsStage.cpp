@@ -5,6 +5,7 @@
 #include "QuorlinMac/moments/QuickAddBar.h"
 #include "Shared/components/FocusKeys.h"
 #include "Shared/components/HeadingLabel.h"
+#include "QuorlinMacCore/model/MomentOrdering.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -295,6 +296,11 @@ void MomentsStage::rebuild()
 
     // A rebuild keeps as many cards as were built, so the page does not jump back while scrolled.
     const int built = std::max<int>(cardBatch, int(m_cards.size()));
+    m_keptCards.clear();
+    for (int index = 0; index < m_cards.size(); ++index) {
+        const Moment &shown = m_grid.at(index);
+        m_keptCards.insert(shown.id, KeptCard{m_cards.at(index), shown, m_cards.at(index)->property("look").toString()});
+    }
     m_grid = m_layout.grid;
     m_cards.clear();
     m_gridLayout = nullptr;
@@ -373,12 +379,34 @@ void MomentsStage::buildMoreCards(int upTo)
         const bool isHero = m_layout.hero && m_layout.hero->id == moment.id;
         if (!(moment.pinned && !isHero))
             actions.onFocusHero = nullptr;
-        QWidget *card = StageParts::card(m_model, moment, at, deckShowsMany && isHero, palette, actions);
-        card->setProperty("momentId", moment.id);
+        const QString look = cardLook(moment, isHero, deckShowsMany);
+        QWidget *card = nullptr;
+        if (const auto kept = m_keptCards.constFind(moment.id);
+            kept != m_keptCards.constEnd() && kept->card && kept->moment == moment && kept->look == look) {
+            card = kept->card;
+            if (auto *momentCard = qobject_cast<MomentCard *>(card))
+                momentCard->setHovered(false, false); // it may have moved out from under the pointer
+            m_keptCards.remove(moment.id);
+        } else {
+            card = StageParts::card(m_model, moment, at, deckShowsMany && isHero, palette, actions);
+            card->setProperty("momentId", moment.id);
+            card->setProperty("look", look);
+        }
         m_gridLayout->addWidget(card, index / 3, index % 3);
         card->show(); // counted by the page's height at once (see rebuild)
         m_cards.append(card);
     }
+}
+
+// Everything besides the moment that a card draws or does.
+QString MomentsStage::cardLook(const Moment &moment, bool isHero, bool deckShowsMany) const
+{
+    return QStringList{QString::number(int(VisualEnvironment::instance().colorScheme())),
+                       m_model.displayTitle(moment), m_model.settings().artwork, m_model.chosenLocale().name(),
+                       m_shownDay.toString(Qt::ISODate),
+                       QString::number(MomentOrdering::sortKey(moment, now(), m_model.calendar()).when),
+                       QString::number(isHero), QString::number(deckShowsMany)}
+        .join(u'\x1f');
 }
 
 QWidget *MomentsStage::buildSectionHeader(const StageRules::Layout &layout)

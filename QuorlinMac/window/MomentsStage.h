@@ -6,6 +6,7 @@
 #include "QuorlinMac/window/StageRules.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -94,6 +95,15 @@ private:
     QGridLayout *m_gridLayout = nullptr;
     QList<Moment> m_grid;
     QList<QWidget *> m_cards;
+    // The cards of the page before a rebuild, by moment id: one whose moment and look are the same
+    // is moved into the new grid instead of being drawn again.
+    struct KeptCard {
+        QPointer<QWidget> card;
+        Moment moment;
+        QString look;
+    };
+    QHash<QString, KeptCard> m_keptCards;
+    QString cardLook(const Moment &moment, bool isHero, bool deckShowsMany) const;
     StageRules::Layout m_layout;
     StageToast *m_toast = nullptr;
     bool m_refreshPending = false;

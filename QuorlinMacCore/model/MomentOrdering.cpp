@@ -75,6 +75,23 @@ QList<Moment> MomentOrdering::sort(const QList<Moment> &moments, const QDateTime
     return ordered(moments, std::move(keys));
 }
 
+MomentOrdering::SortKey MomentOrdering::sortKey(const Moment &moment, const QDateTime &from,
+                                                const CivilCalendar &calendar)
+{
+    const std::optional<qint64> next =
+        MomentEngine::nextOccurrenceMSecs(moment, from.toMSecsSinceEpoch(), calendar, LeapDayRule::feb28);
+    return SortKey{moment.pinned, next ? *next : ownDate(moment, calendar), next.has_value(), moment.id};
+}
+
+bool MomentOrdering::sortsBefore(const SortKey &a, const SortKey &b)
+{
+    if (a.pinned != b.pinned)
+        return a.pinned;
+    if (a.when != b.when)
+        return a.when < b.when;
+    return codePointLess(a.id, b.id);
+}
+
 QList<Moment> MomentOrdering::activeMoments(const QList<Moment> &moments, const QDateTime &from,
                                             const CivilCalendar &calendar)
 {

@@ -13,6 +13,17 @@ namespace MomentOrdering {
 
 QList<Moment> sort(const QList<Moment> &moments, const QDateTime &from, const CivilCalendar &calendar);
 
+// One moment's place in that order, for models that sort row by row.
+struct SortKey {
+    bool pinned = false;
+    qint64 when = 0; // the next occurrence from the reference time, else the moment's own date
+    bool hasOccurrence = false;
+    QString id;
+    friend bool operator==(const SortKey &, const SortKey &) = default;
+};
+SortKey sortKey(const Moment &moment, const QDateTime &from, const CivilCalendar &calendar);
+bool sortsBefore(const SortKey &a, const SortKey &b);
+
 // Every count-up and every countdown that still has an occurrence, in sorted order.
 QList<Moment> activeMoments(const QList<Moment> &moments, const QDateTime &from, const CivilCalendar &calendar);
 

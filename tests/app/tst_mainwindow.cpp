@@ -709,6 +709,48 @@ private slots:
         QVERIFY(stage.cards().size() >= built - 1);
     }
 
+    void anEditRedrawsOnlyItsCard()
+    {
+        QList<Moment> list;
+        for (int i = 0; i < 12; ++i)
+            list.append(AppTestModel::moment(QStringLiteral("k%1").arg(i, 2, 10, QLatin1Char('0')),
+                                             QStringLiteral("Moment %1").arg(i), inDays(i + 1)));
+        m_app->replaceMoments(list);
+        MomentsStage stage(*m_app->model, std::nullopt);
+        stage.resize(1000, 700);
+        stage.show();
+        const auto cardsById = [&stage] {
+            QHash<QString, QWidget *> out;
+            for (QWidget *card : stage.cards())
+                out.insert(card->property("momentId").toString(), card);
+            return out;
+        };
+        const QHash<QString, QWidget *> before = cardsById();
+        QCOMPARE(before.size(), 11); // the first is the hero
+
+        Moment edited = m_app->model->moments().at(6);
+        edited.title = QStringLiteral("Renamed");
+        m_app->model->upsert(edited);
+        stage.refreshNow();
+        const QHash<QString, QWidget *> after = cardsById();
+        QCOMPARE(after.size(), before.size());
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (it.key() == edited.id)
+                QVERIFY(it.value() != before.value(it.key()));
+            else
+                QCOMPARE(it.value(), before.value(it.key()));
+        }
+
+        // A change of look draws every card anew.
+        VisualEnvironment::instance().setAppearance(QStringLiteral("warmDark"));
+        stage.refreshNow();
+        const QHash<QString, QWidget *> dark = cardsById();
+        QCOMPARE(dark.size(), after.size());
+        for (auto it = dark.cbegin(); it != dark.cend(); ++it)
+            QVERIFY(it.value() != after.value(it.key()));
+        VisualEnvironment::instance().setAppearance(QStringLiteral("light"));
+    }
+
 private:
     // The sample moments, whose titles follow the language, with two of them pinned.
     void replaceWithSamples()

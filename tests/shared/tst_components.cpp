@@ -1,6 +1,7 @@
 #include "tests/shared/RenderOutput.h"
 
 #include "Shared/art/SceneArt.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/components/FrostedCircleButton.h"
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
@@ -79,6 +80,7 @@ private slots:
     void tactileCardScalesAndDarkensItsLabel();
     void contactSheet_data();
     void contactSheet();
+    void focusRingFollowsHowFocusCameWithChildrenPresent();
 };
 
 void TestComponents::init()
@@ -466,6 +468,30 @@ void TestComponents::contactSheet()
     QCOMPARE(image.size(), QSize(1440, 680));
     keepRender(image, QStringLiteral("components-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
     QUORLIN_COMPARE_COLOUR(at(image, QPointF(3, 3)), palette.bg());
+}
+
+void TestComponents::focusRingFollowsHowFocusCameWithChildrenPresent()
+{
+    // A widget that already owns child objects (its layout here) is tracked like any other.
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *control = new QWidget;
+    new QHBoxLayout(control);
+    control->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(control);
+    auto *other = new QWidget;
+    other->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(other);
+    FocusRing::track(control);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus(Qt::TabFocusReason);
+    control->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(control->hasFocus());
+    QVERIFY(!FocusRing::shows(control)); // a click gives no ring
+    QTest::keyClick(control, Qt::Key_Shift);
+    QVERIFY(FocusRing::shows(control)); // a key afterwards does
 }
 
 QTEST_MAIN(TestComponents)

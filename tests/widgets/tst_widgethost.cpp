@@ -10,6 +10,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace WidgetFixtures;
@@ -84,8 +85,9 @@ void TestWidgetHost::reloadsOnTheDesktopKindOnly()
 
     const WidgetSnapshot published = upcoming();
     SnapshotStore::save(published, m_paths);
+    QSignalSpy requests(&host.reloadWatcher(), &WidgetReloadWatcher::reloadRequested);
     QVERIFY(WidgetCenter::reloadTimelines(QStringLiteral("SomeOtherKind"), m_paths));
-    QTest::qWait(400);
+    QTRY_COMPARE(requests.count(), 1); // the window has handled the request by now
     QVERIFY(!host.face().snapshot());
 
     QVERIFY(WidgetCenter::reloadTimelines(QString::fromLatin1(WidgetCenter::desktopKind), m_paths));
