@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -11,6 +12,9 @@ class AppServices
 public:
     virtual ~AppServices() = default;
     virtual void setClipboardText(const QString &text) = 0;
+    // A PNG picture: its bytes first, then the same picture as an image, for programs that take
+    // either.
+    virtual void setClipboardImage(const QByteArray &png) = 0;
     // False when no handler took the link.
     virtual bool openUrl(const QUrl &url) = 0;
 };

@@ -529,8 +529,10 @@ QCoro::Task<QUrl> DesktopModel::createCloudShortLink(Moment moment, std::optiona
         throw CloudSyncError::invalidResponse();
     Moment titled = moment;
     titled.title = displayTitle(moment);
-    co_return co_await m_cloud.createShortLink(titled, resolvedShareStyle(style), chosenLocaleIdentifier(),
-                                                *m_cloudSession);
+    // Named task: temporaries inside co_await are destroyed twice by g++ 12.
+    QCoro::Task<QUrl> request =
+        m_cloud.createShortLink(titled, resolvedShareStyle(style), chosenLocaleIdentifier(), *m_cloudSession);
+    co_return co_await request;
 }
 
 void DesktopModel::copyShareLink(const Moment &moment)

@@ -3,12 +3,25 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 
 void DesktopAppServices::setClipboardText(const QString &text)
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard()) {
         clipboard->clear();
         clipboard->setText(text);
+    }
+}
+
+void DesktopAppServices::setClipboardImage(const QByteArray &png)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        auto *data = new QMimeData;
+        data->setData(QStringLiteral("image/png"), png);
+        data->setImageData(QImage::fromData(png, "PNG"));
+        clipboard->setMimeData(data);
     }
 }
 

@@ -7,5 +7,6 @@ class DesktopAppServices final : public AppServices
 {
 public:
     void setClipboardText(const QString &text) override;
+    void setClipboardImage(const QByteArray &png) override;
     bool openUrl(const QUrl &url) override;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -13,5 +15,9 @@ QString render(const QString &directory);
 
 // The fixed clock of one run: 13:24:17 local time today.
 QDateTime fixedNow(const QDateTime &current = QDateTime::currentDateTime());
+
+// A copy of the snapshot that leads with the moment of `id`, the others after it by their current
+// occurrence (none last); the snapshot itself when no moment has that id.
+WidgetSnapshot featured(const QString &id, const WidgetSnapshot &snapshot, const QDateTime &at);
 
 } // namespace NativePreviews

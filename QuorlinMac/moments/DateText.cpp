@@ -33,6 +33,7 @@ QString format(QDate day, const QLocale &locale, const char *skeleton)
 } // namespace
 
 QString DateText::weekdayLong(QDate day, const QLocale &locale) { return format(day, locale, "yMMMMEEEEd"); }
+QString DateText::shortWeekdayLong(QDate day, const QLocale &locale) { return format(day, locale, "yMMMMEEEd"); }
 QString DateText::monthDayYear(QDate day, const QLocale &locale) { return format(day, locale, "yMMMMd"); }
 QString DateText::abbreviated(QDate day, const QLocale &locale) { return format(day, locale, "yMMMd"); }
 QString DateText::monthDay(QDate day, const QLocale &locale) { return format(day, locale, "MMMd"); }

@@ -9,6 +9,8 @@ namespace DateText {
 
 // Weekday, month, day and year in full ("Friday, December 25, 2026").
 QString weekdayLong(QDate day, const QLocale &locale);
+// Abbreviated weekday, month in full, day and year ("Fri, December 25, 2026").
+QString shortWeekdayLong(QDate day, const QLocale &locale);
 // Month in full, day and year ("December 25, 2026").
 QString monthDayYear(QDate day, const QLocale &locale);
 // Abbreviated month, day and year ("Dec 25, 2026").

@@ -23,6 +23,12 @@ QFont tileFont(const SplitFlap::Metrics &m)
     return Typography::system(m.tileFont, QFont::Black, FontDesign::rounded);
 }
 
+QString captionText(int group, std::optional<InterfaceLanguage> language)
+{
+    return language ? Localization::lookup(captionKeys[group], *language)
+                    : Localization::instance().text(captionKeys[group]);
+}
+
 QFont captionFont(const SplitFlap::Metrics &m)
 {
     return Typography::system(m.captionFont, QFont::DemiBold, FontDesign::rounded);
@@ -72,14 +78,14 @@ SplitFlap::Metrics SplitFlap::metrics(bool compact)
     return {34, 49, 8, 34, 3, 8, 6, 10};
 }
 
-QSizeF SplitFlap::sizeFor(const Count &count, bool compact)
+QSizeF SplitFlap::sizeFor(const Count &count, bool compact, std::optional<InterfaceLanguage> language)
 {
     const Metrics m = metrics(compact);
     const qint64 values[3] = {count.days, count.hours, count.minutes};
     double width = 0;
     double captionHeight = 0;
     for (int i = 0; i < 3; ++i) {
-        const QSizeF caption = captionSize(m, Localization::instance().text(captionKeys[i]));
+        const QSizeF caption = captionSize(m, captionText(i, language));
         width += std::max(tilesWidth(m, digits(values[i])), caption.width());
         captionHeight = std::max(captionHeight, caption.height());
     }
@@ -88,7 +94,7 @@ QSizeF SplitFlap::sizeFor(const Count &count, bool compact)
 }
 
 void SplitFlap::paint(QPainter &p, QPointF origin, const Moment &moment, const Count &count, bool compact,
-                      bool dark, const QColor &captionInk)
+                      bool dark, const QColor &captionInk, std::optional<InterfaceLanguage> language)
 {
     const Metrics m = metrics(compact);
     const QString themeId = moment.visualThemeId();
@@ -106,7 +112,7 @@ void SplitFlap::paint(QPainter &p, QPointF origin, const Moment &moment, const C
     double x = origin.x();
     for (int g = 0; g < 3; ++g) {
         const QString chars = digits(values[g]);
-        const QString caption = Localization::instance().text(captionKeys[g]);
+        const QString caption = captionText(g, language);
         const QSizeF captionBox = captionSize(m, caption);
         const double tiles = tilesWidth(m, chars);
         const double groupWidth = std::max(tiles, captionBox.width());

@@ -2,6 +2,7 @@
 
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacCore/model/Moment.h"
+#include "QuorlinMacCore/text/Localization.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -41,10 +42,14 @@ public:
         double groupSpacing, rowSpacing, captionFont;
     };
     static Metrics metrics(bool compact);
-    static QSizeF sizeFor(const Count &count, bool compact);
+    // Captions are in `language`, or the interface language when none is given (a shared card
+    // is drawn in the language chosen for it).
+    static QSizeF sizeFor(const Count &count, bool compact,
+                          std::optional<InterfaceLanguage> language = std::nullopt);
     // Draws the counter with its top-left corner at `origin`; captions take `captionInk`.
     static void paint(QPainter &painter, QPointF origin, const Moment &moment, const Count &count,
-                      bool compact, bool dark, const QColor &captionInk);
+                      bool compact, bool dark, const QColor &captionInk,
+                      std::optional<InterfaceLanguage> language = std::nullopt);
 
     SplitFlap(const Moment &moment, std::optional<QDateTime> now, bool compact, bool dark,
               QWidget *parent = nullptr);

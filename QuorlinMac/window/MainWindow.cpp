@@ -15,7 +15,6 @@
 #include "QuorlinMac/window/PlaceholderPage.h"
 #include "QuorlinMac/datetools/DateToolsPage.h"
 #include "QuorlinMac/family/FamilyView.h"
-#include "QuorlinMac/window/ShareMomentDialog.h"
 #include "QuorlinMac/window/StageRules.h"
 #include "QuorlinMac/window/ToastTimer.h"
 
@@ -277,7 +276,7 @@ void MainWindow::presentEditorShare(const Moment &prepared)
 {
     if (!m_editor || m_editorShare)
         return;
-    auto *sheet = new ShareMomentDialog(prepared, m_model, m_editor);
+    auto *sheet = new ShareMomentSheet(prepared, m_model, std::nullopt, m_editor);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);
     m_editorShare = sheet;
@@ -288,7 +287,7 @@ void MainWindow::presentShare()
 {
     const auto &target = m_model.shareTarget();
     if (m_share && (!target || target->id != m_shareId)) {
-        ShareMomentDialog *old = m_share;
+        ShareMomentSheet *old = m_share;
         old->disconnect(this);
         old->close();
         old->deleteLater();
@@ -297,7 +296,7 @@ void MainWindow::presentShare()
     if (!target || m_share)
         return;
     m_shareId = target->id;
-    auto *sheet = new ShareMomentDialog(*target, m_model, this);
+    auto *sheet = new ShareMomentSheet(*target, m_model, std::nullopt, this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);
     connect(sheet, &QDialog::finished, this, [this] { m_model.setShareTarget(std::nullopt); });

@@ -2,7 +2,7 @@
 
 #include "QuorlinMacState/Destination.h"
 #include "QuorlinMac/editor/MomentEditor.h"
-#include "QuorlinMac/window/ShareMomentDialog.h"
+#include "QuorlinMac/sharing/ShareMomentSheet.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -52,8 +52,8 @@ public:
     QMenu *applicationMenu() const { return m_appMenu; }
     MomentEditor *editorSheet() const { return m_editor; }
     // The share sheet opened from the editor, over it.
-    QDialog *editorShareSheet() const { return m_editorShare; }
-    ShareMomentDialog *shareSheet() const { return m_share; }
+    ShareMomentSheet *editorShareSheet() const { return m_editorShare; }
+    ShareMomentSheet *shareSheet() const { return m_share; }
     QMessageBox *errorAlert() const { return m_alert; }
 
     static constexpr int sidebarMinWidth = 214;
@@ -99,9 +99,9 @@ private:
     QAction *m_settingsAction = nullptr;
     QAction *m_quitAction = nullptr;
     QPointer<MomentEditor> m_editor;
-    QPointer<QDialog> m_editorShare;
+    QPointer<ShareMomentSheet> m_editorShare;
     QString m_editorDraftId;
-    QPointer<ShareMomentDialog> m_share;
+    QPointer<ShareMomentSheet> m_share;
     QString m_shareId;
     QPointer<QMessageBox> m_alert;
 };

@@ -272,6 +272,10 @@
         <translation>取消</translation>
     </message>
     <message>
+        <source>Card Artwork Style</source>
+        <translation>卡片插画风格</translation>
+    </message>
+    <message>
         <source>Card image copied.</source>
         <translation>卡片图片已复制。</translation>
     </message>
@@ -312,6 +316,10 @@
         <translation>关闭</translation>
     </message>
     <message>
+        <source>Cloud Short Link</source>
+        <translation>云端短链接</translation>
+    </message>
+    <message>
         <source>Cloud Short Links</source>
         <translation>云端短链接</translation>
     </message>
@@ -326,6 +334,10 @@
     <message>
         <source>Converted Time</source>
         <translation>换算时间</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>复制图片</translation>
     </message>
     <message>
         <source>Copy Invite Code</source>
@@ -612,6 +624,10 @@
         <translation>增加</translation>
     </message>
     <message>
+        <source>Instant Offline Link</source>
+        <translation>即时离线链接</translation>
+    </message>
+    <message>
         <source>Interval: %lld</source>
         <translation>间隔：%lld</translation>
     </message>
@@ -662,6 +678,10 @@
     <message>
         <source>Light</source>
         <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Link Format</source>
+        <translation>链接格式</translation>
     </message>
     <message>
         <source>Lunar day</source>
@@ -1080,6 +1100,10 @@
         <translation>预产期</translation>
     </message>
     <message>
+        <source>Preview card &amp; customize share options</source>
+        <translation>预览卡片并自定义分享选项</translation>
+    </message>
+    <message>
         <source>Previous Pinned Moment</source>
         <translation>上一个置顶时刻</translation>
     </message>
@@ -1148,6 +1172,10 @@
         <translation>每年</translation>
     </message>
     <message>
+        <source>Requires sign-in</source>
+        <translation>需要登录</translation>
+    </message>
+    <message>
         <source>Resend Code</source>
         <translation>重新发送验证码</translation>
     </message>
@@ -1170,6 +1198,10 @@
     <message>
         <source>Save Moment</source>
         <translation>保存时刻</translation>
+    </message>
+    <message>
+        <source>Save PNG…</source>
+        <translation>保存 PNG…</translation>
     </message>
     <message>
         <source>Saved %@ to Moments.</source>
@@ -1318,6 +1350,10 @@
     <message>
         <source>System</source>
         <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>System Share</source>
+        <translation>系统分享</translation>
     </message>
     <message>
         <source>That verification code is invalid or expired.</source>
@@ -1698,6 +1734,10 @@
     <message>
         <source>Working…</source>
         <translation>处理中…</translation>
+    </message>
+    <message>
+        <source>Works anywhere</source>
+        <translation>随处可用</translation>
     </message>
     <message>
         <source>World Time Zone Converter</source>

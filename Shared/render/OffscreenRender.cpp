@@ -1,6 +1,7 @@
 #include "Shared/render/OffscreenRender.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImageWriter>
 #include <QLayout>
 #include <QSaveFile>
@@ -42,7 +43,30 @@ QImage render(QWidget *widget, qreal devicePixelRatio, QSize logicalSize)
     return image;
 }
 
-bool savePng(const QImage &image, const QString &path, QString *error)
+namespace {
+
+void configure(QImageWriter &writer, PngCompression compression)
+{
+    // Qt maps quality q to the zlib level (100 - q) * 9 / 91.
+    if (compression == PngCompression::quick)
+        writer.setQuality(80); // zlib level 1
+}
+
+} // namespace
+
+QByteArray pngData(const QImage &image, PngCompression compression)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    configure(writer, compression);
+    if (!writer.write(image))
+        return {};
+    return bytes;
+}
+
+bool savePng(const QImage &image, const QString &path, QString *error, PngCompression compression)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -51,6 +75,7 @@ bool savePng(const QImage &image, const QString &path, QString *error)
         return false;
     }
     QImageWriter writer(&file, "png");
+    configure(writer, compression);
     if (!writer.write(image)) {
         if (error)
             *error = writer.errorString();

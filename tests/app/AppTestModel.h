@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorlinMacState/AppServices.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/UserDefaults.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
@@ -11,10 +12,11 @@
 // A desktop model over a private defaults file and application-support folder at a fixed clock.
 struct AppTestModel {
     explicit AppTestModel(const QString &folder, QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc()),
-                          std::shared_ptr<TimerSource> timers = {})
+                          std::shared_ptr<TimerSource> timers = {}, std::shared_ptr<AppServices> services = {})
     {
         DesktopModel::Environment environment;
         environment.timers = std::move(timers);
+        environment.services = std::move(services);
         environment.now = [now] { return now; };
         environment.calendar = CivilCalendar(QTimeZone::utc(), QLocale(QStringLiteral("en")));
         environment.systemLocale = QLocale(QStringLiteral("en"));

@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,7 +19,7 @@ class TestSyncCrash : public QObject
 private slots:
     void killedAnywhereResumesWithNothingLost()
     {
-        constexpr int count = 300;
+        constexpr int count = 600;
         QTemporaryDir dir;
         FakeCloud cloud;
         FakeSyncStore store;
@@ -31,21 +32,37 @@ private slots:
         const QStringList arguments{statePath, CloudRegion(CloudRegion::eu).apiBase(),
                                     QString::fromUtf8(session.toJsonBytes()), QString::number(count), appliedLog};
 
+        // Each start is killed once the server has received its k-th request (and a moment more),
+        // so the kills land inside the run: before a reply arrives, while one is applied, or while
+        // the round is written. Later starts are left to finish.
         QRandomGenerator random(20261231);
         int kills = 0;
         bool finished = false;
-        for (int start = 0; start < 60 && !finished; ++start) {
+        for (int start = 0; start < 40 && !finished; ++start) {
             QProcess child;
+            int requests = 0;
+            const QMetaObject::Connection counting = connect(&cloud.http(), &LoopbackHttpServer::requestReceived,
+                                                             this, [&requests] { ++requests; });
+            const auto stopCounting = qScopeGuard([&] { disconnect(counting); });
+            QSignalSpy done(&child, &QProcess::finished);
             child.start(QStringLiteral(QUORLIN_SYNC_CHILD), arguments);
             QVERIFY(child.waitForStarted());
-            QSignalSpy done(&child, &QProcess::finished);
-            // Later starts get longer, so the run always gets to its end.
-            const int patience = start < 40 ? int(random.bounded(5, 120)) : 30000;
-            if (!done.wait(patience)) {
-                child.kill();
-                QVERIFY(child.waitForFinished(5000));
-                ++kills;
-                continue;
+            if (start < 15) {
+                const int k = int(random.bounded(1, 4));
+                QVERIFY(QTest::qWaitFor([&] { return requests >= k || !done.isEmpty(); }, 30000));
+                if (done.isEmpty()) {
+                    const int extra = int(random.bounded(0, 4));
+                    if (extra > 0)
+                        done.wait(extra);
+                }
+                if (done.isEmpty()) {
+                    child.kill();
+                    QVERIFY(child.waitForFinished(5000));
+                    ++kills;
+                    continue;
+                }
+            } else if (done.isEmpty()) {
+                QVERIFY(done.wait(60000));
             }
             QCOMPARE(child.exitStatus(), QProcess::NormalExit);
             QCOMPARE(child.exitCode(), 0);

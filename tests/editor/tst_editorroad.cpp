@@ -15,7 +15,7 @@
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMac/window/MomentsStage.h"
-#include "QuorlinMac/window/ShareMomentDialog.h"
+#include "QuorlinMac/sharing/ShareMomentSheet.h"
 #include "QuorlinMacCore/model/LunarCalendar.h"
 #include "QuorlinMacCore/snapshot/AppGroup.h"
 #include "QuorlinMacCore/snapshot/SnapshotStore.h"
@@ -271,7 +271,7 @@ void TestEditorRoad::newMomentThenDelete()
     // "Share…" puts the share sheet over the editor with the unsaved, prepared copy.
     QTest::mouseClick(sheet->shareButton(), Qt::LeftButton);
     QTRY_VERIFY(window.editorShareSheet() && window.editorShareSheet()->isVisible());
-    auto *share = qobject_cast<ShareMomentDialog *>(window.editorShareSheet());
+    ShareMomentSheet *share = window.editorShareSheet();
     QVERIFY(share);
     QCOMPARE(share->moment().title, QStringLiteral("Garden party"));
     QCOMPARE(share->parentWidget(), sheet);

@@ -1,0 +1,97 @@
+#include "QuorlinMac/sharing/ShareCardExporter.h"
+
+#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/render/OffscreenRender.h"
+
+#include <QFileDialog>
+#include <QSaveFile>
+
+namespace ShareCardExporter {
+
+namespace {
+
+SavePathChooser &installedChooser()
+{
+    static SavePathChooser chooser;
+    return chooser;
+}
+
+QString dialogChooser(QWidget *parent, const QString &suggestedName)
+{
+    QFileDialog dialog(parent, Text::key(u"Save PNG…"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setMimeTypeFilters({QStringLiteral("image/png")});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+ShareCardArtwork card(const Moment &moment, const QString &title, const ShareCardConfig &config,
+                      const QString &globalArtwork, const QLocale &locale, ColorScheme scheme, const QDateTime &now)
+{
+    ShareCardArtwork card;
+    card.moment = moment;
+    card.title = title;
+    card.artworkStyle = config.resolvedArtworkStyle(globalArtwork);
+    card.showExactDate = config.showExactDate;
+    card.showNotes = config.showNotes;
+    card.now = now;
+    card.locale = locale;
+    card.scheme = scheme;
+    return card;
+}
+
+QByteArray pngData(const ShareCardArtwork &card)
+{
+    const QImage image = card.render(ShareCardArtwork::exportScale);
+    if (image.isNull())
+        return {};
+    // Quick compression: the user waits for it, and the picture is made once.
+    return OffscreenRender::pngData(image, OffscreenRender::PngCompression::quick);
+}
+
+QString defaultFileName(const QString &title)
+{
+    QString name = title.trimmed();
+    name.replace(u'/', u'-');
+    name.replace(u':', u'-');
+    if (name.isEmpty())
+        name = QStringLiteral("moment");
+    return name + QStringLiteral("-quorlin.png");
+}
+
+void setSavePathChooser(SavePathChooser chooser)
+{
+    installedChooser() = std::move(chooser);
+}
+
+QString chooseSavePath(QWidget *parent, const QString &suggestedName)
+{
+    if (const SavePathChooser &chooser = installedChooser())
+        return chooser(parent, suggestedName);
+    return dialogChooser(parent, suggestedName);
+}
+
+SaveOutcome savePNGWithPanel(const ShareCardArtwork &card, const QString &title, QWidget *parent)
+{
+    const QByteArray png = pngData(card);
+    if (png.isEmpty())
+        return {};
+    const QString path = chooseSavePath(parent, defaultFileName(title));
+    if (path.isEmpty())
+        return {};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return {SaveOutcome::Kind::failed, error, path};
+    }
+    return {SaveOutcome::Kind::saved, {}, path};
+}
+
+} // namespace ShareCardExporter

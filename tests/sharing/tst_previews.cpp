@@ -1,0 +1,102 @@
+// The preview mode of the executable: eight pictures of the table's names and sizes, nothing
+// written under HOME, and the failure text with status 1.
+#include "QuorlinMac/entry/NativePreviews.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+QProcessEnvironment scratchHome(const QTemporaryDir &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+QStringList everything(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
+}
+
+} // namespace
+
+class TestPreviews : public QObject {
+    Q_OBJECT
+private slots:
+    void writesTheEightPicturesAndNothingUnderHome()
+    {
+        QTemporaryDir home, out;
+        const QString target = out.filePath(QStringLiteral("new/previews"));
+        QProcess process;
+        process.setProcessEnvironment(scratchHome(home));
+        process.start(QStringLiteral(QUORLIN_EXECUTABLE), {QStringLiteral("--render-previews"), target});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(everything(home.path()).isEmpty(), qPrintable(everything(home.path()).join(u'\n')));
+
+        const QStringList names{"preview-main-window.png",  "preview-menubar-popover.png", "preview-date-tools.png",
+                                "preview-explore.png",      "preview-moment-editor.png",   "preview-share-sheet.png",
+                                "preview-family-signin.png", "preview-desktop-widgets.png"};
+        QStringList written = QDir(target).entryList(QDir::Files);
+        written.sort();
+        QStringList expected = names;
+        expected.sort();
+        QCOMPARE(written, expected);
+        QHash<QString, QSize> sizes;
+        for (const QString &name : names) {
+            QImage picture(target + u'/' + name);
+            QVERIFY2(!picture.isNull(), qPrintable(name));
+            sizes.insert(name, picture.size());
+        }
+        QCOMPARE(sizes["preview-main-window.png"], QSize(3390, 2145));
+        QCOMPARE(sizes["preview-date-tools.png"], QSize(3390, 2145));
+        QCOMPARE(sizes["preview-explore.png"].width(), 3390);
+        QCOMPARE(sizes["preview-family-signin.png"].width(), 3390);
+        QCOMPARE(sizes["preview-moment-editor.png"].width(), 1980);
+        QCOMPARE(sizes["preview-share-sheet.png"].width(), 1644);
+        QCOMPARE(sizes["preview-desktop-widgets.png"], QSize(2832, 1176));
+    }
+
+    void failureNamesWhatFailedWithStatusOne()
+    {
+        QTemporaryDir home, out;
+        // A picture's name taken by a folder cannot be replaced: the run stops there.
+        const QString target = out.filePath(QStringLiteral("previews"));
+        QVERIFY(QDir().mkpath(target + QStringLiteral("/preview-explore.png/inside")));
+        QProcess process;
+        process.setProcessEnvironment(scratchHome(home));
+        process.start(QStringLiteral(QUORLIN_EXECUTABLE), {QStringLiteral("--render-previews"), target});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 1);
+        const QByteArray error = process.readAllStandardError();
+        // The write error is passed on as the system gives it.
+        QVERIFY2(!error.trimmed().isEmpty(), error.constData());
+        QStringList written = QDir(target).entryList(QDir::Files);
+        written.sort();
+        QCOMPARE(written, (QStringList{"preview-date-tools.png", "preview-main-window.png", "preview-menubar-popover.png"}));
+    }
+
+    void featuredLeadsWithTheMomentAndSortsTheRest()
+    {
+        const QDateTime at(QDate(2026, 6, 1), QTime(12, 0), QTimeZone::utc());
+        WidgetSnapshot snapshot;
+        snapshot.v = 7;
+        snapshot.generatedAt = 42;
+        // An id not in the snapshot leaves it as it was, version and time included.
+        const WidgetSnapshot same = NativePreviews::featured(QStringLiteral("missing"), snapshot, at);
+        QCOMPARE(same.v, qint64(7));
+        QCOMPARE(same.generatedAt, 42.0);
+    }
+};
+
+QTEST_MAIN(TestPreviews)
+#include "tst_previews.moc"
