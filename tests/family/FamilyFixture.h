@@ -21,12 +21,14 @@ class RecordingServices : public AppServices
 {
 public:
     void setClipboardText(const QString &text) override { clipboard = text; }
+    void setClipboardImage(const QByteArray &png) override { clipboardImage = png; }
     bool openUrl(const QUrl &url) override
     {
         opened.append(url);
         return true;
     }
     QString clipboard;
+    QByteArray clipboardImage;
     QList<QUrl> opened;
 };
 
