@@ -120,7 +120,6 @@ void DesktopModel::startUp()
     else
         loadLocalMoments();
 
-    loadCuratedCatalog();
     m_started = true;
     persist(); // writes the settings back and publishes the first widget snapshot
 
@@ -729,10 +728,10 @@ FollowedCountries::Context DesktopModel::followedContext() const
 {
     FollowedCountries::Context context;
     context.isChinese = isChinese();
-    if (m_curatedCatalog) {
-        const QStringList codes = m_curatedCatalog->holidays.countryCodes();
+    if (const auto &bundle = curatedCatalog()) {
+        const QStringList codes = bundle->holidays.countryCodes();
         context.known = QSet<QString>(codes.begin(), codes.end());
-        const HolidayCatalog *catalog = &m_curatedCatalog->holidays;
+        const HolidayCatalog *catalog = &bundle->holidays;
         const QString locale = chosenLocaleIdentifier();
         context.defaultCountry = [catalog, locale] { return catalog->defaultCountry(locale); };
     }

@@ -186,7 +186,9 @@ public:
     std::optional<int> count(Destination destination) const;
 
     // Catalogues and followed holidays.
-    const std::optional<CuratedCatalogBundle> &curatedCatalog() const { return m_curatedCatalog; }
+    // Decoded on first use: the window's first frame needs no catalogue, so the window asks for
+    // it once it is on screen.
+    const std::optional<CuratedCatalogBundle> &curatedCatalog() const;
     QCoro::Task<void> refreshCuratedCatalog(bool force);
     void refreshFollowedHolidays(const HolidayCatalog &catalog, const QDateTime &now);
     QStringList effectiveFollowedCountries() const;
@@ -225,7 +227,7 @@ signals:
 private:
     void startUp();
     QCoro::Task<void> finishStartUp();
-    void loadCuratedCatalog();
+    void loadCuratedCatalog() const;
     void setCuratedCatalog(const CuratedCatalogBundle &bundle);
     QCoro::Task<void> runSyncTask(int generation, std::shared_ptr<PersonalMomentSync> engine, CloudSession session);
     void setIsSyncingMoments(bool syncing);
@@ -281,7 +283,8 @@ private:
     QNetworkAccessManager m_network;
     CloudSyncClient m_cloud{&m_network};
     std::shared_ptr<PersonalMomentSync> m_momentSync;
-    std::optional<CuratedCatalogBundle> m_curatedCatalog;
+    mutable std::optional<CuratedCatalogBundle> m_curatedCatalog;
+    mutable bool m_curatedCatalogLoaded = false;
     bool m_isSyncingMoments = false; // a sync task runs for the current generation
     bool m_startUpFinished = false;
     bool m_syncRequested = false; // one more pass is wanted

@@ -13,11 +13,20 @@ const QString holidayPrefix = QStringLiteral("holiday:");
 void DesktopModel::setCuratedCatalog(const CuratedCatalogBundle &bundle)
 {
     m_curatedCatalog = bundle;
+    m_curatedCatalogLoaded = true;
     emit curatedCatalogChanged();
 }
 
-void DesktopModel::loadCuratedCatalog()
+const std::optional<CuratedCatalogBundle> &DesktopModel::curatedCatalog() const
 {
+    if (!m_curatedCatalogLoaded)
+        loadCuratedCatalog();
+    return m_curatedCatalog;
+}
+
+void DesktopModel::loadCuratedCatalog() const
+{
+    m_curatedCatalogLoaded = true;
     const QTimeZone zone = m_env.calendar.timeZone();
     try {
         if (!m_defaults) // a preview model reads the shipped files only

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -107,6 +108,17 @@ std::optional<QStringList> UserDefaults::stringList(const QString &key) const
     return list;
 }
 
+bool UserDefaults::holds(const QString &path, const QByteArray &value)
+{
+    const QFileInfo info(path);
+    constexpr QFileDevice::Permissions shared = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (!info.isFile() || info.isSymLink() || (info.permissions() & shared) || info.size() != value.size())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == value && file.error() == QFileDevice::NoError;
+}
+
 bool UserDefaults::setData(const QString &key, const QByteArray &value)
 {
     if (!isValidKey(key))
@@ -116,6 +128,13 @@ bool UserDefaults::setData(const QString &key, const QByteArray &value)
     const QString path = filePath(key);
     if (!PrivateFiles::isMissing(path) && !QFile(path).open(QIODevice::ReadOnly))
         return false; // what is there was never read: it is the user's until moved away
+    // Start-up writes the settings back as read: a private file that already holds these bytes
+    // is left alone rather than flushed to disk again.
+    if (holds(path, value)) {
+        m_unreadable.remove(key);
+        m_cache.insert(key, value);
+        return true;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(value) != value.size() || !PrivateFiles::commit(file))
         return false;

@@ -47,6 +47,8 @@ public:
     static bool isValidKey(const QString &key);
 
 private:
+    // The file at path is private and holds exactly value.
+    static bool holds(const QString &path, const QByteArray &value);
     QString m_folder;
     mutable QHash<QString, std::optional<QByteArray>> m_cache;
     mutable QHash<QString, QString> m_unreadable; // key → why it could not be read

@@ -7,7 +7,8 @@
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/DesktopSidebar.h"
 #include "QuorlinMac/window/MomentsStage.h"
-#include "QuorlinMac/window/PlaceholderPage.h"
+#include "QuorlinMac/explore/HolidaysView.h"
+#include "QuorlinMac/family/FamilyView.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/UserDefaults.h"
@@ -309,7 +310,7 @@ QString render(const QString &directoryPath)
     {
         auto explore = previewModel(now);
         prepareExploreModel(*explore, now);
-        std::unique_ptr<QWidget> screen(screenLayout(*explore, new PlaceholderPage(Destination::holidays)));
+        std::unique_ptr<QWidget> screen(screenLayout(*explore, new HolidaysView(*explore, now)));
         if (QString error = save(screen.get(), widthOnly(screen.get(), 1130), directory,
                                  QStringLiteral("preview-explore.png"));
             !error.isEmpty())
@@ -332,7 +333,7 @@ QString render(const QString &directoryPath)
     {
         auto family = previewModel(now);
         family->setDestination(Destination::family);
-        std::unique_ptr<QWidget> screen(screenLayout(*family, new PlaceholderPage(Destination::family)));
+        std::unique_ptr<QWidget> screen(screenLayout(*family, new FamilyView(*family)));
         if (QString error = save(screen.get(), widthOnly(screen.get(), 1130), directory,
                                  QStringLiteral("preview-family-signin.png"));
             !error.isEmpty())

@@ -15,6 +15,8 @@
 #include "QuorlinMac/window/PlaceholderPage.h"
 #include "QuorlinMac/datetools/DateToolsPage.h"
 #include "QuorlinMac/family/FamilyView.h"
+#include "QuorlinMac/explore/HolidaysView.h"
+#include "QuorlinMac/explore/ThemesView.h"
 #include "QuorlinMac/window/StageRules.h"
 #include "QuorlinMac/window/ToastTimer.h"
 
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
@@ -44,6 +47,12 @@ QIcon symbolIcon(const QString &name, const QColor &color)
     return icon;
 }
 
+QString splitterSheet()
+{
+    return QStringLiteral("QSplitter::handle { background: %1; }")
+        .arg(VisualEnvironment::instance().palette().line().name());
+}
+
 } // namespace
 
 MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
@@ -54,20 +63,23 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
     KeyboardAccess::install();
     resize(1120, 770);
 
-    m_sidebar = new DesktopSidebar(model, true);
-    m_sidebar->setMinimumWidth(sidebarMinWidth);
-    m_sidebar->setMaximumWidth(sidebarMaxWidth);
-    m_detail = new QStackedWidget;
-    m_detail->setObjectName(QStringLiteral("detail"));
-    m_stage = new MomentsStage(model, std::nullopt);
-    m_detail->addWidget(m_stage);
-    // The window lives as long as the application, so every toast is taken down, shown or not.
-    new ToastTimer(model, this);
-
+    // The splitter's style sheet is set before anything is built inside it: set on the built
+    // tree it would polish every widget of the window a second time.
     m_split = new QSplitter(Qt::Horizontal);
     m_split->setObjectName(QStringLiteral("split"));
     m_split->setChildrenCollapsible(false);
     m_split->setHandleWidth(1);
+    m_split->setStyleSheet(splitterSheet());
+    m_sidebar = new DesktopSidebar(model, true, m_split);
+    m_sidebar->setMinimumWidth(sidebarMinWidth);
+    m_sidebar->setMaximumWidth(sidebarMaxWidth);
+    m_detail = new QStackedWidget(m_split);
+    m_detail->setObjectName(QStringLiteral("detail"));
+    m_stage = new MomentsStage(model, std::nullopt, m_detail);
+    m_detail->addWidget(m_stage);
+    // The window lives as long as the application, so every toast is taken down, shown or not.
+    new ToastTimer(model, this);
+
     m_split->addWidget(m_sidebar);
     m_split->addWidget(m_detail);
     m_split->setStretchFactor(0, 0);
@@ -184,8 +196,10 @@ void MainWindow::buildToolBar()
 
 void MainWindow::updateTexts()
 {
-    m_split->setStyleSheet(QStringLiteral("QSplitter::handle { background: %1; }")
-                               .arg(VisualEnvironment::instance().palette().line().name()));
+    // A new scheme's sheet polishes the window again, which also hands the new application
+    // palette to the widgets under style sheets.
+    if (const QString sheet = splitterSheet(); m_split->styleSheet() != sheet)
+        m_split->setStyleSheet(sheet);
     setWindowTitle(Text::key(u"Quorlin"));
     m_appMenu->setTitle(Text::key(u"Quorlin"));
     m_editMenu->setTitle(Text::key(u"Edit"));
@@ -240,6 +254,10 @@ void MainWindow::showPage()
         m_otherPage = new DateToolsPage(m_model);
     else if (destination == Destination::family)
         m_otherPage = new FamilyView(m_model);
+    else if (destination == Destination::holidays)
+        m_otherPage = new HolidaysView(m_model);
+    else if (destination == Destination::themes)
+        m_otherPage = new ThemesView(m_model);
     else
         m_otherPage = new PlaceholderPage(destination);
     m_otherDestination = destination;
@@ -355,6 +373,18 @@ bool MainWindow::focusNextPrevChild(bool next)
     target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     FocusOrder::reveal(target);
     return true;
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    // The catalogues are decoded once the first frame is out and what was queued behind it has
+    // run, before anyone can open a page that reads them (the model decodes them on first use
+    // all the same).
+    QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { m_model.curatedCatalog(); }); });
 }
 
 void MainWindow::newMomentCommand()

@@ -62,6 +62,7 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void paintEvent(QPaintEvent *event) override;
 
 signals:
     void urlOpened(const QUrl &url);
@@ -82,6 +83,7 @@ private:
 
     DesktopModel &m_model;
     QSplitter *m_split = nullptr;
+    bool m_painted = false;
     DesktopSidebar *m_sidebar = nullptr;
     QStackedWidget *m_detail = nullptr;
     MomentsStage *m_stage = nullptr;

@@ -3,32 +3,42 @@
 #include "QuorlinMacCore/common/JsonReader.h"
 
 namespace {
-// Rows are the bulk of the catalogue: element paths are built only when an element fails.
-QString rowString(const QJsonValue &value, const QString &path, qsizetype index)
+// Rows are the bulk of the catalogue. Their elements are read in place (QJsonValueConstRef) rather than
+// copied out as QJsonValues, and element paths are built only when an element fails.
+QString rowString(QJsonValueConstRef value, const QString &path, qsizetype index)
 {
     return value.isString() ? value.toString() : JsonValues::toString(value, JsonValues::elementPath(path, index));
 }
 
-qint64 rowInteger(const QJsonValue &value, const QString &path, qsizetype index)
+qint64 rowInteger(QJsonValueConstRef value, const QString &path, qsizetype index)
 {
-    const std::optional<qint64> n = JsonValues::wholeNumber(value);
-    return n ? *n : JsonValues::toInteger(value, JsonValues::elementPath(path, index));
+    // As JsonValues::wholeNumber: a number that converts alike with either fallback is whole and in range.
+    if (value.isDouble()) {
+        const qint64 n = value.toInteger(0);
+        if (n == value.toInteger(1))
+            return n;
+    }
+    return JsonValues::toInteger(value, JsonValues::elementPath(path, index));
 }
 
-HolidayRow readRow(const QJsonValue &value, const QString &path)
+HolidayRow readRow(QJsonValueConstRef value, const QString &path)
 {
-    const QJsonArray row = JsonValues::toArray(value, path);
-    if (row.size() < 3)
+    if (!value.isArray())
+        JsonValues::toArray(value, path);
+    const QJsonArray row = value.toArray();
+    const qsizetype size = row.size();
+    if (size < 3)
         throw JsonDecodeError(path, QStringLiteral("a row needs at least three elements"));
+    const QJsonArray::const_iterator at = row.constBegin();
     HolidayRow result;
-    result.monthDay = rowString(row.at(0), path, 0);
-    result.key = rowString(row.at(1), path, 1);
-    const qint64 flag = rowInteger(row.at(2), path, 2);
+    result.monthDay = rowString(at[0], path, 0);
+    result.key = rowString(at[1], path, 1);
+    const qint64 flag = rowInteger(at[2], path, 2);
     if (flag < 0 || flag > 3)
         throw JsonDecodeError(JsonValues::elementPath(path, 2), QStringLiteral("unknown flag %1").arg(flag));
     result.flag = static_cast<HolidayFlag>(flag);
-    if (row.size() > 3)
-        result.estimated = rowInteger(row.at(3), path, 3) == 1;
+    if (size > 3)
+        result.estimated = rowInteger(at[3], path, 3) == 1;
     return result;
 }
 
@@ -44,7 +54,9 @@ QHash<QString, QList<HolidayRow>> readYears(const QJsonValue &value, const QStri
 
 QStringList readStrings(const QJsonValue &value, const QString &path)
 {
-    return JsonValues::listOf(value, path, JsonValues::toString);
+    return JsonValues::listOf(value, path, [](QJsonValueConstRef text, const QString &textPath) {
+        return text.isString() ? text.toString() : JsonValues::toString(text, textPath);
+    });
 }
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <stdexcept>
 
 // A JSON value that does not have the shape a reader expects. `path` names the offending field
@@ -40,9 +41,10 @@ QString keyPath(const QString &path, const QString &key);
 QString joinPath(const QString &outer, const QString &inner);
 
 // Reads an element with an empty base path, so no path text is built for elements that read well;
-// a failure is thrown again with its full path.
-template <typename Read>
-auto readBelow(const QJsonValue &value, Read &read, const QString &outer, auto pathOf)
+// a failure is thrown again with its full path. `value` is a QJsonValue or, straight from a container's
+// iterator, a QJsonValueConstRef (which reads the element in place instead of copying it out).
+template <typename Value, typename Read>
+auto readBelow(const Value &value, Read &read, const QString &outer, auto pathOf)
 {
     try {
         return read(value, QString());
@@ -51,28 +53,31 @@ auto readBelow(const QJsonValue &value, Read &read, const QString &outer, auto p
     }
 }
 
+// `read` takes a `const QJsonValue &` or, to read elements in place, a QJsonValueConstRef.
 template <typename Read>
 auto mapOf(const QJsonValue &value, const QString &path, Read read)
 {
-    using T = decltype(read(QJsonValue(), QString()));
+    using T = decltype(read(std::declval<QJsonValueConstRef>(), QString()));
     const QJsonObject object = toObject(value, path);
     QHash<QString, T> result;
     result.reserve(object.size());
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-        result.insert(it.key(), readBelow(it.value(), read, path,
-                                          [&it](const QString &outer) { return keyPath(outer, it.key()); }));
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const QString key = it.key();
+        result.insert(key, readBelow(*it, read, path, [&key](const QString &outer) { return keyPath(outer, key); }));
+    }
     return result;
 }
 
 template <typename Read>
 auto listOf(const QJsonValue &value, const QString &path, Read read)
 {
-    using T = decltype(read(QJsonValue(), QString()));
+    using T = decltype(read(std::declval<QJsonValueConstRef>(), QString()));
     const QJsonArray array = toArray(value, path);
     QList<T> result;
     result.reserve(array.size());
-    for (qsizetype i = 0; i < array.size(); ++i)
-        result.append(readBelow(array.at(i), read, path, [i](const QString &outer) { return elementPath(outer, i); }));
+    qsizetype i = 0;
+    for (auto it = array.constBegin(); it != array.constEnd(); ++it, ++i)
+        result.append(readBelow(*it, read, path, [i](const QString &outer) { return elementPath(outer, i); }));
     return result;
 }
 }

@@ -28,8 +28,16 @@
         <translation>%@天</translation>
     </message>
     <message>
+        <source>%lld</source>
+        <translation>%lld</translation>
+    </message>
+    <message>
         <source>%lld / %lld</source>
         <translation>%lld / %lld</translation>
+    </message>
+    <message>
+        <source>%lld curated public events &amp; holidays across %lld regions</source>
+        <translation>%lld 项精选公共事件与 %lld 个地区的节假日</translation>
     </message>
     <message>
         <source>%lld day</source>
@@ -136,6 +144,10 @@
         <translation>%lld 年</translation>
     </message>
     <message>
+        <source>%lld 项精选公共事件与全球 %lld 个地区节假日</source>
+        <translation>%lld 项精选公共事件与全球 %lld 个地区节假日</translation>
+    </message>
+    <message>
         <source>%lldd</source>
         <translation>%lld 天</translation>
     </message>
@@ -188,8 +200,20 @@
         <translation>添加备注后即可显示在卡片上</translation>
     </message>
     <message>
+        <source>Add Region</source>
+        <translation>添加地区</translation>
+    </message>
+    <message>
         <source>Added “%@”</source>
         <translation>已添加“%@”</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All 7 Regions</source>
+        <translation>全部 7 个地区</translation>
     </message>
     <message>
         <source>All Date Tools</source>
@@ -496,6 +520,10 @@
         <translation>请输入 6 位验证码。</translation>
     </message>
     <message>
+        <source>Estimated</source>
+        <translation>预估</translation>
+    </message>
+    <message>
         <source>EU Cloud</source>
         <translation>欧盟云</translation>
     </message>
@@ -556,6 +584,10 @@
         <translation>科技</translation>
     </message>
     <message>
+        <source>Find region…</source>
+        <translation>查找地区…</translation>
+    </message>
+    <message>
         <source>Finish signing in with Google in your browser.</source>
         <translation>请在浏览器中完成 Google 登录。</translation>
     </message>
@@ -570,6 +602,14 @@
     <message>
         <source>Focus in Hero</source>
         <translation>在主卡片中显示</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>关注</translation>
+    </message>
+    <message>
+        <source>Following</source>
+        <translation>已关注</translation>
     </message>
     <message>
         <source>From</source>
@@ -924,6 +964,10 @@
         <translation>中号</translation>
     </message>
     <message>
+        <source>Memorial</source>
+        <translation>悼念日</translation>
+    </message>
+    <message>
         <source>Menu Bar Label</source>
         <translation>菜单栏标签</translation>
     </message>
@@ -958,6 +1002,10 @@
     <message>
         <source>Moments synced.</source>
         <translation>时刻已同步。</translation>
+    </message>
+    <message>
+        <source>My Regions</source>
+        <translation>我的地区</translation>
     </message>
     <message>
         <source>name@example.com</source>
@@ -1000,6 +1048,10 @@
         <translation>下一个：%@ · 今天</translation>
     </message>
     <message>
+        <source>No matching holidays</source>
+        <translation>没有匹配的节假日</translation>
+    </message>
+    <message>
         <source>No matching moments</source>
         <translation>没有匹配的时刻</translation>
     </message>
@@ -1022,6 +1074,14 @@
     <message>
         <source>Notes</source>
         <translation>备注</translation>
+    </message>
+    <message>
+        <source>Observance</source>
+        <translation>纪念日</translation>
+    </message>
+    <message>
+        <source>Observances</source>
+        <translation>纪念日</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1106,6 +1166,22 @@
     <message>
         <source>Previous Pinned Moment</source>
         <translation>上一个置顶时刻</translation>
+    </message>
+    <message>
+        <source>Public Events</source>
+        <translation>公共事件</translation>
+    </message>
+    <message>
+        <source>Public Holiday</source>
+        <translation>公共假期</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>公共假期</translation>
+    </message>
+    <message>
+        <source>Public Holidays &amp; Observances</source>
+        <translation>公共假期与纪念日</translation>
     </message>
     <message>
         <source>Quick Add</source>
@@ -1216,8 +1292,16 @@
         <translation>搜索时刻</translation>
     </message>
     <message>
+        <source>Search public events &amp; holidays across 68 regions</source>
+        <translation>搜索 68 个地区的公共事件与节假日</translation>
+    </message>
+    <message>
         <source>Search Results</source>
         <translation>搜索结果</translation>
+    </message>
+    <message>
+        <source>Select Regions</source>
+        <translation>选择地区</translation>
     </message>
     <message>
         <source>Send 6-Digit Code</source>
@@ -1362,6 +1446,10 @@
     <message>
         <source>The desktop-widget program could not be started.</source>
         <translation>无法启动桌面小组件程序。</translation>
+    </message>
+    <message>
+        <source>The holiday catalogue is unavailable.</source>
+        <translation>节假日目录暂不可用。</translation>
     </message>
     <message>
         <source>Theme &amp; Artwork</source>
@@ -1664,6 +1752,10 @@
         <translation>心愿</translation>
     </message>
     <message>
+        <source>Unfollow</source>
+        <translation>取消关注</translation>
+    </message>
+    <message>
         <source>Unit</source>
         <translation>单位</translation>
     </message>
@@ -1708,8 +1800,16 @@
         <translation>即将到来</translation>
     </message>
     <message>
+        <source>Updating holidays…</source>
+        <translation>正在更新节假日…</translation>
+    </message>
+    <message>
         <source>US Cloud</source>
         <translation>美国云</translation>
+    </message>
+    <message>
+        <source>Velmoor Deluxe</source>
+        <translation>Velmoor 豪华版</translation>
     </message>
     <message>
         <source>Verification code</source>

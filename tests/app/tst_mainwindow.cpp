@@ -11,7 +11,7 @@
 #include "QuorlinMac/editor/MomentEditor.h"
 #include "QuorlinMac/editor/TitleModeCard.h"
 #include "QuorlinMac/window/MomentsStage.h"
-#include "QuorlinMac/window/PlaceholderPage.h"
+#include "Shared/page/WorkspacePage.h"
 #include "QuorlinMac/datetools/DateToolsPage.h"
 #include "QuorlinMac/window/SidebarRow.h"
 #include "QuorlinMac/window/StageToast.h"
@@ -129,7 +129,7 @@ private slots:
 
         QTest::mouseClick(window.sidebar()->row(Destination::themes), Qt::LeftButton);
         QCOMPARE(model.destination(), Destination::themes);
-        auto *page = qobject_cast<PlaceholderPage *>(window.currentPage());
+        auto *page = qobject_cast<WorkspacePage *>(window.currentPage());
         QVERIFY(page);
         QCOMPARE(page->title(), QStringLiteral("Themes"));
         // "Date Tools" with a calculator open returns the tools page to its home.
@@ -222,7 +222,7 @@ private slots:
         else if (destination == Destination::tools)
             QVERIFY(qobject_cast<DateToolsPage *>(window.currentPage()));
         else
-            QVERIFY(qobject_cast<PlaceholderPage *>(window.currentPage()));
+            QVERIFY(qobject_cast<WorkspacePage *>(window.currentPage()));
     }
 
     void searchField()

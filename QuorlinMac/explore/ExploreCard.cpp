@@ -1,0 +1,249 @@
+#include "QuorlinMac/explore/ExploreCard.h"
+
+#include "QuorlinMac/explore/ExploreCapsule.h"
+#include "QuorlinMac/explore/ExploreRules.h"
+#include "QuorlinMacCore/model/MomentEngine.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/Accessibility.h"
+#include "Shared/components/QuickPinButton.h"
+#include "Shared/components/QuickShareButton.h"
+#include "Shared/symbols/SystemSymbols.h"
+#include "Shared/text/Typography.h"
+#include "Shared/tokens/Color.h"
+#include "Shared/tokens/VisualEnvironment.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+const QColor strongAccent(0xFF, 0x6A, 0x45);
+const QColor shadowBrown(120, 72, 52);
+}
+
+ExploreCard::ExploreCard(DesktopModel &model, QDateTime now, QWidget *parent)
+    : QWidget(parent), m_follow(new ExploreCapsule(0.95, this)), m_model(model), m_now(std::move(now))
+{
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    connect(m_follow, &QAbstractButton::clicked, this, [this] { isFollowed() ? unfollow() : follow(); });
+    connect(&model, &DesktopModel::momentsChanged, this, &ExploreCard::refreshState);
+    connect(&model, &DesktopModel::settingsChanged, this, [this] { refreshState(); update(); });
+    connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, [this] { refreshState(); });
+}
+
+void ExploreCard::finishSetup()
+{
+    refreshState();
+}
+
+QLocale ExploreCard::cardLocale() const { return ExploreRules::pageLocale(m_model); }
+
+bool ExploreCard::isDark() const { return VisualEnvironment::instance().colorScheme() == ColorScheme::dark; }
+
+std::optional<Moment> ExploreCard::followedMoment() const
+{
+    return ExploreRules::followedMoment(m_model.moments(), momentId(), holidayKey());
+}
+
+qint64 ExploreCard::days() const
+{
+    const std::optional<Moment> followed = followedMoment();
+    return MomentEngine::days(followed ? *followed : cardMoment(), m_now, m_model.calendar());
+}
+
+void ExploreCard::setHovered(bool hovered)
+{
+    if (m_hovered == hovered)
+        return;
+    m_hovered = hovered;
+    update();
+}
+
+void ExploreCard::follow()
+{
+    m_model.upsert(cardMoment());
+}
+
+void ExploreCard::unfollow()
+{
+    // A moment followed through the holiday key under another id goes too: otherwise the card
+    // would stay followed after Unfollow.
+    const std::optional<Moment> followed = followedMoment();
+    m_model.deleteMoment(momentId());
+    if (followed && followed->id != momentId())
+        m_model.deleteMoment(followed->id);
+}
+
+void ExploreCard::togglePinQuick()
+{
+    const std::optional<Moment> followed = followedMoment();
+    if (!followed)
+        return;
+    const bool wasPinned = followed->pinned;
+    m_model.togglePin(*followed);
+    m_model.showToast(Text::key(wasPinned ? u"Unpinned" : u"Pinned to Top"));
+}
+
+void ExploreCard::togglePinFromMenu()
+{
+    if (const std::optional<Moment> followed = followedMoment())
+        m_model.togglePin(*followed);
+}
+
+void ExploreCard::share()
+{
+    std::optional<Moment> followed = followedMoment();
+    if (!followed)
+        return;
+    followed->date = followed->dateIn(m_model.calendar());
+    m_model.setShareTarget(followed);
+}
+
+void ExploreCard::editMoment()
+{
+    if (const std::optional<Moment> followed = followedMoment())
+        m_model.edit(*followed);
+}
+
+QStringList ExploreCard::menuTitles() const
+{
+    const std::optional<Moment> followed = followedMoment();
+    if (!followed)
+        return {QStringLiteral("Follow")};
+    QStringList titles{followed->pinned ? QStringLiteral("Unpin Moment") : QStringLiteral("Pin to Top")};
+    if (offersShare())
+        titles.append(QStringLiteral("Share & Export…"));
+    titles << QStringLiteral("Edit Moment") << QString() << QStringLiteral("Unfollow");
+    return titles;
+}
+
+QMenu *ExploreCard::buildMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QColor inkColour = VisualEnvironment::instance().palette().ink();
+    const auto icon = [&](const QString &symbol) {
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        SystemSymbols::paint(painter, QRectF(4, 4, 24, 24), symbol, inkColour);
+        return QIcon(pixmap);
+    };
+    const auto add = [&](const QString &key, const QString &symbol, void (ExploreCard::*run)()) {
+        QAction *action = menu->addAction(icon(symbol), Text::literalLabel(Text::key(key)));
+        connect(action, &QAction::triggered, this, run);
+    };
+    const std::optional<Moment> followed = followedMoment();
+    if (!followed) {
+        add(QStringLiteral("Follow"), QStringLiteral("plus"), &ExploreCard::follow);
+        return menu;
+    }
+    if (followed->pinned)
+        add(QStringLiteral("Unpin Moment"), QStringLiteral("pin.slash"), &ExploreCard::togglePinFromMenu);
+    else
+        add(QStringLiteral("Pin to Top"), QStringLiteral("pin"), &ExploreCard::togglePinFromMenu);
+    if (offersShare())
+        add(QStringLiteral("Share & Export…"), QStringLiteral("square.and.arrow.up"), &ExploreCard::share);
+    add(QStringLiteral("Edit Moment"), QStringLiteral("pencil"), &ExploreCard::editMoment);
+    menu->addSeparator();
+    add(QStringLiteral("Unfollow"), QStringLiteral("minus.circle"), &ExploreCard::unfollow);
+    return menu;
+}
+
+void ExploreCard::refreshState()
+{
+    const std::optional<Moment> followed = followedMoment();
+    ExploreCapsule::Look look = m_follow->look();
+    look.font = Typography::font(TextStyle::caption, QFont::Bold, FontDesign::rounded);
+    look.paddingX = 11;
+    look.paddingY = 5;
+    look.symbolSize = 12;
+    look.text = followed ? ink() : QColor(Qt::white);
+    look.fill = followed ? Color::withOpacity(ink(), 0.09) : strongAccent;
+    m_follow->setLook(look);
+    m_follow->setContent(followed ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("plus.circle.fill"),
+                         Text::key(followed ? u"Unfollow" : u"Follow"));
+    const double size = quickButtonSize();
+    if (followed && !m_pin) {
+        if (offersShare()) {
+            m_share = new QuickShareButton(RoundButtonSurface::card(ink()), size, this);
+            connect(m_share, &QAbstractButton::clicked, this, &ExploreCard::share);
+            m_share->show();
+        }
+        m_pin = new QuickPinButton(followed->pinned, RoundButtonSurface::card(ink()), size, this);
+        connect(m_pin, &QAbstractButton::clicked, this, &ExploreCard::togglePinQuick);
+        m_pin->show();
+    } else if (!followed && m_pin) {
+        // The button may be the sender of the click that got here.
+        for (QWidget *button : {static_cast<QWidget *>(m_share), static_cast<QWidget *>(m_pin)}) {
+            if (!button)
+                continue;
+            if (button->hasFocus())
+                m_follow->setFocus(Qt::OtherFocusReason);
+            button->hide();
+            button->deleteLater();
+        }
+        m_share = nullptr;
+        m_pin = nullptr;
+    }
+    if (m_pin) {
+        m_pin->setPinned(followed->pinned);
+        m_pin->setSurfaceStyle(RoundButtonSurface::card(ink()));
+    }
+    Accessibility::setDescription(this, followed ? Text::key(u"Following") : QString());
+    placeControls();
+    update();
+}
+
+QRectF ExploreCard::faceRect() const { return QRectF(rect()).adjusted(margin, margin / 2.0, -margin, -margin - 2); }
+
+void ExploreCard::paintShadow(QPainter &painter, const QRectF &face, double radius, double hoveredOpacity,
+                              double hoveredRadius, double restingOpacity, double restingRadius)
+{
+    // A soft shadow from a few widening rounded outlines; cheap enough for a grid of cards.
+    const double opacity = m_hovered ? hoveredOpacity : restingOpacity;
+    const double blur = m_hovered ? hoveredRadius : restingRadius;
+    const double dy = m_hovered ? 4 : 1;
+    painter.setPen(Qt::NoPen);
+    for (int step = 4; step >= 1; --step) {
+        const double grow = blur * step / 4.0 / 2;
+        painter.setBrush(Color::withOpacity(shadowBrown, opacity / 4));
+        painter.drawRoundedRect(face.adjusted(-grow, -grow + dy, grow, grow + dy), radius + grow, radius + grow);
+    }
+}
+
+void ExploreCard::paintBorder(QPainter &painter, const QRectF &face, double radius)
+{
+    const std::optional<Moment> followed = followedMoment();
+    QColor border = followed && followed->pinned ? Color::withOpacity(strongAccent, 0.55)
+                                                 : Color::withOpacity(ink(), m_hovered ? 0.18 : 0.06);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(border, 1));
+    painter.drawRoundedRect(face.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+}
+
+void ExploreCard::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    setHovered(true);
+}
+
+void ExploreCard::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    setHovered(false);
+}
+
+void ExploreCard::contextMenuEvent(QContextMenuEvent *event)
+{
+    buildMenu(this)->popup(event->globalPos());
+}
+
+void ExploreCard::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeControls();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "QuorlinMacCore/model/Moment.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QWidget>
+
+#include <optional>
+
+class DesktopModel;
+class ExploreCapsule;
+class QuickPinButton;
+class QuickShareButton;
+class QMenu;
+
+// What both followable Explore cards share: finding the moment the card follows (by id, then by
+// holiday key), the follow button, the quick share and pin buttons, the context menu and the
+// hover lift. A card changes the list only through the model; it re-reads the model's moments
+// whenever they change, so a follow made anywhere shows at once.
+class ExploreCard : public QWidget
+{
+    Q_OBJECT
+public:
+    ExploreCard(DesktopModel &model, QDateTime now, QWidget *parent = nullptr);
+
+    // The moment a Follow makes, built afresh each time.
+    virtual Moment cardMoment() const = 0;
+    virtual QString momentId() const = 0;
+    virtual QString holidayKey() const = 0;
+    virtual QColor ink() const = 0;
+    virtual QColor surface() const = 0;
+    // Memorial days are not shared.
+    virtual bool offersShare() const { return true; }
+
+    std::optional<Moment> followedMoment() const;
+    bool isFollowed() const { return followedMoment().has_value(); }
+    qint64 days() const;
+    bool isHovered() const { return m_hovered; }
+    void setHovered(bool hovered);
+
+    void follow();
+    void unfollow();
+    void togglePinQuick();
+    void togglePinFromMenu();
+    void share();
+    void editMoment();
+
+    ExploreCapsule *followButton() const { return m_follow; }
+    QuickShareButton *shareButton() const { return m_share; }
+    QuickPinButton *pinButton() const { return m_pin; }
+    // The menu's entries for the follow state, in order (empty text = divider).
+    QStringList menuTitles() const;
+    QMenu *buildMenu(QWidget *parent);
+
+protected:
+    DesktopModel &model() const { return m_model; }
+    QDateTime now() const { return m_now; }
+    QLocale cardLocale() const;
+    bool isDark() const;
+    // Called after construction by the concrete card once its data is set.
+    void finishSetup();
+    // Where the follow button and the quick buttons go; the card lays them out.
+    virtual void placeControls() = 0;
+    virtual double quickButtonSize() const { return 25; }
+    void refreshState();
+    void paintShadow(QPainter &painter, const QRectF &face, double radius, double hoveredOpacity,
+                     double hoveredRadius, double restingOpacity, double restingRadius);
+    // Orange while the followed moment is pinned, else the ink, stronger while hovered.
+    void paintBorder(QPainter &painter, const QRectF &face, double radius);
+    // The card's face inside the room the shadow and lift need.
+    QRectF faceRect() const;
+    static constexpr int margin = 8;
+
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+    ExploreCapsule *m_follow;
+    QuickShareButton *m_share = nullptr;
+    QuickPinButton *m_pin = nullptr;
+
+private:
+    DesktopModel &m_model;
+    QDateTime m_now;
+    bool m_hovered = false;
+};

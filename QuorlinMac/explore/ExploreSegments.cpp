@@ -1,0 +1,49 @@
+#include "QuorlinMac/explore/ExploreSegments.h"
+
+#include "QuorlinMac/explore/ExploreCapsule.h"
+#include "QuorlinMac/moments/PaintKit.h"
+#include "Shared/text/Typography.h"
+#include "Shared/tokens/VisualEnvironment.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+ExploreSegments::ExploreSegments(Use use, const QStringList &titles, int current, std::function<void(int)> onTap,
+                                 QWidget *parent)
+    : QWidget(parent), m_current(current)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(3, 3, 3, 3);
+    row->setSpacing(4);
+    const SurfacePalette palette = VisualEnvironment::instance().palette();
+    for (int i = 0; i < titles.size(); ++i) {
+        auto *segment = new ExploreCapsule(1.0, this);
+        const bool isCurrent = i == current;
+        ExploreCapsule::Look look;
+        look.font = Typography::font(TextStyle::caption, isCurrent ? QFont::Bold : QFont::DemiBold, FontDesign::rounded);
+        look.countFont = look.font;
+        look.paddingX = 10;
+        look.paddingY = 5;
+        if (use == Use::eventScope) {
+            look.text = isCurrent ? QColor(Qt::white) : palette.ink();
+            look.fill = isCurrent ? QColor(0xFF, 0x6A, 0x45) : QColor(Qt::transparent);
+        } else {
+            look.text = isCurrent ? palette.onAccentSoft() : palette.ink();
+            look.fill = isCurrent ? palette.accentSoft() : QColor(Qt::transparent);
+        }
+        segment->setLook(look);
+        segment->setContent({}, titles[i]);
+        segment->setSelectedState(isCurrent);
+        connect(segment, &QAbstractButton::clicked, this, [onTap, i] { onTap(i); });
+        row->addWidget(segment);
+        m_segments.append(segment);
+    }
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void ExploreSegments::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    PaintKit::capsule(p, QRectF(rect()).adjusted(1, 1, -1, -1), VisualEnvironment::instance().palette().sunken());
+}

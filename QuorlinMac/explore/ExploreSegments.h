@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class ExploreCapsule;
+
+// A segmented selector of the Explore sections: one plain (unscaled) capsule button per case on a
+// sunken capsule; the current segment is filled. The section rebuilds it with the new current
+// index after a tap.
+class ExploreSegments : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Use { eventScope, holidayKind };
+
+    ExploreSegments(Use use, const QStringList &titles, int current, std::function<void(int)> onTap,
+                    QWidget *parent = nullptr);
+
+    const QList<ExploreCapsule *> &segments() const { return m_segments; }
+    int current() const { return m_current; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<ExploreCapsule *> m_segments;
+    int m_current;
+};

@@ -1,0 +1,336 @@
+// The Explore page and the themes gallery offscreen: header, sections, filters, cards acting
+// through the model, the region picker, the search and its empty state, the still form, the
+// artwork setting; and pictures of both pages in both palettes and languages.
+#include "tests/app/AppTestModel.h"
+
+#include "QuorlinMac/explore/DeluxeThemeTile.h"
+#include "QuorlinMac/explore/ExploreCapsule.h"
+#include "QuorlinMac/explore/ExploreSegments.h"
+#include "QuorlinMac/explore/FeaturedEventCard.h"
+#include "QuorlinMac/explore/HolidayCard.h"
+#include "QuorlinMac/explore/HolidaysView.h"
+#include "QuorlinMac/explore/RegionPickerPopover.h"
+#include "QuorlinMac/explore/ThemesView.h"
+#include "QuorlinMacCore/themes/ThemeRegistry.h"
+#include "Shared/components/QuickPinButton.h"
+#include "Shared/components/QuickShareButton.h"
+#include "Shared/render/OffscreenRender.h"
+#include "Shared/tokens/VisualEnvironment.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+class TestExplorePage : public QObject {
+    Q_OBJECT
+private:
+    static void setLanguage(DesktopModel &model, const QString &language, const QString &appearance = "light")
+    {
+        DesktopSettings settings = model.settings();
+        settings.language = language;
+        settings.appearance = appearance;
+        model.setSettings(settings);
+        DesktopEnvironment::apply(model);
+    }
+    static void follow(DesktopModel &model, const QStringList &codes) { model.setFollowedCountries(codes); }
+
+    QTemporaryDir m_scratch;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_scratch.isValid());
+        VisualEnvironment::instance().setReduceMotionOverride(true);
+    }
+
+    void headerCountsAndRegionButton()
+    {
+        AppTestModel app(m_scratch.filePath("header"));
+        app.applyEnglishLight();
+        follow(*app.model, {"US", "GB", "CN"});
+        HolidaysView page(*app.model);
+        const CuratedCatalogBundle bundle = *page.curated();
+        QCOMPARE(page.subtitle()->text(),
+                 QStringLiteral("%1 curated public events & holidays across %2 regions")
+                     .arg(bundle.featured.byID().size())
+                     .arg(bundle.holidays.countryCodes().size()));
+        QCOMPARE(page.regionButton()->title(), bundle.holidays.countryName("US", QLocale("en")) + " +2");
+        setLanguage(*app.model, "simplifiedChinese");
+        page.flush();
+        QVERIFY(page.subtitle()->text().contains(QStringLiteral("项精选公共事件")));
+        QVERIFY(page.regionButton()->title().endsWith(QStringLiteral(" 等 3 个")));
+        QVERIFY(!page.showsUnavailable());
+    }
+
+    void sectionsFollowTheirFilters()
+    {
+        AppTestModel app(m_scratch.filePath("filters"));
+        app.applyEnglishLight();
+        follow(*app.model, {"US", "CN"});
+        HolidaysView page(*app.model);
+        page.resize(1100, 900);
+        QCOMPARE(page.sectionHeadings().size(), 2);
+        const int holidaysBefore = int(page.holidayCards().size());
+        // "All" plus one chip per followed region, then "Add Region".
+        QCOMPARE(page.regionChips().size(), 3);
+        QVERIFY(page.regionChips().first()->isSelectedState());
+        for (HolidayCard *card : page.holidayCards())
+            QVERIFY(card->showsRegions());
+        page.regionChips()[2]->click(); // CN
+        page.flush();
+        QVERIFY(page.regionChips()[2]->isSelectedState());
+        QVERIFY(!page.regionChips().first()->isSelectedState());
+        QVERIFY(page.holidayCards().size() < holidaysBefore);
+        for (HolidayCard *card : page.holidayCards()) {
+            QVERIFY(card->holiday().countries.contains("CN"));
+            QVERIFY(!card->showsRegions());
+        }
+        page.kindSelector()->segments()[2]->click(); // observances
+        page.flush();
+        for (HolidayCard *card : page.holidayCards())
+            QCOMPARE(card->holiday().type, HolidayType::observance);
+        // Categories: every chip is there, also with 0; choosing one narrows the grid.
+        QCOMPARE(page.categoryChips().size(), 7);
+        page.categoryChips()[1]->click(); // sports
+        page.flush();
+        QVERIFY(page.categoryChips()[1]->isSelectedState());
+        QCOMPARE(page.eventCards().size(), *page.categoryChips()[1]->count());
+        for (FeaturedEventCard *card : page.eventCards())
+            QCOMPARE(card->event().category, FeaturedCategory::sports);
+        // The scope keeps the chosen category.
+        page.scopeSelector()->segments()[1]->click();
+        page.flush();
+        QCOMPARE(page.eventScope(), EventScope::followedOnly);
+        QCOMPARE(page.categoryFilter(), FeaturedCategory::sports);
+    }
+
+    void cardsFollowPinShareAndUnfollow()
+    {
+        AppTestModel app(m_scratch.filePath("cards"));
+        app.applyEnglishLight();
+        app.replaceMoments({});
+        follow(*app.model, {"US"});
+        HolidaysView page(*app.model);
+        page.resize(1100, 900);
+        HolidayCard *card = page.holidayCards().first();
+        QVERIFY(!card->isFollowed());
+        QCOMPARE(card->menuTitles(), QStringList{"Follow"});
+        card->followButton()->click();
+        const QString id = card->momentId();
+        QCOMPARE(app.model->moments().size(), 1);
+        const Moment stored = app.model->moments().first();
+        QCOMPARE(stored.id, id);
+        QCOMPARE(stored.type, EventType::holiday);
+        QCOMPARE(stored.holidayKey, card->holiday().primaryRegionalKey());
+        QVERIFY(stored.civilDate.has_value());
+        QVERIFY(card->isFollowed());
+        QCOMPARE(card->followButton()->title(), QStringLiteral("Unfollow"));
+        QVERIFY(card->pinButton());
+        QCOMPARE(card->shareButton() != nullptr, !card->holiday().isSolemn);
+        card->pinButton()->click();
+        QVERIFY(app.model->moments().first().pinned);
+        QCOMPARE(app.model->toastMessage(), QStringLiteral("Pinned to Top"));
+        QVERIFY(card->pinButton()->isPinned());
+        card->pinButton()->click();
+        QCOMPARE(app.model->toastMessage(), QStringLiteral("Unpinned"));
+        card->editMoment();
+        QVERIFY(app.model->draft());
+        QCOMPARE(app.model->draft()->value.id, id);
+        app.model->setDraft(std::nullopt);
+        card->share();
+        QVERIFY(app.model->shareTarget());
+        QCOMPARE(app.model->shareTarget()->id, id);
+        QCOMPARE(app.model->shareTarget()->date, app.model->moments().first().dateIn(app.model->calendar()));
+        card->followButton()->click();
+        QVERIFY(app.model->moments().isEmpty());
+        QVERIFY(!card->isFollowed());
+        QTRY_VERIFY(!card->pinButton());
+
+        // An event card follows as a countdown of the event's own id and key.
+        FeaturedEventCard *event = page.eventCards().first();
+        event->followButton()->click();
+        QCOMPARE(app.model->moments().first().id, event->event().momentID());
+        QCOMPARE(app.model->moments().first().themeId, event->event().wireThemeId());
+        QCOMPARE(event->menuTitles(),
+                 (QStringList{"Pin to Top", "Share & Export…", "Edit Moment", QString(), "Unfollow"}));
+        // A moment of another id with the card's key makes the card followed; Unfollow removes it.
+        Moment other = app.model->moments().first();
+        app.model->deleteMoment(other.id);
+        other.id = QStringLiteral("renamed");
+        app.model->upsert(other);
+        QVERIFY(event->isFollowed());
+        event->unfollow();
+        QVERIFY(app.model->moments().isEmpty());
+    }
+
+    void searchShowsBothGridsOrTheEmptyState()
+    {
+        AppTestModel app(m_scratch.filePath("search"));
+        app.applyEnglishLight();
+        HolidaysView page(*app.model);
+        page.resize(1100, 900);
+        page.setSearch(QStringLiteral("   "));
+        page.flush();
+        QVERIFY(page.clearButton()->isVisibleTo(&page));
+        QCOMPARE(page.sectionHeadings().size(), 2);
+        QVERIFY(page.categoryChips().size() == 7);
+        page.setSearch(QStringLiteral("Christmas"));
+        page.flush();
+        QVERIFY(page.categoryChips().isEmpty());
+        QVERIFY(!page.holidayCards().isEmpty());
+        for (HolidayCard *card : page.holidayCards())
+            QVERIFY(card->showsRegions());
+        page.setSearch(QStringLiteral("春节"));
+        page.flush();
+        QVERIFY(!page.holidayCards().isEmpty());
+        page.setSearch(QStringLiteral("zzqxv"));
+        page.flush();
+        QVERIFY(page.showsEmptyState());
+        QVERIFY(page.holidayCards().isEmpty() && page.eventCards().isEmpty());
+        page.clearButton()->click();
+        page.flush();
+        QCOMPARE(page.search(), QString());
+        QVERIFY(!page.clearButton()->isVisibleTo(&page));
+        QCOMPARE(page.sectionHeadings().size(), 2);
+    }
+
+    void regionPickerFollowsAndKeepsItsSearch()
+    {
+        AppTestModel app(m_scratch.filePath("picker"));
+        app.applyEnglishLight();
+        follow(*app.model, {"US"});
+        HolidaysView page(*app.model);
+        page.resize(1100, 900);
+        page.show();
+        page.regionButton()->click();
+        QVERIFY(page.regionPicker());
+        RegionPickerPopover *picker = page.regionPicker();
+        QCOMPARE(picker->countText(), QStringLiteral("1"));
+        const int groups = int(picker->groupHeadings().size());
+        QTest::keyClicks(picker->searchField(), QStringLiteral("jp"));
+        QVERIFY(picker->groupHeadings().size() < groups);
+        QVERIFY(picker->regionButton("JP"));
+        picker->regionButton("JP")->click();
+        QCOMPARE(app.model->effectiveFollowedCountries(), (QStringList{"US", "JP"}));
+        QVERIFY(picker->regionButton("JP")->isChecked());
+        QCOMPARE(picker->countText(), QStringLiteral("2"));
+        // The only followed region cannot be unfollowed.
+        picker->regionButton("JP")->click();
+        QCOMPARE(app.model->effectiveFollowedCountries(), QStringList{"US"});
+        picker->regionButton("JP")->click();
+        page.setShowingRegionPicker(false);
+        QTRY_VERIFY(!page.regionPicker());
+        page.flush();
+        QCOMPARE(page.regionChips().size(), 3);
+        page.addRegionButton()->click();
+        QVERIFY(page.regionPicker());
+        QCOMPARE(page.regionPicker()->searchField()->text(), QStringLiteral("jp"));
+        page.setShowingRegionPicker(false);
+    }
+
+    void stillFormIsCappedAndStatic()
+    {
+        AppTestModel app(m_scratch.filePath("still"));
+        app.applyEnglishLight();
+        follow(*app.model, {"US", "CN"});
+        const QDateTime date(QDate(2026, 9, 20), QTime(10, 0), QTimeZone::utc());
+        HolidaysView page(*app.model, date);
+        page.resize(1080, 1400);
+        QVERIFY(!page.scrollArea());
+        QVERIFY(!page.searchField());
+        QCOMPARE(page.eventCards().size(), 3);
+        QCOMPARE(page.holidayCards().size(), 6);
+        for (HolidayCard *card : page.holidayCards())
+            QVERIFY(card->holiday().date >= date.date().startOfDay(QTimeZone::utc()));
+        page.show();
+        QVERIFY(!page.isRefreshing());
+        const QImage image = HolidaysView::renderStill(*app.model, date);
+        QVERIFY(!image.isNull());
+    }
+
+    void themesGallerySavesTheArtwork()
+    {
+        const QString folder = m_scratch.filePath("themes");
+        {
+            AppTestModel app(folder);
+            app.applyEnglishLight();
+            ThemesView page(*app.model);
+            QCOMPARE(page.tiles().size(), ThemeRegistry::deluxeIDs().size());
+            QCOMPARE(page.tiles().first()->id(), QStringLiteral("payday"));
+            const int published = app.model->publishedSnapshots();
+            page.artworkPicker()->segments()[1]->click();
+            QCOMPARE(app.model->settings().artwork, QStringLiteral("island"));
+            QVERIFY(app.model->publishedSnapshots() > published);
+            for (DeluxeThemeTile *tile : page.tiles())
+                QCOMPARE(tile->style(), QStringLiteral("island"));
+            QVERIFY(page.artworkPicker()->segments()[1]->isSelectedState());
+        }
+        AppTestModel again(folder);
+        QCOMPARE(again.model->settings().artwork, QStringLiteral("island"));
+    }
+
+    void picturesInBothPalettesAndLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("appearance");
+        QTest::newRow("english daylight") << "english" << "light";
+        QTest::newRow("english warmDark") << "english" << "warmDark";
+        QTest::newRow("chinese daylight") << "simplifiedChinese" << "light";
+        QTest::newRow("chinese warmDark") << "simplifiedChinese" << "warmDark";
+    }
+    void picturesInBothPalettesAndLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, appearance);
+        AppTestModel app(m_scratch.filePath("pictures-" + language + appearance));
+        setLanguage(*app.model, language, appearance);
+        follow(*app.model, {"CN", "US"});
+        const QString out = qEnvironmentVariable("QUORLIN_EXPLORE_SHOTS");
+        const QString suffix = language + "-" + appearance;
+        {
+            HolidaysView page(*app.model);
+            // Follow one card of each kind so the followed looks are in the picture.
+            page.holidayCards().first()->follow();
+            page.eventCards().first()->follow();
+            app.model->togglePin(app.model->moments().last());
+            page.flush();
+            const QImage image = OffscreenRender::render(&page, 1.0, {1100, 1500});
+            QVERIFY(!image.isNull());
+            if (!out.isEmpty())
+                QVERIFY(OffscreenRender::savePng(image, out + "/explore-" + suffix + ".png"));
+            // The narrowest page keeps one column per card.
+            const QImage narrow = OffscreenRender::render(&page, 1.0, {560, 1300});
+            if (!out.isEmpty())
+                QVERIFY(OffscreenRender::savePng(narrow, out + "/explore-narrow-" + suffix + ".png"));
+            page.setSearch(language == u"english" ? QStringLiteral("New Year") : QStringLiteral("春节"));
+            page.flush();
+            const QImage results = OffscreenRender::render(&page, 1.0, {1100, 1100});
+            if (!out.isEmpty())
+                QVERIFY(OffscreenRender::savePng(results, out + "/explore-search-" + suffix + ".png"));
+            page.show();
+            page.regionButton()->click();
+            QVERIFY(page.regionPicker());
+            const QImage picker = OffscreenRender::render(page.regionPicker(), 1.0);
+            if (!out.isEmpty())
+                QVERIFY(OffscreenRender::savePng(picker, out + "/explore-picker-" + suffix + ".png"));
+            page.setShowingRegionPicker(false);
+        }
+        {
+            ThemesView themes(*app.model);
+            const QImage image = OffscreenRender::render(&themes, 1.0, {1000, 900});
+            QVERIFY(!image.isNull());
+            if (!out.isEmpty())
+                QVERIFY(OffscreenRender::savePng(image, out + "/themes-" + suffix + ".png"));
+        }
+        const QImage still = HolidaysView::renderStill(*app.model, QDateTime(QDate(2026, 9, 20), QTime(10, 0), QTimeZone::utc()),
+                                                      {1080, 1400}, 1.0);
+        if (!out.isEmpty())
+            QVERIFY(OffscreenRender::savePng(still, out + "/explore-still-" + suffix + ".png"));
+    }
+};
+
+QTEST_MAIN(TestExplorePage)
+#include "tst_explorepage.moc"
