@@ -247,3 +247,13 @@ void ExploreCard::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     placeControls();
 }
+
+void ExploreCard::applyHoverScale(QPainter &painter, const QRectF &face) const
+{
+    if (VisualEnvironment::instance().reduceMotion() || hoverValue() <= 0)
+        return;
+    const double scale = 1 + 0.01 * hoverValue();
+    painter.translate(face.center());
+    painter.scale(scale, scale);
+    painter.translate(-face.center());
+}

@@ -72,6 +72,9 @@ protected:
                      double hoveredRadius, double restingOpacity, double restingRadius);
     // Orange while the followed moment is pinned, else the ink, stronger while hovered.
     void paintBorder(QPainter &painter, const QRectF &face, double radius);
+    // Grows the painter 1% about the face's centre as the pointer rests on the card (not with
+    // reduce motion).
+    void applyHoverScale(QPainter &painter, const QRectF &face) const;
     // The card's face inside the room the shadow and lift need.
     QRectF faceRect() const;
     static constexpr int margin = 8;

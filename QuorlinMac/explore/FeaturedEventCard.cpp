@@ -113,12 +113,7 @@ void FeaturedEventCard::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF face = faceRect();
-    if (!VisualEnvironment::instance().reduceMotion() && hoverValue() > 0) {
-        const double scale = 1 + 0.01 * hoverValue();
-        p.translate(face.center());
-        p.scale(scale, scale);
-        p.translate(-face.center());
-    }
+    applyHoverScale(p, face);
     const QColor inkColor = ink();
     const QColor surfaceColor = surface();
     paintShadow(p, face, radius, 0.14, 11, 0.05, 4);

@@ -17,7 +17,6 @@
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
-#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -172,12 +171,7 @@ void HolidayCard::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     QRectF face = faceRect();
     face.setHeight(std::max(face.height(), 0.0));
-    if (!VisualEnvironment::instance().reduceMotion() && hoverValue() > 0) {
-        const double scale = 1 + 0.01 * hoverValue();
-        p.translate(face.center());
-        p.scale(scale, scale);
-        p.translate(-face.center());
-    }
+    applyHoverScale(p, face);
     const QColor inkColor = ink();
     const QColor surfaceColor = surface();
     // Shadow and fill, then the content, then the border.
