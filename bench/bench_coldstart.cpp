@@ -143,6 +143,13 @@ int main(int argc, char *argv[])
         return child(argc, argv, QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
     if (argc == 2 && qstrcmp(argv[1], "--bare") == 0)
         return bare(argc, argv);
+    // A lasting store to profile one child by hand: --store <folder> <count>.
+    if (argc == 4 && qstrcmp(argv[1], "--store") == 0) {
+        QCoreApplication app(argc, argv);
+        QDir().mkpath(QString::fromLocal8Bit(argv[2]));
+        UserDefaults defaults(QString::fromLocal8Bit(argv[2]) + QStringLiteral("/defaults.ini"));
+        return defaults.setData(QStringLiteral("mac.moments"), MomentStorage::encodeList(manyMoments(atoi(argv[3])))) ? 0 : 1;
+    }
 
     QCoreApplication app(argc, argv);
     bool allMet = true;
