@@ -1,5 +1,6 @@
 #include "QuorlinMac/entry/QuorlinLauncher.h"
 #include "QuorlinMac/entry/DesktopAppServices.h"
+#include "QuorlinMac/entry/FirstFrame.h"
 
 #include "QuorlinMac/menubar/MenuBarExtra.h"
 #include "QuorlinMacState/DesktopModel.h"
@@ -120,8 +121,9 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
     for (const QUrl &url : linkArguments(arguments.mid(1)))
         window.openUrl(url);
     model.startMenuBarClock();
-    // Downloads only catalogue files older than 12 hours; failures keep what is loaded.
-    model.refreshCuratedCatalog(false);
+    // Downloads only catalogue files older than 12 hours; failures keep what is loaded. Reading
+    // the catalogues on disk waits for the first frame, which does not show them.
+    FirstFrame::after(&window, [&model] { model.refreshCuratedCatalog(false); });
     // The window is brought forward once the event loop runs, as on a reopen.
     QTimer::singleShot(0, &window, [&window] { window.presentWindow(); });
     app.exec();
