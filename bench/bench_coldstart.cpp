@@ -6,6 +6,7 @@
 // Targets: at most 2x the bare window with 1,000 moments, 2.5x with 10,000.
 #include "QuorlinMacCore/model/Moment.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacState/DesktopSettings.h"
 #include "QuorlinMacState/MomentStorage.h"
 #include "QuorlinMacState/UserDefaults.h"
 #include "QuorlinMac/entry/QuorlinLauncher.h"
@@ -62,10 +63,14 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_seen && watched->objectName() == QLatin1String("momentsStage")) {
             m_seen = true;
-            const auto *window = qobject_cast<const MainWindow *>(static_cast<QWidget *>(watched)->window());
+            auto *window = qobject_cast<MainWindow *>(static_cast<QWidget *>(watched)->window());
             const qsizetype moments = window ? window->model().moments().size() : 0;
-            QTimer::singleShot(0, this, [this, moments] {
+            QTimer::singleShot(0, this, [this, moments, window] {
                 const double ms = std::chrono::duration<double, std::milli>(Clock::now() - m_start).count();
+                // A picture of the first frame, to compare before and after a change (by hand).
+                if (const QString picture = qEnvironmentVariable("QUORLIN_COLDSTART_PICTURE");
+                    window && !picture.isEmpty())
+                    window->grab().save(picture);
                 std::printf("painted %.2f %lld\n", ms, qlonglong(moments));
                 std::fflush(stdout);
                 QCoreApplication::quit();
@@ -169,11 +174,17 @@ int main(int argc, char *argv[])
         return child(argv);
     if (argc == 2 && qstrcmp(argv[1], "--bare") == 0)
         return bare(argc, argv);
-    // A lasting store to profile one child by hand: --store <configuration folder> <count>, then
-    // XDG_CONFIG_HOME=<configuration folder> bench_coldstart --child.
-    if (argc == 4 && qstrcmp(argv[1], "--store") == 0) {
+    // A lasting store to profile one child by hand: --store <configuration folder> <count> [<appearance>],
+    // then XDG_CONFIG_HOME=<configuration folder> bench_coldstart --child.
+    if ((argc == 4 || argc == 5) && qstrcmp(argv[1], "--store") == 0) {
         QCoreApplication app(argc, argv);
-        return writeStore(QString::fromLocal8Bit(argv[2]), atoi(argv[3])) ? 0 : 1;
+        const QString configHome = QString::fromLocal8Bit(argv[2]);
+        if (argc == 5) {
+            DesktopSettings settings;
+            settings.appearance = QString::fromLocal8Bit(argv[4]);
+            UserDefaults(storeFolder(configHome)).setData(QStringLiteral("mac.settings"), settings.toJson());
+        }
+        return writeStore(configHome, atoi(argv[3])) ? 0 : 1;
     }
 
     QCoreApplication app(argc, argv);
