@@ -1,6 +1,7 @@
 #include "QuorlinMac/window/MomentsStage.h"
 
 #include "QuorlinMac/moments/MomentCard.h"
+#include "QuorlinMac/moments/MomentGridHost.h"
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
 #include "QuorlinMac/moments/QuickAddBar.h"
 #include "Shared/components/FocusKeys.h"
@@ -306,7 +307,7 @@ void MomentsStage::rebuild()
     m_gridLayout = nullptr;
     if (!m_grid.isEmpty()) {
         box->addWidget(buildSectionHeader(m_layout));
-        auto *gridHost = new QWidget;
+        auto *gridHost = new MomentGridHost;
         gridHost->setObjectName(QStringLiteral("momentGrid"));
         m_gridLayout = new QGridLayout(gridHost);
         m_gridLayout->setContentsMargins(0, 0, 0, 0);
