@@ -24,7 +24,12 @@ QList<Moment> filtered(const DesktopModel &model, const QDateTime &now)
 {
     const Destination destination = model.destination();
     const QString search = model.search();
+    const bool everything = search.isEmpty() && destination != Destination::pinned
+                            && destination != Destination::countdowns && destination != Destination::countups;
+    if (everything) // sorted straight from the model's list, without a copy of it first
+        return MomentOrdering::sort(model.moments(), now, model.calendar());
     QList<Moment> kept;
+    kept.reserve(model.moments().size());
     for (const Moment &moment : model.moments()) {
         switch (destination) {
         case Destination::pinned:
@@ -78,11 +83,13 @@ Layout layout(const DesktopModel &model, const QDateTime &now)
     } else if (destination == Destination::pinned) {
         result.grid = result.pinned;
     } else if (!result.pinned.isEmpty()) {
+        result.grid.reserve(result.filtered.size() - result.pinned.size());
         for (const Moment &moment : std::as_const(result.filtered)) {
             if (!moment.pinned)
                 result.grid.append(moment);
         }
     } else {
+        result.grid.reserve(result.filtered.size());
         for (const Moment &moment : std::as_const(result.filtered)) {
             if (!result.hero || moment.id != result.hero->id)
                 result.grid.append(moment);
