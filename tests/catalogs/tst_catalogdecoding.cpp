@@ -113,6 +113,11 @@ private slots:
                                   << QStringLiteral(R"(ok)");
         QTest::newRow("approx as number") << "featured" << QByteArray(R"({"schema": 1, "rev": 1, "region": "US", "events": [{"id": "a", "date": "2027-01-01", "category": "sky", "title": {"en": "A"}, "source": "s", "approx": 1}]})")
                                   << QStringLiteral(R"(featured.events[0].approx: expected boolean, found number)");
+        QTest::newRow("byte order mark") << "names" << QByteArray("\xEF\xBB\xBF{\"names\": {}}") << "ok";
+        QTest::newRow("empty file") << "names" << QByteArray() << "names: not JSON (unexpected end of text at 0)";
+        QTest::newRow("deep unknown member") << "names"
+                                             << QByteArray(R"({"names": {}, "x": )") + QByteArray(2000, '[') + QByteArray(2000, ']') + "}"
+                                             << "names: not JSON (nested too deeply at 1042)";
     }
     void failures()
     {
