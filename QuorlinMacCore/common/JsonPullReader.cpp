@@ -113,7 +113,7 @@ JsonPullReader::Token JsonPullReader::value()
     case '[': return open(false);
     case '"':
         scanString();
-        scalarRead();
+        valueDone();
         return Token::string;
     case 't':
         scanLiteral("true", 4);
@@ -129,7 +129,7 @@ JsonPullReader::Token JsonPullReader::value()
     default:
         if (*m_at == '-' || isDigit(*m_at)) {
             scanNumber();
-            scalarRead();
+            valueDone();
             return Token::number;
         }
         fail(m_at, "expected a value");
@@ -167,7 +167,7 @@ JsonPullReader::Token JsonPullReader::close()
 {
     const bool object = m_open.last();
     m_open.removeLast();
-    scalarRead();
+    valueDone();
     return object ? Token::objectEnd : Token::arrayEnd;
 }
 
@@ -180,7 +180,7 @@ void JsonPullReader::scanLiteral(const char *literal, qsizetype size)
         if (*m_at != literal[i])
             fail(start, "expected a value");
     }
-    scalarRead();
+    valueDone();
 }
 
 void JsonPullReader::scanString()

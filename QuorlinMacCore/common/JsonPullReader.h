@@ -71,7 +71,8 @@ private:
     void scanEscape(const char *&at);
     void scanNumber();
     void scanLiteral(const char *literal, qsizetype size);
-    void scalarRead() { m_expect = m_open.isEmpty() ? Expect::done : Expect::afterValue; }
+    // After a whole value: what may follow it.
+    void valueDone() { m_expect = m_open.isEmpty() ? Expect::done : Expect::afterValue; }
 
     const char *m_begin;
     const char *m_at;
