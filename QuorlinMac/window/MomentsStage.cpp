@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -305,6 +306,7 @@ void MomentsStage::rebuild()
     m_grid = m_layout.grid;
     m_cards.clear();
     m_gridLayout = nullptr;
+    m_rowsToCome = nullptr; // part of the page being replaced
     if (!m_grid.isEmpty()) {
         box->addWidget(buildSectionHeader(m_layout));
         auto *gridHost = new MomentGridHost;
@@ -340,7 +342,14 @@ void MomentsStage::rebuild()
     }
     m_dynamic = dynamic;
     // A still render draws every card; the live page starts with a screenful and grows on scroll.
-    buildMoreCards(m_renderDate ? int(m_grid.size()) : built);
+    if (m_renderDate) {
+        buildMoreCards(int(m_grid.size()));
+    } else if (m_painted) {
+        buildMoreCards(built);
+    } else {
+        m_cardsToCome = built;
+        buildFirstFrameCards();
+    }
     dynamic->show();
     if (m_scroll && m_scroll->verticalScrollBar()->value() != scrolled) {
         m_content->layout()->activate();
@@ -366,10 +375,56 @@ void MomentsStage::restoreFocus(const FocusKeys::Memo &memo)
     });
 }
 
+int MomentsStage::cardsForHeight(int height) const
+{
+    // Rows of cards that fit the page's height wherever the grid starts, one more for a row cut
+    // at the bottom; before the page has its size, the screen's height stands in.
+    if (height <= 0 || !isVisible())
+        height = std::max(height, screen() ? screen()->availableGeometry().height() : 1200);
+    const int row = m_cards.isEmpty() ? 120 : m_cards.first()->sizeHint().height() + m_gridLayout->verticalSpacing();
+    return 3 * (height / std::max(1, row) + 2);
+}
+
+void MomentsStage::buildFirstFrameCards()
+{
+    if (!m_gridLayout)
+        return;
+    const int wanted = std::min<int>(m_cardsToCome, int(m_grid.size()));
+    if (m_cards.isEmpty())
+        buildMoreCards(std::min(wanted, 3)); // one row tells the height of all
+    buildMoreCards(std::min(wanted, cardsForHeight(height())));
+    keepRowsFor(wanted);
+}
+
+void MomentsStage::keepRowsFor(int cards)
+{
+    if (m_rowsToCome) {
+        m_gridLayout->removeWidget(m_rowsToCome);
+        delete m_rowsToCome;
+        m_rowsToCome = nullptr;
+    }
+    const int builtRows = (int(m_cards.size()) + 2) / 3;
+    const int rows = (cards + 2) / 3 - builtRows;
+    if (rows <= 0 || m_cards.isEmpty())
+        return;
+    // One blank block as tall as the rows it stands for, spacing between them included.
+    const int spacing = m_gridLayout->verticalSpacing();
+    m_rowsToCome = new QWidget;
+    m_rowsToCome->setObjectName(QStringLiteral("rowsToCome"));
+    m_rowsToCome->setFixedHeight(rows * m_cards.first()->sizeHint().height() + (rows - 1) * spacing);
+    m_gridLayout->addWidget(m_rowsToCome, builtRows, 0, 1, 3);
+    m_rowsToCome->show();
+}
+
 void MomentsStage::buildMoreCards(int upTo)
 {
     if (!m_gridLayout)
         return;
+    if (m_rowsToCome && upTo > m_cards.size()) {
+        m_gridLayout->removeWidget(m_rowsToCome);
+        delete m_rowsToCome;
+        m_rowsToCome = nullptr;
+    }
     const SurfacePalette palette = VisualEnvironment::instance().palette();
     const QDateTime at = now();
     const int end = std::min<int>(upTo, int(m_grid.size()));
@@ -595,10 +650,17 @@ void MomentsStage::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     updateMargins();
     m_toast->place();
+    if (!m_painted && m_rowsToCome) // the first frame must find every card it shows
+        buildFirstFrameCards();
 }
 
 void MomentsStage::paintEvent(QPaintEvent *)
 {
+    if (!m_painted) {
+        m_painted = true;
+        if (m_rowsToCome)
+            QTimer::singleShot(0, this, [this] { buildMoreCards(std::max<int>(m_cardsToCome, int(m_cards.size()))); });
+    }
     QPainter painter(this);
     painter.fillRect(rect(), VisualEnvironment::instance().palette().bg());
 }

@@ -69,6 +69,9 @@ private:
     void updateChrome();
     void updateMargins();
     void buildMoreCards(int upTo);
+    void buildFirstFrameCards();
+    int cardsForHeight(int height) const;
+    void keepRowsFor(int cards);
     void revealHighlighted();
     void restoreFocus(const FocusKeys::Memo &memo);
     MomentActions actionsFor(const Moment &moment);
@@ -95,6 +98,11 @@ private:
     QGridLayout *m_gridLayout = nullptr;
     QList<Moment> m_grid;
     QList<QWidget *> m_cards;
+    // Until the page is first painted only the cards its first frame can show are built; the rest
+    // of the batch follows that frame, in rows of the same height kept free for them meanwhile.
+    bool m_painted = false;
+    int m_cardsToCome = 0;
+    QWidget *m_rowsToCome = nullptr;
     // The cards of the page before a rebuild, by moment id: one whose moment and look are the same
     // is moved into the new grid instead of being drawn again.
     struct KeptCard {
