@@ -27,11 +27,6 @@ const QHash<QString, std::pair<QString, QString>> &seedNames()
 }
 } // namespace
 
-DesktopModel::DesktopModel(std::unique_ptr<UserDefaults> defaults, QObject *parent)
-    : DesktopModel(std::move(defaults), Environment{}, parent)
-{
-}
-
 DesktopModel::DesktopModel(std::unique_ptr<UserDefaults> defaults, Environment environment, QObject *parent)
     : QObject(parent)
     , m_defaults(std::move(defaults))

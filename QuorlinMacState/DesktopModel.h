@@ -17,16 +17,14 @@ class MomentListModel;
 class UserDefaults;
 
 // The one state object of the application. Every window reads it and changes it only through its
-// operations; each observed field has a change signal that fires only when the value changes.
-// Each concern has its owner (the moments, the settings, the account and its sync, the catalogues,
-// the links); the model holds them, keeps what the window shows, and is the one thing that signals.
+// operations; each observed field has a change signal that fires only when the value changes. Each
+// concern has an owner held here; the model keeps what the window shows and does all the signalling.
 class DesktopModel : public QObject {
     Q_OBJECT
 public:
     using Environment = ModelEnvironment;
     // No defaults store = a preview model: demonstration moments, nothing written or published.
-    explicit DesktopModel(std::unique_ptr<UserDefaults> defaults, Environment environment, QObject *parent = nullptr);
-    explicit DesktopModel(std::unique_ptr<UserDefaults> defaults, QObject *parent = nullptr);
+    explicit DesktopModel(std::unique_ptr<UserDefaults> defaults, Environment environment = {}, QObject *parent = nullptr);
     ~DesktopModel() override;
 
     bool isPreview() const { return !m_defaults; }
@@ -105,14 +103,12 @@ public:
     std::optional<QString> errorMessage() const { return m_shown.errorMessage; }
     void setErrorMessage(const std::optional<QString> &message);
     void addProblem(const QString &message); // adds to a message not yet dismissed: none is lost
-    std::optional<QString> toastMessage() const { return m_shown.toastMessage; }
+    std::optional<QString> toastMessage() const { return m_shown.toastMessage; } void dismissToast();
     void showToast(const QString &message); // the window takes it down after its time (ToastTimer)
-    void dismissToast();
     QDateTime menuBarNow() const { return m_shown.menuBarNow; } void startMenuBarClock();
     const MenuBarClock *menuBarClock() const { return m_clock.get(); }
 
-    QLocale chosenLocale() const;
-    bool isChinese() const;
+    QLocale chosenLocale() const; bool isChinese() const;
     QString displayTitle(const Moment &moment) const; // demonstration titles follow the language
     QString localizedKey(QStringView key) const; // a missing key comes back unchanged
     QString chosenLocaleIdentifier() const; // "en", "zh-Hans" or the system's BCP 47 name: told to the cloud
@@ -138,18 +134,17 @@ private:
 
     std::unique_ptr<UserDefaults> m_defaults;
     Environment m_env;
-    bool m_started = false;
-    bool m_startUpFinished = false;
-    QNetworkAccessManager m_network;
-    CloudSyncClient m_cloud{&m_network};
+    bool m_started = false, m_startUpFinished = false;
     MomentListModel *m_momentList;
     WindowState m_shown;
     std::unique_ptr<MenuBarClock> m_clock;
     int m_publishedSnapshots = 0;
-    // Last: they reach the fields above, and go first.
     SettingsKeeper m_keeper{*this};
     AccountSync m_sync{*this};
     MomentBook m_book{*this};
     CatalogShelf m_catalogs{*this};
     LinkRouter m_links{*this};
+    // Last, so it goes first: what its aborted replies resume finds the model whole.
+    QNetworkAccessManager m_network;
+    CloudSyncClient m_cloud{&m_network};
 };
