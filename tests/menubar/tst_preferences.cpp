@@ -330,6 +330,13 @@ private slots:
         const QImage image = OffscreenRender::render(&window, 2.0);
         QCOMPARE(image.size(), QSize(PreferencesWindow::fixedWidth, PreferencesWindow::fixedHeight) * 2);
         keepRender(image, QStringLiteral("settings-window-") + QTest::currentDataTag());
+        // The palette's page with its groups as cards, and every picker showing its choice.
+        const SurfacePalette palette = VisualEnvironment::instance().palette();
+        QUORLIN_COMPARE_COLOUR(at(image, QPointF(3, 3)), palette.bg());
+        QVERIFY2(PictureChecks::shareOf(image, {}, palette.card()) > 0.2,
+                 qPrintable(QString::number(PictureChecks::shareOf(image, {}, palette.card()))));
+        for (QComboBox *box : {window.appearanceBox(), window.artworkBox(), window.languageBox(), window.menuLabelBox()})
+            QUORLIN_VERIFY_DETAIL(image, PictureChecks::areaOf(box, &window), 40);
     }
 
 private:
