@@ -4,7 +4,7 @@
 #include "tests/app/AppTestModel.h"
 
 #include "QuorlinMac/explore/DeluxeThemeTile.h"
-#include "QuorlinMac/explore/ExploreCapsule.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreSegments.h"
 #include "QuorlinMac/explore/FeaturedEventCard.h"
 #include "QuorlinMac/explore/HolidayCard.h"
