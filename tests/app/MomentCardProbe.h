@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMac/window/MomentsStage.h"
 
