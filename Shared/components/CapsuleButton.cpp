@@ -19,7 +19,8 @@ CapsuleButton::CapsuleButton(double pressedScale, QWidget *parent) : TactileCard
     });
     connect(&Localization::instance(), &Localization::languageChanged, this, [this] {
         if (!m_titleKey.isEmpty())
-            setTitleKey(m_titleKey);
+            m_base.text = Text::key(m_titleKey);
+        refresh();
     });
 }
 
@@ -95,9 +96,20 @@ void CapsuleButton::retitle()
     setOverflowMargin(shown.margin);
     // Painted from the look; the button's own text only must not turn "&" into a shortcut.
     setText(Text::literalLabel(shown.text));
-    if (!shown.text.isEmpty())
+    if (!m_accessibleKey.isEmpty()) {
+        Accessibility::setName(this, Text::key(m_accessibleKey));
+        if (shown.text.isEmpty())
+            setToolTip(accessibleName());
+    } else if (!shown.text.isEmpty()) {
         Accessibility::setName(this, shown.count ? shown.text + QStringLiteral(", ") + QString::number(*shown.count)
                                                  : shown.text);
+    }
+}
+
+void CapsuleButton::setAccessibleKey(const QString &key)
+{
+    m_accessibleKey = key;
+    refresh();
 }
 
 void CapsuleButton::setCaption(const QString &text)

@@ -62,6 +62,9 @@ public:
     // The text of a localisation key, in the current language from now on.
     void setTitleKey(const QString &titleKey);
     QString title() const { return look().text; }
+    // The accessible name (and, without a text, the tool tip) from a localisation key instead of
+    // the text: a round button showing only a symbol.
+    void setAccessibleKey(const QString &key);
     void setContent(const QString &symbol, const QString &text, std::optional<int> count = std::nullopt,
                     const QString &trailingSymbol = {});
     std::optional<int> count() const { return look().count; }
@@ -96,6 +99,7 @@ private:
     std::function<CapsuleLook()> m_source;
     Restyle m_restyle;
     QString m_titleKey;
+    QString m_accessibleKey;
     std::optional<Metrics> m_metrics;
     SurfacePalette m_palette;
     State m_state;

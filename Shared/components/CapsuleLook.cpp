@@ -2,6 +2,7 @@
 
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
+#include "Shared/tokens/Color.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -98,9 +99,22 @@ void CapsuleLook::paint(QPainter &p, const QRectF &face, bool busy, int spin) co
     const double lead = leadWidth(busy);
     const auto drawLead = [&] {
         const QRectF box(x, mid - lead / 2, lead, lead);
-        if (busy) {
+        const QColor spinning = spinnerInk.isValid() ? spinnerInk : ink;
+        if (busy && spinner == Spinner::spokes) {
+            // Twelve spokes, each fainter than the one ahead of it.
+            p.save();
+            p.translate(box.center());
+            const int head = spin / 30;
+            for (int i = 0; i < 12; ++i) {
+                const int age = (head - i + 12) % 12;
+                p.setPen(QPen(Color::withOpacity(spinning, 1.0 - age / 13.0), 1.4, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(QPointF(0, -lead * 0.22), QPointF(0, -lead * 0.45));
+                p.rotate(30);
+            }
+            p.restore();
+        } else if (busy) {
             const QRectF wheel(box.center().x() - 6, box.center().y() - 6, 12, 12);
-            p.setPen(QPen(spinnerInk.isValid() ? spinnerInk : ink, 2, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(spinning, 2, Qt::SolidLine, Qt::RoundCap));
             p.setBrush(Qt::NoBrush);
             p.drawArc(wheel, -spin * 16, 270 * 16);
         } else if (leadPainter) {

@@ -52,7 +52,9 @@ struct CapsuleLook
     double leadSide = 0;             // a leading box of this side; 0: the symbol's own
     double leadInset = 0;            // the symbol drawn this much inside its box
     std::function<void(QPainter &, const QRectF &)> leadPainter;
-    QColor spinnerInk;               // while busy a spinner takes the leading box (invalid: `ink`)
+    enum class Spinner { arc, spokes };
+    Spinner spinner = Spinner::arc;  // while busy it takes the leading box: a turning arc or fading spokes
+    QColor spinnerInk;               // invalid: `ink`
 
     // After the text: a count in monospaced digits, then a smaller symbol (a chevron).
     std::optional<int> count;
