@@ -2,7 +2,7 @@
 
 #include "QuorlinMac/menubar/PopoverLook.h"
 #include "QuorlinMac/moments/MomentHero.h"
-#include "QuorlinMac/window/CapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/FocusKeys.h"

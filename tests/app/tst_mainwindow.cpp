@@ -4,7 +4,7 @@
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/DesignTokens.h"
 #include "Shared/tokens/VisualEnvironment.h"
-#include "QuorlinMac/window/CapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/DesktopSidebar.h"
 #include "QuorlinMac/window/MainWindow.h"

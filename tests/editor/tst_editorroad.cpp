@@ -3,7 +3,7 @@
 // the stored file and in the widget snapshot after starting again over the same stores; create a
 // moment with "New Moment" and delete it through the confirmation.
 #include "QuorlinMac/editor/DateRepeatCard.h"
-#include "QuorlinMac/editor/EditorCapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorPill.h"
 #include "QuorlinMac/editor/LunarDatePicker.h"
 #include "QuorlinMac/editor/MomentEditor.h"

@@ -5,7 +5,7 @@
 #include "tests/support/FakeSyncStore.h"
 #include "tests/support/InMemorySecretStore.h"
 
-#include "QuorlinMac/family/FamilyButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/render/OffscreenRender.h"
 #include "Shared/tokens/VisualEnvironment.h"
