@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorlinMac/menubar/PopoverLook.h"
 #include "QuorlinMac/menubar/PopoverRules.h"
 
 #include <QDateTime>
@@ -29,7 +30,7 @@ class MenuPopover : public QWidget
 public:
     MenuPopover(DesktopModel &model, std::optional<QDateTime> renderDate, QWidget *parent = nullptr);
 
-    static constexpr int panelWidth = 340;
+    static constexpr int panelWidth = PopoverLook::panelWidth;
 
     // Opens (and brings forward) the main window; the panel's actions that lead there call it.
     void setOpenMainWindow(std::function<void()> open) { m_openMainWindow = std::move(open); }

@@ -91,7 +91,9 @@ void MomentHero::updateAccessibility()
 
 QDateTime MomentHero::currentInstant() const
 {
-    return m_options.renderDate.value_or(QDateTime::currentDateTimeUtc());
+    if (m_options.renderDate)
+        return *m_options.renderDate;
+    return m_options.clock ? m_options.clock() : QDateTime::currentDateTimeUtc();
 }
 
 bool MomentHero::isTicking() const
@@ -169,6 +171,13 @@ void MomentHero::setRenderDate(const std::optional<QDateTime> &renderDate)
 {
     m_options.renderDate = renderDate;
     m_ticker->setLive(!renderDate);
+    updateAccessibility();
+    update();
+}
+
+void MomentHero::setClock(std::function<QDateTime()> clock)
+{
+    m_options.clock = std::move(clock);
     updateAccessibility();
     update();
 }

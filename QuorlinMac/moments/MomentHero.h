@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <functional>
 #include <optional>
 
 // The large face of the moment in focus: theme artwork on the trailing side, and on the leading side
@@ -27,6 +28,8 @@ public:
     {
         bool compact = false;
         std::optional<QDateTime> renderDate;
+        // The instant a live face counts at (the model's clock); nothing = the wall clock.
+        std::function<QDateTime()> clock;
         std::optional<QString> badgeText; // replaces "Pinned" on the pill of a pinned moment
         bool leadingArrowInset = false;   // room for the deck's previous-arrow button
         bool shadow = true;               // off when a container casts the panel's shadow
@@ -59,13 +62,14 @@ public:
     void setLocale(const QLocale &locale);
     // A fixed instant to count at; nothing counts live (ticking while visible).
     void setRenderDate(const std::optional<QDateTime> &renderDate);
+    void setClock(std::function<QDateTime()> clock);
 
     const Moment &moment() const { return m_moment; }
     const QString &title() const { return m_title; }
     const QString &artworkStyle() const { return m_style; }
     const Options &options() const { return m_options; }
     const CivilCalendar &calendar() const { return m_calendar; }
-    // The instant the face counts at: the render date, else now.
+    // The instant the face counts at: the render date, else the clock's now.
     QDateTime currentInstant() const;
     bool isTicking() const;
     QRectF counterRect() const;

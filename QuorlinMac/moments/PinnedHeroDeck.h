@@ -17,6 +17,7 @@
 
 class DesktopModel;
 class FrostedCircleButton;
+class GhostFace;
 class PinnedSwitcherPill;
 class QHBoxLayout;
 class QScrollArea;
@@ -66,6 +67,8 @@ public:
     void applySettings();
     void setSurfacePalette(SurfacePalette palette);
     const QList<Moment> &moments() const { return m_moments; }
+    // The instant the faces and pills count at: the render date, else the model's clock.
+    QDateTime now() const;
     int activeIndex() const;
     std::optional<Moment> activeMoment() const;
     int slideDirection() const { return m_slideDirection; }
@@ -121,8 +124,7 @@ private:
 
     QWidget *m_block;
     MomentHero *m_hero;
-    QWidget *m_ghost; // the leaving face during a transition
-    QPixmap m_ghostPixmap;
+    GhostFace *m_ghost; // the leaving face during a transition
     QVariantAnimation m_transition;
     QVariantAnimation m_dragReturn;
     QuickShareButton *m_share;

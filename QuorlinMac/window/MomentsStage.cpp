@@ -3,27 +3,22 @@
 #include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
 #include "QuorlinMac/moments/QuickAddBar.h"
+#include "QuorlinMac/window/CapsuleButton.h"
+#include "QuorlinMac/window/StageSections.h"
+#include "QuorlinMac/window/StageToast.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/FocusKeys.h"
 #include "Shared/components/HeadingLabel.h"
-#include "QuorlinMacCore/model/MomentOrdering.h"
-#include "QuorlinMacState/DesktopModel.h"
-#include "Shared/symbols/SystemSymbols.h"
-#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/text/Typography.h"
-#include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
-#include "QuorlinMac/window/CapsuleButton.h"
-#include "QuorlinMac/window/StageToast.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -32,92 +27,10 @@
 namespace {
 
 constexpr int padH = 26;
-constexpr int gridSpacing = 16;
 
 QLocale languageLocale(const DesktopModel &model)
 {
     return model.chosenLocale();
-}
-
-// A plain container that paints a rounded fill (empty state, shortcut row).
-class RoundedPanel : public QWidget
-{
-public:
-    RoundedPanel(double radius, QColor fill, QColor stroke = {}) : m_radius(radius), m_fill(fill), m_stroke(stroke) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(m_fill);
-        painter.setPen(m_stroke.isValid() ? QPen(m_stroke, 1) : Qt::NoPen);
-        const QRectF area = m_stroke.isValid() ? QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5) : QRectF(rect());
-        painter.drawRoundedRect(area, m_radius, m_radius);
-    }
-
-private:
-    double m_radius;
-    QColor m_fill;
-    QColor m_stroke;
-};
-
-// The grid's count capsule: ink at 6 % behind muted digits.
-class CountCapsule : public QLabel
-{
-public:
-    CountCapsule(const QString &text, const SurfacePalette &palette) : QLabel(text), m_palette(palette)
-    {
-        setFont(Typography::font(TextStyle::caption, QFont::Bold, FontDesign::rounded));
-        setContentsMargins(8, 2, 8, 2);
-        setStyleSheet(QStringLiteral("color: %1;").arg(palette.muted().name()));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        {
-            QPainter painter(this);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(Color::withOpacity(m_palette.ink(), 0.06));
-            painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-        }
-        QLabel::paintEvent(event);
-    }
-
-private:
-    SurfacePalette m_palette;
-};
-
-// A headline with its symbol in front, as a label of the empty state.
-QWidget *symbolHeadline(const QString &symbol, const QString &text, const QFont &font, const QColor &color)
-{
-    auto *row = new QWidget;
-    auto *box = new QHBoxLayout(row);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(7);
-    auto *icon = new QLabel;
-    const double side = SystemSymbols::boxSide(font.pixelSize());
-    icon->setPixmap(QPixmap::fromImage(SystemSymbols::tinted(SystemSymbols::resourcePath(symbol, QFont::DemiBold),
-                                                             QSizeF(side, side), color, 2.0)));
-    box->addWidget(icon);
-    auto *label = new QLabel(text);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
-    box->addWidget(label, 1);
-    return row;
-}
-
-QLabel *symbolLabel(const QString &text, const QFont &font, const QColor &color, QLabel *label = nullptr)
-{
-    if (!label)
-        label = new QLabel;
-    label->setText(text);
-    label->setFont(font);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
-    return label;
 }
 
 } // namespace
@@ -305,7 +218,7 @@ void MomentsStage::rebuild()
     m_cards.clear();
     m_gridLayout = nullptr;
     if (!m_grid.isEmpty()) {
-        box->addWidget(buildSectionHeader(m_layout));
+        box->addWidget(StageSections::sectionHeader(m_layout.sectionTitle, m_layout.grid.size(), palette));
         auto *gridHost = new QWidget;
         gridHost->setObjectName(QStringLiteral("momentGrid"));
         m_gridLayout = new QGridLayout(gridHost);
@@ -318,11 +231,15 @@ void MomentsStage::rebuild()
         }
         box->addWidget(gridHost);
     } else if (m_layout.filtered.isEmpty()) {
-        box->addWidget(buildEmptyState(m_layout));
+        box->addWidget(StageSections::emptyState(
+            m_model.destination(), !m_model.search().isEmpty(), palette,
+            {[this] { m_model.setDestination(Destination::all); }, [this] { newMoment(); }}));
     }
 
     if (m_model.destination() == Destination::all && m_model.search().isEmpty() && !m_layout.filtered.isEmpty())
-        box->addWidget(buildShortcuts(), 0, Qt::AlignLeft);
+        box->addWidget(
+            StageSections::shortcuts(palette, [this](Destination destination) { m_model.setDestination(destination); }),
+            0, Qt::AlignLeft);
 
     // The scroll area fits the page to its minimum height at every layout request: the new part
     // and its cards are shown at once (not on a later turn), so that no request sees the page
@@ -363,216 +280,6 @@ void MomentsStage::restoreFocus(const FocusKeys::Memo &memo)
         if (m_scroll && focused && m_content->isAncestorOf(focused))
             m_scroll->ensureWidgetVisible(focused);
     });
-}
-
-void MomentsStage::buildMoreCards(int upTo)
-{
-    if (!m_gridLayout)
-        return;
-    const SurfacePalette palette = VisualEnvironment::instance().palette();
-    const QDateTime at = now();
-    const int end = std::min<int>(upTo, int(m_grid.size()));
-    const bool deckShowsMany = m_layout.pinned.size() >= 2;
-    for (int index = int(m_cards.size()); index < end; ++index) {
-        const Moment &moment = m_grid.at(index);
-        MomentActions actions = actionsFor(moment);
-        const bool isHero = m_layout.hero && m_layout.hero->id == moment.id;
-        if (!(moment.pinned && !isHero))
-            actions.onFocusHero = nullptr;
-        const QString look = cardLook(moment, isHero, deckShowsMany);
-        QWidget *card = nullptr;
-        if (const auto kept = m_keptCards.constFind(moment.id);
-            kept != m_keptCards.constEnd() && kept->card && kept->moment == moment && kept->look == look) {
-            card = kept->card;
-            if (auto *momentCard = qobject_cast<MomentCard *>(card))
-                momentCard->setHovered(false, false); // it may have moved out from under the pointer
-            m_keptCards.remove(moment.id);
-        } else {
-            card = StageParts::card(m_model, moment, at, deckShowsMany && isHero, palette, actions);
-            card->setProperty("momentId", moment.id);
-            card->setProperty("look", look);
-        }
-        m_gridLayout->addWidget(card, index / 3, index % 3);
-        card->show(); // counted by the page's height at once (see rebuild)
-        m_cards.append(card);
-    }
-}
-
-// Everything besides the moment that a card draws or does.
-QString MomentsStage::cardLook(const Moment &moment, bool isHero, bool deckShowsMany) const
-{
-    return QStringList{QString::number(int(VisualEnvironment::instance().colorScheme())),
-                       m_model.displayTitle(moment), m_model.settings().artwork, m_model.chosenLocale().name(),
-                       m_shownDay.toString(Qt::ISODate),
-                       QString::number(MomentOrdering::sortKey(moment, now(), m_model.calendar()).when),
-                       QString::number(isHero), QString::number(deckShowsMany)}
-        .join(u'\x1f');
-}
-
-QWidget *MomentsStage::buildSectionHeader(const StageRules::Layout &layout)
-{
-    const SurfacePalette palette = VisualEnvironment::instance().palette();
-    auto *row = new QWidget;
-    auto *box = new QHBoxLayout(row);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(8);
-    auto *title = symbolLabel(Text::key(layout.sectionTitle), Typography::system(20, QFont::Bold, FontDesign::rounded),
-                              palette.ink(), new HeadingLabel);
-    title->setObjectName(QStringLiteral("sectionTitle"));
-    title->setWordWrap(false);
-    box->addWidget(title, 0, Qt::AlignBottom);
-    auto *count = new CountCapsule(QLocale::system().toString(layout.grid.size()), palette);
-    count->setObjectName(QStringLiteral("sectionCount"));
-    box->addWidget(count, 0, Qt::AlignVCenter);
-    box->addStretch(1);
-    return row;
-}
-
-QWidget *MomentsStage::buildEmptyState(const StageRules::Layout &)
-{
-    const SurfacePalette palette = VisualEnvironment::instance().palette();
-    auto *panel = new RoundedPanel(24, palette.card());
-    panel->setObjectName(QStringLiteral("emptyState"));
-    auto *box = new QVBoxLayout(panel);
-    box->setContentsMargins(24, 24, 24, 24);
-    box->setSpacing(10);
-    const QFont headline = Typography::font(TextStyle::headline, QFont::DemiBold);
-    const bool searching = !m_model.search().isEmpty();
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    // The same soft capsules as the header's "New Moment".
-    const auto addButton = [&](const QString &key, const QString &symbol, const QString &name, auto action) {
-        auto *button = new CapsuleButton(key, symbol);
-        button->setObjectName(name);
-        button->setPalette(palette);
-        connect(button, &QAbstractButton::clicked, this, action);
-        buttons->addWidget(button);
-    };
-    if (m_model.destination() == Destination::pinned && !searching) {
-        box->addWidget(symbolHeadline(QStringLiteral("pin"), Text::key(u"No pinned moments yet"), headline, palette.ink()));
-        box->addWidget(symbolLabel(Text::key(u"Click the pin icon on any moment card to keep it pinned at the top."),
-                                   Typography::font(TextStyle::subheadline), palette.muted()));
-        buttons->setContentsMargins(0, 2, 0, 0);
-        addButton(QStringLiteral("Browse All Moments"), QStringLiteral("calendar"), QStringLiteral("emptyBrowseAll"),
-                  [this] { m_model.setDestination(Destination::all); });
-        addButton(QStringLiteral("New Moment"), QStringLiteral("plus"), QStringLiteral("emptyNewMoment"),
-                  [this] { newMoment(); });
-    } else {
-        box->addWidget(symbolHeadline(QStringLiteral("calendar"),
-                                      searching ? Text::key(u"No matching moments") : Text::key(u"No moments here yet"),
-                                      headline, palette.ink()));
-        if (!searching)
-            addButton(QStringLiteral("New Moment"), QStringLiteral("plus"), QStringLiteral("emptyNewMoment"),
-                      [this] { newMoment(); });
-    }
-    buttons->addStretch(1);
-    box->addLayout(buttons);
-    return panel;
-}
-
-QWidget *MomentsStage::buildShortcuts()
-{
-    const SurfacePalette palette = VisualEnvironment::instance().palette();
-    auto *panel = new RoundedPanel(17, palette.card(), palette.line());
-    panel->setObjectName(QStringLiteral("dateShortcuts"));
-    auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(12, 7, 12, 7);
-    row->setSpacing(16);
-    row->addWidget(StageParts::shortcut(Destination::holidays, palette,
-                                        [this] { m_model.setDestination(Destination::holidays); }));
-    auto *divider = new QFrame;
-    divider->setFixedSize(1, 22);
-    divider->setStyleSheet(QStringLiteral("background: %1;").arg(palette.line().name()));
-    row->addWidget(divider);
-    // The tools page has no open calculator to clear yet: it always opens on its home.
-    row->addWidget(StageParts::shortcut(Destination::tools, palette,
-                                        [this] { m_model.setDestination(Destination::tools); }));
-    return panel;
-}
-
-MomentActions MomentsStage::actionsFor(const Moment &moment)
-{
-    MomentActions actions;
-    actions.onEdit = [this, moment] { m_model.edit(moment); };
-    actions.onShare = [this, moment] { m_model.setShareTarget(StageRules::shareCopy(moment, m_model.calendar())); };
-    actions.onTogglePin = [this, moment] { togglePin(moment); };
-    actions.onCopyLink = [this, moment] { m_model.copyShareLink(moment); };
-    actions.onDelete = [this, moment] { askToDelete(moment); };
-    actions.onFocusHero = [this, moment] { m_model.focusPinned(moment); };
-    return actions;
-}
-
-void MomentsStage::newMoment()
-{
-    m_model.edit(StageRules::newMoment(m_model.now()));
-}
-
-void MomentsStage::submitQuickAdd()
-{
-    const QString text = m_quickAdd->title().trimmed();
-    if (text.isEmpty())
-        return;
-    const bool pin = m_quickAdd->pinOnAdd() || m_model.destination() == Destination::pinned;
-    const QDateTime picked = m_model.calendar().startOfDay(m_quickAdd->date());
-    const std::optional<Moment> moment =
-        StageRules::quickAddMoment(text, m_quickAdd->currentPreview().parsed, picked, pin);
-    if (!moment)
-        return;
-    m_model.upsert(*moment);
-    m_quickAdd->setTitle(QString());
-    m_quickAdd->setPinOnAdd(false);
-    m_model.showToast(Text::format(u"Added “%@”", moment->title));
-}
-
-void MomentsStage::togglePin(const Moment &moment)
-{
-    bool wasPinned = moment.pinned;
-    for (const Moment &stored : m_model.moments()) {
-        if (stored.id == moment.id) {
-            wasPinned = stored.pinned;
-            break;
-        }
-    }
-    m_model.togglePin(moment);
-    m_model.showToast(wasPinned ? Text::key(u"Unpinned") : Text::key(u"Pinned to Top"));
-}
-
-void MomentsStage::askToDelete(const Moment &moment)
-{
-    if (m_confirm)
-        m_confirm->close();
-    m_pendingDelete = moment;
-    auto *box = new QMessageBox(QMessageBox::Warning, Text::key(u"Delete this moment?"),
-                                Text::key(u"Delete this moment?"), QMessageBox::NoButton, window());
-    box->setObjectName(QStringLiteral("deleteConfirmation"));
-    box->setInformativeText(m_model.displayTitle(moment));
-    QPushButton *remove = box->addButton(Text::key(u"Delete Moment"), QMessageBox::DestructiveRole);
-    remove->setObjectName(QStringLiteral("confirmDelete"));
-    box->addButton(QMessageBox::Cancel);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    connect(box, &QMessageBox::finished, this, [this, box, remove] {
-        if (box->clickedButton() == remove && m_pendingDelete)
-            m_model.deleteMoment(m_pendingDelete->id);
-        m_pendingDelete.reset();
-    });
-    m_confirm = box;
-    box->open();
-}
-
-void MomentsStage::revealHighlighted()
-{
-    const auto id = m_model.highlightedMomentId();
-    if (!id || !m_scroll)
-        return;
-    refreshNow();
-    const auto at = std::find_if(m_grid.begin(), m_grid.end(), [&](const Moment &m) { return m.id == *id; });
-    if (at == m_grid.end())
-        return;
-    const int index = int(at - m_grid.begin());
-    if (index >= m_cards.size())
-        buildMoreCards(index + 1);
-    m_scroll->ensureWidgetVisible(m_cards.at(index));
 }
 
 void MomentsStage::finishAnimations()

@@ -58,6 +58,7 @@ public:
 
     static constexpr int maxWidth = 1160;
     static constexpr int cardBatch = 48;
+    static constexpr int gridSpacing = 16;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -72,9 +73,6 @@ private:
     void revealHighlighted();
     void restoreFocus(const FocusKeys::Memo &memo);
     MomentActions actionsFor(const Moment &moment);
-    QWidget *buildEmptyState(const StageRules::Layout &layout);
-    QWidget *buildSectionHeader(const StageRules::Layout &layout);
-    QWidget *buildShortcuts();
     void newMoment();
 
     DesktopModel &m_model;

@@ -27,6 +27,9 @@ QWidget *upNextHero(const DesktopModel &model, const Moment &moment, SurfacePale
                                         actions.onDelete};
     auto *hero = new UpNextHeroCard(moment, model.displayTitle(moment), model.settings().artwork, palette, renderDate,
                                     std::move(callbacks));
+    const DesktopModel *counting = &model;
+    hero->hero()->setClock([counting] { return counting->now(); });
+    hero->hero()->setCalendar(model.calendar());
     hero->setObjectName(QStringLiteral("upNextHero"));
     hero->setProperty("momentId", moment.id);
     return hero;

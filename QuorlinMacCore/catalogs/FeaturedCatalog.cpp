@@ -2,7 +2,7 @@
 
 #include "QuorlinMacCore/catalogs/CatalogLocale.h"
 #include "QuorlinMacCore/catalogs/CatalogResources.h"
-#include "QuorlinMacCore/common/JsonReader.h"
+#include "QuorlinMacCore/common/JsonPullDecode.h"
 #include "QuorlinMacCore/model/MomentWireDate.h"
 
 #include <QJsonArray>
@@ -16,31 +16,56 @@ struct FeaturedCatalog::Data {
     QHash<QString, FeaturedEvent> byID;
 };
 
+using JsonPull::Token;
+
 namespace {
-FeaturedCatalog::RawEvent readEvent(const QJsonValue &value, const QString &path)
+LocalizedLabel readLabel(JsonPullReader &r, Token first)
 {
-    const JsonReader r = JsonReader::fromValue(value, path);
+    static const std::array<QByteArrayView, 2> names{"en", "zh-Hans"};
+    LocalizedLabel label;
+    JsonPull::fields(r, first, names, 0b01, [&](std::size_t field, Token token) {
+        if (field == 0)
+            label.en = JsonPull::string(r, token);
+        else
+            label.zhHans = JsonPull::optionalString(r, token);
+    });
+    return label;
+}
+
+FeaturedCatalog::RawEvent readEvent(JsonPullReader &r, Token first)
+{
+    static const std::array<QByteArrayView, 7> names{"id", "date", "category", "title", "source", "approx", "themeId"};
     FeaturedCatalog::RawEvent e;
-    e.id = r.string(QStringLiteral("id"));
-    e.date = r.string(QStringLiteral("date"));
-    e.category = r.enumeration<FeaturedCategory>(QStringLiteral("category"), FeaturedCategories::fromRaw);
-    e.title = LocalizedLabel::fromJson(r.child(QStringLiteral("title")));
-    e.source = r.string(QStringLiteral("source"));
-    e.approx = r.optionalBoolean(QStringLiteral("approx"));
-    e.themeId = r.optionalString(QStringLiteral("themeId"));
+    JsonPull::fields(r, first, names, 0b11111, [&](std::size_t field, Token token) {
+        switch (field) {
+        case 0: e.id = JsonPull::string(r, token); break;
+        case 1: e.date = JsonPull::string(r, token); break;
+        case 2: e.category = JsonPull::enumeration<FeaturedCategory>(r, token, FeaturedCategories::fromRaw); break;
+        case 3: e.title = readLabel(r, token); break;
+        case 4: e.source = JsonPull::string(r, token); break;
+        case 5: e.approx = JsonPull::optionalBoolean(r, token); break;
+        default: e.themeId = JsonPull::optionalString(r, token); break;
+        }
+    });
     return e;
 }
 }
 
 FeaturedCatalog::RegionPayload FeaturedCatalog::RegionPayload::decode(const QByteArray &json)
 {
-    const JsonReader r = JsonReader::parse(json, QStringLiteral("featured"));
-    RegionPayload p;
-    p.schema = r.integer(QStringLiteral("schema"));
-    p.rev = r.integer(QStringLiteral("rev"));
-    p.region = r.enumeration<FeaturedRegion>(QStringLiteral("region"), FeaturedRegions::fromRaw);
-    p.events = r.listOf(QStringLiteral("events"), readEvent);
-    return p;
+    static const std::array<QByteArrayView, 4> names{"schema", "rev", "region", "events"};
+    return JsonPull::document(json, QStringLiteral("featured"), [](JsonPullReader &r, Token first) {
+        RegionPayload p;
+        JsonPull::fields(r, first, names, 0b1111, [&](std::size_t field, Token token) {
+            switch (field) {
+            case 0: p.schema = JsonPull::integer(r, token); break;
+            case 1: p.rev = JsonPull::integer(r, token); break;
+            case 2: p.region = JsonPull::enumeration<FeaturedRegion>(r, token, FeaturedRegions::fromRaw); break;
+            default: p.events = JsonPull::listOf(r, token, readEvent); break;
+            }
+        });
+        return p;
+    });
 }
 
 QJsonObject FeaturedCatalog::RegionPayload::toJson() const

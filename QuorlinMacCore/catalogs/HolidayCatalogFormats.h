@@ -11,8 +11,9 @@
 
 #include <optional>
 
-// The records of the holiday catalogue files, read strictly: a missing required key or a value of another
-// type fails the whole file with JsonDecodeError; unknown keys are ignored; integers are 64-bit.
+// The records of the holiday catalogue files, read strictly as the text is read: a fault of the text, a
+// missing required key or a value of another type fails the whole file with JsonDecodeError; unknown keys
+// are ignored; of equal keys the last counts; integers are 64-bit.
 
 // Stored as its integer value; any other value fails the file.
 enum class HolidayFlag : int { observance = 0, publicHoliday = 1, dayOff = 2, workingDay = 3 };

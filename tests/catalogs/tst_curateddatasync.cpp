@@ -210,6 +210,10 @@ private slots:
         QTest::newRow("server error") << usPath << download("US-rev2.json") << 500;
         QTest::newRow("redirect") << usPath << QByteArray() << 302;
         QTest::newRow("names of another schema") << namesPath << download("names-schema2.json") << 200;
+        QTest::newRow("cut short") << usPath << download("US-rev2.json").chopped(4) << 200;
+        QTest::newRow("lone surrogate in a title") << usPath << download("US-rev2.json").replace("County fair", R"(County \ud800fair)") << 200;
+        QTest::newRow("control character in a title") << usPath << download("US-rev2.json").replace("County fair", "County\x01" "fair") << 200;
+        QTest::newRow("text after the file") << usPath << download("US-rev2.json") + "{}" << 200;
         QByteArray padded = download("US-rev2.json");
         padded.append(QByteArray(CuratedDataSync::maxBodyBytes, ' '));
         QTest::newRow("body over 16 MiB") << usPath << padded << 200;
@@ -393,6 +397,50 @@ private slots:
         QVERIFY(!result.problem.isEmpty());
         QVERIFY(result.bundle.holidays.countryCodes().isEmpty());
         QCOMPARE(result.bundle.featured.totalEventCount(), 0);
+    }
+
+    // The problem names the file, the fault and where it is.
+    void corruptShippedFileIsNamedInTheProblem_data()
+    {
+        QTest::addColumn<QByteArray>("needle");
+        QTest::addColumn<QByteArray>("replacement");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("shift");   // the fault's offset from the needle's
+        QTest::newRow("lone surrogate") << QByteArray(R"("new-year")") << QByteArray(R"("new-\udc00year")") << "lone surrogate" << 5;
+        QTest::newRow("control character") << QByteArray(R"("new-year")") << QByteArray("\"new-\tyear\"") << "control character in a string" << 5;
+        QTest::newRow("leading zero") << QByteArray(R"("rev": 5)") << QByteArray(R"("rev": 05)") << "leading zero in a number" << 8;
+        QTest::newRow("cut short") << QByteArray(R"("regions")") << QByteArray("\"regions") << "unexpected end of text" << -1;
+    }
+    void corruptShippedFileIsNamedInTheProblem()
+    {
+        QFETCH(QByteArray, needle);
+        QFETCH(QByteArray, replacement);
+        QFETCH(QString, fault);
+        QFETCH(int, shift);
+        QTemporaryDir resources;
+        QVERIFY(QDir().mkpath(resources.filePath(QStringLiteral("featured"))));
+        for (const char *name : {"names.json", "featured/global.json", "featured/US.json", "featured/GB.json", "featured/CA.json",
+                                 "featured/AU.json", "featured/DE.json", "featured/FR.json"})
+            QVERIFY(QFile::copy(TestSupport::fixturePath(QStringLiteral("catalogs/bundled/") + QString::fromLatin1(name)),
+                                resources.filePath(QString::fromLatin1(name))));
+        QByteArray holidays = readFixture(QStringLiteral("catalogs/bundled/holidays.json"));
+        const qsizetype at = holidays.indexOf(needle);
+        QVERIFY(at >= 0);
+        holidays.replace(at, needle.size(), replacement);
+        if (shift < 0)
+            holidays.truncate(at + replacement.size());
+        QFile file(resources.filePath(QStringLiteral("holidays.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(holidays);
+        file.close();
+        CatalogResources::setRoot(resources.path());
+
+        const qsizetype offset = shift < 0 ? holidays.size() : at + shift;
+        const QString problem = QStringLiteral("holidays: not JSON (%1 at %2)").arg(fault).arg(offset);
+        QCOMPARE(CuratedDataSync::loadCachedOrBundledOrEmpty(cache->path(), utc()).problem, problem);
+        // A good downloaded copy still stands in for the broken shipped one.
+        putCache(holidaysPath, download("holidays-rev6.json"));
+        QCOMPARE(CuratedDataSync::loadCachedOrBundled(cache->path(), utc()).holidays.revision(), 6);
     }
 
     void validation_data()

@@ -325,6 +325,18 @@ private slots:
         QCOMPARE(row->openButton()->accessibleName(), QStringLiteral("row, 8d"));
     }
 
+    // The live panel counts at the model's clock (here a fixed day in March), not the wall clock.
+    void liveHeroCountsAtTheModelClock()
+    {
+        Moment trip = AppTestModel::moment("trip", "Trip", now.addDays(10).addSecs(2 * 3600 + 30 * 60), true);
+        trip.allDay = false;
+        m_app->replaceMoments({trip});
+        MenuPopover popover(*m_app->model, std::nullopt);
+        popover.refreshNow();
+        QVERIFY(popover.hero());
+        QCOMPARE(popover.hero()->accessibleDescription(), QStringLiteral("Days 10, Hours 2, Mins 30"));
+    }
+
     void rowLooks_data()
     {
         QTest::addColumn<bool>("dark");

@@ -2,6 +2,7 @@
 // the account section shows the session, signs out (keychain first) and leads to the family page.
 #include "tests/menubar/MenuBarFixture.h"
 #include "tests/shared/RenderOutput.h"
+#include "tests/support/AwaitTask.h"
 #include "tests/support/FakeCloud.h"
 #include "tests/support/InMemorySecretStore.h"
 
@@ -246,8 +247,10 @@ private slots:
         QTRY_VERIFY(!cloud.isTokenLive(signedIn.token));
     }
 
-    void keychainFailureKeepsTheSessionButStillTellsTheServer()
+    void keychainFailureKeepsTheSessionAndTellsNobody()
     {
+        // A session left in the keyring signs the user in again at the next launch: when it cannot
+        // be deleted the account stays signed in here and on the server.
         auto secrets = std::make_shared<InMemorySecretStore>();
         CloudSessionStore::setSecretStore(secrets);
         FakeCloud cloud;
@@ -264,9 +267,13 @@ private slots:
             QCOMPARE(model.cloudSession(), std::optional(signedIn));
             QCOMPARE(model.momentSyncError(), std::optional(QStringLiteral("Earlier failure")));
             QVERIFY(!model.errorMessage()); // nothing is shown
-            QTRY_COMPARE(cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-out").size(), press);
         }
         QVERIFY(window.signOutButton());
+        // A later round trip to the same server shows no sign-out request went before it.
+        TestSupport::await(model.cloud().familyStatus(signedIn));
+        QVERIFY(!cloud.requests(CloudRegion::eu, "GET", "/v1/family").isEmpty());
+        QVERIFY(cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-out").isEmpty());
+        QVERIFY(cloud.isTokenLive(signedIn.token));
     }
 
     void keyboardSignOutLeavesFocusOnSignIn()

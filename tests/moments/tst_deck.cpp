@@ -5,6 +5,7 @@
 #include "QuorlinMac/moments/PinnedSwitcherPill.h"
 #include "QuorlinMac/moments/TrackpadSwipeFilter.h"
 #include "QuorlinMac/moments/UpNextHeroCard.h"
+#include "QuorlinMac/window/StageParts.h"
 #include "Shared/components/QuickPinButton.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/UserDefaults.h"
@@ -40,6 +41,8 @@ private slots:
     void dragMovesTheFace();
     void callbacksGetTheirMoment();
     void upNextCard();
+    void liveFacesCountAtTheModelClock_data();
+    void liveFacesCountAtTheModelClock();
 
 private:
     std::unique_ptr<DesktopModel> makeModel();
@@ -386,6 +389,43 @@ void TestDeck::upNextCard()
     QCOMPARE(fired, (QStringList{"edit", "edit", "pin"}));
     QCOMPARE(UpNextHeroCard::menuEntries().first().key, QStringLiteral("Pin to Top"));
     QCOMPARE(UpNextHeroCard::menuEntries().size(), 6);
+}
+
+// A live face counts at the model's clock, not the wall clock: with the clock years away from today,
+// every count still comes out of that clock.
+void TestDeck::liveFacesCountAtTheModelClock_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("pinned deck's face") << "deck" << "Days 10, Hours 2, Mins 30";
+    QTest::newRow("pinned deck's pills") << "pills" << "10d 20d";
+    QTest::newRow("up-next face") << "upNext" << "Days 10, Hours 2, Mins 30";
+}
+
+void TestDeck::liveFacesCountAtTheModelClock()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, count);
+    DesktopModel::Environment env;
+    env.now = [] { return at(2030, 3, 1, 9, 30); };
+    env.calendar = berlin();
+    env.systemLocale = QLocale(QStringLiteral("en"));
+    DesktopModel model(nullptr, env);
+    const Moment trip = timed("trip", "Trip", at(2030, 3, 11, 12, 0));
+    const Moment fair = pinned(allDay("fair", "Fair", QDate(2030, 3, 21)));
+    QStringList shown;
+    if (face == u"upNext") {
+        std::unique_ptr<QWidget> hero(StageParts::upNextHero(model, trip, {}, std::nullopt, {}));
+        shown << static_cast<UpNextHeroCard *>(hero.get())->hero()->accessibleDescription();
+    } else {
+        PinnedHeroDeck deck({pinned(trip), fair}, &model, {}, std::nullopt, {});
+        if (face == u"deck")
+            shown << deck.hero()->accessibleDescription();
+        for (const PinnedSwitcherPill *pill : deck.pills())
+            if (face == u"pills")
+                shown << pill->dayText();
+    }
+    QCOMPARE(shown.join(u' '), count);
 }
 
 QTEST_MAIN(TestDeck)

@@ -1,0 +1,116 @@
+// The parts of the deck that depend on how many moments it lists: the arrows, the swipe filter and
+// the strip of pills.
+#include "QuorlinMac/moments/PinnedHeroDeck.h"
+
+#include "QuorlinMac/moments/PinnedSwitcherPill.h"
+#include "QuorlinMac/moments/TrackpadSwipeFilter.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/FocusKeys.h"
+#include "Shared/components/FrostedCircleButton.h"
+
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+void PinnedHeroDeck::rebuild()
+{
+    // Focus on an arrow or a pill goes to its replacement (parked meanwhile, see MomentsStage).
+    const std::optional<FocusKeys::Memo> focus = FocusKeys::remember(this);
+    if (focus)
+        QApplication::focusWidget()->clearFocus();
+    rebuildParts();
+    if (focus && isVisible()) {
+        if (m_strip)
+            m_strip->show(); // at once: a hidden widget cannot take focus
+        FocusKeys::restore(this, *focus);
+    }
+}
+
+void PinnedHeroDeck::rebuildParts()
+{
+    const int count = int(m_moments.size());
+    const bool several = count >= 2;
+
+    delete m_previous;
+    delete m_next;
+    m_previous = m_next = nullptr;
+    if (several) {
+        m_previous = new FrostedCircleButton(QStringLiteral("chevron.left"), QStringLiteral("Previous Pinned Moment"),
+                                             32, m_block);
+        m_next = new FrostedCircleButton(QStringLiteral("chevron.right"), QStringLiteral("Next Pinned Moment"), 32,
+                                         m_block);
+        for (FrostedCircleButton *arrow : {m_previous, m_next}) {
+            auto *opacity = new QGraphicsOpacityEffect(arrow);
+            opacity->setOpacity(arrowOpacity());
+            arrow->setGraphicsEffect(opacity);
+            arrow->show();
+        }
+        connect(m_previous, &QAbstractButton::clicked, this, [this] { stepSelection(-1); });
+        connect(m_next, &QAbstractButton::clicked, this, [this] { stepSelection(1); });
+        FocusKeys::setKey(m_previous, QStringLiteral("deck-previous"));
+        FocusKeys::setKey(m_next, QStringLiteral("deck-next"));
+    }
+    m_block->setFocusPolicy(several ? Qt::StrongFocus : Qt::NoFocus);
+
+    delete m_swipe;
+    m_swipe = nullptr;
+    if (several && !m_renderDate) {
+        m_swipe = new TrackpadSwipeFilter(m_block, [this](int step) { stepSelection(step); }, this);
+        m_swipe->setActive(m_hovered);
+    }
+
+    // The strip: a plain row in static renders, a scrolling one in the live window.
+    delete m_strip;
+    m_strip = nullptr;
+    m_scroll = nullptr;
+    m_pills.clear();
+    if (several) {
+        m_row = new QWidget;
+        m_rowLayout = new QHBoxLayout(m_row);
+        m_rowLayout->setContentsMargins(0, 1, 0, 1);
+        m_rowLayout->setSpacing(8 - 4); // pills keep 2 points each side for their hover growth
+        const QDateTime at = now();
+        const QString style = m_model ? m_model->settings().artwork : QStringLiteral("clay");
+        const int active = activeIndex();
+        for (int i = 0; i < count; ++i) {
+            const Moment moment = m_moments.at(i);
+            PinnedSwitcherPill::Callbacks callbacks;
+            callbacks.onSelect = [this, i] { selectIndex(i); };
+            callbacks.onUnpin = [this, moment] { if (m_callbacks.onTogglePin) m_callbacks.onTogglePin(moment); };
+            callbacks.onEdit = [this, moment] { if (m_callbacks.onEdit) m_callbacks.onEdit(moment); };
+            callbacks.onCopyLink = [this, moment] { if (m_callbacks.onCopyLink) m_callbacks.onCopyLink(moment); };
+            auto *pill = new PinnedSwitcherPill(moment, m_model ? m_model->displayTitle(moment) : moment.title, style,
+                                                at, i == active, m_palette, callbacks, m_row);
+            if (m_model)
+                pill->setCalendar(m_model->calendar());
+            pill->setObjectName(moment.id);
+            pill->installEventFilter(this); // scrolled into view when it takes focus
+            m_rowLayout->addWidget(pill);
+            m_pills << pill;
+        }
+        m_rowLayout->addStretch(1);
+        if (m_renderDate) {
+            m_row->setParent(this);
+            m_strip = m_row;
+        } else {
+            m_scroll = new QScrollArea(this);
+            m_scroll->setFrameShape(QFrame::NoFrame);
+            m_scroll->setFocusPolicy(Qt::NoFocus); // the pills are the stops
+            m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m_scroll->setWidgetResizable(true);
+            m_scroll->setWidget(m_row);
+            m_scroll->viewport()->setAutoFillBackground(false);
+            m_row->setAutoFillBackground(false);
+            m_scroll->setFixedHeight(m_row->sizeHint().height());
+            m_scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            m_strip = m_scroll;
+        }
+        static_cast<QVBoxLayout *>(layout())->addWidget(m_strip);
+    }
+    m_shownId.clear();
+    refreshActive(false);
+    updateGeometry();
+}
