@@ -189,6 +189,13 @@ private slots:
         };
         QCOMPARE(at(window.sidebar(), QPoint(4, window.sidebar()->height() - 4)), palette.sunken());
         QCOMPARE(at(window.stage(), QPoint(window.stage()->width() - 30, window.stage()->height() - 4)), palette.bg());
+        // The page's heading is drawn in the palette's ink, in this language.
+        const QLabel *title = window.stage()->findChild<QLabel *>(QStringLiteral("stageTitle"));
+        const int inked = PictureChecks::pixelsOf(image, PictureChecks::areaOf(title, &window), palette.ink(), 40);
+        QVERIFY2(inked > 400, qPrintable(QString::number(inked)));
+        // Every sidebar row shows its symbol and name.
+        for (Destination d : {Destination::all, Destination::pinned, Destination::holidays, Destination::tools})
+            QUORLIN_VERIFY_DETAIL(image, PictureChecks::areaOf(window.sidebar()->row(d), &window), 150);
     }
 
     void rendersPagesAndEmptyStates_data()
