@@ -129,6 +129,7 @@ private slots:
 
         QTest::mouseClick(window.sidebar()->row(Destination::themes), Qt::LeftButton);
         QCOMPARE(model.destination(), Destination::themes);
+        QCOMPARE(destination.count(), 1); // this change, and none from the selected row
         auto *page = qobject_cast<WorkspacePage *>(window.currentPage());
         QVERIFY(page);
         QCOMPARE(page->title(), QStringLiteral("Themes"));
@@ -632,10 +633,12 @@ private slots:
         QVERIFY(deck && deck->nextButton());
         const QString first = deck->activeMoment()->id;
         for (FrostedCircleButton *arrow : {deck->nextButton(), deck->previousButton()}) {
+            const QString before = deck->activeMoment()->id;
             QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
             window.stage()->finishAnimations();
             deck->finishAnimations();
-            QCoreApplication::processEvents();
+            QCoreApplication::processEvents(); // a scroll the focus change asks for arrives queued
+            QVERIFY(deck->activeMoment()->id != before); // the click stepped the deck
             QCOMPARE(bar->value(), 120);
             // The deck keeps the focus the click gave it (where the window has the focus at all).
             if (window.isActiveWindow())
