@@ -68,6 +68,7 @@ private slots:
         QCOMPARE(changes.size(), 0);
         page.detail()->chip(DateCalculator::zones)->click();
         QCOMPARE(model.selectedDateTool(), DateCalculator::zones);
+        QCOMPARE(changes.size(), 1); // the other chip's change, and nothing from the open one
         QCOMPARE(page.detail()->calculator(), DateCalculator::zones);
 
         emit page.escapeShortcut()->activated();
