@@ -1,11 +1,15 @@
 #include "QuorlinMac/menubar/MenuPopover.h"
 
+#include "QuorlinMac/menubar/MenuMomentRow.h"
 #include "QuorlinMac/menubar/PopoverLook.h"
 #include "QuorlinMac/moments/MomentHero.h"
-#include "QuorlinMac/window/CapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacState/MomentListModel.h"
 #include "Shared/components/FocusKeys.h"
+#include "Shared/components/QuickPinButton.h"
+#include "Shared/components/QuickShareButton.h"
 #include "Shared/motion/Motion.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -71,9 +75,15 @@ MenuPopover::MenuPopover(DesktopModel &model, std::optional<QDateTime> renderDat
         retranslate();
         scheduleRebuild();
     });
-    for (auto signal : {&DesktopModel::momentsChanged, &DesktopModel::activePinnedIdChanged,
-                        &DesktopModel::settingsChanged})
+    for (auto signal : {&DesktopModel::activePinnedIdChanged, &DesktopModel::settingsChanged})
         connect(&model, signal, this, &MenuPopover::scheduleRebuild);
+    // Edits of the moments arrive as the rows of the model's list that they change.
+    const QAbstractItemModel *rows = &model.momentList();
+    connect(rows, &QAbstractItemModel::dataChanged, this, &MenuPopover::scheduleRowRefresh);
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &MenuPopover::scheduleRowRefresh);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &MenuPopover::scheduleRowRefresh);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, &MenuPopover::scheduleRowRefresh);
+    connect(rows, &QAbstractItemModel::modelReset, this, &MenuPopover::scheduleRowRefresh);
     connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this,
             &MenuPopover::scheduleRebuild);
     retranslate();
@@ -87,19 +97,79 @@ QDateTime MenuPopover::now() const
 
 void MenuPopover::scheduleRebuild()
 {
+    m_wholePanelPending = true;
+    scheduleRowRefresh();
+}
+
+void MenuPopover::scheduleRowRefresh()
+{
     if (m_pending)
         return;
     m_pending = true;
     QTimer::singleShot(0, this, [this] {
         if (m_pending)
-            rebuild();
+            refresh();
     });
 }
 
 void MenuPopover::refreshNow()
 {
     if (m_pending)
+        refresh();
+}
+
+void MenuPopover::refresh()
+{
+    PopoverRules::Content next = PopoverRules::content(m_model, now());
+    if (m_wholePanelPending || !m_dynamic || !PopoverRules::sameArrangement(m_content, next)) {
         rebuild();
+        return;
+    }
+    m_pending = false;
+    redrawChangedMoments(std::exchange(m_content, std::move(next)));
+}
+
+// The same moments in the same places: the featured face takes its moment's new value, and only the
+// rows and dots of changed moments change.
+void MenuPopover::redrawChangedMoments(const PopoverRules::Content &shown)
+{
+    if (m_hero && m_content.featured && !(*m_content.featured == *shown.featured))
+        m_hero->setMoment(*m_content.featured, m_model.displayTitle(*m_content.featured));
+    for (int i = 0; i < m_content.pinned.size(); ++i) {
+        const Moment &moment = m_content.pinned.at(i);
+        if (moment == shown.pinned.at(i))
+            continue;
+        if (auto *dot = m_dynamic->findChild<QWidget *>(QStringLiteral("pinnedDot-") + moment.id))
+            dot->setAccessibleName(m_model.displayTitle(moment));
+    }
+    bool chainChanged = false;
+    for (int i = 0; i < m_content.upNext.size(); ++i) {
+        const Moment &moment = m_content.upNext.at(i);
+        if (moment == shown.upNext.at(i))
+            continue;
+        auto *old = m_dynamic->findChild<MenuMomentRow *>(QStringLiteral("upNextRow-") + moment.id);
+        if (!old)
+            continue;
+        const std::optional<FocusKeys::Memo> focused = FocusKeys::remember(old);
+        MenuMomentRow *row = makeUpNextRow(moment);
+        delete old->parentWidget()->layout()->replaceWidget(old, row);
+        row->stackUnder(old);
+        const qsizetype at = m_chain.indexOf(old->openButton());
+        if (at >= 0) {
+            m_chain[at] = row->openButton();
+            m_chain[at + 1] = row->shareButton();
+            m_chain[at + 2] = row->pinButton();
+        }
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+        row->show();
+        if (focused)
+            FocusKeys::restore(row, *focused);
+        chainChanged = true;
+    }
+    if (chainChanged)
+        applyTabOrder();
 }
 
 void MenuPopover::reload()
@@ -110,6 +180,7 @@ void MenuPopover::reload()
 void MenuPopover::rebuild()
 {
     m_pending = false;
+    m_wholePanelPending = false;
     const SurfacePalette palette = currentPalette();
     m_content = PopoverRules::content(m_model, now());
     m_chain.clear();
@@ -159,6 +230,14 @@ void MenuPopover::rebuild()
             SystemSymbols::resourcePath(u"plus", QFont::Bold), QSizeF(16, 16), palette.ink(), ratio))));
     }
 
+    applyTabOrder();
+    if (focused)
+        FocusKeys::restore(dynamic, *focused);
+    update();
+}
+
+void MenuPopover::applyTabOrder()
+{
     // Tab follows the column from top to bottom.
     QList<QWidget *> chain = m_chain;
     if (m_quickTitle)
@@ -166,9 +245,6 @@ void MenuPopover::rebuild()
     chain << m_openButton << m_quitButton;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain.at(i - 1), chain.at(i));
-    if (focused)
-        FocusKeys::restore(dynamic, *focused);
-    update();
 }
 
 void MenuPopover::fadeIn(QWidget *widget)

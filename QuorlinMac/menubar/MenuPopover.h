@@ -12,6 +12,7 @@
 
 class CapsuleButton;
 class DesktopModel;
+class MenuMomentRow;
 class MomentHero;
 class QDateEdit;
 class QLineEdit;
@@ -22,8 +23,9 @@ class QVBoxLayout;
 // featured moment's compact hero with share and pin buttons, a switcher over the pinned moments,
 // up to four further countdowns, a one-line quick add with a date picker, and footer buttons that
 // open the main window or quit. It keeps only the quick-add text and date; everything else it reads
-// from the model and changes through the model's operations. With a render date it draws a static
-// likeness of the quick-add row.
+// from the model and changes through the model's operations. An edit that leaves every moment in its
+// place redraws only that moment's face, row or dot. With a render date it draws a static likeness of
+// the quick-add row.
 class MenuPopover : public QWidget
 {
     Q_OBJECT
@@ -60,8 +62,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void rebuild();
+    // Gathers changes until the event loop runs: of the whole panel, or of moment rows only.
     void scheduleRebuild();
+    void scheduleRowRefresh();
+    void refresh();
+    void rebuild();
+    void redrawChangedMoments(const PopoverRules::Content &shown);
+    void applyTabOrder();
+    MenuMomentRow *makeUpNextRow(const Moment &moment);
     QDateTime now() const;
     // Brings the main window forward on the all-moments page (an action on one moment follows).
     void openMainWindowFor();
@@ -88,4 +96,5 @@ private:
     CapsuleButton *m_openButton = nullptr;
     CapsuleButton *m_quitButton = nullptr;
     bool m_pending = false;
+    bool m_wholePanelPending = false;
 };

@@ -9,7 +9,7 @@
 #include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMac/moments/MomentHero.h"
 #include "QuorlinMac/moments/UpNextHeroCard.h"
-#include "QuorlinMac/window/CapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/window/StageRules.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
@@ -150,28 +150,33 @@ QWidget *MenuPopover::buildUpNext()
     auto *heading = LabelKit::heading(Text::key(u"Up Next"), Typography::font(TextStyle::caption, QFont::Bold),
                                       palette.muted());
     column->addWidget(heading);
-    const QDateTime at = now();
     for (const Moment &moment : std::as_const(m_content.upNext)) {
-        MenuMomentRow::Callbacks callbacks;
-        callbacks.onEdit = [this, moment] {
-            openMainWindowFor();
-            m_model.edit(moment);
-        };
-        callbacks.onShare = [this, moment] {
-            openMainWindowFor();
-            m_model.setShareTarget(StageRules::shareCopy(moment, m_model.calendar()));
-        };
-        callbacks.onTogglePin = [this, moment] { m_model.togglePin(moment); };
-        auto *row = new MenuMomentRow(moment, m_model.displayTitle(moment), m_model.settings().artwork, at, palette,
-                                      m_model.calendar(), m_model.chosenLocale(), callbacks);
-        row->setObjectName(QStringLiteral("upNextRow-") + moment.id);
+        MenuMomentRow *row = makeUpNextRow(moment);
         column->addWidget(row);
-        FocusKeys::setKey(row->openButton(), QStringLiteral("open:") + moment.id);
-        FocusKeys::setKey(row->shareButton(), QStringLiteral("share:") + moment.id);
-        FocusKeys::setKey(row->pinButton(), QStringLiteral("pin:") + moment.id);
         m_chain << row->openButton() << row->shareButton() << row->pinButton();
     }
     return section;
+}
+
+MenuMomentRow *MenuPopover::makeUpNextRow(const Moment &moment)
+{
+    MenuMomentRow::Callbacks callbacks;
+    callbacks.onEdit = [this, moment] {
+        openMainWindowFor();
+        m_model.edit(moment);
+    };
+    callbacks.onShare = [this, moment] {
+        openMainWindowFor();
+        m_model.setShareTarget(StageRules::shareCopy(moment, m_model.calendar()));
+    };
+    callbacks.onTogglePin = [this, moment] { m_model.togglePin(moment); };
+    auto *row = new MenuMomentRow(moment, m_model.displayTitle(moment), m_model.settings().artwork, now(),
+                                  currentPalette(), m_model.calendar(), m_model.chosenLocale(), callbacks);
+    row->setObjectName(QStringLiteral("upNextRow-") + moment.id);
+    FocusKeys::setKey(row->openButton(), QStringLiteral("open:") + moment.id);
+    FocusKeys::setKey(row->shareButton(), QStringLiteral("share:") + moment.id);
+    FocusKeys::setKey(row->pinButton(), QStringLiteral("pin:") + moment.id);
+    return row;
 }
 
 QWidget *MenuPopover::buildStaticQuickAdd()

@@ -4,6 +4,8 @@
 #include "QuorlinMacCore/model/MomentOrdering.h"
 #include "QuorlinMacState/DesktopModel.h"
 
+#include <algorithm>
+
 namespace PopoverRules {
 
 Content content(const DesktopModel &model, const QDateTime &now)
@@ -37,6 +39,25 @@ Content content(const DesktopModel &model, const QDateTime &now)
             result.upNext.append(moment);
     }
     return result;
+}
+
+namespace {
+
+bool sameIds(const QList<Moment> &a, const QList<Moment> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const Moment &x, const Moment &y) { return x.id == y.id; });
+}
+
+} // namespace
+
+bool sameArrangement(const Content &a, const Content &b)
+{
+    const auto featured = [](const Content &c) {
+        return c.featured ? std::optional(std::pair(c.featured->id, c.featured->pinned)) : std::nullopt;
+    };
+    return featured(a) == featured(b) && a.activeIndex == b.activeIndex && sameIds(a.pinned, b.pinned)
+        && sameIds(a.upNext, b.upNext);
 }
 
 int previousIndex(int active, int count)

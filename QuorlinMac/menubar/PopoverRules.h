@@ -24,6 +24,9 @@ struct Content {
     QList<Moment> upNext;
 };
 Content content(const DesktopModel &model, const QDateTime &now);
+// Whether two contents show the same moments in the same places (the featured one pinned or not
+// alike), so that a panel showing one can show the other by redrawing the changed moments alone.
+bool sameArrangement(const Content &a, const Content &b);
 
 constexpr int upNextLimit = 4;
 

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 PinnedHeroDeck::PinnedHeroDeck(const QList<Moment> &moments, DesktopModel *model, SurfacePalette palette,
@@ -104,8 +105,23 @@ bool PinnedHeroDeck::reduceMotion() const
 
 void PinnedHeroDeck::setMoments(const QList<Moment> &moments)
 {
-    m_moments = moments;
-    rebuild();
+    const bool sameList = std::equal(moments.begin(), moments.end(), m_moments.begin(), m_moments.end(),
+                                     [](const Moment &a, const Moment &b) { return a.id == b.id; });
+    if (!sameList) {
+        m_moments = moments;
+        rebuild();
+        return;
+    }
+    // The same moments in the same places: only the pills of changed moments are drawn again, and
+    // the face takes its moment's new value.
+    for (int i = 0; i < moments.size(); ++i) {
+        if (moments.at(i) == m_moments.at(i))
+            continue;
+        m_moments[i] = moments.at(i);
+        if (i < m_pills.size())
+            replacePill(i);
+    }
+    refreshActive(false);
 }
 
 QDateTime PinnedHeroDeck::now() const

@@ -62,6 +62,7 @@ public:
     static QString badgeText(int count, int activeIndex);
     static QList<MomentMenuEntry> menuEntries() { return MomentMenu::heroEntries(true); }
 
+    // A list of the same moments in the same order redraws only the changed ones.
     void setMoments(const QList<Moment> &moments);
     // Redraws every face and pill in the current language and artwork style.
     void applySettings();
@@ -103,6 +104,8 @@ protected:
 private:
     void rebuild();
     void rebuildParts();
+    PinnedSwitcherPill *makePill(int index, bool selected);
+    void replacePill(int index);
     void refreshActive(bool animate);
     void layoutBlock();
     void focus(const Moment &moment);

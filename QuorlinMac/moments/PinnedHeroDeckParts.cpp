@@ -71,22 +71,9 @@ void PinnedHeroDeck::rebuildParts()
         m_rowLayout = new QHBoxLayout(m_row);
         m_rowLayout->setContentsMargins(0, 1, 0, 1);
         m_rowLayout->setSpacing(8 - 4); // pills keep 2 points each side for their hover growth
-        const QDateTime at = now();
-        const QString style = m_model ? m_model->settings().artwork : QStringLiteral("clay");
         const int active = activeIndex();
         for (int i = 0; i < count; ++i) {
-            const Moment moment = m_moments.at(i);
-            PinnedSwitcherPill::Callbacks callbacks;
-            callbacks.onSelect = [this, i] { selectIndex(i); };
-            callbacks.onUnpin = [this, moment] { if (m_callbacks.onTogglePin) m_callbacks.onTogglePin(moment); };
-            callbacks.onEdit = [this, moment] { if (m_callbacks.onEdit) m_callbacks.onEdit(moment); };
-            callbacks.onCopyLink = [this, moment] { if (m_callbacks.onCopyLink) m_callbacks.onCopyLink(moment); };
-            auto *pill = new PinnedSwitcherPill(moment, m_model ? m_model->displayTitle(moment) : moment.title, style,
-                                                at, i == active, m_palette, callbacks, m_row);
-            if (m_model)
-                pill->setCalendar(m_model->calendar());
-            pill->setObjectName(moment.id);
-            pill->installEventFilter(this); // scrolled into view when it takes focus
+            PinnedSwitcherPill *pill = makePill(i, i == active);
             m_rowLayout->addWidget(pill);
             m_pills << pill;
         }
@@ -113,4 +100,38 @@ void PinnedHeroDeck::rebuildParts()
     m_shownId.clear();
     refreshActive(false);
     updateGeometry();
+}
+
+PinnedSwitcherPill *PinnedHeroDeck::makePill(int index, bool selected)
+{
+    const Moment moment = m_moments.at(index);
+    PinnedSwitcherPill::Callbacks callbacks;
+    callbacks.onSelect = [this, index] { selectIndex(index); };
+    callbacks.onUnpin = [this, moment] { if (m_callbacks.onTogglePin) m_callbacks.onTogglePin(moment); };
+    callbacks.onEdit = [this, moment] { if (m_callbacks.onEdit) m_callbacks.onEdit(moment); };
+    callbacks.onCopyLink = [this, moment] { if (m_callbacks.onCopyLink) m_callbacks.onCopyLink(moment); };
+    const QString style = m_model ? m_model->settings().artwork : QStringLiteral("clay");
+    auto *pill = new PinnedSwitcherPill(moment, m_model ? m_model->displayTitle(moment) : moment.title, style, now(),
+                                        selected, m_palette, callbacks, m_row);
+    if (m_model)
+        pill->setCalendar(m_model->calendar());
+    pill->setObjectName(moment.id);
+    pill->installEventFilter(this); // scrolled into view when it takes focus
+    return pill;
+}
+
+void PinnedHeroDeck::replacePill(int index)
+{
+    PinnedSwitcherPill *old = m_pills.at(index);
+    const bool focused = old->hasFocus();
+    PinnedSwitcherPill *pill = makePill(index, old->isSelected());
+    delete m_rowLayout->replaceWidget(old, pill);
+    pill->stackUnder(old); // the strip's keys and Tab follow the tree order
+    m_pills[index] = pill;
+    old->hide();
+    old->setParent(nullptr);
+    old->deleteLater();
+    pill->show();
+    if (focused)
+        pill->setFocus(Qt::OtherFocusReason);
 }

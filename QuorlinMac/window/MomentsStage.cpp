@@ -4,11 +4,14 @@
 #include "QuorlinMac/moments/MomentGridHost.h"
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
 #include "QuorlinMac/moments/QuickAddBar.h"
-#include "QuorlinMac/window/CapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/window/StageSections.h"
 #include "QuorlinMac/window/StageToast.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "QuorlinMacCore/model/MomentOrdering.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacState/MomentFilterModel.h"
+#include "QuorlinMacState/MomentListModel.h"
 #include "Shared/components/FocusKeys.h"
 #include "Shared/components/HeadingLabel.h"
 #include "Shared/text/Typography.h"
@@ -37,8 +40,11 @@ QLocale languageLocale(const DesktopModel &model)
 } // namespace
 
 MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderDate, QWidget *parent)
-    : QWidget(parent), m_model(model), m_renderDate(renderDate)
+    : QWidget(parent), m_model(model), m_view(new MomentFilterModel(&model.momentList(), this)),
+      m_renderDate(renderDate)
 {
+    m_view->setDestination(model.destination());
+    m_view->setSearch(model.search());
     setObjectName(QStringLiteral("momentsStage"));
     const bool still = renderDate.has_value();
     const SurfacePalette palette = VisualEnvironment::instance().palette();
@@ -93,10 +99,24 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
 
     m_toast = new StageToast(this);
 
-    for (auto signal : {&DesktopModel::momentsChanged, &DesktopModel::searchChanged, &DesktopModel::destinationChanged,
-                        &DesktopModel::activePinnedIdChanged, &DesktopModel::settingsChanged,
+    connect(&model, &DesktopModel::destinationChanged, this, [this] {
+        m_view->setDestination(m_model.destination());
+        scheduleRefresh();
+    });
+    connect(&model, &DesktopModel::searchChanged, this, [this] {
+        m_view->setSearch(m_model.search());
+        scheduleRefresh();
+    });
+    for (auto signal : {&DesktopModel::activePinnedIdChanged, &DesktopModel::settingsChanged,
                         &DesktopModel::sampleIdsChanged})
         connect(&model, signal, this, &MomentsStage::scheduleRefresh);
+    // Edits of the moments arrive as the rows they change.
+    connect(m_view, &QAbstractItemModel::dataChanged, this, &MomentsStage::scheduleRowRefresh);
+    connect(m_view, &QAbstractItemModel::rowsInserted, this, &MomentsStage::scheduleRowRefresh);
+    connect(m_view, &QAbstractItemModel::rowsRemoved, this, &MomentsStage::scheduleRowRefresh);
+    connect(m_view, &QAbstractItemModel::rowsMoved, this, &MomentsStage::scheduleRowRefresh);
+    connect(m_view, &QAbstractItemModel::layoutChanged, this, &MomentsStage::scheduleRowRefresh);
+    connect(m_view, &QAbstractItemModel::modelReset, this, &MomentsStage::scheduleRowRefresh);
     // Day counts move on when the menu-bar clock passes midnight, not with every minute's tick.
     connect(&model, &DesktopModel::menuBarNowChanged, this, [this] {
         if (!m_renderDate && m_model.calendar().date(m_model.now()) != m_shownDay)
@@ -116,7 +136,7 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
     connect(&Localization::instance(), &Localization::languageChanged, this, &MomentsStage::scheduleRefresh);
 
     updateMargins();
-    rebuild();
+    rebuild(currentLayout());
     if (const auto toast = model.toastMessage())
         m_toast->setMessage(*toast, false);
 }
@@ -134,21 +154,78 @@ QDateTime MomentsStage::now() const
     return m_renderDate.value_or(m_model.now());
 }
 
+StageRules::Layout MomentsStage::currentLayout() const
+{
+    const MomentListModel &rows = m_view->moments();
+    QList<Moment> shown;
+    shown.reserve(m_view->rowCount());
+    for (int row = 0; row < m_view->rowCount(); ++row)
+        shown.append(rows.moment(m_view->sourceRow(row)));
+    // The rows are in the moment order from the list's reference time; a still page drawn at
+    // another instant orders them from its own.
+    if (m_renderDate && *m_renderDate != rows.referenceTime())
+        shown = MomentOrdering::sort(shown, *m_renderDate, m_model.calendar());
+    return StageRules::layout(std::move(shown), m_model);
+}
+
 void MomentsStage::scheduleRefresh()
+{
+    m_wholePagePending = true;
+    scheduleRowRefresh();
+}
+
+void MomentsStage::scheduleRowRefresh()
 {
     if (m_refreshPending)
         return;
     m_refreshPending = true;
     QTimer::singleShot(0, this, [this] {
         if (m_refreshPending)
-            rebuild();
+            refresh();
     });
 }
 
 void MomentsStage::refreshNow()
 {
     if (m_refreshPending)
-        rebuild();
+        refresh();
+}
+
+void MomentsStage::refresh()
+{
+    StageRules::Layout next = currentLayout();
+    if (!m_wholePagePending && m_dynamic && StageRules::sameArrangement(m_layout, next)) {
+        m_refreshPending = false;
+        redrawChangedMoments(next);
+        return;
+    }
+    rebuild(std::move(next));
+}
+
+void MomentsStage::swapWidget(QLayout *layout, QWidget *old, QWidget *replacement)
+{
+    // As in a rebuild, focus inside the old widget is parked and handed to the same control.
+    const std::optional<FocusKeys::Memo> focus = FocusKeys::remember(old);
+    if (focus)
+        QApplication::focusWidget()->clearFocus();
+    delete layout->replaceWidget(old, replacement);
+    replacement->stackUnder(old); // Tab follows the tree order
+    old->hide();
+    old->setParent(nullptr);
+    old->deleteLater();
+    replacement->show();
+    if (focus && isVisible() && !FocusKeys::restore(replacement, *focus))
+        m_newButton->setFocus(focus->byPointer ? Qt::MouseFocusReason : Qt::OtherFocusReason);
+}
+
+void MomentsStage::replaceUpNextHero(const Moment &moment)
+{
+    MomentActions actions = actionsFor(moment);
+    actions.onFocusHero = nullptr;
+    QWidget *hero =
+        StageParts::upNextHero(m_model, moment, VisualEnvironment::instance().palette(), m_renderDate, actions);
+    swapWidget(m_dynamic->layout(), m_upNextHero, hero);
+    m_upNextHero = hero;
 }
 
 void MomentsStage::updateChrome()
@@ -160,9 +237,10 @@ void MomentsStage::updateChrome()
     m_quickAdd->setVisible(m_model.search().isEmpty() && StageRules::isMomentDestination(m_model.destination()));
 }
 
-void MomentsStage::rebuild()
+void MomentsStage::rebuild(StageRules::Layout layout)
 {
     m_refreshPending = false;
+    m_wholePagePending = false;
     // Focus on a control of the rebuilt part is parked while its widgets are replaced (hiding them
     // would hand it to whatever comes next) and given back to the same control afterwards.
     const std::optional<FocusKeys::Memo> focus = m_dynamic ? FocusKeys::remember(m_dynamic) : std::nullopt;
@@ -171,7 +249,7 @@ void MomentsStage::rebuild()
     updateChrome();
     const SurfacePalette palette = VisualEnvironment::instance().palette();
     m_shownDay = m_model.calendar().date(now());
-    m_layout = StageRules::layout(m_model, now());
+    m_layout = std::move(layout);
 
     auto *dynamic = new QWidget;
     dynamic->setObjectName(QStringLiteral("stageDynamic"));
@@ -179,6 +257,7 @@ void MomentsStage::rebuild()
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(m_column->spacing());
 
+    m_upNextHero = nullptr;
     if (m_layout.hero) {
         QWidget *hero = nullptr;
         if (!m_layout.pinned.isEmpty()) {
@@ -197,6 +276,7 @@ void MomentsStage::rebuild()
             MomentActions actions = actionsFor(*m_layout.hero);
             actions.onFocusHero = nullptr;
             hero = StageParts::upNextHero(m_model, *m_layout.hero, palette, m_renderDate, actions);
+            m_upNextHero = hero;
         }
         box->addWidget(hero);
     }

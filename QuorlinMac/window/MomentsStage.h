@@ -12,19 +12,26 @@
 
 #include <optional>
 
-class CapsuleButton;
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
-class QuickAddBar;
+
+#include <QMessageBox>
+
+class CapsuleButton;
 class DesktopModel;
+class MomentFilterModel;
 class QGridLayout;
 class QLabel;
-#include <QMessageBox>
+class QLayout;
 class QScrollArea;
 class QVBoxLayout;
+class QuickAddBar;
 class StageToast;
 
 // The page of the four moment destinations: header, quick add, hero, card grid or empty state,
-// shortcuts and the toast. Every lasting change goes through the model.
+// shortcuts and the toast. Every lasting change goes through the model. It reads the moments as the
+// rows of the model's moment list: a change of some moments that leaves every moment in its place
+// draws those moments' cards and faces again and nothing else; other changes lay the page out anew,
+// keeping the cards that did not change.
 class MomentsStage : public QWidget
 {
     Q_OBJECT
@@ -32,7 +39,8 @@ public:
     MomentsStage(DesktopModel &model, std::optional<QDateTime> renderDate, QWidget *parent = nullptr);
 
     QDateTime now() const;
-    StageRules::Layout currentLayout() const { return StageRules::layout(m_model, now()); }
+    // What the page shows now: the destination's rows of the model's moment list.
+    StageRules::Layout currentLayout() const;
 
     // Per-view state.
     QuickAddBar *quickAddBar() const { return m_quickAdd; }
@@ -65,8 +73,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Gathers changes until the event loop runs: of the whole page, or of moment rows only.
     void scheduleRefresh();
-    void rebuild();
+    void scheduleRowRefresh();
+    void refresh();
+    void rebuild(StageRules::Layout layout);
+    void redrawChangedMoments(const StageRules::Layout &next);
+    void replaceCard(int index, const Moment &moment);
+    void replaceUpNextHero(const Moment &moment);
+    QWidget *makeCard(const Moment &moment, const QString &look);
+    // Puts `replacement` in the place of `old` (layout cell, Tab order, focus) and lets `old` go.
+    void swapWidget(QLayout *layout, QWidget *old, QWidget *replacement);
     void updateChrome();
     void updateMargins();
     void buildMoreCards(int upTo);
@@ -79,6 +96,7 @@ private:
     void newMoment();
 
     DesktopModel &m_model;
+    MomentFilterModel *m_view; // the destination and search over the model's moment list
     std::optional<QDateTime> m_renderDate;
     std::optional<Moment> m_pendingDelete;
     QPointer<QMessageBox> m_confirm;
@@ -93,6 +111,7 @@ private:
     // Kept across page rebuilds so that it can animate a change of the shown moment itself.
     QPointer<PinnedHeroDeck> m_deck;
     QList<Moment> m_deckMoments;
+    QPointer<QWidget> m_upNextHero;
     QGridLayout *m_gridLayout = nullptr;
     QList<Moment> m_grid;
     QList<QWidget *> m_cards;
@@ -109,9 +128,10 @@ private:
         QString look;
     };
     QHash<QString, KeptCard> m_keptCards;
-    QString cardLook(const Moment &moment, bool isHero, bool deckShowsMany) const;
+    QString cardLook(const Moment &moment) const;
     StageRules::Layout m_layout;
     StageToast *m_toast = nullptr;
     bool m_refreshPending = false;
+    bool m_wholePagePending = false;
     QDate m_shownDay; // the civil day the day counts were computed for
 };

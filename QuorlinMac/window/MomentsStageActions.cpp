@@ -5,6 +5,7 @@
 #include "QuorlinMac/moments/QuickAddBar.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacState/MomentListModel.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,13 +46,9 @@ void MomentsStage::submitQuickAdd()
 
 void MomentsStage::togglePin(const Moment &moment)
 {
-    bool wasPinned = moment.pinned;
-    for (const Moment &stored : m_model.moments()) {
-        if (stored.id == moment.id) {
-            wasPinned = stored.pinned;
-            break;
-        }
-    }
+    const MomentListModel &rows = m_model.momentList();
+    const std::optional<int> row = rows.rowOf(moment.id);
+    const bool wasPinned = row ? rows.moment(*row).pinned : moment.pinned;
     m_model.togglePin(moment);
     m_model.showToast(wasPinned ? Text::key(u"Unpinned") : Text::key(u"Pinned to Top"));
 }

@@ -3,6 +3,7 @@
 #include "QuorlinMac/window/MomentsStage.h"
 
 #include "QuorlinMac/moments/MomentCard.h"
+#include "QuorlinMac/window/StageParts.h"
 #include "QuorlinMacCore/model/MomentOrdering.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 int MomentsStage::cardsForHeight(int height) const
 {
@@ -61,17 +63,10 @@ void MomentsStage::buildMoreCards(int upTo)
         delete m_rowsToCome;
         m_rowsToCome = nullptr;
     }
-    const SurfacePalette palette = VisualEnvironment::instance().palette();
-    const QDateTime at = now();
     const int end = std::min<int>(upTo, int(m_grid.size()));
-    const bool deckShowsMany = m_layout.pinned.size() >= 2;
     for (int index = int(m_cards.size()); index < end; ++index) {
         const Moment &moment = m_grid.at(index);
-        MomentActions actions = actionsFor(moment);
-        const bool isHero = m_layout.hero && m_layout.hero->id == moment.id;
-        if (!(moment.pinned && !isHero))
-            actions.onFocusHero = nullptr;
-        const QString look = cardLook(moment, isHero, deckShowsMany);
+        const QString look = cardLook(moment);
         QWidget *card = nullptr;
         if (const auto kept = m_keptCards.constFind(moment.id);
             kept != m_keptCards.constEnd() && kept->card && kept->moment == moment && kept->look == look) {
@@ -80,9 +75,7 @@ void MomentsStage::buildMoreCards(int upTo)
                 momentCard->setHovered(false, false); // it may have moved out from under the pointer
             m_keptCards.remove(moment.id);
         } else {
-            card = StageParts::card(m_model, moment, at, deckShowsMany && isHero, palette, actions);
-            card->setProperty("momentId", moment.id);
-            card->setProperty("look", look);
+            card = makeCard(moment, look);
         }
         m_gridLayout->addWidget(card, index / 3, index % 3);
         card->show(); // counted by the page's height at once (see rebuild)
@@ -90,9 +83,52 @@ void MomentsStage::buildMoreCards(int upTo)
     }
 }
 
-// Everything besides the moment that a card draws or does.
-QString MomentsStage::cardLook(const Moment &moment, bool isHero, bool deckShowsMany) const
+QWidget *MomentsStage::makeCard(const Moment &moment, const QString &look)
 {
+    MomentActions actions = actionsFor(moment);
+    const bool isHero = m_layout.hero && m_layout.hero->id == moment.id;
+    if (!(moment.pinned && !isHero))
+        actions.onFocusHero = nullptr;
+    const bool deckShowsMany = m_layout.pinned.size() >= 2;
+    QWidget *card = StageParts::card(m_model, moment, now(), deckShowsMany && isHero,
+                                     VisualEnvironment::instance().palette(), actions);
+    card->setProperty("momentId", moment.id);
+    card->setProperty("look", look);
+    return card;
+}
+
+void MomentsStage::replaceCard(int index, const Moment &moment)
+{
+    QWidget *old = m_cards.at(index);
+    QWidget *card = makeCard(moment, cardLook(moment));
+    swapWidget(m_gridLayout, old, card);
+    m_cards[index] = card;
+}
+
+// A change that leaves every moment in its place: only the cards and faces of changed moments are
+// drawn again (the deck redraws its own).
+void MomentsStage::redrawChangedMoments(const StageRules::Layout &next)
+{
+    const StageRules::Layout shown = std::exchange(m_layout, next);
+    if (m_deck && m_deckMoments != next.pinned) {
+        m_deck->setMoments(next.pinned);
+        m_deckMoments = next.pinned;
+    }
+    if (!m_deck && m_upNextHero && next.hero && shown.hero && !(*next.hero == *shown.hero))
+        replaceUpNextHero(*next.hero);
+    for (int index = 0; index < m_cards.size(); ++index) {
+        const Moment &moment = next.grid.at(index);
+        if (!(moment == m_grid.at(index)) || m_cards.at(index)->property("look").toString() != cardLook(moment))
+            replaceCard(index, moment);
+    }
+    m_grid = next.grid;
+}
+
+// Everything besides the moment that a card draws or does.
+QString MomentsStage::cardLook(const Moment &moment) const
+{
+    const bool isHero = m_layout.hero && m_layout.hero->id == moment.id;
+    const bool deckShowsMany = m_layout.pinned.size() >= 2;
     return QStringList{QString::number(int(VisualEnvironment::instance().colorScheme())),
                        m_model.displayTitle(moment), m_model.settings().artwork, m_model.chosenLocale().name(),
                        m_shownDay.toString(Qt::ISODate),

@@ -7,6 +7,8 @@
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/SurfacePalette.h"
 
+#include <algorithm>
+
 namespace StageRules {
 
 bool isMomentDestination(Destination destination)
@@ -55,8 +57,30 @@ QList<Moment> filtered(const DesktopModel &model, const QDateTime &now)
 
 Layout layout(const DesktopModel &model, const QDateTime &now)
 {
+    return layout(filtered(model, now), model);
+}
+
+namespace {
+
+bool sameIds(const QList<Moment> &a, const QList<Moment> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const Moment &x, const Moment &y) { return x.id == y.id; });
+}
+
+} // namespace
+
+bool sameArrangement(const Layout &a, const Layout &b)
+{
+    const auto heroId = [](const Layout &l) { return l.hero ? std::optional(l.hero->id) : std::nullopt; };
+    return heroId(a) == heroId(b) && a.filtered.isEmpty() == b.filtered.isEmpty() && a.sectionTitle == b.sectionTitle
+        && sameIds(a.pinned, b.pinned) && sameIds(a.grid, b.grid);
+}
+
+Layout layout(QList<Moment> filtered, const DesktopModel &model)
+{
     Layout result;
-    result.filtered = filtered(model, now);
+    result.filtered = std::move(filtered);
     for (const Moment &moment : std::as_const(result.filtered)) {
         if (moment.pinned)
             result.pinned.append(moment);

@@ -32,6 +32,11 @@ struct Layout {
     QString sectionTitle;        // a localisation key
 };
 Layout layout(const DesktopModel &model, const QDateTime &now);
+// The same for moments already kept by the destination and the search, in the moment order.
+Layout layout(QList<Moment> filtered, const DesktopModel &model);
+// Whether two layouts place the same moments in the same parts (hero, deck, grid, empty state), so
+// that a page showing one can show the other by redrawing the changed moments alone.
+bool sameArrangement(const Layout &a, const Layout &b);
 
 // The page heading key: "Moments" on the all destination, else the destination's title.
 QString pageTitle(Destination destination);

@@ -325,6 +325,65 @@ private slots:
         QCOMPARE(row->openButton()->accessibleName(), QStringLiteral("row, 8d"));
     }
 
+    // An edit that leaves every moment in its place redraws that moment's row alone (or gives the
+    // featured face its new value), and the panel then looks like one built afresh.
+    void oneEditRedrawsItsMomentAlone_data()
+    {
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QStringList>("newRows");
+        // "featured" and "other" name the featured pinned moment and the other one.
+        QTest::newRow("an up-next row's title") << "b" << QStringList{"b"};
+        QTest::newRow("the featured moment's title") << "featured" << QStringList{};
+        QTest::newRow("the other pinned moment's title") << "other" << QStringList{};
+    }
+    void oneEditRedrawsItsMomentAlone()
+    {
+        QFETCH(QString, edited);
+        QFETCH(QStringList, newRows);
+        QList<Moment> moments{countdown("p1", 2, true), countdown("p2", 6, true), countdown("a", 3), countdown("b", 4),
+                              countdown("c", 5)};
+        m_app->replaceMoments(moments);
+        MenuPopover popover(*m_app->model, std::nullopt);
+        popover.refreshNow();
+        const auto rows = [&popover] {
+            QHash<QString, QWidget *> byId;
+            for (MenuMomentRow *row : popover.findChildren<MenuMomentRow *>())
+                if (row->parentWidget())
+                    byId.insert(row->objectName().mid(QStringLiteral("upNextRow-").size()), row);
+            return byId;
+        };
+        const QHash<QString, QWidget *> before = rows();
+        QCOMPARE(before.size(), 3);
+        MomentHero *hero = popover.hero();
+        QVERIFY(hero);
+        const QString featured = popover.content().featured->id;
+        const QString other = featured == u"p1" ? QStringLiteral("p2") : QStringLiteral("p1");
+        if (edited == u"featured")
+            edited = featured;
+        else if (edited == u"other")
+            edited = other;
+
+        Moment changed = *std::find_if(moments.begin(), moments.end(), [&](const Moment &m) { return m.id == edited; });
+        changed.title = QStringLiteral("Renamed");
+        m_app->model->upsert(changed);
+        popover.refreshNow();
+
+        const QHash<QString, QWidget *> after = rows();
+        QStringList redrawn;
+        for (auto it = before.begin(); it != before.end(); ++it)
+            if (after.value(it.key()) != it.value())
+                redrawn << it.key();
+        QCOMPARE(redrawn, newRows);
+        QCOMPARE(popover.hero(), hero);
+        QCOMPARE(hero->title(), edited == featured ? QStringLiteral("Renamed") : featured);
+        QCOMPARE(popover.findChild<QWidget *>(QStringLiteral("pinnedDot-") + other)->accessibleName(),
+                 edited == other ? QStringLiteral("Renamed") : other);
+
+        MenuPopover fresh(*m_app->model, std::nullopt);
+        fresh.refreshNow();
+        QCOMPARE(OffscreenRender::render(&popover, 1.0), OffscreenRender::render(&fresh, 1.0));
+    }
+
     // The live panel counts at the model's clock (here a fixed day in March), not the wall clock.
     void liveHeroCountsAtTheModelClock()
     {
@@ -424,6 +483,13 @@ private slots:
             QCOMPARE(panel.width(), MenuPopover::panelWidth * 2);
             QUORLIN_COMPARE_COLOUR(at(panel, QPointF(3, 3)), VisualEnvironment::instance().palette().bg());
             keepRender(panel, QStringLiteral("menubar-popover-%1-%2").arg(QTest::currentDataTag(), live ? "live" : "static"));
+            // The featured face and every row are drawn whole in the panel.
+            QVERIFY(popover.hero());
+            QUORLIN_VERIFY_DETAIL(panel, PictureChecks::areaOf(popover.hero(), &popover), 3000);
+            int rows = 0;
+            const QString undrawn = PictureChecks::undrawn(panel, &popover, popover.findChildren<MenuMomentRow *>(), 300, &rows);
+            QVERIFY2(undrawn.isEmpty(), qPrintable(undrawn));
+            QVERIFY2(rows >= 3, qPrintable(QString::number(rows)));
             if (!live) {
                 const QString day = language == QLatin1String("english") ? QStringLiteral("Mar 2") : QStringLiteral("3月2日");
                 bool found = false;

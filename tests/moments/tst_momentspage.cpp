@@ -1,0 +1,186 @@
+// The moments page as the moment list changes under it: an edit that leaves every moment in its
+// place draws that moment's card, pill or face again and keeps every other widget, and the page
+// then looks exactly like one built afresh.
+#include "tests/moments/MomentFixtures.h"
+
+#include "QuorlinMac/moments/MomentHero.h"
+#include "QuorlinMac/moments/PinnedHeroDeck.h"
+#include "QuorlinMac/moments/PinnedSwitcherPill.h"
+#include "QuorlinMac/window/MomentsStage.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacState/UserDefaults.h"
+#include "Shared/render/OffscreenRender.h"
+#include "Shared/tokens/VisualEnvironment.h"
+
+#include <QPointer>
+#include <QtTest>
+
+using namespace MomentFixtures;
+
+class TestMomentsPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void oneEditRedrawsItsMomentAlone_data();
+    void oneEditRedrawsItsMomentAlone();
+    void aMoveLaysTheGridOutAgain();
+};
+
+namespace {
+
+std::unique_ptr<DesktopModel> pageModel(bool withDeck)
+{
+    DesktopModel::Environment env;
+    env.now = [] { return renderDate(); };
+    env.calendar = berlin();
+    env.systemLocale = QLocale(QStringLiteral("en"));
+    auto model = std::make_unique<DesktopModel>(nullptr, env);
+    for (const Moment &m : QList<Moment>(model->moments()))
+        model->deleteMoment(m.id);
+    QList<Moment> moments{allDay("alpha", "Alpha", QDate(2027, 1, 5)), allDay("beta", "Beta", QDate(2027, 2, 5)),
+                          allDay("gamma", "Gamma", QDate(2027, 3, 5)), allDay("delta", "Delta", QDate(2027, 4, 5))};
+    if (withDeck)
+        moments << pinned(allDay("rome", "Rome Trip", QDate(2027, 5, 1), EventType::travel))
+                << pinned(yearly(allDay("mom", "Mom's Birthday", QDate(1967, 1, 9), EventType::birthday)));
+    for (const Moment &m : moments)
+        model->upsert(m);
+    model->setActivePinnedId(std::nullopt);
+    return model;
+}
+
+Moment stored(const DesktopModel &model, const QString &id)
+{
+    for (const Moment &m : model.moments())
+        if (m.id == id)
+            return m;
+    return {};
+}
+
+// Every widget of the page that shows one moment, by that moment's id.
+struct Shown {
+    QHash<QString, QWidget *> cards, pills;
+    QWidget *upNext = nullptr, *face = nullptr, *deck = nullptr, *section = nullptr, *page = nullptr;
+
+    explicit Shown(MomentsStage &stage)
+    {
+        for (QWidget *card : stage.cards())
+            cards.insert(card->property("momentId").toString(), card);
+        if (PinnedHeroDeck *d = stage.deck()) {
+            deck = d;
+            face = d->hero();
+            for (PinnedSwitcherPill *pill : d->pills())
+                pills.insert(pill->moment().id, pill);
+        }
+        upNext = stage.findChild<QWidget *>(QStringLiteral("upNextHero"));
+        section = stage.findChild<QWidget *>(QStringLiteral("sectionTitle"));
+        page = stage.findChild<QWidget *>(QStringLiteral("stageDynamic"));
+    }
+};
+
+// The ids whose widget in `after` is another than in `before`.
+QStringList replaced(const QHash<QString, QWidget *> &before, const QHash<QString, QWidget *> &after)
+{
+    QStringList ids;
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (after.value(it.key()) != it.value())
+            ids << it.key();
+    ids.sort();
+    return ids;
+}
+
+} // namespace
+
+void TestMomentsPage::initTestCase()
+{
+    Localization::instance().setLanguageSetting(QStringLiteral("english"));
+    VisualEnvironment::instance().setReduceMotionOverride(true);
+}
+
+void TestMomentsPage::oneEditRedrawsItsMomentAlone_data()
+{
+    QTest::addColumn<bool>("withDeck");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QDate>("newDay"); // null: the title changes
+    QTest::addColumn<QStringList>("newCards");
+    QTest::addColumn<QStringList>("newPills");
+    QTest::addColumn<bool>("newUpNext");
+
+    QTest::newRow("a card's title") << true << "beta" << QDate() << QStringList{"beta"} << QStringList{} << false;
+    QTest::newRow("a card's day, in its place")
+        << true << "beta" << QDate(2027, 2, 6) << QStringList{"beta"} << QStringList{} << false;
+    QTest::newRow("a pinned moment's title") << true << "rome" << QDate() << QStringList{} << QStringList{"rome"}
+                                             << false;
+    QTest::newRow("the shown pinned moment's title")
+        << true << "mom" << QDate() << QStringList{} << QStringList{"mom"} << false;
+    QTest::newRow("the up-next moment's title") << false << "alpha" << QDate() << QStringList{} << QStringList{}
+                                                << true;
+    QTest::newRow("a card beside the up-next face")
+        << false << "gamma" << QDate() << QStringList{"gamma"} << QStringList{} << false;
+}
+
+void TestMomentsPage::oneEditRedrawsItsMomentAlone()
+{
+    QFETCH(bool, withDeck);
+    QFETCH(QString, edited);
+    QFETCH(QDate, newDay);
+    QFETCH(QStringList, newCards);
+    QFETCH(QStringList, newPills);
+    QFETCH(bool, newUpNext);
+
+    auto model = pageModel(withDeck);
+    MomentsStage stage(*model, std::nullopt);
+    stage.resize(1100, 1000);
+    stage.refreshNow();
+    const Shown before(stage);
+    QCOMPARE(before.cards.size() + before.pills.size(), withDeck ? 6 : 3);
+
+    Moment moment = stored(*model, edited);
+    if (newDay.isValid())
+        moment = allDay(moment.id, moment.title, newDay);
+    else
+        moment.title += QStringLiteral(" (moved)");
+    moment.pinned = stored(*model, edited).pinned;
+    model->upsert(moment);
+    stage.refreshNow();
+
+    const Shown after(stage);
+    QCOMPARE(replaced(before.cards, after.cards), newCards);
+    QCOMPARE(replaced(before.pills, after.pills), newPills);
+    QCOMPARE(after.upNext != before.upNext, newUpNext);
+    QCOMPARE(after.deck, before.deck);
+    QCOMPARE(after.face, before.face);
+    QCOMPARE(after.section, before.section);
+    QCOMPARE(after.page, before.page);
+
+    // What the page shows is what a page built now shows.
+    MomentsStage fresh(*model, std::nullopt);
+    fresh.resize(stage.size());
+    fresh.refreshNow();
+    QCOMPARE(OffscreenRender::render(&stage, 1.0), OffscreenRender::render(&fresh, 1.0));
+}
+
+void TestMomentsPage::aMoveLaysTheGridOutAgain()
+{
+    auto model = pageModel(true);
+    MomentsStage stage(*model, std::nullopt);
+    stage.resize(1100, 1000);
+    stage.refreshNow();
+    const Shown before(stage);
+
+    // Beta moves behind Delta: the grid takes the new order and keeps the unchanged cards.
+    model->upsert(allDay("beta", "Beta", QDate(2027, 4, 20)));
+    stage.refreshNow();
+    QStringList order;
+    for (QWidget *card : stage.cards())
+        order << card->property("momentId").toString();
+    QCOMPARE(order, (QStringList{"alpha", "gamma", "delta", "beta"}));
+    const Shown after(stage);
+    QCOMPARE(replaced(before.cards, after.cards), QStringList{"beta"});
+    QCOMPARE(replaced(before.pills, after.pills), QStringList{});
+    QCOMPARE(after.face, before.face);
+}
+
+QTEST_MAIN(TestMomentsPage)
+#include "tst_momentspage.moc"
