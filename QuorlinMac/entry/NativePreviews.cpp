@@ -237,10 +237,10 @@ QString renderDateTools(const QDir &directory, const QDateTime &now)
     ToolInputs inputs = model->toolInputs();
     inputs.zoneFrom = QStringLiteral("America/New_York");
     model->setToolInputs(inputs);
-    model->persistToolInputs();
+    model->keeper().persistToolInputs();
     inputs.zoneTo = QStringLiteral("Europe/Paris");
     model->setToolInputs(inputs);
-    model->persistToolInputs();
+    model->keeper().persistToolInputs();
     std::unique_ptr<QWidget> screen(screenLayout(*model, new DateToolsPage(*model, now)));
     return save(screen.get(), QSize(1130, 715), directory, QStringLiteral("preview-date-tools.png"));
 }

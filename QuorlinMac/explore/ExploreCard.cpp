@@ -46,7 +46,7 @@ bool ExploreCard::isDark() const { return VisualEnvironment::instance().colorSch
 
 std::optional<Moment> ExploreCard::followedMoment() const
 {
-    return ExploreRules::followedMoment(m_model.moments(), momentId(), holidayKey());
+    return ExploreRules::followedMoment(m_model.moments(), followIds(), followKeys());
 }
 
 qint64 ExploreCard::days() const
@@ -68,12 +68,15 @@ void ExploreCard::follow()
 
 void ExploreCard::unfollow()
 {
-    // A moment followed through the holiday key under another id goes too: otherwise the card
-    // would stay followed after Unfollow.
-    const std::optional<Moment> followed = followedMoment();
+    // Every moment the card counts as its own goes (followed through a holiday key, or under
+    // another region of a merged holiday): otherwise the card would stay followed after Unfollow.
+    QStringList others;
+    for (const Moment &moment : m_model.moments())
+        if (moment.id != momentId() && ExploreRules::follows(moment, followIds(), followKeys()))
+            others.append(moment.id);
     m_model.deleteMoment(momentId());
-    if (followed && followed->id != momentId())
-        m_model.deleteMoment(followed->id);
+    for (const QString &id : others)
+        m_model.deleteMoment(id);
 }
 
 void ExploreCard::togglePinQuick()

@@ -29,6 +29,9 @@ public:
     virtual Moment cardMoment() const = 0;
     virtual QString momentId() const = 0;
     virtual QString holidayKey() const = 0;
+    // Every id and holiday key that makes a moment this card's (a merged holiday has several).
+    virtual QStringList followIds() const { return {momentId()}; }
+    virtual QStringList followKeys() const { return {holidayKey()}; }
     virtual QColor ink() const = 0;
     virtual QColor surface() const = 0;
     // Memorial days are not shared.

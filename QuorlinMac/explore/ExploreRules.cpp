@@ -203,8 +203,40 @@ Moment eventMoment(const FeaturedEvent &event, const QLocale &locale)
 
 std::optional<Moment> followedMoment(const QList<Moment> &moments, const QString &momentId, const QString &holidayKey)
 {
+    return followedMoment(moments, QStringList{momentId}, QStringList{holidayKey});
+}
+
+QStringList holidayKeys(const HolidayOccurrence &holiday)
+{
+    QStringList keys{holiday.primaryRegionalKey()};
+    for (const QString &key : holiday.keys)
+        if (!keys.contains(key))
+            keys.append(key);
+    return keys;
+}
+
+QStringList holidayMomentIds(const HolidayOccurrence &holiday)
+{
+    // A regional key is "CC:key"; the moment id of that region's occurrence is "holiday:CC|key".
+    QStringList ids;
+    for (const QString &key : holidayKeys(holiday)) {
+        const qsizetype colon = key.indexOf(QLatin1Char(':'));
+        if (colon > 0)
+            ids.append(QStringLiteral("holiday:") + key.left(colon) + QLatin1Char('|') + key.mid(colon + 1));
+    }
+    return ids;
+}
+
+bool follows(const Moment &moment, const QStringList &momentIds, const QStringList &holidayKeys)
+{
+    return momentIds.contains(moment.id) || (moment.holidayKey && holidayKeys.contains(*moment.holidayKey));
+}
+
+std::optional<Moment> followedMoment(const QList<Moment> &moments, const QStringList &momentIds,
+                                     const QStringList &holidayKeys)
+{
     for (const Moment &moment : moments)
-        if (moment.id == momentId || (moment.holidayKey && *moment.holidayKey == holidayKey))
+        if (follows(moment, momentIds, holidayKeys))
             return moment;
     return std::nullopt;
 }

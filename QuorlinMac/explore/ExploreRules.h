@@ -96,6 +96,14 @@ Moment holidayMoment(const HolidayOccurrence &holiday);
 Moment eventMoment(const FeaturedEvent &event, const QLocale &locale);
 QString holidayMomentId(const HolidayOccurrence &holiday);
 std::optional<Moment> followedMoment(const QList<Moment> &moments, const QString &momentId, const QString &holidayKey);
+// A holiday that several followed regions share is one card; the moment may have been made under
+// any of those regions (before the first of them was followed), so the card answers to all their
+// ids and keys, its own first.
+QStringList holidayMomentIds(const HolidayOccurrence &holiday);
+QStringList holidayKeys(const HolidayOccurrence &holiday);
+bool follows(const Moment &moment, const QStringList &momentIds, const QStringList &holidayKeys);
+std::optional<Moment> followedMoment(const QList<Moment> &moments, const QStringList &momentIds,
+                                     const QStringList &holidayKeys);
 
 // The texts of a holiday card.
 QString regionSummary(const QStringList &countries, const HolidayCatalog &catalog, const QLocale &locale, bool chinese);

@@ -70,6 +70,8 @@ HolidayCard::HolidayCard(HolidayOccurrence holiday, HolidayCatalog catalog, bool
 
 QString HolidayCard::momentId() const { return ExploreRules::holidayMomentId(m_holiday); }
 QString HolidayCard::holidayKey() const { return m_holiday.primaryRegionalKey(); }
+QStringList HolidayCard::followIds() const { return ExploreRules::holidayMomentIds(m_holiday); }
+QStringList HolidayCard::followKeys() const { return ExploreRules::holidayKeys(m_holiday); }
 Moment HolidayCard::cardMoment() const { return ExploreRules::holidayMoment(m_holiday); }
 
 QColor HolidayCard::surface() const

@@ -18,6 +18,8 @@ public:
     Moment cardMoment() const override;
     QString momentId() const override;
     QString holidayKey() const override;
+    QStringList followIds() const override;
+    QStringList followKeys() const override;
     QColor ink() const override;
     QColor surface() const override;
     bool offersShare() const override { return !m_holiday.isSolemn; }

@@ -14,6 +14,7 @@
 
 class DesktopModel;
 class ExploreCapsule;
+class ExploreSearchBar;
 class ExploreSegments;
 class FeaturedEventCard;
 class HolidayCard;
@@ -57,8 +58,8 @@ public:
 
     // What is on screen (tests, previews).
     ExploreCapsule *regionButton() const { return m_regionButton; }
-    QLineEdit *searchField() const { return m_searchField; }
-    QToolButton *clearButton() const { return m_clear; }
+    QLineEdit *searchField() const;
+    QToolButton *clearButton() const;
     QLabel *subtitle() const { return m_subtitle; }
     QWidget *progress() const { return m_progress; }
     RegionPickerPopover *regionPicker() const { return m_picker; }
@@ -95,7 +96,6 @@ private:
     QWidget *eventsSection(const CuratedCatalogBundle &bundle, const QDateTime &now);
     QWidget *holidaysSection(const CuratedCatalogBundle &bundle, const QDateTime &now);
     QWidget *searchResults(const CuratedCatalogBundle &bundle, const QString &query, const QDateTime &now);
-    QWidget *grid(int minimumColumnWidth, const QList<QWidget *> &cards);
     QCoro::Task<void> refreshOnAppear();
     void setRefreshing(bool refreshing);
 
@@ -119,10 +119,7 @@ private:
     QLabel *m_subtitle = nullptr;
     QWidget *m_progress = nullptr;
     ExploreCapsule *m_regionButton = nullptr;
-    QWidget *m_searchBar = nullptr;
-    QLineEdit *m_searchField = nullptr;
-    QLabel *m_searchStill = nullptr;
-    QToolButton *m_clear = nullptr;
+    ExploreSearchBar *m_searchBar = nullptr;
     QWidget *m_body = nullptr;
     QLabel *m_unavailable = nullptr;
     QList<ExploreCapsule *> m_categoryChips;

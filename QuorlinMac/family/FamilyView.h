@@ -1,24 +1,20 @@
 #pragma once
 
+#include "QuorlinMac/family/FamilyAccountPanel.h"
 #include "QuorlinMac/family/FamilyPageState.h"
+#include "QuorlinMac/family/FamilySharePanel.h"
+#include "QuorlinMac/family/FamilySignInPanel.h"
+#include "QuorlinMac/family/FamilySyncPanel.h"
 
 #include "Shared/page/WorkspacePage.h"
 
-class ArtImage;
 class DesktopModel;
 class FamilyBanner;
-class FamilyButton;
 class FamilyCard;
-class FieldBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QStackedWidget;
-class QVBoxLayout;
 
 // The "Family & Share" page: signing in (Google in the browser, or a code sent by e-mail), the
 // account with its Family Space and personal sync, and sharing or importing moment links. Every
-// cloud action goes through the page state's single work slot; the widgets only show that state.
+// cloud action goes through the page state's single work slot; the panels only show that state.
 class FamilyView : public WorkspacePage
 {
     Q_OBJECT
@@ -29,114 +25,52 @@ public:
     FamilyPageState &state() const { return *m_state; }
 
     // The controls, for tests and the focus order.
-    QLineEdit *emailField() const;
-    QLineEdit *codeField() const;
-    FamilyButton *sendButton() const { return m_send; }
-    FamilyButton *verifyButton() const { return m_verify; }
-    FamilyButton *resendButton() const { return m_resend; }
-    FamilyButton *changeEmailButton() const { return m_changeEmail; }
-    FamilyButton *googleButton() const { return m_google; }
-    FamilyButton *googleCancelButton() const { return m_googleCancel; }
-    FamilyButton *refreshButton() const { return m_refresh; }
-    FamilyButton *signOutButton() const { return m_signOut; }
-    FamilyButton *syncButton() const { return m_sync; }
-    QLineEdit *inviteField() const;
-    FamilyButton *joinButton() const { return m_join; }
-    FamilyButton *copyInviteButton() const { return m_copyInvite; }
-    QLineEdit *linkField() const;
-    FamilyButton *importButton() const { return m_import; }
-    QComboBox *momentPicker() const { return m_picker; }
-    FamilyButton *copyLinkButton() const { return m_copyLink; }
-    FamilyButton *shortLinkButton() const { return m_shortLink; }
+    QLineEdit *emailField() const { return m_signIn->emailField(); }
+    QLineEdit *codeField() const { return m_signIn->codeField(); }
+    FamilyButton *sendButton() const { return m_signIn->sendButton(); }
+    FamilyButton *verifyButton() const { return m_signIn->verifyButton(); }
+    FamilyButton *resendButton() const { return m_signIn->resendButton(); }
+    FamilyButton *changeEmailButton() const { return m_signIn->changeEmailButton(); }
+    FamilyButton *googleButton() const { return m_signIn->googleButton(); }
+    FamilyButton *googleCancelButton() const { return m_signIn->googleCancelButton(); }
+    FamilyButton *refreshButton() const { return m_account->refreshButton(); }
+    FamilyButton *signOutButton() const { return m_account->signOutButton(); }
+    FamilyButton *syncButton() const { return m_sync->syncButton(); }
+    QLineEdit *inviteField() const { return m_account->inviteField(); }
+    FamilyButton *joinButton() const { return m_account->joinButton(); }
+    FamilyButton *copyInviteButton() const { return m_account->copyInviteButton(); }
+    QLineEdit *linkField() const { return m_share->linkField(); }
+    FamilyButton *importButton() const { return m_share->importButton(); }
+    QComboBox *momentPicker() const { return m_share->momentPicker(); }
+    FamilyButton *copyLinkButton() const { return m_share->copyLinkButton(); }
+    FamilyButton *shortLinkButton() const { return m_share->shortLinkButton(); }
     FamilyBanner *banner() const { return m_banner; }
-    QWidget *signedOutView() const { return m_signedOut; }
-    QWidget *signedInView() const { return m_signedIn; }
+    QWidget *signedOutView() const { return m_signIn; }
+    QWidget *signedInView() const { return m_account; }
     FamilyCard *personalSyncCard() const { return m_personalCard; }
-    QLabel *accountTitle() const { return m_accountTitle; }
-    QLabel *accountCaption() const { return m_accountCaption; }
-    QLabel *memberCount() const { return m_memberCount; }
-    QStringList rosterNames() const;
-    QLabel *invitationNote() const { return m_inviteNote; }
-    bool showsInvitationNote() const;
-    QLabel *syncErrorLabel() const { return m_syncError; }
+    QLabel *accountTitle() const { return m_account->accountTitle(); }
+    QLabel *accountCaption() const { return m_account->accountCaption(); }
+    QLabel *memberCount() const { return m_account->memberCount(); }
+    QStringList rosterNames() const { return m_account->rosterNames(); }
+    QLabel *invitationNote() const { return m_signIn->invitationNote(); }
+    bool showsInvitationNote() const { return m_signIn->showsInvitationNote(); }
+    QLabel *syncErrorLabel() const { return m_sync->syncErrorLabel(); }
 
 private:
-    QWidget *buildSignedOut();
-    QWidget *buildEmailStep();
-    QWidget *buildCodeStep();
-    QWidget *buildSignedIn();
-    QWidget *buildPersonalSync();
-    QWidget *buildShare();
     void refreshView();
     void refreshTexts();
     void refreshColours();
-    void rebuildRoster();
     void rebuildPicker();
 
     DesktopModel &m_model;
     std::unique_ptr<FamilyPageState> m_state;
-    QWidget *m_content = nullptr;
 
     FamilyCard *m_familyCard = nullptr;
     FamilyCard *m_personalCard = nullptr;
     FamilyCard *m_shareCard = nullptr;
     FamilyBanner *m_banner = nullptr;
-
-    // Signed out.
-    QWidget *m_signedOut = nullptr;
-    ArtImage *m_mascot = nullptr;
-    QLabel *m_signInTitle = nullptr;
-    QLabel *m_signInLine = nullptr;
-    QList<std::pair<QLabel *, QLabel *>> m_benefits;
-    QList<QLabel *> m_benefitIcons;
-    QWidget *m_panel = nullptr;
-    FamilyButton *m_google = nullptr;
-    FamilyButton *m_googleCancel = nullptr;
-    QLabel *m_googleWaiting = nullptr;
-    QLabel *m_separator = nullptr;
-    QStackedWidget *m_emailSteps = nullptr;
-    FieldBox *m_emailBox = nullptr;
-    FamilyButton *m_send = nullptr;
-    QLabel *m_codePrompt = nullptr;
-    FamilyButton *m_changeEmail = nullptr;
-    FieldBox *m_codeBox = nullptr;
-    FamilyButton *m_verify = nullptr;
-    FamilyButton *m_resend = nullptr;
-    QLabel *m_inviteNote = nullptr;
-    QWidget *m_inviteNotePlate = nullptr;
-
-    // Signed in.
-    QWidget *m_signedIn = nullptr;
-    QLabel *m_planNote = nullptr;
-    QLabel *m_badge = nullptr;
-    QLabel *m_accountTitle = nullptr;
-    QLabel *m_accountCaption = nullptr;
-    FamilyButton *m_refresh = nullptr;
-    FamilyButton *m_signOut = nullptr;
-    QWidget *m_roster = nullptr;
-    QVBoxLayout *m_rosterRows = nullptr;
-    QLabel *m_rosterHeading = nullptr;
-    QLabel *m_memberCount = nullptr;
-    FamilyButton *m_copyInvite = nullptr;
-    QWidget *m_joinRow = nullptr;
-    FieldBox *m_inviteBox = nullptr;
-    FamilyButton *m_join = nullptr;
-    QLabel *m_busy = nullptr;
-
-    // Personal sync.
-    QLabel *m_syncNote = nullptr;
-    QLabel *m_syncBusy = nullptr;
-    FamilyButton *m_sync = nullptr;
-    QLabel *m_syncError = nullptr;
-
-    // Share.
-    FieldBox *m_linkBox = nullptr;
-    FamilyButton *m_import = nullptr;
-    QWidget *m_momentRow = nullptr;
-    QComboBox *m_picker = nullptr;
-    FamilyButton *m_copyLink = nullptr;
-    FamilyButton *m_shortLink = nullptr;
-
-    std::optional<FamilySpace> m_shownFamily;
-    QStringList m_pickerIds;
+    FamilySignInPanel *m_signIn = nullptr;
+    FamilyAccountPanel *m_account = nullptr;
+    FamilySyncPanel *m_sync = nullptr;
+    FamilySharePanel *m_share = nullptr;
 };

@@ -340,29 +340,37 @@ private slots:
         // The quick-add bar shows focus in its text field by its border.
         QLineEdit *field = stage()->quickAddBar()->textField();
         QVERIFY(tabTo([field](QWidget *w) { return w == field; }));
-        QTest::qWait(50);
-        const QRect bar(stage()->quickAddBar()->mapTo(m_window.get(), QPoint(-4, -4)),
-                        stage()->quickAddBar()->size() + QSize(8, 8));
-        keepRender(m_window->screen()->grabWindow(m_window->winId(), bar.x(), bar.y(), bar.width(), bar.height()).toImage(),
-                   QStringLiteral("focus-quick-add-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QuickAddBar *quickAdd = stage()->quickAddBar();
+        const QRect bar(quickAdd->mapTo(m_window.get(), QPoint(-4, -4)), quickAdd->size() + QSize(8, 8));
+        // The X server shows the repaint a moment later: read its pixels until the border has changed.
+        const QColor focusedBorder = over(QuickAddBar::border(true, false, palette).color, palette.card());
+        const QPointF topEdge(4 + quickAdd->width() / 2.0, 4.5);
+        QImage shot;
+        QTRY_VERIFY2(near(at(shot = grab(bar), topEdge), focusedBorder, 24),
+                     qPrintable(QStringLiteral("quick-add border %1, expected %2")
+                                    .arg(at(shot, topEdge).name(), focusedBorder.name())));
+        keepRender(shot, QStringLiteral("focus-quick-add-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
         for (const auto &[name, test] : targets) {
             QWidget *target = tabTo(test);
             QVERIFY2(target, qPrintable(name));
             QTRY_VERIFY(FocusRing::shows(target));
-            QTest::qWait(50); // let the X server show the repaint before reading its pixels
             const QRect area(target->mapTo(m_window.get(), QPoint(-6, -6)), target->size() + QSize(12, 12));
-            const QImage shot =
-                m_window->screen()->grabWindow(m_window->winId(), area.x(), area.y(), area.width(), area.height()).toImage();
-            keepRender(shot, QStringLiteral("focus-%1-%2").arg(name, QString::fromLatin1(QTest::currentDataTag())));
-            const int ringPixels = pixelsNear(shot, FocusRing::ringColor(palette), 20);
             // The ring runs round the control: at least its perimeter once over in ring colour.
-            QVERIFY2(ringPixels > target->width() + target->height(),
-                     qPrintable(QStringLiteral("%1: %2 ring pixels").arg(name).arg(ringPixels)));
+            const auto ringPixels = [&] { return pixelsNear(shot, FocusRing::ringColor(palette), 20); };
+            QTRY_VERIFY2((shot = grab(area), ringPixels() > target->width() + target->height()),
+                         qPrintable(QStringLiteral("%1: %2 ring pixels").arg(name).arg(ringPixels())));
+            keepRender(shot, QStringLiteral("focus-%1-%2").arg(name, QString::fromLatin1(QTest::currentDataTag())));
         }
     }
 
 private:
     MomentsStage *stage() const { return m_window->stage(); }
+
+    // What the X server shows of a part of the window.
+    QImage grab(const QRect &area) const
+    {
+        return m_window->screen()->grabWindow(m_window->winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+    }
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {

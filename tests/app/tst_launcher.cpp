@@ -109,7 +109,8 @@ private slots:
         // It runs as the application: it takes the instance socket and keeps running.
         const QString socket = QDir(runtime).filePath(QLatin1String(BuildSettings::bundleId) + QLatin1String(".instance"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 20000);
-        QVERIFY(!process.waitForFinished(1000));
+        // Only the running application answers a later launch; after that it is still running.
+        QVERIFY(SingleInstance(socket).forwardToRunning({}, 5000));
         QCOMPARE(process.state(), QProcess::Running);
         QVERIFY(QDir(scratch.path()).entryList({QStringLiteral("preview-*.png")}).isEmpty());
     }

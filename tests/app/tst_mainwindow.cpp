@@ -216,13 +216,29 @@ private slots:
         model.setSearch(search);
         window.stage()->finishAnimations();
         window.sidebar()->finishAnimations();
-        keepRender(OffscreenRender::render(&window, 2.0), QStringLiteral("main-window-") + name);
+        const QImage image = OffscreenRender::render(&window, 2.0);
+        keepRender(image, QStringLiteral("main-window-") + name);
+        QUORLIN_COMPARE_LOGICAL_SIZE(image, QSize(960, 640).expandedTo(window.minimumSize()));
+        const SurfacePalette palette = VisualEnvironment::instance().palette();
+        QWidget *shown = nullptr;
         if (StageRules::isMomentDestination(destination))
-            QVERIFY(window.stage()->findChild<QWidget *>(QStringLiteral("emptyState")));
+            QVERIFY(shown = window.stage()->findChild<QWidget *>(QStringLiteral("emptyState")));
         else if (destination == Destination::tools)
-            QVERIFY(qobject_cast<DateToolsPage *>(window.currentPage()));
+            QVERIFY(qobject_cast<DateToolsPage *>(shown = window.currentPage()));
         else
-            QVERIFY(qobject_cast<WorkspacePage *>(window.currentPage()));
+            QVERIFY(qobject_cast<WorkspacePage *>(shown = window.currentPage()));
+        // The empty state is a card with its texts and buttons; a page shows its own on the background.
+        const QRectF area = PictureChecks::areaOf(shown, &window);
+        const QColor fill = StageRules::isMomentDestination(destination) ? palette.card() : palette.bg();
+        QUORLIN_VERIFY_FILL(image, area, fill, 0.5);
+        QUORLIN_VERIFY_INK(image, area, fill, 2000);
+        // The sidebar marks the open page's row and no other.
+        const auto rowFill = [&](Destination d) {
+            return PictureChecks::dominantColour(image, PictureChecks::areaOf(window.sidebar()->row(d), &window));
+        };
+        const Destination other = destination == Destination::all ? Destination::holidays : Destination::all;
+        QCOMPARE(rowFill(destination).name(), palette.accentSoft().name());
+        QCOMPARE(rowFill(other).name(), palette.sunken().name());
     }
 
     void searchField()
@@ -563,7 +579,8 @@ private slots:
         QCOMPARE(pill(QStringLiteral("demo-paris"))->title(), QStringLiteral("巴黎度假之旅"));
         QVERIFY(pill(QStringLiteral("demo-paris"))->dayText().endsWith(u'天'));
         QCOMPARE(deck->hero()->title(), QStringLiteral("巴黎度假之旅"));
-        keepRender(OffscreenRender::render(&window, 2.0), QStringLiteral("main-window-live-chinese"));
+        const QImage chinese = OffscreenRender::render(&window, 2.0);
+        keepRender(chinese, QStringLiteral("main-window-live-chinese"));
 
         settings.language = QStringLiteral("english");
         model.setSettings(settings);
@@ -573,7 +590,11 @@ private slots:
         QVERIFY(pill(QStringLiteral("demo-paris"))->dayText().endsWith(u'd'));
         QCOMPARE(pill(QStringLiteral("demo-mom"))->title(), QStringLiteral("Mom's 60th Birthday"));
         QCOMPARE(deck->hero()->title(), QStringLiteral("Paris Vacation"));
-        keepRender(OffscreenRender::render(&window, 2.0), QStringLiteral("main-window-after-language-switch"));
+        const QImage english = OffscreenRender::render(&window, 2.0);
+        keepRender(english, QStringLiteral("main-window-after-language-switch"));
+        // The same hero and pills, redrawn in the other language.
+        QUORLIN_VERIFY_DIFFERENT(chinese, english, PictureChecks::areaOf(deck->hero(), &window), 500);
+        QUORLIN_VERIFY_DIFFERENT(chinese, english, PictureChecks::areaOf(pill(QStringLiteral("demo-paris")), &window), 100);
 
         QCOMPARE(deck->hero()->artworkStyle(), QStringLiteral("clay"));
         const QImage clay = deck->hero()->grab().toImage();
@@ -583,7 +604,7 @@ private slots:
         window.stage()->finishAnimations();
         for (PinnedSwitcherPill *p : deck->pills())
             QCOMPARE(p->artworkStyle(), QStringLiteral("island"));
-        QVERIFY(deck->hero()->grab().toImage() != clay);
+        QUORLIN_VERIFY_DIFFERENT(deck->hero()->grab().toImage(), clay, QRectF(), 2000);
         keepRender(OffscreenRender::render(&window, 2.0), QStringLiteral("main-window-after-artwork-switch"));
     }
 
@@ -639,7 +660,9 @@ private slots:
         window.stage()->finishAnimations();
         window.sidebar()->finishAnimations();
         QCOMPARE(window.size(), window.minimumSize());
-        keepRender(OffscreenRender::render(&window, 2.0), QStringLiteral("main-window-minimum-") + language);
+        const QImage image = OffscreenRender::render(&window, 2.0);
+        keepRender(image, QStringLiteral("main-window-minimum-") + language);
+        QUORLIN_COMPARE_LOGICAL_SIZE(image, window.minimumSize());
 
         QList<QWidget *> shown;
         for (QWidget *w : window.toolBar()->findChildren<QWidget *>())
@@ -667,6 +690,10 @@ private slots:
             const QRect at(w->mapTo(&window, QPoint()), w->size());
             const bool onPage = window.stage()->isAncestorOf(w);
             QVERIFY2(window.rect().contains(at) && (!onPage || page.contains(at)), qPrintable(describe(w)));
+            // And drawn there: its label or symbol stands out from its face (the search field's
+            // clear button shows only over text).
+            if (!qobject_cast<QLineEdit *>(w->parentWidget()))
+                QVERIFY2(PictureChecks::detailPixels(image, at) >= 20, qPrintable(describe(w)));
         }
         // The first row of cards runs below the fold, but no card is cut at the side.
         const QList<QWidget *> cards = window.stage()->cards();

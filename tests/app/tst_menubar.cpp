@@ -7,6 +7,7 @@
 #include "QuorlinMac/menubar/PreferencesWindow.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/MainWindow.h"
+#include "Shared/tokens/SurfacePalette.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -157,8 +158,15 @@ private slots:
         const QImage panel = OffscreenRender::render(&popover, 2.0);
         keepRender(panel, QStringLiteral("menubar-popover-warmDark-zh"));
         QCOMPARE(panel.width(), MenuPopover::panelWidth * 2);
+        const SurfacePalette dark{ColorScheme::dark};
+        QUORLIN_COMPARE_COLOUR(at(panel, QPointF(3, 3)), dark.bg());
+        QUORLIN_VERIFY_INK(panel, QRectF(), dark.bg(), 2000);
         PreferencesWindow preferences(*m_app->model);
-        keepRender(OffscreenRender::render(&preferences, 2.0), QStringLiteral("settings-window-warmDark-zh"));
+        const QImage window = OffscreenRender::render(&preferences, 2.0);
+        keepRender(window, QStringLiteral("settings-window-warmDark-zh"));
+        QUORLIN_COMPARE_LOGICAL_SIZE(window, QSize(PreferencesWindow::fixedWidth, PreferencesWindow::fixedHeight));
+        QUORLIN_COMPARE_COLOUR(at(window, QPointF(3, 3)), dark.bg());
+        QUORLIN_VERIFY_DETAIL(window, PictureChecks::areaOf(preferences.languageBox(), &preferences), 40);
         settings.appearance = QStringLiteral("light");
         settings.language = QStringLiteral("english");
         m_app->model->setSettings(settings);

@@ -153,7 +153,7 @@ private slots:
         const QString message = *model->errorMessage();
         QVERIFY2(message.contains(moments ? QStringLiteral("moments") : QStringLiteral("settings")), qPrintable(message));
         if (moments)
-            QVERIFY2(!model->sampleIds().contains(QStringLiteral("demo-paris")), "an unreadable list is no first run");
+            QVERIFY2(!model->book().sampleIds().contains(QStringLiteral("demo-paris")), "an unreadable list is no first run");
 
         if (asideBlocked) {
             // No copy could be made: the original stays where it is, untouched by start-up and by
@@ -243,12 +243,12 @@ private slots:
         s.write(s.stored(QStringLiteral("mac.momentAccount")), stored.toUtf8());
         auto model = s.model();
         if (accepted) {
-            QCOMPARE(model->accountKey(), std::optional(stored));
+            QCOMPARE(model->sync().accountKey(), std::optional(stored));
             QCOMPARE(model->errorMessage(), std::nullopt);
             return;
         }
         // Signed out, with the local list (here a first run's) and a notice.
-        QCOMPARE(model->accountKey(), std::nullopt);
+        QCOMPARE(model->sync().accountKey(), std::nullopt);
         QCOMPARE(model->moments().size(), 4);
         QVERIFY(model->errorMessage());
         model->upsert(plain(QStringLiteral("new")));

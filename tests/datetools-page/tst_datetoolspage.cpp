@@ -219,19 +219,40 @@ private slots:
         inputs.babyBirth = QDateTime(QDate(2025, 12, 1), QTime(0, 0), QTimeZone::utc());
         model.setToolInputs(inputs);
         const QString suffix = appearance + u'-' + language;
+        const SurfacePalette palette = VisualEnvironment::instance().palette();
+        QCOMPARE(palette.isDark(), appearance == u"warmDark");
         {
             DateToolsPage page(model);
             const QImage home = OffscreenRender::render(&page, 1.5, QSize(900, 860));
-            QVERIFY(!home.isNull());
             keepRender(home, QStringLiteral("datetools-home-") + suffix);
+            QUORLIN_COMPARE_LOGICAL_SIZE(home, QSize(900, 860));
+            QUORLIN_COMPARE_COLOUR(at(home, QPointF(3, 3)), palette.bg());
+            // Every card in view shows its title and summary, whole.
+            int inView = 0;
+            for (ToolOverviewCard *card : page.home()->cards()) {
+                const QRectF area = PictureChecks::areaOf(card, &page);
+                if (!QRectF(0, 0, 900, 860).contains(area))
+                    continue;
+                ++inView;
+                QUORLIN_VERIFY_DETAIL(home, area, 300);
+            }
+            QVERIFY2(inView >= 4, qPrintable(QString::number(inView)));
         }
         for (DateCalculator tool : {DateCalculator::daysBetween, DateCalculator::baby, DateCalculator::zones}) {
             model.setSelectedDateTool(tool);
             DateToolsPage page(model);
             // The narrowest page the window allows still shows whole results.
-            const QImage image = OffscreenRender::render(&page, 1.5, QSize(tool == DateCalculator::baby ? 560 : 900, 860));
-            QVERIFY(!image.isNull());
+            const QSize size(tool == DateCalculator::baby ? 560 : 900, 860);
+            const QImage image = OffscreenRender::render(&page, 1.5, size);
             keepRender(image, QStringLiteral("datetools-") + rawValue(tool) + u'-' + suffix);
+            QUORLIN_COMPARE_LOGICAL_SIZE(image, size);
+            QUORLIN_COMPARE_COLOUR(at(image, QPointF(3, 3)), palette.bg());
+            // The tool's card fits the page's width and shows its form and result.
+            QWidget *card = page.detail()->findChild<QWidget *>(QStringLiteral("tool-card"));
+            QVERIFY(card);
+            const QRectF area = PictureChecks::areaOf(card, &page);
+            QVERIFY2(area.right() <= size.width(), qPrintable(PictureChecks::describe(area)));
+            QUORLIN_VERIFY_DETAIL(image, area.intersected(QRectF(QPointF(), size)), 1500);
             model.setSelectedDateTool(std::nullopt);
         }
     }
@@ -247,13 +268,18 @@ private slots:
         model.setDestination(Destination::tools);
         auto *page = qobject_cast<DateToolsPage *>(window.currentPage());
         QVERIFY(page);
-        keepRender(OffscreenRender::render(&window, 1.0), QStringLiteral("datetools-narrowest-home"));
+        const QImage home = OffscreenRender::render(&window, 1.0);
+        keepRender(home, QStringLiteral("datetools-narrowest-home"));
+        QUORLIN_COMPARE_LOGICAL_SIZE(home, window.minimumSize());
         for (ToolOverviewCard *card : page->home()->cards())
             QVERIFY2(card->mapTo(page, QPoint(card->width(), 0)).x() <= page->width(), qPrintable(rawValue(card->tool())));
+        QUORLIN_VERIFY_DETAIL(home, PictureChecks::areaOf(page->home()->cards().first(), &window), 300);
         model.setSelectedDateTool(DateCalculator::daysBetween);
-        keepRender(OffscreenRender::render(&window, 1.0), QStringLiteral("datetools-narrowest-daysBetween"));
+        const QImage detail = OffscreenRender::render(&window, 1.0);
+        keepRender(detail, QStringLiteral("datetools-narrowest-daysBetween"));
         QWidget *card = page->detail()->findChild<QWidget *>(QStringLiteral("tool-card"));
         QVERIFY(card->mapTo(page, QPoint(card->width(), 0)).x() <= page->width());
+        QUORLIN_VERIFY_DIFFERENT(home, detail, PictureChecks::areaOf(page, &window), 5000);
     }
 
 private:

@@ -140,6 +140,16 @@ void TestEditorSheet::pictures()
         const QImage image = OffscreenRender::render(&still, 2.0);
         keepRender(image, QStringLiteral("editor-still-") + suffix);
         QVERIFY(image.height() / 2 > MomentEditor::sheetHeight);
+        QCOMPARE(PictureChecks::logicalSize(image).width(), double(MomentEditor::sheetWidth));
+        QUORLIN_COMPARE_COLOUR(at(image, QPointF(3, PictureChecks::logicalSize(image).height() / 2)),
+                               VisualEnvironment::instance().palette().bg());
+        // Every card of the column is drawn, inside the picture.
+        for (QWidget *card : QList<QWidget *>{still.preview(), still.titleCard(), still.dateCard(), still.themeCard(),
+                                              still.notesCard(), still.shareCard()}) {
+            const QRectF area = PictureChecks::areaOf(card, &still);
+            QVERIFY2(QRectF(QPointF(), PictureChecks::logicalSize(image)).contains(area), qPrintable(card->objectName()));
+            QUORLIN_VERIFY_DETAIL(image, area, 300);
+        }
     }
     // The live sheet at its minimum size, with a lunar countdown that repeats monthly.
     {
@@ -151,6 +161,13 @@ void TestEditorSheet::pictures()
         sheet.scrollArea()->verticalScrollBar()->setValue(300);
         const QImage image = OffscreenRender::render(&sheet, 2.0, sheet.minimumSize());
         keepRender(image, QStringLiteral("editor-sheet-") + suffix);
+        QUORLIN_COMPARE_LOGICAL_SIZE(image, sheet.minimumSize());
+        // At its smallest the sheet still shows its header and both footer buttons whole.
+        for (QWidget *part : QList<QWidget *>{sheet.headerTitle(), sheet.closeButton(), sheet.cancelButton(), sheet.saveButton()}) {
+            const QRectF area = PictureChecks::areaOf(part, &sheet);
+            QVERIFY2(QRectF(QPointF(), PictureChecks::logicalSize(image)).contains(area), qPrintable(PictureChecks::describe(area)));
+            QUORLIN_VERIFY_DETAIL(image, area, 30);
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "Shared/components/QuickShareButton.h"
 #include "Shared/render/OffscreenRender.h"
 #include "Shared/tokens/VisualEnvironment.h"
+#include "tests/support/PictureChecks.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -283,6 +284,8 @@ private slots:
         QVERIFY(!page.isRefreshing());
         const QImage image = HolidaysView::renderStill(*app.model, date);
         QVERIFY(!image.isNull());
+        QCOMPARE(image.pixelColor(3, 3), VisualEnvironment::instance().palette().bg());
+        QUORLIN_VERIFY_INK(image, QRectF(), VisualEnvironment::instance().palette().bg(), 20000);
     }
 
     void themesGallerySavesTheArtwork()
@@ -324,6 +327,15 @@ private slots:
         follow(*app.model, {"CN", "US"});
         const QString out = qEnvironmentVariable("QUORLIN_EXPLORE_SHOTS");
         const QString suffix = language + "-" + appearance;
+        const SurfacePalette palette = VisualEnvironment::instance().palette();
+        QCOMPARE(palette.isDark(), appearance == u"warmDark");
+        // Each card in the picture shows its texts and artwork; at least `least` of them are in it.
+        const auto verifyCards = [](const QImage &image, const QWidget *root, const auto &cards, int least) {
+            int inView = 0;
+            const QString failed = PictureChecks::undrawn(image, root, cards, 300, &inView);
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+            QVERIFY2(inView >= least, qPrintable(QString::number(inView)));
+        };
         {
             HolidaysView page(*app.model);
             // Follow one card of each kind so the followed looks are in the picture.
@@ -336,38 +348,61 @@ private slots:
             page.eventCards()[1]->setHovered(true, false);
             QCOMPARE(page.eventCards()[1]->hoverValue(), 1.0);
             const QImage image = OffscreenRender::render(&page, 1.0, {1100, 1500});
-            QVERIFY(!image.isNull());
             if (!out.isEmpty())
                 QVERIFY(OffscreenRender::savePng(image, out + "/explore-" + suffix + ".png"));
+            QUORLIN_COMPARE_LOGICAL_SIZE(image, QSize(1100, 1500));
+            QCOMPARE(image.pixelColor(3, 3), palette.bg());
+            // The events come first; the holidays follow below the picture's fold.
+            verifyCards(image, &page, page.eventCards(), 6);
+            verifyCards(image, &page, page.holidayCards(), 0);
+            // The hovered card looks apart from its resting self (faintly on the dark page).
+            FeaturedEventCard *hovered = page.eventCards()[1];
+            const QRectF hoveredArea = PictureChecks::areaOf(hovered, &page).adjusted(-8, -8, 8, 8);
+            hovered->setHovered(false, false);
+            const QImage resting = OffscreenRender::render(&page, 1.0, {1100, 1500});
+            const int changed = PictureChecks::differingPixels(image, resting, hoveredArea, 6);
+            QVERIFY2(changed >= 200, qPrintable(QString::number(changed)));
+            hovered->setHovered(true, false);
             // The narrowest page keeps one column per card.
             const QImage narrow = OffscreenRender::render(&page, 1.0, {560, 1300});
             if (!out.isEmpty())
                 QVERIFY(OffscreenRender::savePng(narrow, out + "/explore-narrow-" + suffix + ".png"));
+            QUORLIN_COMPARE_LOGICAL_SIZE(narrow, QSize(560, 1300));
+            verifyCards(narrow, &page, page.eventCards(), 2);
+            for (FeaturedEventCard *card : page.eventCards())
+                QVERIFY2(PictureChecks::areaOf(card, &page).right() <= 560, qPrintable(PictureChecks::describe(PictureChecks::areaOf(card, &page))));
             page.setSearch(language == u"english" ? QStringLiteral("New Year") : QStringLiteral("春节"));
             page.flush();
             const QImage results = OffscreenRender::render(&page, 1.0, {1100, 1100});
             if (!out.isEmpty())
                 QVERIFY(OffscreenRender::savePng(results, out + "/explore-search-" + suffix + ".png"));
+            verifyCards(results, &page, page.holidayCards(), 1);
             page.show();
             page.regionButton()->click();
             QVERIFY(page.regionPicker());
             const QImage picker = OffscreenRender::render(page.regionPicker(), 1.0);
             if (!out.isEmpty())
                 QVERIFY(OffscreenRender::savePng(picker, out + "/explore-picker-" + suffix + ".png"));
+            QUORLIN_VERIFY_DETAIL(picker, QRectF(), 1000);
             page.setShowingRegionPicker(false);
         }
         {
             ThemesView themes(*app.model);
             themes.tiles()[1]->setHovered(true, false);
             const QImage image = OffscreenRender::render(&themes, 1.0, {1000, 900});
-            QVERIFY(!image.isNull());
             if (!out.isEmpty())
                 QVERIFY(OffscreenRender::savePng(image, out + "/themes-" + suffix + ".png"));
+            QUORLIN_COMPARE_LOGICAL_SIZE(image, QSize(1000, 900));
+            QCOMPARE(image.pixelColor(3, 3), palette.bg());
+            verifyCards(image, &themes, themes.tiles(), 3);
         }
         const QImage still = HolidaysView::renderStill(*app.model, QDateTime(QDate(2026, 9, 20), QTime(10, 0), QTimeZone::utc()),
                                                       {1080, 1400}, 1.0);
         if (!out.isEmpty())
             QVERIFY(OffscreenRender::savePng(still, out + "/explore-still-" + suffix + ".png"));
+        QUORLIN_COMPARE_LOGICAL_SIZE(still, QSize(1080, 1400));
+        QCOMPARE(still.pixelColor(3, 3), palette.bg());
+        QUORLIN_VERIFY_INK(still, QRectF(0, 0, 1080, 700), palette.bg(), 20000);
     }
 };
 

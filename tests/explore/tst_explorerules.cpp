@@ -298,6 +298,59 @@ private slots:
         QVERIFY(fromEvent.allDay);
         QCOMPARE(fromEvent.direction, Direction::countdown);
     }
+
+    // A holiday that two followed regions share is one card carrying the first region's id and
+    // key; a moment followed under the other region (before the first was followed) is still
+    // the card's, and so is one under the card's own id or key. Nothing else is.
+    void mergedHolidayAnswersToEveryObservingRegion_data()
+    {
+        QTest::addColumn<int>("region"); // index into the occurrence's countries
+        QTest::addColumn<bool>("byKey"); // matched through the holiday key under another id
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("first region by id") << 0 << false << true;
+        QTest::newRow("first region by key") << 0 << true << true;
+        QTest::newRow("second region by id") << 1 << false << true;
+        QTest::newRow("second region by key") << 1 << true << true;
+        QTest::newRow("unrelated region") << -1 << false << false;
+    }
+    void mergedHolidayAnswersToEveryObservingRegion()
+    {
+        QFETCH(int, region);
+        QFETCH(bool, byKey);
+        QFETCH(bool, followed);
+        const QStringList followedRegions{"US", "CA", "GB", "AU", "DE", "FR"};
+        std::optional<HolidayOccurrence> merged;
+        for (const HolidayOccurrence &occurrence : bundle().holidays.upcoming(followedRegions, now, english, utc))
+            if (occurrence.countries.size() >= 2) {
+                merged = occurrence;
+                break;
+            }
+        QVERIFY(merged);
+        QCOMPARE(merged->keys.size(), merged->countries.size());
+        // The moment the user made while only that region was followed.
+        const QString country = region >= 0 ? merged->countries.at(region) : QStringLiteral("JP");
+        const QString key = region >= 0 ? merged->keys.at(region).section(':', 1) : merged->key;
+        const QList<HolidayOccurrence> alone = bundle().holidays.upcoming(QStringList{country}, now, english, utc);
+        std::optional<HolidayOccurrence> own;
+        for (const HolidayOccurrence &occurrence : alone)
+            if (occurrence.key == key && occurrence.date == merged->date)
+                own = occurrence;
+        if (region < 0) {
+            own = merged;
+            own->country = country;
+            own->countries = {country};
+            own->keys = {own->primaryRegionalKey()};
+        }
+        QVERIFY(own);
+        Moment moment = ExploreRules::holidayMoment(*own);
+        if (byKey)
+            moment.id = QStringLiteral("edited-elsewhere");
+        const auto found = ExploreRules::followedMoment({moment}, ExploreRules::holidayMomentIds(*merged),
+                                                        ExploreRules::holidayKeys(*merged));
+        QCOMPARE(found.has_value(), followed);
+        QCOMPARE(ExploreRules::holidayMomentIds(*merged).first(), ExploreRules::holidayMomentId(*merged));
+        QCOMPARE(ExploreRules::holidayKeys(*merged).first(), merged->primaryRegionalKey());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestExploreRules)

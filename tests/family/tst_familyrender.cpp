@@ -9,6 +9,7 @@
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/render/OffscreenRender.h"
 #include "Shared/tokens/VisualEnvironment.h"
+#include "tests/support/PictureChecks.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -78,6 +79,12 @@ private slots:
         // The page background is the palette's.
         const QColor corner = image.pixelColor(4, 4);
         QCOMPARE(corner, VisualEnvironment::instance().palette().bg());
+        QUORLIN_COMPARE_LOGICAL_SIZE(image, QSize(1000, signedIn ? 900 : 980));
+        // The view of this step is drawn: its texts, fields and buttons stand out from the page.
+        QWidget *view = signedIn ? page.signedInView() : page.signedOutView();
+        QVERIFY(view->isVisibleTo(&page));
+        const QRectF shown = PictureChecks::areaOf(view, &page).intersected(QRectF(0, 0, 1000, signedIn ? 900 : 980));
+        QUORLIN_VERIFY_INK(image, shown, corner, 5000);
         const QString out = qEnvironmentVariable("QUORLIN_RENDER_DIR");
         if (!out.isEmpty())
             QVERIFY(OffscreenRender::savePng(image, out + QStringLiteral("/family-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));

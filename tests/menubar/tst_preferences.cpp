@@ -2,6 +2,7 @@
 // the account section shows the session, signs out (keychain first) and leads to the family page.
 #include "tests/menubar/MenuBarFixture.h"
 #include "tests/shared/RenderOutput.h"
+#include "tests/support/AwaitTask.h"
 #include "tests/support/FakeCloud.h"
 #include "tests/support/InMemorySecretStore.h"
 
@@ -245,8 +246,10 @@ private slots:
         QTRY_VERIFY(!cloud.isTokenLive(signedIn.token));
     }
 
-    void keychainFailureKeepsTheSessionButStillTellsTheServer()
+    void keychainFailureKeepsTheSessionAndTellsNobody()
     {
+        // A session left in the keyring signs the user in again at the next launch: when it cannot
+        // be deleted the account stays signed in here and on the server.
         auto secrets = std::make_shared<InMemorySecretStore>();
         CloudSessionStore::setSecretStore(secrets);
         FakeCloud cloud;
@@ -263,9 +266,13 @@ private slots:
             QCOMPARE(model.cloudSession(), std::optional(signedIn));
             QCOMPARE(model.momentSyncError(), std::optional(QStringLiteral("Earlier failure")));
             QVERIFY(!model.errorMessage()); // nothing is shown
-            QTRY_COMPARE(cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-out").size(), press);
         }
         QVERIFY(window.signOutButton());
+        // A later round trip to the same server shows no sign-out request went before it.
+        TestSupport::await(model.cloud().familyStatus(signedIn));
+        QVERIFY(!cloud.requests(CloudRegion::eu, "GET", "/v1/family").isEmpty());
+        QVERIFY(cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-out").isEmpty());
+        QVERIFY(cloud.isTokenLive(signedIn.token));
     }
 
     void keyboardSignOutLeavesFocusOnSignIn()
@@ -323,6 +330,13 @@ private slots:
         const QImage image = OffscreenRender::render(&window, 2.0);
         QCOMPARE(image.size(), QSize(PreferencesWindow::fixedWidth, PreferencesWindow::fixedHeight) * 2);
         keepRender(image, QStringLiteral("settings-window-") + QTest::currentDataTag());
+        // The palette's page with its groups as cards, and every picker showing its choice.
+        const SurfacePalette palette = VisualEnvironment::instance().palette();
+        QUORLIN_COMPARE_COLOUR(at(image, QPointF(3, 3)), palette.bg());
+        QVERIFY2(PictureChecks::shareOf(image, {}, palette.card()) > 0.2,
+                 qPrintable(QString::number(PictureChecks::shareOf(image, {}, palette.card()))));
+        for (QComboBox *box : {window.appearanceBox(), window.artworkBox(), window.languageBox(), window.menuLabelBox()})
+            QUORLIN_VERIFY_DETAIL(image, PictureChecks::areaOf(box, &window), 40);
     }
 
 private:

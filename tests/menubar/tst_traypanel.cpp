@@ -10,6 +10,7 @@
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMac/window/MomentsStage.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -75,7 +76,7 @@ private slots:
         QVERIFY(panel->hero());
         QCOMPARE(panel->hero()->moment().id, QStringLiteral("trip"));
         QVERIFY(panel->hero()->isVisible());
-        screenshot(QStringLiteral("tray-panel-open"));
+        screenshot(QStringLiteral("tray-panel-open"), panel, icon);
 
         // The date picker's calendar opens over the panel and closes alone on Escape.
         QDateEdit *date = panel->quickDateField();
@@ -97,7 +98,7 @@ private slots:
         QVERIFY(panel->isVisible()); // adding does not close the panel
         QTRY_VERIFY(visibleCardFor(window, title));
         QTRY_VERIFY(!panel->content().upNext.isEmpty());
-        screenshot(QStringLiteral("tray-panel-after-add"));
+        screenshot(QStringLiteral("tray-panel-after-add"), panel, icon);
 
         // Escape closes the panel; the next click on the icon opens it again.
         QTest::keyClick(panel, Qt::Key_Escape);
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rowOpen"));
-        screenshot(QStringLiteral("tray-panel-keyboard-warmDark"));
+        screenshot(QStringLiteral("tray-panel-keyboard-warmDark"), panel, embeddedTrayIcon());
         // Return opens the row's moment in the main window's editor.
         press(Qt::Key_Return);
         QVERIFY(model.draft());
@@ -164,17 +165,32 @@ private:
         return m_fixture.model();
     }
 
-    static void screenshot(const QString &name)
+    // Photographs the whole screen, tray host included, once the server shows the panel drawn,
+    // and checks the panel and the tray icon in the photograph.
+    static void screenshot(const QString &name, const MenuPopover *panel, const QWidget *icon)
     {
-        // Everything painted and on the server before the picture is taken.
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (widget->isVisible())
                 widget->repaint();
         }
-        QCoreApplication::processEvents();
+        const SurfacePalette palette = VisualEnvironment::instance().palette();
+        const QRect frame = panel->geometry();
+        const auto panelShare = [&] {
+            const QImage shown =
+                panel->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+            return PictureChecks::shareOf(shown, {}, palette.bg());
+        };
+        QTRY_VERIFY2(panelShare() > 0.3, qPrintable(QString::number(panelShare())));
         QProcess shot;
         shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), renderPath(name)});
         QVERIFY(shot.waitForFinished(15000));
+        const QImage screen(renderPath(name));
+        QCOMPARE(screen.size(), panel->screen()->geometry().size());
+        // The panel on the palette's background with its hero and rows; the tray host shows the icon.
+        QVERIFY(PictureChecks::shareOf(screen, frame, palette.bg()) > 0.3);
+        QUORLIN_VERIFY_DETAIL(screen, QRectF(frame), 2000);
+        QVERIFY(icon);
+        QUORLIN_VERIFY_DETAIL(screen, QRectF(icon->mapToGlobal(QPoint(0, 0)), icon->size()), 10);
     }
 
     MenuBarFixture m_fixture;

@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <functional>
+
 using namespace MomentFixtures;
 
 // Every moments-page component drawn at the fixed render date in both palettes, kept as PNGs for
@@ -35,7 +37,10 @@ private slots:
     void chineseFaces();
 
 private:
-    QImage renderOn(QWidget *content, SurfacePalette palette, QSize size, const QString &name);
+    // Renders `content` on the page background with a margin; `check` sees the picture while the
+    // content still lives. Every picture keeps its content inside the margin: nothing is cut.
+    QImage renderOn(QWidget *content, SurfacePalette palette, QSize size, const QString &name,
+                    const std::function<void(const QImage &)> &check = {});
 };
 
 namespace {
@@ -72,7 +77,8 @@ void TestMainRender::cleanupTestCase()
     Localization::instance().setLanguageSetting(QStringLiteral("system"));
 }
 
-QImage TestMainRender::renderOn(QWidget *content, SurfacePalette palette, QSize size, const QString &name)
+QImage TestMainRender::renderOn(QWidget *content, SurfacePalette palette, QSize size, const QString &name,
+                                const std::function<void(const QImage &)> &check)
 {
     Backdrop backdrop(palette.bg());
     auto *layout = new QVBoxLayout(&backdrop);
@@ -81,8 +87,26 @@ QImage TestMainRender::renderOn(QWidget *content, SurfacePalette palette, QSize 
     layout->addStretch(1);
     const QImage image = OffscreenRender::render(&backdrop, 2.0, size);
     keepRender(image, name);
+    [&] {
+        QUORLIN_COMPARE_LOGICAL_SIZE(image, size);
+        QUORLIN_VERIFY_NO_INK(image, QRectF(0, 0, size.width(), 4), palette.bg());
+        QUORLIN_VERIFY_NO_INK(image, QRectF(0, size.height() - 4, size.width(), 4), palette.bg());
+        QUORLIN_VERIFY_NO_INK(image, QRectF(0, 0, 4, size.height()), palette.bg());
+        QUORLIN_VERIFY_NO_INK(image, QRectF(size.width() - 4, 0, 4, size.height()), palette.bg());
+        if (check)
+            check(image);
+    }();
     return image;
 }
+
+namespace {
+// Each widget's own area of the picture of its window holds ink on the page background.
+void verifyInkIn(const QImage &image, const QList<QWidget *> &widgets, const QColor &background, int atLeast)
+{
+    for (const QWidget *w : widgets)
+        QUORLIN_VERIFY_INK(image, PictureChecks::areaOf(w, w->window()), background, atLeast);
+}
+} // namespace
 
 void TestMainRender::components_data()
 {
@@ -104,8 +128,10 @@ void TestMainRender::components()
     {
         auto *row = new QWidget;
         auto *h = new QHBoxLayout(row);
+        QList<QWidget *> flaps;
         for (bool compact : {false, true}) {
             auto *flap = new SplitFlap(moments[2], renderDate(), compact, pal.isDark());
+            flaps << flap;
             flap->setCalendar(calendar);
             flap->setCaptionColor(pal.ink());
             QVERIFY(!flap->isTicking());
@@ -115,8 +141,10 @@ void TestMainRender::components()
         big->setCalendar(calendar);
         big->setCaptionColor(pal.ink());
         h->addWidget(big);
+        flaps << big;
         h->addStretch(1);
-        renderOn(row, pal, {640, 140}, "splitflap-" + palette);
+        renderOn(row, pal, {760, 140}, "splitflap-" + palette,
+                 [&](const QImage &image) { verifyInkIn(image, flaps, pal.bg(), 400); });
     }
 
     // Hero faces: pinned with a deck badge, up next, compact.
@@ -144,7 +172,8 @@ void TestMainRender::components()
         v->addWidget(b);
         v->addWidget(c);
         const QColor faceBackground = a->background(); // rendering deletes the faces
-        const QImage image = renderOn(column, pal, {860, 920}, "hero-" + palette);
+        const QImage image = renderOn(column, pal, {860, 920}, "hero-" + palette,
+                                      [&](const QImage &picture) { verifyInkIn(picture, {a, b, c}, pal.bg(), 4000); });
         // The face's own background shows at its leading edge.
         QUORLIN_COMPARE_COLOUR(at(image, QPointF(24 + 9 + 12, 24 + 9 + 200)), faceBackground);
     }
@@ -173,7 +202,23 @@ void TestMainRender::components()
         line2->addStretch(1);
         v->addLayout(line1);
         v->addLayout(line2);
-        renderOn(grid, pal, {1000, 360}, "cards-" + palette);
+        renderOn(grid, pal, {1000, 360}, "cards-" + palette, [&](const QImage &image) {
+            verifyInkIn(image, {cards.begin(), cards.end()}, pal.bg(), 1500);
+        });
+        // Hovering changes the card's look (its border and shadow reach past its edge).
+        const auto cardImage = [&](bool hovered) {
+            Backdrop page(pal.bg());
+            auto *layout = new QVBoxLayout(&page);
+            layout->setContentsMargins(24, 24, 24, 24);
+            auto *card = new MomentCard(moments[3], moments[3].title, "clay", renderDate(), false, pal, {});
+            card->setCalendar(calendar);
+            card->setHovered(hovered, false);
+            card->finishAnimations();
+            layout->addWidget(card);
+            return OffscreenRender::render(&page, 2.0, {400, 260});
+        };
+        const QImage rest = cardImage(false);
+        QUORLIN_VERIFY_DIFFERENT(rest, cardImage(true), QRectF(), 100);
     }
 
     // Quick-add bars: static empty, static understood, live understood, live blank with picker.
@@ -194,7 +239,15 @@ void TestMainRender::components()
             bar->setCalendar(calendar);
             v->addWidget(bar);
         }
-        renderOn(column, pal, {760, 260}, "quickadd-" + palette);
+        renderOn(column, pal, {760, 280}, "quickadd-" + palette, [&](const QImage &image) {
+            verifyInkIn(image, {a, b, c, d}, pal.bg(), 300);
+            // The understood line shows its date in the accent capsule; the empty bar has none.
+            const auto capsule = [&](QuickAddBar *bar) {
+                return PictureChecks::pixelsOf(image, PictureChecks::areaOf(bar, bar->window()), pal.accentSoft(), 6);
+            };
+            QVERIFY2(capsule(b) > 400, qPrintable(QString::number(capsule(b))));
+            QCOMPARE(capsule(a), 0);
+        });
     }
 
     // Shortcut tiles, one hovered.
@@ -213,14 +266,16 @@ void TestMainRender::components()
         h->addWidget(holidays);
         h->addWidget(divider);
         h->addWidget(tools);
-        renderOn(row, pal, {560, 100}, "shortcuts-" + palette);
+        renderOn(row, pal, {560, 110}, "shortcuts-" + palette,
+                 [&](const QImage &image) { verifyInkIn(image, {holidays, tools}, pal.bg(), 200); });
     }
 
     // Up-next hero card.
     {
         auto *card = new UpNextHeroCard(moments[4], moments[4].title, "clay", pal, renderDate(), {});
         card->hero()->setCalendar(calendar);
-        renderOn(card, pal, {860, 340}, "upnext-" + palette);
+        renderOn(card, pal, {860, 340}, "upnext-" + palette,
+                 [&](const QImage &image) { verifyInkIn(image, {card}, pal.bg(), 4000); });
     }
 
     // Pinned deck with three moments, and one with a single moment.
@@ -241,7 +296,11 @@ void TestMainRender::components()
         deck->pills()[2]->setHovered(true, false);
         QVERIFY(!deck->swipeFilter());
         QCOMPARE(deck->arrowOpacity(), 0.96);
-        renderOn(deck, pal, {860, 390}, "deck-" + palette);
+        renderOn(deck, pal, {860, 390}, "deck-" + palette, [&](const QImage &image) {
+            verifyInkIn(image, {deck->hero()}, pal.bg(), 4000);
+            for (PinnedSwitcherPill *pill : deck->pills())
+                QUORLIN_VERIFY_INK(image, PictureChecks::areaOf(pill, pill->window()), pal.bg(), 200);
+        });
 
         // Stepping forward: the new face slides in from the trailing edge while the old one leaves.
         auto *sliding = new PinnedHeroDeck(pinnedOnes, &model, pal, renderDate(), {});
@@ -258,9 +317,13 @@ void TestMainRender::components()
             QVERIFY(sliding->isChangingFace());
             sliding->seekTransition(0.06);
             QVERIFY(sliding->hero()->x() > 0);
-            keepRender(OffscreenRender::render(&stage, 2.0), "deck-sliding-" + palette);
+            const QImage moving = OffscreenRender::render(&stage, 2.0);
+            keepRender(moving, "deck-sliding-" + palette);
             sliding->finishAnimations();
             QCOMPARE(sliding->hero()->x(), 0);
+            // Mid-slide the faces sit apart from where the settled face lies.
+            const QRectF face = PictureChecks::areaOf(sliding->hero(), &stage);
+            QUORLIN_VERIFY_DIFFERENT(moving, OffscreenRender::render(&stage, 2.0), face, 2000);
             model.setActivePinnedId(QStringLiteral("rome"));
         }
 
@@ -274,7 +337,8 @@ void TestMainRender::components()
         single->hero()->setCalendar(calendar);
         QVERIFY(!single->previousButton());
         QVERIFY(!single->strip());
-        renderOn(single, pal, {860, 340}, "deck-single-" + palette);
+        renderOn(single, pal, {860, 340}, "deck-single-" + palette,
+                 [&](const QImage &image) { verifyInkIn(image, {single->hero()}, pal.bg(), 4000); });
     }
 }
 
@@ -303,7 +367,8 @@ void TestMainRender::chineseFaces()
     bar->setTitle(QStringLiteral("罗马旅行 2027年5月1日"));
     bar->setCalendar(berlin());
     v->addWidget(bar);
-    renderOn(column, pal, {860, 520}, "chinese-daylight");
+    renderOn(column, pal, {860, 540}, "chinese-daylight",
+             [&](const QImage &image) { verifyInkIn(image, {hero, card, bar}, pal.bg(), 300); });
     Localization::instance().setLanguageSetting(QStringLiteral("english"));
 }
 

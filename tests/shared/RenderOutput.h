@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shared/render/OffscreenRender.h"
+#include "tests/support/PictureChecks.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -238,7 +238,16 @@ void TestArt::galleries()
         grid->addWidget(scene, i / 8, i % 8);
         ++i;
     }
-    keepRender(OffscreenRender::render(&scenes, 1.0), QStringLiteral("art-scenes-%1").arg(tag));
+    const QImage sceneSheet = OffscreenRender::render(&scenes, 1.0);
+    keepRender(sceneSheet, QStringLiteral("art-scenes-%1").arg(tag));
+    // Each scene fills its whole cell with its own colours, never the page's.
+    const auto verifyCellsFilled = [](const QImage &sheet, const QWidget &host, const QColor &page) {
+        for (const QWidget *cell : host.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRectF area = PictureChecks::areaOf(cell, &host);
+            QVERIFY2(PictureChecks::shareOf(sheet, area, page) < 0.1, qPrintable(PictureChecks::describe(area)));
+        }
+    };
+    verifyCellsFilled(sceneSheet, scenes, page);
 
     // Wide crops behind hero text, at a hero's proportions.
     Backdrop heroes(page);
@@ -250,7 +259,9 @@ void TestArt::galleries()
         heroColumn->addWidget(scene, i / 2, i % 2);
         ++i;
     }
-    keepRender(OffscreenRender::render(&heroes, 2.0), QStringLiteral("art-heroes-%1").arg(tag));
+    const QImage heroSheet = OffscreenRender::render(&heroes, 2.0);
+    keepRender(heroSheet, QStringLiteral("art-heroes-%1").arg(tag));
+    verifyCellsFilled(heroSheet, heroes, page);
 
     Backdrop icons(page);
     auto *iconGrid = new QGridLayout(&icons);
@@ -285,6 +296,12 @@ void TestArt::galleries()
     const QImage sheet = OffscreenRender::render(&icons, 2.0);
     keepRender(sheet, QStringLiteral("art-icons-%1").arg(tag));
     QVERIFY(!isBlank(sheet));
+    // Every icon, tool and the mascot draws inside its own cell.
+    for (const QWidget *cell : icons.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (cell == mascot && !ArtLibrary::find(QStringLiteral("mascot-") + style))
+            continue; // a style without a mascot leaves its cell empty
+        QUORLIN_VERIFY_INK(sheet, PictureChecks::areaOf(cell, &icons), page, 400);
+    }
 }
 
 QTEST_MAIN(TestArt)

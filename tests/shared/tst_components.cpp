@@ -351,6 +351,13 @@ void TestComponents::switchRowLayout()
         QVERIFY(wide->switchButton()->x() - wide->label()->geometry().right() - 1 >= 8 + 10);
         QCOMPARE(compact->label()->palette().color(QPalette::WindowText), palette.ink());
         QCOMPARE(compact->label()->text(), QStringLiteral("Pin on Add"));
+        // Both labels are drawn in ink; the wide row's switch is on, the compact one's off.
+        const auto area = [&host](QWidget *w) { return PictureChecks::areaOf(w, &host); };
+        for (WarmSwitchToggle *row : {compact, wide})
+            QVERIFY2(PictureChecks::pixelsOf(image, area(row->label()), palette.ink(), 40) > 20, qPrintable(schemeName(scheme)));
+        const QColor onTrack = Color::quorlinHex(u"#FF6A45");
+        QVERIFY(PictureChecks::pixelsOf(image, area(wide->switchButton()), onTrack, 10) > 100);
+        QCOMPARE(PictureChecks::pixelsOf(image, area(compact->switchButton()), onTrack, 10), 0);
     }
 }
 

@@ -165,6 +165,7 @@ void TestSymbols::symbolSheet()
     {
     public:
         explicit Glyph(QString name) : m_name(std::move(name)) { setFixedSize(28, 28); }
+        QString name() const { return m_name; }
     protected:
         void paintEvent(QPaintEvent *) override
         {
@@ -174,11 +175,21 @@ void TestSymbols::symbolSheet()
     private:
         QString m_name;
     };
+    QList<Glyph *> glyphs;
     for (const SystemSymbols::Entry &entry : SystemSymbols::table()) {
-        grid->addWidget(new Glyph(entry.name), i / 12, i % 12);
+        glyphs << new Glyph(entry.name);
+        grid->addWidget(glyphs.last(), i / 12, i % 12);
         ++i;
     }
-    keepRender(OffscreenRender::render(&sheet, 2.0), QStringLiteral("symbols"));
+    const QImage image = OffscreenRender::render(&sheet, 2.0);
+    keepRender(image, QStringLiteral("symbols"));
+    // Every name in the table draws a glyph of its own size in its cell.
+    for (const Glyph *glyph : glyphs) {
+        const QRectF cell = PictureChecks::areaOf(glyph, &sheet);
+        const int ink = PictureChecks::inkPixels(image, cell, Qt::white);
+        QVERIFY2(ink >= 60, qPrintable(QStringLiteral("%1: %2 ink pixels").arg(glyph->name()).arg(ink)));
+        QUORLIN_VERIFY_NO_INK(image, QRectF(cell.topLeft(), QSizeF(cell.width(), 1)), Qt::white);
+    }
 }
 
 QTEST_MAIN(TestSymbols)

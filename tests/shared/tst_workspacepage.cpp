@@ -128,6 +128,10 @@ void TestWorkspacePage::appearanceAndLanguageSwitchAtOnce()
     QCOMPARE(page.heading()->text(), QStringLiteral("探索节假日"));
     image = OffscreenRender::render(&page, 2.0, QSize(500, 300));
     keepRender(image, QStringLiteral("workspacepage-zh-warmDark"));
+    // The Chinese heading is drawn in the dark palette's ink on its background.
+    const QRectF heading = PictureChecks::areaOf(page.heading(), &page);
+    QUORLIN_COMPARE_COLOUR(at(image, QPointF(490, 290)), QColor(0x1C, 0x19, 0x17));
+    QVERIFY2(PictureChecks::pixelsOf(image, heading, QColor(0xF6, 0xEF, 0xE9), 30) > 200, qPrintable(PictureChecks::describe(heading)));
 }
 
 QTEST_MAIN(TestWorkspacePage)

@@ -120,7 +120,7 @@ private slots:
         auto model = f.model();
         QCOMPARE(ids(model->moments()),
                  (QStringList{"demo-paris", "demo-mom", "demo-wedding", "demo-christmas"}));
-        QCOMPARE(model->sampleIds().size(), 4);
+        QCOMPARE(model->book().sampleIds().size(), 4);
         QVERIFY(model->publishedSnapshots() >= 1);
         auto defaults = f.defaults();
         QVERIFY(defaults.data(QStringLiteral("mac.moments")));
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(stored.id != QStringLiteral("demo-paris"));
         QCOMPARE(stored.id, stored.id.toUpper());
         QCOMPARE(stored.title, QStringLiteral("Paris Vacation"));
-        QVERIFY(!model->sampleIds().contains(QStringLiteral("demo-paris")));
+        QVERIFY(!model->book().sampleIds().contains(QStringLiteral("demo-paris")));
         QCOMPARE(model->activePinnedId(), std::optional(stored.id));
         QCOMPARE(model->highlightedMomentId(), std::optional(stored.id));
     }
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(changed.count(), 0);
         model->deleteMoment(QStringLiteral("demo-mom"));
         QCOMPARE(model->count(Destination::all), std::optional(4));
-        QVERIFY(!model->sampleIds().contains(QStringLiteral("demo-mom")));
+        QVERIFY(!model->book().sampleIds().contains(QStringLiteral("demo-mom")));
     }
 
     void urlHandling_data()
@@ -469,7 +469,7 @@ private slots:
         featured.holidayKey = QStringLiteral("featured:us:final");
         for (const Moment &m : {valentine, today, featured})
             model->upsert(m);
-        model->refreshFollowedHolidays(model->curatedCatalog()->holidays, fixedNow);
+        model->catalogs().refreshFollowedHolidays(model->curatedCatalog()->holidays, fixedNow);
         const auto byId = [&](const QString &id) {
             for (const Moment &m : model->moments())
                 if (m.id == id)

@@ -92,9 +92,9 @@ private slots:
         eu.region = CloudRegion::eu;
         CloudSession us = eu;
         us.region = CloudRegion::us;
-        QCOMPARE(DesktopModel::accountKey(eu).size(), 64);
-        QVERIFY(DesktopModel::accountKey(eu) != DesktopModel::accountKey(us));
-        QCOMPARE(DesktopModel::accountKey(eu),
+        QCOMPARE(AccountSync::accountKey(eu).size(), 64);
+        QVERIFY(AccountSync::accountKey(eu) != AccountSync::accountKey(us));
+        QCOMPARE(AccountSync::accountKey(eu),
                  QString::fromLatin1(QCryptographicHash::hash("eu:abc", QCryptographicHash::Sha256).toHex()));
     }
 
@@ -108,7 +108,7 @@ private slots:
 
         Device laptop;
         laptop.model->activateMomentSync(session, true);
-        QCOMPARE(laptop.model->accountKey(), std::optional(DesktopModel::accountKey(session)));
+        QCOMPARE(laptop.model->sync().accountKey(), std::optional(AccountSync::accountKey(session)));
         QCOMPARE(laptop.ids().size(), 4); // the local list moved into the account
         QVERIFY(m_secrets->writes >= 1);   // the session went to the secret store
         laptop.model->upsert(plain(QStringLiteral("trip")));
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(!laptop.ids().contains(QStringLiteral("trip")));
         // The account file holds what the list holds.
         const auto file = MomentStorage::loadAccountFile(MomentStorage::accountFilePath(
-            laptop.model->syncFolder(), DesktopModel::accountKey(session)));
+            laptop.model->syncFolder(), AccountSync::accountKey(session)));
         QVERIFY(file);
         QCOMPARE(file->moments, laptop.model->moments());
     }
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(device.waitIdle());
         bool queuedFirst = false;
         connect(device.model.get(), &DesktopModel::momentsChanged, this, [&] {
-            const auto &outbox = device.model->momentSync()->state().outbox;
+            const auto &outbox = device.model->sync().momentSync()->state().outbox;
             queuedFirst = std::any_of(outbox.keyBegin(), outbox.keyEnd(),
                                       [](const QString &key) { return key.contains(QStringLiteral("late")); });
         });
@@ -165,13 +165,13 @@ private slots:
         device.model->activateMomentSync(session, false);
         device.model->requestMomentSync(true); // the first pass is on the wire
         QVERIFY(device.model->isSyncingMoments());
-        const int before = device.model->syncPasses(); // the running pass is counted already
+        const int before = device.model->sync().syncPasses(); // the running pass is counted already
         device.model->requestMomentSync(true);
         device.model->requestMomentSync(true);
         device.model->requestMomentSync(true);
         device.model->requestMomentSync(false); // adds no pass
         QVERIFY(device.waitIdle());
-        QCOMPARE(device.model->syncPasses() - before, 1); // one further pass, however many requests
+        QCOMPARE(device.model->sync().syncPasses() - before, 1); // one further pass, however many requests
     }
 
     void switchingAccountsStartsFromTheOtherAccountsList()
@@ -202,7 +202,7 @@ private slots:
         Device &device = signedIn.device;
         device.model->upsert(plain(QStringLiteral("before")));
         QVERIFY(device.waitIdle());
-        const QString statePath = QDir(device.model->syncFolder()).filePath(DesktopModel::accountKey(session) + QStringLiteral(".json"));
+        const QString statePath = QDir(device.model->syncFolder()).filePath(AccountSync::accountKey(session) + QStringLiteral(".json"));
         QFile state(statePath);
         QVERIFY(state.open(QIODevice::WriteOnly | QIODevice::Truncate));
         state.write("{\"clock\": truncated");
@@ -213,7 +213,7 @@ private slots:
         QVERIFY(device.model->errorMessage());
         QVERIFY2(device.model->errorMessage()->contains(QStringLiteral("starts afresh")), qPrintable(*device.model->errorMessage()));
         const QStringList kept = QDir(device.model->syncFolder())
-                                     .entryList({DesktopModel::accountKey(session) + QStringLiteral(".json.unreadable-*")});
+                                     .entryList({AccountSync::accountKey(session) + QStringLiteral(".json.unreadable-*")});
         QCOMPARE(kept.size(), 1);
         QFile aside(QDir(device.model->syncFolder()).filePath(kept.first()));
         QVERIFY(aside.open(QIODevice::ReadOnly));
@@ -233,7 +233,7 @@ private slots:
         const CloudSession &session = signedIn.session;
         Device &device = signedIn.device;
         QVERIFY(device.waitIdle());
-        QFile file(MomentStorage::accountFilePath(device.model->syncFolder(), DesktopModel::accountKey(session)));
+        QFile file(MomentStorage::accountFilePath(device.model->syncFolder(), AccountSync::accountKey(session)));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("{\"moments\": 3");
         file.close();

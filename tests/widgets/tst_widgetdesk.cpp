@@ -9,7 +9,9 @@
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/render/OffscreenRender.h"
 #include "Shared/tokens/VisualEnvironment.h"
+#include "tests/support/PictureChecks.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -274,6 +276,17 @@ void TestWidgetDesk::menuEntries()
             std::unique_ptr<QMenu> menu(WidgetMenu::build(WidgetMenu::entries(WidgetFamily::systemSmall, true), nullptr));
             const QImage image = OffscreenRender::render(menu.get(), 2.0);
             QVERIFY(image.width() > 100);
+            // The widget's palette: its card under every entry, each entry's text in its ink.
+            const SurfacePalette palette = VisualEnvironment::instance().palette();
+            QVERIFY2(PictureChecks::distance(PictureChecks::dominantColour(image), palette.card()) <= 8,
+                     qPrintable(PictureChecks::dominantColour(image).name()));
+            for (QAction *action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                const QRectF row = menu->actionGeometry(action);
+                const int ink = PictureChecks::pixelsOf(image, row, palette.ink(), 60);
+                QVERIFY2(ink > 30, qPrintable(QStringLiteral("%1: %2").arg(action->text()).arg(ink)));
+            }
             if (!out.isEmpty())
                 QVERIFY(OffscreenRender::savePng(image, out + QStringLiteral("/widget-menu-%1-%2.png").arg(language, appearance)));
         }

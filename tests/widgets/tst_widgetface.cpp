@@ -273,6 +273,7 @@ void TestWidgetFace::darkSchemeSwitchesEveryColour()
     const QImage none = WidgetPreviews::render(WidgetFamily::systemMedium, std::nullopt, now, calendar());
     keepRender(none, QStringLiteral("widget-medium-placeholder-dark"));
     QVERIFY(near(pixel(none, {2, 2}), VisualEnvironment::instance().palette().bg()));
+    QVERIFY(countNear(none, QRectF(16, 16, 332, 138), VisualEnvironment::instance().palette().ink()) > 50);
 }
 
 void TestWidgetFace::chineseTexts()
@@ -290,6 +291,9 @@ void TestWidgetFace::chineseTexts()
     // The header chip carries the Chinese "next" label in the primary moment's text colour.
     const QColor text = Color::quorlinHex(s.moments[1].theme.deep);
     QVERIFY(countNear(large, QRectF(260, 16, 88, 24), text) > 20);
+    // The placeholder's Chinese lines are drawn on the page colour.
+    QVERIFY(near(pixel(none, {2, 2}), VisualEnvironment::instance().palette().bg()));
+    QVERIFY(countNear(none, QRectF(16, 16, 138, 138), VisualEnvironment::instance().palette().ink()) > 50);
 }
 
 void TestWidgetFace::renderAllWritesEverySize()

@@ -59,6 +59,7 @@ void TestWidgetHost::missingSnapshotShowsThePlaceholder()
     const QImage image = OffscreenRender::render(&host);
     keepRender(image, QStringLiteral("widget-host-placeholder"));
     QVERIFY(near(at(image, {3, 3}), VisualEnvironment::instance().palette().bg()));
+    QUORLIN_VERIFY_INK(image, QRectF(16, 16, 138, 138), VisualEnvironment::instance().palette().bg(), 200);
 }
 
 void TestWidgetHost::unreadableSnapshotShowsThePlaceholder()

@@ -1,39 +1,86 @@
-// Account binding and the coalescing personal-sync task of the desktop model.
-#include "QuorlinMacState/DesktopModel.h"
+// Account binding and the coalescing personal-sync task.
+#include "QuorlinMacState/AccountSync.h"
 
 #include "QuorlinMacCore/cloud/CloudSessionStore.h"
+#include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/common/JsonReader.h"
 #include "QuorlinMacCore/common/PrivateFiles.h"
+#include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/ErrorText.h"
+#include "QuorlinMacState/ObservedField.h"
+#include "QuorlinMacState/StoredKeys.h"
 #include "QuorlinMacState/UserDefaults.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <qcoro/qcorosignal.h>
 
 namespace {
-const QString momentsKey = QStringLiteral("mac.moments");
-const QString accountKeyKey = QStringLiteral("mac.momentAccount");
-
 // Thrown into the engine when the account changed or the task was cancelled during a run, so
 // updates of another account are never merged.
 class SyncCancelled : public std::runtime_error {
 public:
     SyncCancelled() : std::runtime_error("The moment sync was cancelled.") {}
 };
+
+// Runs on by itself: nobody waits for the server's answer, and a failure changes nothing here.
+QCoro::Task<void> tellServer(CloudSyncClient client, CloudSession session)
+{
+    try {
+        QCoro::Task<void> request = client.signOut(std::move(session)); // named: see runSyncTask
+        co_await request;
+    } catch (...) {
+    }
+}
 } // namespace
 
-QString DesktopModel::accountKey(const CloudSession &session)
+QString AccountSync::accountKey(const CloudSession &session)
 {
     const QByteArray text = (session.region.rawValue() + QLatin1Char(':') + session.accountId).toUtf8();
     return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex());
 }
 
-std::unique_ptr<PersonalMomentSync> DesktopModel::makeMomentSync(const QString &key)
+bool AccountSync::isAccountKey(const QString &text)
 {
-    const QString path = QDir(syncFolder()).filePath(key + QStringLiteral(".json"));
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]{64}")));
+    return form.match(text).hasMatch();
+}
+
+void AccountSync::setCloudSession(const std::optional<CloudSession> &session)
+{
+    assignObserved(m_model, m_cloudSession, session, &DesktopModel::cloudSessionChanged);
+}
+
+void AccountSync::setMomentSyncError(const std::optional<QString> &message)
+{
+    assignObserved(m_model, m_momentSyncError, message, &DesktopModel::momentSyncErrorChanged);
+}
+
+void AccountSync::setIsSyncingMoments(bool syncing)
+{
+    assignObserved(m_model, m_isSyncingMoments, syncing, &DesktopModel::isSyncingMomentsChanged);
+}
+
+void AccountSync::loadAccountKey()
+{
+    UserDefaults *defaults = m_model.defaults();
+    const std::optional<QString> stored = defaults->string(StoredKeys::account());
+    // The key names files in the sync folder: anything but the key's own form is refused.
+    if (stored && isAccountKey(*stored)) {
+        m_accountKey = stored;
+        return;
+    }
+    if (stored || defaults->isUnreadable(StoredKeys::account()))
+        m_model.addProblem(QStringLiteral("The account this computer was signed in to could not be read, so Quorlin starts "
+                                          "signed out with the moments kept on this computer."));
+}
+
+std::unique_ptr<PersonalMomentSync> AccountSync::makeMomentSync(const QString &key)
+{
+    const QString path = QDir(m_model.syncFolder()).filePath(key + QStringLiteral(".json"));
     // The engine stamps edits with the real clock: the server checks its stamps against its own.
     try {
         return std::make_unique<PersonalMomentSync>(path);
@@ -41,26 +88,18 @@ std::unique_ptr<PersonalMomentSync> DesktopModel::makeMomentSync(const QString &
         // A state file that cannot be decoded would fail every edit from now on. The moments
         // themselves are in the account file; the state is the server's to give again, so it
         // starts afresh once the broken one is safe beside it.
-        const QString kept = PrivateFiles::moveAside(path, m_env.now());
+        const QString kept = PrivateFiles::moveAside(path, m_model.now());
         if (kept.isEmpty())
             throw StorageError(QStringLiteral("The sync state file %1 could not be read and could not be kept aside.").arg(path));
-        addProblem(QStringLiteral("The sync state of your account could not be read, so syncing starts afresh and "
-                                  "downloads your moments again. The old file was kept as %1.").arg(kept));
+        m_model.addProblem(QStringLiteral("The sync state of your account could not be read, so syncing starts afresh and "
+                                          "downloads your moments again. The old file was kept as %1.").arg(kept));
     }
     return std::make_unique<PersonalMomentSync>(path);
 }
 
-void DesktopModel::setIsSyncingMoments(bool syncing)
+QCoro::Task<void> AccountSync::finishStartUp()
 {
-    if (m_isSyncingMoments == syncing)
-        return;
-    m_isSyncingMoments = syncing;
-    emit isSyncingMomentsChanged();
-}
-
-QCoro::Task<void> DesktopModel::finishStartUp()
-{
-    QPointer<DesktopModel> self(this);
+    QPointer<DesktopModel> self(&m_model);
     std::optional<CloudSession> session;
     try {
         QCoro::Task<std::optional<CloudSession>> load = CloudSessionStore::loadAsync(); // named: see runSyncTask
@@ -69,53 +108,54 @@ QCoro::Task<void> DesktopModel::finishStartUp()
         if (!self)
             co_return;
         setMomentSyncError(ErrorText::describeCurrent());
-        m_startUpFinished = true;
-        emit startUpFinished();
+        m_model.markStartUpFinished();
         co_return;
     }
     if (!self)
         co_return;
     setCloudSession(session);
     try {
+        MomentBook &book = m_model.book();
         if (session) {
             activateMomentSync(*session, false);
         } else if (!m_accountKey) {
-            if (!m_unkept.contains(momentsKey)) // start-up already said why nothing is saved
-                saveMoments(m_moments, m_sampleIds); // a first run stores the demonstration moments
+            if (!m_model.keeper().isUnkept(StoredKeys::moments())) // start-up already said why nothing is saved
+                book.save(book.moments(), book.sampleIds()); // a first run stores the demonstration moments
         } else {
-            loadAccountMoments(*m_accountKey); // a check only: an unreadable file is reported
+            book.loadAccountFile(*m_accountKey); // a check only: an unreadable file is reported
             m_momentSync = makeMomentSync(*m_accountKey);
         }
         requestMomentSync(true);
     } catch (...) {
         setMomentSyncError(ErrorText::describeCurrent());
     }
-    m_startUpFinished = true;
-    emit startUpFinished();
+    m_model.markStartUpFinished();
 }
 
-void DesktopModel::activateMomentSync(const CloudSession &session, bool savingSession)
+void AccountSync::activateMomentSync(const CloudSession &session, bool savingSession)
 {
     const QString key = accountKey(session);
     std::shared_ptr<PersonalMomentSync> engine =
         (m_accountKey == key && m_momentSync) ? m_momentSync : std::shared_ptr<PersonalMomentSync>(makeMomentSync(key));
 
+    MomentBook &book = m_model.book();
+    UserDefaults *defaults = m_model.defaults();
     QList<Moment> list;
     QSet<QString> samples;
-    if (auto file = loadAccountMoments(key)) {
+    if (auto file = book.loadAccountFile(key)) {
         list = file->moments;
         samples = file->samples;
     } else if (!m_accountKey || m_accountKey == key) {
-        list = m_moments; // the local list moves into the account
-        samples = m_sampleIds;
-    } else if (m_defaults) {
-        if (const auto stored = m_defaults->data(momentsKey + QLatin1Char('.') + key)) {
+        list = book.moments(); // the local list moves into the account
+        samples = book.sampleIds();
+    } else if (defaults) {
+        if (const auto stored = defaults->data(StoredKeys::legacyMoments(key))) {
             const DecodedMomentList decoded = MomentStorage::decodeList(*stored);
             if (!decoded.isClean())
                 throw StorageError(QStringLiteral("The saved moments of this account could not be read."));
             list = decoded.moments;
         }
-        if (const auto ids = m_defaults->stringList(momentsKey + QLatin1Char('.') + key + QStringLiteral(".samples")))
+        if (const auto ids = defaults->stringList(StoredKeys::legacySamples(key)))
             samples = QSet<QString>(ids->begin(), ids->end());
     }
 
@@ -125,42 +165,39 @@ void DesktopModel::activateMomentSync(const CloudSession &session, bool savingSe
             own.append(moment);
     }
     engine->bootstrap(own);
-    writeAccountMoments(MomentSnapshotFile{list, samples}, key);
+    book.writeAccountFile(MomentSnapshotFile{list, samples}, key);
     if (savingSession)
         CloudSessionStore::save(session);
 
     if (m_cloudSession != session)
         cancelMomentSync();
     if (m_accountKey && m_accountKey != key) {
-        setDraft(std::nullopt);
-        setHighlightedMomentId(std::nullopt);
-        setActivePinnedId(std::nullopt);
-        setSearch(QString());
+        m_model.setDraft(std::nullopt);
+        m_model.setHighlightedMomentId(std::nullopt);
+        m_model.setActivePinnedId(std::nullopt);
+        m_model.setSearch(QString());
     }
-    if (m_accountKey != key) {
-        m_accountKey = key;
-        emit accountKeyChanged();
-    }
-    setMoments(list, samples);
-    publishSnapshot();
-    if (m_defaults && !m_defaults->setString(accountKeyKey, key))
-        setErrorMessage(QStringLiteral("The signed-in account could not be remembered."));
+    m_accountKey = key;
+    book.set(list, samples);
+    m_model.publishSnapshot();
+    if (defaults && !defaults->setString(StoredKeys::account(), key))
+        m_model.setErrorMessage(QStringLiteral("The signed-in account could not be remembered."));
     m_momentSync = engine;
     setCloudSession(session);
 }
 
-PersonalMomentSync *DesktopModel::coordinatorForLocalEdit()
+PersonalMomentSync *AccountSync::coordinatorForLocalEdit()
 {
     if (m_cloudSession && !m_momentSync)
         activateMomentSync(*m_cloudSession, false);
     if (m_accountKey && !m_momentSync) {
-        loadAccountMoments(*m_accountKey);
+        m_model.book().loadAccountFile(*m_accountKey);
         m_momentSync = makeMomentSync(*m_accountKey);
     }
     return m_momentSync.get();
 }
 
-void DesktopModel::requestMomentSync(bool reschedule)
+void AccountSync::requestMomentSync(bool reschedule)
 {
     if (!m_cloudSession)
         return;
@@ -182,14 +219,13 @@ void DesktopModel::requestMomentSync(bool reschedule)
     runSyncTask(m_syncGeneration, m_momentSync, *m_cloudSession);
 }
 
-QCoro::Task<void> DesktopModel::runSyncTask(int generation, std::shared_ptr<PersonalMomentSync> engine,
-                                            CloudSession session)
+QCoro::Task<void> AccountSync::runSyncTask(int generation, std::shared_ptr<PersonalMomentSync> engine, CloudSession session)
 {
-    QPointer<DesktopModel> self(this);
-    const CloudSyncClient client = m_cloud; // a copy: the run may outlive the model
+    QPointer<DesktopModel> self(&m_model); // this owner lives exactly as long as the model
+    const CloudSyncClient client = m_model.cloud(); // a copy: the run may outlive the model
     // Two runs of the engine never overlap: wait for cancelled ones to leave it.
     while (self && m_retiringRuns > 0)
-        co_await qCoro(this, &DesktopModel::syncRunEnded);
+        co_await qCoro(self.data(), &DesktopModel::syncRunEnded);
 
     std::exception_ptr failure;
     try {
@@ -203,10 +239,10 @@ QCoro::Task<void> DesktopModel::runSyncTask(int generation, std::shared_ptr<Pers
             m_syncRequested = false;
             ++m_syncPasses;
             // Named, not a temporary: g++ 12 destroys temporaries inside co_await twice.
-            const PersonalMomentSync::Apply apply = [self, generation, session](const QList<PersonalMomentSync::Update> &updates) {
-                if (!self || generation != self->m_syncGeneration || self->m_cloudSession != session)
+            const PersonalMomentSync::Apply apply = [self, this, generation, session](const QList<PersonalMomentSync::Update> &updates) {
+                if (!self || generation != m_syncGeneration || m_cloudSession != session)
                     throw SyncCancelled();
-                self->applyMomentUpdates(updates);
+                applyMomentUpdates(updates);
             };
             QCoro::Task<void> run = engine->sync(client, session, apply);
             co_await std::move(run);
@@ -218,7 +254,7 @@ QCoro::Task<void> DesktopModel::runSyncTask(int generation, std::shared_ptr<Pers
         co_return;
     if (generation != m_syncGeneration) {
         --m_retiringRuns;
-        emit syncRunEnded();
+        emit m_model.syncRunEnded();
         co_return;
     }
     if (failure) {
@@ -226,10 +262,10 @@ QCoro::Task<void> DesktopModel::runSyncTask(int generation, std::shared_ptr<Pers
         setMomentSyncError(m_lastSyncFailure);
     }
     setIsSyncingMoments(false);
-    emit syncRunEnded();
+    emit m_model.syncRunEnded();
 }
 
-void DesktopModel::cancelMomentSync()
+void AccountSync::cancelMomentSync()
 {
     if (m_isSyncingMoments) {
         ++m_syncGeneration;
@@ -239,25 +275,26 @@ void DesktopModel::cancelMomentSync()
     setIsSyncingMoments(false);
 }
 
-QCoro::Task<void> DesktopModel::syncMoments()
+QCoro::Task<void> AccountSync::syncMoments()
 {
-    QPointer<DesktopModel> self(this);
+    QPointer<DesktopModel> self(&m_model);
     requestMomentSync(false);
     if (!m_isSyncingMoments)
         co_return;
     const int generation = m_syncGeneration;
     while (self && m_isSyncingMoments && generation == m_syncGeneration)
-        co_await qCoro(this, &DesktopModel::syncRunEnded);
+        co_await qCoro(self.data(), &DesktopModel::syncRunEnded);
     if (self && generation == m_syncGeneration && m_lastSyncFailure)
         throw std::runtime_error(m_lastSyncFailure->toStdString());
 }
 
-void DesktopModel::applyMomentUpdates(const QList<PersonalMomentSync::Update> &updates)
+void AccountSync::applyMomentUpdates(const QList<PersonalMomentSync::Update> &updates)
 {
     if (updates.isEmpty())
         return;
-    QList<Moment> list = m_moments;
-    QSet<QString> samples = m_sampleIds;
+    MomentBook &book = m_model.book();
+    QList<Moment> list = book.moments();
+    QSet<QString> samples = book.sampleIds();
     for (const PersonalMomentSync::Update &update : updates) {
         if (update.kind == PersonalMomentSync::Update::Kind::remove) {
             list.removeIf([&](const Moment &m) { return m.id == update.id; });
@@ -272,5 +309,22 @@ void DesktopModel::applyMomentUpdates(const QList<PersonalMomentSync::Update> &u
             list.append(moment);
         samples.remove(moment.id);
     }
-    saveMoments(list, samples);
+    book.save(list, samples);
+}
+
+bool AccountSync::signOut(const CloudSession &session)
+{
+    // The keychain item goes first: a session left there would sign the user in again at the next
+    // launch. When it cannot be deleted the account stays signed in here and on the server, so
+    // nothing is half signed out.
+    try {
+        CloudSessionStore::clear();
+    } catch (const CloudSyncError &) {
+        return false;
+    }
+    cancelMomentSync();
+    setCloudSession(std::nullopt);
+    setMomentSyncError(std::nullopt);
+    tellServer(m_model.cloud(), session);
+    return true;
 }

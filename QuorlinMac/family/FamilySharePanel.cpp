@@ -1,0 +1,158 @@
+#include "QuorlinMac/family/FamilySharePanel.h"
+
+#include "QuorlinMac/family/FamilyButton.h"
+#include "QuorlinMac/family/FamilyLook.h"
+#include "QuorlinMac/family/FamilyPageState.h"
+#include "QuorlinMac/family/FieldBox.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/FocusRing.h"
+#include "Shared/symbols/SystemSymbols.h"
+#include "Shared/text/Typography.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+using namespace FamilyLook;
+
+namespace {
+
+// The moment picker: the style sheet draws its field, this its up-and-down chevron.
+class MomentPicker : public QComboBox
+{
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QComboBox::paintEvent(event);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        SystemSymbols::paint(p, QRectF(width() - 26, height() / 2.0 - 6, 12, 12), u"chevron.up.chevron.down",
+                             surface().muted(), QFont::DemiBold);
+    }
+};
+
+} // namespace
+
+FamilySharePanel::FamilySharePanel(DesktopModel &model, FamilyPageState &state, QWidget *parent)
+    : QWidget(parent), m_model(model), m_state(state)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    auto *linkRow = new QHBoxLayout;
+    linkRow->setSpacing(10);
+    m_linkBox = new FieldBox(QStringLiteral("link"), FieldBox::Look());
+    QLineEdit *field = m_linkBox->edit();
+    field->setObjectName(QStringLiteral("linkField"));
+    field->setFont(Typography::font(TextStyle::body));
+    connect(field, &QLineEdit::textEdited, &m_model, &DesktopModel::setInboundLink);
+    connect(field, &QLineEdit::returnPressed, &m_state, &FamilyPageState::importLink);
+    linkRow->addWidget(m_linkBox, 1);
+    m_import = new FamilyButton(FamilyButton::Kind::warm, QStringLiteral("Import Link"),
+                                QStringLiteral("square.and.arrow.down"));
+    m_import->setObjectName(QStringLiteral("importLink"));
+    connect(m_import, &QAbstractButton::clicked, &m_state, &FamilyPageState::importLink);
+    linkRow->addWidget(m_import);
+    column->addLayout(linkRow);
+    column->addWidget(buildMomentRow());
+}
+
+QLineEdit *FamilySharePanel::linkField() const { return m_linkBox->edit(); }
+
+QWidget *FamilySharePanel::buildMomentRow()
+{
+    m_momentRow = new QWidget;
+    auto *momentRow = new QHBoxLayout(m_momentRow);
+    momentRow->setContentsMargins(0, 0, 0, 0);
+    momentRow->setSpacing(10);
+    m_picker = new MomentPicker;
+    m_picker->setFont(Typography::font(TextStyle::callout, QFont::DemiBold));
+    m_picker->setObjectName(QStringLiteral("momentPicker"));
+    m_picker->setMinimumWidth(220);
+    m_picker->setFocusPolicy(Qt::StrongFocus);
+    connect(m_picker, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0 && index < m_pickerIds.size())
+            m_state.setSelectedId(m_pickerIds.at(index));
+    });
+    momentRow->addWidget(m_picker);
+    momentRow->addStretch(1);
+    m_copyLink = new FamilyButton(FamilyButton::Kind::warm, QStringLiteral("Copy Share Link"),
+                                  QStringLiteral("document.on.document"));
+    m_copyLink->setObjectName(QStringLiteral("copyShareLink"));
+    connect(m_copyLink, &QAbstractButton::clicked, &m_state, &FamilyPageState::copyShareLink);
+    m_shortLink = new FamilyButton(FamilyButton::Kind::warmProminent, QStringLiteral("Create Short Link"));
+    m_shortLink->setObjectName(QStringLiteral("createShortLink"));
+    connect(m_shortLink, &QAbstractButton::clicked, &m_state, &FamilyPageState::createShortLink);
+    momentRow->addWidget(m_copyLink);
+    momentRow->addWidget(m_shortLink);
+    return m_momentRow;
+}
+
+void FamilySharePanel::refresh()
+{
+    const FamilyPageState &state = m_state;
+    const bool busy = state.isBusy();
+    using Kind = FamilyPageState::ActionKind;
+    if (linkField()->text() != m_model.inboundLink())
+        linkField()->setText(m_model.inboundLink());
+    m_import->setEnabled(!busy && !m_model.inboundLink().trimmed().isEmpty());
+    m_import->setLoading(state.isRunning(Kind::importLink));
+    m_momentRow->setVisible(!m_model.moments().isEmpty());
+    if (const auto chosen = state.chosenMoment()) {
+        const int index = int(m_pickerIds.indexOf(chosen->id));
+        if (index >= 0 && m_picker->currentIndex() != index) {
+            const QSignalBlocker blocker(m_picker);
+            m_picker->setCurrentIndex(index);
+        }
+    }
+    const bool signedIn = m_model.cloudSession().has_value();
+    m_shortLink->setVisible(signedIn);
+    m_shortLink->setEnabled(!busy);
+    m_shortLink->setLoading(state.isRunning(Kind::shortLink));
+}
+
+void FamilySharePanel::rebuildPicker()
+{
+    QStringList ids;
+    QStringList titles;
+    for (const Moment &moment : m_model.moments()) {
+        ids.append(moment.id);
+        titles.append(m_model.displayTitle(moment));
+    }
+    QStringList shown;
+    for (int i = 0; i < m_picker->count(); ++i)
+        shown.append(m_picker->itemText(i));
+    if (ids != m_pickerIds || titles != shown) {
+        m_pickerIds = ids;
+        const QSignalBlocker blocker(m_picker);
+        m_picker->clear();
+        m_picker->addItems(titles);
+    }
+}
+
+void FamilySharePanel::retranslate()
+{
+    linkField()->setPlaceholderText(Text::key(u"Paste a Quorlin link"));
+    linkField()->setAccessibleName(Text::key(u"Quorlin link"));
+    m_picker->setAccessibleName(Text::key(u"Moment"));
+}
+
+void FamilySharePanel::recolour()
+{
+    const SurfacePalette colours = surface();
+    m_linkBox->setPalette(colours);
+    // The picker sits on the same sunken field as the link, with the ring for keyboard focus.
+    m_picker->setStyleSheet(QStringLiteral(
+        "QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 10px;"
+        " padding: 0 12px; min-height: 34px; }"
+        "QComboBox:focus { border: 2px solid %4; }"
+        "QComboBox::drop-down { border: none; width: 26px; } QComboBox::down-arrow { image: none; }"
+        "QComboBox QAbstractItemView { background: %5; color: %2; selection-background-color: %6;"
+        " selection-color: %7; }")
+                                .arg(colours.sunken().name(), colours.ink().name(), colours.line().name(),
+                                     FocusRing::ringColor(colours).name(), colours.card().name(),
+                                     colours.accentSoft().name(), colours.onAccentSoft().name()));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <utility>
+
+class ArtImage;
+class DesktopModel;
+class FamilyButton;
+class FamilyPageState;
+class FieldBox;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+
+// The signed-out face of the Family Space card: what an account brings, "Continue with Google",
+// the e-mail code in two steps (address, then code), and the note of an invitation waiting for
+// the sign-in.
+class FamilySignInPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    FamilySignInPanel(DesktopModel &model, FamilyPageState &state, QWidget *parent = nullptr);
+
+    QLineEdit *emailField() const;
+    QLineEdit *codeField() const;
+    FamilyButton *sendButton() const { return m_send; }
+    FamilyButton *verifyButton() const { return m_verify; }
+    FamilyButton *resendButton() const { return m_resend; }
+    FamilyButton *changeEmailButton() const { return m_changeEmail; }
+    FamilyButton *googleButton() const { return m_google; }
+    FamilyButton *googleCancelButton() const { return m_googleCancel; }
+    QLabel *invitationNote() const { return m_inviteNote; }
+    bool showsInvitationNote() const;
+
+    void refresh();
+    void retranslate();
+    void recolour();
+
+private:
+    QWidget *buildPanel();
+    QWidget *buildEmailStep();
+    QWidget *buildCodeStep();
+    QWidget *buildInvitationNote();
+
+    DesktopModel &m_model;
+    FamilyPageState &m_state;
+
+    ArtImage *m_mascot = nullptr;
+    QLabel *m_signInTitle = nullptr;
+    QLabel *m_signInLine = nullptr;
+    QList<std::pair<QLabel *, QLabel *>> m_benefits;
+    QList<QLabel *> m_benefitIcons;
+    QWidget *m_panel = nullptr;
+    FamilyButton *m_google = nullptr;
+    FamilyButton *m_googleCancel = nullptr;
+    QLabel *m_googleWaiting = nullptr;
+    QLabel *m_separator = nullptr;
+    QStackedWidget *m_emailSteps = nullptr;
+    FieldBox *m_emailBox = nullptr;
+    FamilyButton *m_send = nullptr;
+    QLabel *m_codePrompt = nullptr;
+    FamilyButton *m_changeEmail = nullptr;
+    FieldBox *m_codeBox = nullptr;
+    FamilyButton *m_verify = nullptr;
+    FamilyButton *m_resend = nullptr;
+    QLabel *m_inviteNote = nullptr;
+    QWidget *m_inviteNotePlate = nullptr;
+};
