@@ -225,7 +225,7 @@ QCoro::Task<void> AccountSync::runSyncTask(int generation, std::shared_ptr<Perso
     const CloudSyncClient client = m_model.cloud(); // a copy: the run may outlive the model
     // Two runs of the engine never overlap: wait for cancelled ones to leave it.
     while (self && m_retiringRuns > 0)
-        co_await qCoro(self.data(), &DesktopModel::syncRunEnded);
+        co_await qCoro(this, &AccountSync::runEnded);
 
     std::exception_ptr failure;
     try {
@@ -254,7 +254,7 @@ QCoro::Task<void> AccountSync::runSyncTask(int generation, std::shared_ptr<Perso
         co_return;
     if (generation != m_syncGeneration) {
         --m_retiringRuns;
-        emit m_model.syncRunEnded();
+        emit runEnded();
         co_return;
     }
     if (failure) {
@@ -262,7 +262,7 @@ QCoro::Task<void> AccountSync::runSyncTask(int generation, std::shared_ptr<Perso
         setMomentSyncError(m_lastSyncFailure);
     }
     setIsSyncingMoments(false);
-    emit m_model.syncRunEnded();
+    emit runEnded();
 }
 
 void AccountSync::cancelMomentSync()
@@ -283,7 +283,7 @@ QCoro::Task<void> AccountSync::syncMoments()
         co_return;
     const int generation = m_syncGeneration;
     while (self && m_isSyncingMoments && generation == m_syncGeneration)
-        co_await qCoro(self.data(), &DesktopModel::syncRunEnded);
+        co_await qCoro(this, &AccountSync::runEnded);
     if (self && generation == m_syncGeneration && m_lastSyncFailure)
         throw std::runtime_error(m_lastSyncFailure->toStdString());
 }

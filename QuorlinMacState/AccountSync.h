@@ -5,6 +5,7 @@
 #include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -17,7 +18,8 @@ class DesktopModel;
 // The account this computer's moments are bound to, the cloud session, and the one coalescing
 // sync task of the personal-sync engine: requests during a run add one more pass, and a run of a
 // cancelled generation retires without touching the list.
-class AccountSync {
+class AccountSync : public QObject {
+    Q_OBJECT
 public:
     explicit AccountSync(DesktopModel &model) : m_model(model) {}
 
@@ -45,6 +47,9 @@ public:
     // answer is not awaited. When the stored session cannot be deleted nothing changes and the
     // server is not told: returns false.
     bool signOut(const CloudSession &session);
+
+signals:
+    void runEnded(); // a sync task (running or retiring) ended
 
 private:
     QCoro::Task<void> runSyncTask(int generation, std::shared_ptr<PersonalMomentSync> engine, CloudSession session);

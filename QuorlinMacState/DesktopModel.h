@@ -117,11 +117,10 @@ public:
     WidgetSnapshot snapshot(const QDateTime &at) const;
     int publishedSnapshots() const { return m_publishedSnapshots; }
 
-signals: // grouped by owner; each fires only on a change
+signals: // grouped by owner; a change signal fires only on a change
     void momentsChanged(); void sampleIdsChanged();
     void settingsChanged(); void shareConfigChanged(); void toolInputsChanged();
     void cloudSessionChanged(); void momentSyncErrorChanged(); void isSyncingMomentsChanged();
-    void syncRunEnded(); // a sync task (running or retiring) ended
     void startUpFinished(); void curatedCatalogChanged(); void inboundLinkChanged(); void inboundInviteChanged();
     void destinationChanged(); void selectedDateToolChanged(); void draftChanged(); void shareTargetChanged();
     void searchChanged(); void searchRequestedChanged(); void highlightedMomentIdChanged(); void activePinnedIdChanged();

@@ -1,6 +1,6 @@
 #include "QuorlinMac/datetools/DateToolsPage.h"
 
-#include "QuorlinMac/datetools/ToolCapsule.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/datetools/ToolDetail.h"
 #include "QuorlinMac/datetools/ToolOverviewCard.h"
 #include "QuorlinMac/datetools/ToolsHome.h"

@@ -1,6 +1,7 @@
 #include "QuorlinMac/datetools/ToolDetail.h"
 
-#include "QuorlinMac/datetools/ToolCapsule.h"
+#include "QuorlinMac/datetools/ToolCapsuleLook.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/datetools/ToolForm.h"
 #include "QuorlinMac/datetools/ToolResultView.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -55,9 +56,9 @@ protected:
 } // namespace
 
 ToolDetail::ToolDetail(DesktopModel &model, DateCalculator calculator, std::optional<QDateTime> renderDate, QWidget *parent)
-    : QWidget(parent), m_model(model), m_calculator(calculator), m_back(new ToolCapsule(0.96)), m_card(new CardSurface),
+    : QWidget(parent), m_model(model), m_calculator(calculator), m_back(ToolCapsuleLook::make(0.96)), m_card(new CardSurface),
       m_art(new ToolArtIcon(info(calculator).artId, model.settings().artwork)), m_group(new QLabel),
-      m_name(new HeadingLabel), m_reset(new ToolCapsule(0.95)), m_form(new ToolForm(model, calculator)),
+      m_name(new HeadingLabel), m_reset(ToolCapsuleLook::make(0.95)), m_form(new ToolForm(model, calculator)),
       m_divider(new QWidget), m_result(new ToolResultView(model, calculator, renderDate))
 {
     setObjectName(QStringLiteral("tool-detail-") + rawValue(calculator));
@@ -75,7 +76,7 @@ ToolDetail::ToolDetail(DesktopModel &model, DateCalculator calculator, std::opti
     chipRow->setContentsMargins(0, 0, 0, 0);
     chipRow->setSpacing(0); // the capsules keep room for the focus ring around their faces
     for (DateCalculator tool : allCases<DateCalculator>()) {
-        auto *chip = new ToolCapsule(0.96);
+        auto *chip = ToolCapsuleLook::make(0.96);
         chip->setObjectName(QStringLiteral("tool-chip-") + rawValue(tool));
         connect(chip, &QAbstractButton::clicked, this, [this, tool] { m_model.setSelectedDateTool(tool); });
         chipRow->addWidget(chip);
@@ -140,15 +141,15 @@ void ToolDetail::resizeEvent(QResizeEvent *event)
 // In a narrow page the chip row scrolls so that the open calculator's chip is in view.
 void ToolDetail::revealOpenChip()
 {
-    if (ToolCapsule *open = chip(m_calculator)) {
+    if (CapsuleButton *open = chip(m_calculator)) {
         m_chipScroller->widget()->layout()->activate();
         m_chipScroller->ensureWidgetVisible(open, 0, 0);
     }
 }
 
-ToolCapsule *ToolDetail::chip(DateCalculator tool) const
+CapsuleButton *ToolDetail::chip(DateCalculator tool) const
 {
-    for (ToolCapsule *chip : m_chips) {
+    for (CapsuleButton *chip : m_chips) {
         if (chip->objectName() == QStringLiteral("tool-chip-") + rawValue(tool))
             return chip;
     }
@@ -160,10 +161,10 @@ void ToolDetail::updateLooks()
     const SurfacePalette palette = VisualEnvironment::instance().palette();
     const QString style = m_model.settings().artwork;
 
-    ToolCapsule::Look back;
+    CapsuleLook back = ToolCapsuleLook::base();
     back.fill = palette.card();
     back.border = palette.line();
-    back.foreground = palette.ink();
+    back.ink = palette.ink();
     back.font = Typography::font(TextStyle::subheadline, QFont::Bold, FontDesign::rounded);
     back.symbol = QStringLiteral("chevron.left");
     back.padH = 12;
@@ -174,23 +175,24 @@ void ToolDetail::updateLooks()
     for (qsizetype i = 0; i < m_chips.size(); ++i) {
         const DateCalculator tool = allCases<DateCalculator>().at(i);
         const bool open = tool == m_calculator;
-        ToolCapsule::Look look;
+        CapsuleLook look = ToolCapsuleLook::base();
         look.fill = open ? palette.accentSoft() : palette.card();
         look.border = open ? Color::withOpacity(palette.onAccentSoft(), 0.45) : palette.line();
-        look.foreground = open ? palette.onAccentSoft() : palette.ink();
+        look.ink = open ? palette.onAccentSoft() : palette.ink();
         look.font = Typography::font(TextStyle::caption, open ? QFont::Bold : QFont::DemiBold, FontDesign::rounded);
-        look.artName = ArtLibrary::toolImageName(info(tool).artId, style);
+        ToolCapsuleLook::setArt(look, ArtLibrary::toolImageName(info(tool).artId, style));
         m_chips.at(i)->setLook(look);
         m_chips.at(i)->setCaption(Text::key(info(tool).shortName));
         m_chips.at(i)->setCheckable(false);
         m_chips.at(i)->setAccessibleDescription(open ? Text::key(info(tool).name) : QString());
     }
 
-    ToolCapsule::Look reset;
+    CapsuleLook reset = ToolCapsuleLook::base();
     reset.fill = Color::withOpacity(palette.ink(), 0.06);
-    reset.foreground = palette.muted();
+    reset.ink = palette.muted();
     reset.font = Typography::font(TextStyle::caption, QFont::DemiBold, FontDesign::rounded);
     reset.symbol = QStringLiteral("arrow.counterclockwise");
+    reset.symbolWeight = QFont::DemiBold;
     m_reset->setLook(reset);
     m_reset->setCaption(Text::key(u"Reset"));
     m_reset->setToolTip(Text::key(u"Reset"));

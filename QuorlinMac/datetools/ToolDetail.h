@@ -14,7 +14,7 @@ class QLabel;
 class QScrollArea;
 class QGraphicsDropShadowEffect;
 class ToolArtIcon;
-class ToolCapsule;
+class CapsuleButton;
 class ToolForm;
 class ToolResultView;
 
@@ -28,9 +28,9 @@ public:
                QWidget *parent = nullptr);
 
     DateCalculator calculator() const { return m_calculator; }
-    ToolCapsule *backButton() const { return m_back; }
-    ToolCapsule *chip(DateCalculator tool) const;
-    ToolCapsule *resetButton() const { return m_reset; }
+    CapsuleButton *backButton() const { return m_back; }
+    CapsuleButton *chip(DateCalculator tool) const;
+    CapsuleButton *resetButton() const { return m_reset; }
     ToolForm *form() const { return m_form; }
     ToolResultView *resultView() const { return m_result; }
 
@@ -43,14 +43,14 @@ private:
 
     DesktopModel &m_model;
     DateCalculator m_calculator;
-    ToolCapsule *m_back;
-    QList<ToolCapsule *> m_chips;
+    CapsuleButton *m_back;
+    QList<CapsuleButton *> m_chips;
     QScrollArea *m_chipScroller = nullptr;
     QWidget *m_card;
     ToolArtIcon *m_art;
     QLabel *m_group;
     HeadingLabel *m_name;
-    ToolCapsule *m_reset;
+    CapsuleButton *m_reset;
     ToolForm *m_form;
     QWidget *m_divider;
     ToolResultView *m_result;

@@ -2,7 +2,7 @@
 
 #include "QuorlinMac/datetools/ToolContext.h"
 #include "QuorlinMac/datetools/ToolTexts.h"
-#include "QuorlinMac/window/CapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/FocusKeys.h"

@@ -1,6 +1,7 @@
 #include "QuorlinMac/datetools/ToolsHome.h"
 
-#include "QuorlinMac/datetools/ToolCapsule.h"
+#include "QuorlinMac/datetools/ToolCapsuleLook.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/datetools/ToolContext.h"
 #include "QuorlinMac/datetools/ToolOverviewCard.h"
 #include "QuorlinMac/datetools/ToolSummary.h"
@@ -22,7 +23,7 @@ int minimumColumnWidth(DateToolGroup group) { return group == DateToolGroup::tim
 
 ToolsHome::ToolsHome(DesktopModel &model, std::optional<QDateTime> renderDate, QWidget *parent)
     : QWidget(parent), m_model(model), m_renderDate(std::move(renderDate)), m_title(new HeadingLabel),
-      m_subtitle(new QLabel), m_artwork(new ToolCapsule(0.95))
+      m_subtitle(new QLabel), m_artwork(ToolCapsuleLook::make(0.95))
 {
     setObjectName(QStringLiteral("datetools-home"));
     const bool compact = m_renderDate.has_value();
@@ -103,9 +104,9 @@ void ToolsHome::updateTexts()
         title->setStyleSheet(QStringLiteral("color: %1;").arg(palette.ink().name()));
     }
     const QString style = m_model.settings().artwork;
-    ToolCapsule::Look look;
+    CapsuleLook look = ToolCapsuleLook::base();
     look.fill = palette.accentSoft();
-    look.foreground = palette.onAccentSoft();
+    look.ink = palette.onAccentSoft();
     look.font = Typography::font(TextStyle::caption, QFont::Bold, FontDesign::rounded);
     look.symbol = QStringLiteral("arrow.left.arrow.right");
     look.padH = 11;

@@ -12,7 +12,7 @@
 class DesktopModel;
 class HeadingLabel;
 class QLabel;
-class ToolCapsule;
+class CapsuleButton;
 class ToolOverviewCard;
 
 // The tools home: the page title with its subtitle and the artwork switch, then the eight
@@ -27,7 +27,7 @@ public:
 
     const QList<ToolOverviewCard *> &cards() const { return m_cards; }
     ToolOverviewCard *card(DateCalculator tool) const;
-    ToolCapsule *artworkSwitch() const { return m_artwork; }
+    CapsuleButton *artworkSwitch() const { return m_artwork; }
 
     void refresh();
 
@@ -38,7 +38,7 @@ private:
     std::optional<QDateTime> m_renderDate;
     HeadingLabel *m_title;
     QLabel *m_subtitle;
-    ToolCapsule *m_artwork;
+    CapsuleButton *m_artwork;
     QList<HeadingLabel *> m_groupTitles;
     QList<ToolOverviewCard *> m_cards;
 };

@@ -1,6 +1,6 @@
 #include "QuorlinMac/editor/DateRepeatCard.h"
 
-#include "QuorlinMac/editor/EditorCapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorCopy.h"
 #include "QuorlinMac/editor/EditorDivider.h"
 #include "QuorlinMac/editor/EditorLook.h"
@@ -115,15 +115,15 @@ DateRepeatCard::DateRepeatCard(EditorCopy &copy, const CivilCalendar &calendar, 
     dateRow->addWidget(m_lunarRow);
     if (m_still) {
         // A still picture shows the day alone, also for a timed moment.
-        m_dateText = new EditorCapsuleButton(1.0, [this] {
+        m_dateText = new CapsuleButton(1.0, [this] {
             const SurfacePalette palette = VisualEnvironment::instance().palette();
-            EditorCapsuleButton::Look look;
+            CapsuleLook look;
             look.text = DateText::monthDayYear(m_calendar.date(m_copy.moment().date), Localization::instance().locale());
             look.font = EditorLook::subheadline(QFont::DemiBold);
             look.ink = palette.ink();
             look.fill = palette.sunken();
-            look.paddingH = 12;
-            look.paddingV = 6;
+            look.padH = 12;
+            look.padV = 6;
             return look;
         }, this);
         m_dateText->setObjectName(QStringLiteral("dateText"));

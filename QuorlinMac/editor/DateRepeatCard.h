@@ -5,7 +5,7 @@
 
 #include <QList>
 
-class EditorCapsuleButton;
+class CapsuleButton;
 class EditorCopy;
 class EditorPill;
 class IntervalStepper;
@@ -57,7 +57,7 @@ private:
     QLabel *m_repeatLabel;
     QList<EditorPill *> m_repeat;
     IntervalStepper *m_stepper;
-    EditorCapsuleButton *m_dateText = nullptr;
+    CapsuleButton *m_dateText = nullptr;
     bool m_still;
     bool m_showing = false;
 };

@@ -1,6 +1,6 @@
 #include "QuorlinMac/editor/EditorCard.h"
 
-#include "QuorlinMac/editor/EditorCapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/components/HeadingLabel.h"
@@ -54,8 +54,8 @@ EditorCard::EditorCard(QString titleKey, QString symbol, QString trailingTitleKe
     header->addWidget(m_heading);
     header->addStretch(1);
     if (!m_trailingTitleKey.isEmpty() && trailingAction) {
-        m_trailing = new EditorCapsuleButton(0.96, [this] {
-            EditorCapsuleButton::Look look;
+        m_trailing = new CapsuleButton(0.96, [this] {
+            CapsuleLook look;
             look.text = Localization::instance().text(m_trailingTitleKey);
             look.symbol = QStringLiteral("chevron.right");
             look.symbolTrailing = true;

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class EditorCapsuleButton;
+class CapsuleButton;
 class HeadingLabel;
 
 // The frame every editing card of the sheet shares: a header of symbol and title (read as a
@@ -24,7 +24,7 @@ public:
 
     // The content column (leading aligned, 11 apart, under the header).
     QVBoxLayout *content() const { return m_content; }
-    EditorCapsuleButton *trailingButton() const { return m_trailing; }
+    CapsuleButton *trailingButton() const { return m_trailing; }
     HeadingLabel *heading() const { return m_heading; }
 
     void refresh();
@@ -38,6 +38,6 @@ private:
     QString m_trailingTitleKey;
     HeadingLabel *m_heading;
     QWidget *m_icon;
-    EditorCapsuleButton *m_trailing = nullptr;
+    CapsuleButton *m_trailing = nullptr;
     QVBoxLayout *m_content;
 };

@@ -1,6 +1,6 @@
 #include "QuorlinMac/editor/IntervalStepper.h"
 
-#include "QuorlinMac/editor/EditorCapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMac/editor/EditorRules.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -14,10 +14,10 @@
 
 namespace {
 
-EditorCapsuleButton::Look stepLook(const QString &glyph, bool enabled)
+CapsuleLook stepLook(const QString &glyph, bool enabled)
 {
     const SurfacePalette palette = VisualEnvironment::instance().palette();
-    EditorCapsuleButton::Look look;
+    CapsuleLook look;
     look.text = glyph;
     look.font = EditorLook::subheadline(QFont::Bold);
     look.ink = palette.ink();
@@ -39,10 +39,10 @@ IntervalStepper::IntervalStepper(QWidget *parent) : QWidget(parent)
     row->setSpacing(6);
     m_label = new QLabel(this);
     m_label->setFont(EditorLook::subheadline(QFont::Medium));
-    m_minus = new EditorCapsuleButton(0.9, [this] {
+    m_minus = new CapsuleButton(0.9, [this] {
         return stepLook(QStringLiteral("−"), EditorRules::steppedInterval(m_interval, -1) != m_interval);
     }, this);
-    m_plus = new EditorCapsuleButton(0.9, [this] {
+    m_plus = new CapsuleButton(0.9, [this] {
         return stepLook(QStringLiteral("+"), EditorRules::steppedInterval(m_interval, 1) != m_interval);
     }, this);
     // The stepper takes the focus as a whole; its buttons are for the pointer.

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class EditorCapsuleButton;
+class CapsuleButton;
 class QLabel;
 
 // The repeat interval: "Interval: N" and a minus / plus pair. Up and Down (or + and -) step it
@@ -16,8 +16,8 @@ public:
     void setInterval(qint64 interval);
     qint64 interval() const { return m_interval; }
     QLabel *label() const { return m_label; }
-    EditorCapsuleButton *decreaseButton() const { return m_minus; }
-    EditorCapsuleButton *increaseButton() const { return m_plus; }
+    CapsuleButton *decreaseButton() const { return m_minus; }
+    CapsuleButton *increaseButton() const { return m_plus; }
 
     void updateTexts();
 
@@ -34,6 +34,6 @@ private:
 
     qint64 m_interval = 1;
     QLabel *m_label;
-    EditorCapsuleButton *m_minus;
-    EditorCapsuleButton *m_plus;
+    CapsuleButton *m_minus;
+    CapsuleButton *m_plus;
 };

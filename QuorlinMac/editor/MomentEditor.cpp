@@ -1,7 +1,7 @@
 #include "QuorlinMac/editor/MomentEditor.h"
 
 #include "QuorlinMac/editor/DateRepeatCard.h"
-#include "QuorlinMac/editor/EditorCapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorCopy.h"
 #include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMac/editor/EditorPill.h"
@@ -51,18 +51,18 @@ protected:
     }
 };
 
-EditorCapsuleButton::Look footerLook(QString text, QString symbol, QColor ink, QColor fill, QColor border, double padH,
+CapsuleLook footerLook(QString text, QString symbol, QColor ink, QColor fill, QColor border, double padH,
                                      QFont::Weight weight)
 {
-    EditorCapsuleButton::Look look;
+    CapsuleLook look;
     look.text = std::move(text);
     look.symbol = std::move(symbol);
     look.font = EditorLook::subheadline(weight);
     look.ink = ink;
     look.fill = fill;
     look.border = border;
-    look.paddingH = padH;
-    look.paddingV = 8;
+    look.padH = padH;
+    look.padV = 8;
     return look;
 }
 
@@ -183,9 +183,9 @@ void MomentEditor::buildHeader(QVBoxLayout *sheet)
     titles->addWidget(m_subtitle);
     header->addLayout(titles);
     header->addStretch(1);
-    m_close = new EditorCapsuleButton(0.9, [] {
+    m_close = new CapsuleButton(0.9, [] {
         const SurfacePalette palette = VisualEnvironment::instance().palette();
-        EditorCapsuleButton::Look look;
+        CapsuleLook look;
         look.symbol = QStringLiteral("xmark");
         look.symbolSize = 11;
         look.font = Typography::system(11, QFont::Bold);
@@ -208,27 +208,27 @@ void MomentEditor::buildFooter(QVBoxLayout *sheet)
     const int ring = FocusRing::reach;
     row->setContentsMargins(22 - ring, 14 - ring, 22 - ring, 14 - ring);
     row->setSpacing(10 - 2 * ring);
-    m_delete = new EditorCapsuleButton(0.96, [] {
+    m_delete = new CapsuleButton(0.96, [] {
         const SurfacePalette palette = VisualEnvironment::instance().palette();
         return footerLook(Text::key(u"Delete Moment"), QStringLiteral("trash"), palette.onDangerSoft(),
                           palette.dangerSoft(), Color::withOpacity(palette.onDangerSoft(), 0.18), 14, QFont::DemiBold);
     }, m_footer);
     m_delete->setObjectName(QStringLiteral("editorDelete"));
-    m_share = new EditorCapsuleButton(0.96, [this] {
+    m_share = new CapsuleButton(0.96, [this] {
         const SurfacePalette palette = VisualEnvironment::instance().palette();
-        EditorCapsuleButton::Look look = footerLook(Text::key(u"Share…"), QStringLiteral("square.and.arrow.up"),
+        CapsuleLook look = footerLook(Text::key(u"Share…"), QStringLiteral("square.and.arrow.up"),
                                                     palette.onAccentSoft(), palette.accentSoft(),
                                                     Color::withOpacity(palette.onAccentSoft(), 0.18), 14, QFont::DemiBold);
         look.opacity = isTitleBlank() ? 0.45 : 1;
         return look;
     }, m_footer);
     m_share->setObjectName(QStringLiteral("editorShare"));
-    m_cancel = new EditorCapsuleButton(0.96, [] {
+    m_cancel = new CapsuleButton(0.96, [] {
         const SurfacePalette palette = VisualEnvironment::instance().palette();
         return footerLook(Text::key(u"Cancel"), {}, palette.ink(), palette.sunken(), palette.line(), 15, QFont::DemiBold);
     }, m_footer);
     m_cancel->setObjectName(QStringLiteral("editorCancel"));
-    m_save = new EditorCapsuleButton(0.96, [this] {
+    m_save = new CapsuleButton(0.96, [this] {
         return footerLook(Text::key(u"Save Moment"), {}, Qt::white,
                           Color::withOpacity(EditorLook::accent, isTitleBlank() ? 0.45 : 1), Qt::transparent, 18,
                           QFont::Bold);
@@ -366,7 +366,7 @@ void MomentEditor::refreshFrame()
     const bool blank = isTitleBlank();
     m_share->setEnabled(!blank);
     m_save->setEnabled(!blank);
-    for (EditorCapsuleButton *button : {m_delete, m_share, m_cancel, m_save})
+    for (CapsuleButton *button : {m_delete, m_share, m_cancel, m_save})
         button->refresh();
     m_footer->update();
 }

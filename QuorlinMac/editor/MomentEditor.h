@@ -10,7 +10,7 @@
 
 class DateRepeatCard;
 class DesktopModel;
-class EditorCapsuleButton;
+class CapsuleButton;
 class EditorCopy;
 class EditorPreview;
 class NotesCard;
@@ -64,11 +64,11 @@ public:
     NotesCard *notesCard() const { return m_notesCard; }
     ShareExportCard *shareCard() const { return m_shareCard; }
     QLabel *headerTitle() const { return m_title; }
-    EditorCapsuleButton *closeButton() const { return m_close; }
-    EditorCapsuleButton *deleteButton() const { return m_delete; }
-    EditorCapsuleButton *shareButton() const { return m_share; }
-    EditorCapsuleButton *cancelButton() const { return m_cancel; }
-    EditorCapsuleButton *saveButton() const { return m_save; }
+    CapsuleButton *closeButton() const { return m_close; }
+    CapsuleButton *deleteButton() const { return m_delete; }
+    CapsuleButton *shareButton() const { return m_share; }
+    CapsuleButton *cancelButton() const { return m_cancel; }
+    CapsuleButton *saveButton() const { return m_save; }
     QScrollArea *scrollArea() const { return m_scroll; }
     // The open delete confirmation, if any.
     QMessageBox *deleteConfirmation() const { return m_confirmation; }
@@ -92,7 +92,7 @@ private:
     std::optional<QString> m_shareFeedback;
     QLabel *m_title = nullptr;
     QLabel *m_subtitle = nullptr;
-    EditorCapsuleButton *m_close = nullptr;
+    CapsuleButton *m_close = nullptr;
     QScrollArea *m_scroll = nullptr;
     EditorPreview *m_preview = nullptr;
     TitleModeCard *m_titleCard = nullptr;
@@ -101,9 +101,9 @@ private:
     NotesCard *m_notesCard = nullptr;
     ShareExportCard *m_shareCard = nullptr;
     QWidget *m_footer = nullptr;
-    EditorCapsuleButton *m_delete = nullptr;
-    EditorCapsuleButton *m_share = nullptr;
-    EditorCapsuleButton *m_cancel = nullptr;
-    EditorCapsuleButton *m_save = nullptr;
+    CapsuleButton *m_delete = nullptr;
+    CapsuleButton *m_share = nullptr;
+    CapsuleButton *m_cancel = nullptr;
+    CapsuleButton *m_save = nullptr;
     QPointer<QMessageBox> m_confirmation;
 };

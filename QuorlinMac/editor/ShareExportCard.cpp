@@ -1,6 +1,6 @@
 #include "QuorlinMac/editor/ShareExportCard.h"
 
-#include "QuorlinMac/editor/EditorCapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorCopy.h"
 #include "QuorlinMac/editor/EditorDivider.h"
 #include "QuorlinMac/editor/EditorLook.h"
@@ -50,17 +50,17 @@ ShareExportCard::ShareExportCard(EditorCopy &copy, DesktopModel &model, Actions 
     content()->addWidget(new EditorDivider(this));
 
     auto *row = new QHBoxLayout;
-    m_copyLink = new EditorCapsuleButton(0.96, [this] {
+    m_copyLink = new CapsuleButton(0.96, [this] {
         const SurfacePalette palette = VisualEnvironment::instance().palette();
-        EditorCapsuleButton::Look look;
+        CapsuleLook look;
         look.text = Text::key(u"Copy Link");
         look.symbol = QStringLiteral("link");
         look.font = EditorLook::subheadline(QFont::DemiBold);
         look.ink = palette.onAccentSoft();
         look.fill = palette.accentSoft();
         look.border = Color::withOpacity(palette.onAccentSoft(), 0.18);
-        look.paddingH = 14;
-        look.paddingV = 8;
+        look.padH = 14;
+        look.padV = 8;
         look.opacity = EditorRules::isBlankTitle(m_copy.moment()) ? 0.45 : 1;
         return look;
     }, this);

@@ -6,7 +6,7 @@
 #include <optional>
 
 class DesktopModel;
-class EditorCapsuleButton;
+class CapsuleButton;
 class EditorCopy;
 class QLabel;
 class WarmSwitchToggle;
@@ -29,7 +29,7 @@ public:
     WarmSwitchToggle *exactDateToggle() const { return m_exactDate; }
     WarmSwitchToggle *notesToggle() const { return m_showNotes; }
     QLabel *notesCaption() const { return m_notesCaption; }
-    EditorCapsuleButton *copyLinkButton() const { return m_copyLink; }
+    CapsuleButton *copyLinkButton() const { return m_copyLink; }
     QLabel *feedbackLabel() const { return m_feedback; }
 
     void refresh(const std::optional<QString> &feedback);
@@ -40,7 +40,7 @@ private:
     WarmSwitchToggle *m_exactDate;
     WarmSwitchToggle *m_showNotes;
     QLabel *m_notesCaption;
-    EditorCapsuleButton *m_copyLink;
+    CapsuleButton *m_copyLink;
     QLabel *m_feedback;
     bool m_showing = false;
 };

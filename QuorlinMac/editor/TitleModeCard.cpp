@@ -1,6 +1,6 @@
 #include "QuorlinMac/editor/TitleModeCard.h"
 
-#include "QuorlinMac/editor/EditorCapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorCopy.h"
 #include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMac/editor/EditorPill.h"
@@ -44,17 +44,17 @@ TitleModeCard::TitleModeCard(EditorCopy &copy, bool stillImage, QWidget *parent)
             [this] { m_copy.change([](Moment &m) { m.direction = Direction::countup; }); });
     row->addWidget(directions);
 
-    m_pin = new EditorCapsuleButton(0.95, [this] {
+    m_pin = new CapsuleButton(0.95, [this] {
         const bool pinned = m_copy.moment().pinned;
         const SurfacePalette palette = VisualEnvironment::instance().palette();
-        EditorCapsuleButton::Look look;
+        CapsuleLook look;
         look.text = pinned ? Text::key(u"Pinned") : Text::key(u"Pin to Top");
         look.symbol = pinned ? QStringLiteral("pin.fill") : QStringLiteral("pin");
         look.font = EditorLook::caption(QFont::Bold);
         look.ink = pinned ? QColor(Qt::white) : palette.ink();
         look.fill = pinned ? EditorLook::accent : palette.sunken();
-        look.paddingH = 12;
-        look.paddingV = 7;
+        look.padH = 12;
+        look.padV = 7;
         return look;
     }, this);
     m_pin->setObjectName(QStringLiteral("editorPin"));
@@ -77,9 +77,9 @@ TitleModeCard::TitleModeCard(EditorCopy &copy, bool stillImage, QWidget *parent)
     row->addWidget(m_type);
     if (m_still) {
         m_type->hide();
-        m_typeLabel = new EditorCapsuleButton(1.0, [this] {
+        m_typeLabel = new CapsuleButton(1.0, [this] {
             const SurfacePalette palette = VisualEnvironment::instance().palette();
-            EditorCapsuleButton::Look look;
+            CapsuleLook look;
             look.text = Localization::instance().text(EditorRules::typeKey(m_copy.moment().type));
             look.symbol = QStringLiteral("chevron.up.chevron.down");
             look.symbolTrailing = true;
@@ -87,8 +87,8 @@ TitleModeCard::TitleModeCard(EditorCopy &copy, bool stillImage, QWidget *parent)
             look.font = EditorLook::caption(QFont::DemiBold);
             look.ink = palette.ink();
             look.fill = palette.sunken();
-            look.paddingH = 12;
-            look.paddingV = 7;
+            look.padH = 12;
+            look.padV = 7;
             return look;
         }, this);
         m_typeLabel->setFocusPolicy(Qt::NoFocus);

@@ -5,7 +5,7 @@
 #include <optional>
 
 class DesktopModel;
-class EditorCapsuleButton;
+class CapsuleButton;
 class EditorCopy;
 class EditorPill;
 class QComboBox;
@@ -23,7 +23,7 @@ public:
     QLineEdit *titleField() const { return m_title; }
     EditorPill *countdownPill() const { return m_countdown; }
     EditorPill *countupPill() const { return m_countup; }
-    EditorCapsuleButton *pinButton() const { return m_pin; }
+    CapsuleButton *pinButton() const { return m_pin; }
     QComboBox *typePicker() const { return m_type; }
 
     void refresh();
@@ -33,9 +33,9 @@ private:
     QLineEdit *m_title;
     EditorPill *m_countdown;
     EditorPill *m_countup;
-    EditorCapsuleButton *m_pin;
+    CapsuleButton *m_pin;
     QComboBox *m_type;
-    EditorCapsuleButton *m_typeLabel = nullptr;
+    CapsuleButton *m_typeLabel = nullptr;
     bool m_still;
     std::optional<ColorScheme> m_styledScheme;
 };

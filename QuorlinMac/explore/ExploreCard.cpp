@@ -1,6 +1,7 @@
 #include "QuorlinMac/explore/ExploreCard.h"
 
-#include "QuorlinMac/explore/ExploreCapsule.h"
+#include "QuorlinMac/explore/ExploreCapsuleLook.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreRules.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -24,7 +25,7 @@ const QColor shadowBrown(120, 72, 52);
 }
 
 ExploreCard::ExploreCard(DesktopModel &model, QDateTime now, QWidget *parent)
-    : QWidget(parent), m_follow(new ExploreCapsule(0.95, this)), m_model(model), m_now(std::move(now))
+    : QWidget(parent), m_follow(ExploreCapsuleLook::make(0.95, this)), m_model(model), m_now(std::move(now))
 {
     setAttribute(Qt::WA_Hover);
     connect(&m_hover.animation(), &QVariantAnimation::valueChanged, this, [this] { update(); });
@@ -158,12 +159,12 @@ QMenu *ExploreCard::buildMenu(QWidget *parent)
 void ExploreCard::refreshState()
 {
     const std::optional<Moment> followed = followedMoment();
-    ExploreCapsule::Look look = m_follow->look();
+    CapsuleLook look = m_follow->look();
     look.font = Typography::font(TextStyle::caption, QFont::Bold, FontDesign::rounded);
-    look.paddingX = 11;
-    look.paddingY = 5;
+    look.padH = 11;
+    look.padV = 5;
     look.symbolSize = 12;
-    look.text = followed ? ink() : QColor(Qt::white);
+    look.ink = followed ? ink() : QColor(Qt::white);
     look.fill = followed ? Color::withOpacity(ink(), 0.09) : strongAccent;
     m_follow->setLook(look);
     m_follow->setContent(followed ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("plus.circle.fill"),

@@ -10,7 +10,7 @@
 #include <optional>
 
 class DesktopModel;
-class ExploreCapsule;
+class CapsuleButton;
 class QuickPinButton;
 class QuickShareButton;
 class QMenu;
@@ -53,7 +53,7 @@ public:
     void share();
     void editMoment();
 
-    ExploreCapsule *followButton() const { return m_follow; }
+    CapsuleButton *followButton() const { return m_follow; }
     QuickShareButton *shareButton() const { return m_share; }
     QuickPinButton *pinButton() const { return m_pin; }
     // The menu's entries for the follow state, in order (empty text = divider).
@@ -87,7 +87,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-    ExploreCapsule *m_follow;
+    CapsuleButton *m_follow;
     QuickShareButton *m_share = nullptr;
     QuickPinButton *m_pin = nullptr;
 

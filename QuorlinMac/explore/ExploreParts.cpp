@@ -75,21 +75,21 @@ QLabel *mutedText(const QString &text, double verticalPadding, QWidget *parent)
     return label;
 }
 
-ExploreCapsule::Look chipLook(bool selected, bool region)
+CapsuleLook chipLook(bool selected, bool region)
 {
     const SurfacePalette palette = VisualEnvironment::instance().palette();
-    ExploreCapsule::Look look;
+    CapsuleLook look = ExploreCapsuleLook::base();
     look.font = Typography::font(TextStyle::caption, selected ? QFont::Bold : QFont::DemiBold, FontDesign::rounded);
     look.countFont = Typography::system(10, QFont::Bold, FontDesign::rounded);
-    look.paddingX = 11;
-    look.paddingY = region ? 5 : 6;
+    look.padH = 11;
+    look.padV = region ? 5 : 6;
     look.symbolSize = 11;
     if (region) {
-        look.text = selected ? palette.onAccentSoft() : palette.ink();
+        look.ink = selected ? palette.onAccentSoft() : palette.ink();
         look.fill = selected ? palette.accentSoft() : palette.card();
         look.border = selected ? Color::withOpacity(strongAccent(), 0.55) : palette.line();
     } else {
-        look.text = selected ? QColor(Qt::white) : palette.ink();
+        look.ink = selected ? QColor(Qt::white) : palette.ink();
         look.fill = selected ? strongAccent() : palette.card();
         look.border = selected ? QColor(Qt::transparent) : palette.line();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "QuorlinMac/explore/ExploreCapsule.h"
+#include "QuorlinMac/explore/ExploreCapsuleLook.h"
+#include "Shared/components/CapsuleButton.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,7 +22,7 @@ QPixmap symbolPixmap(const QString &symbol, double size, const QColor &color, QF
 // A muted line of text ("No matching holidays", the unavailable catalogue).
 QLabel *mutedText(const QString &text, double verticalPadding, QWidget *parent);
 // A category chip (filled coral when selected) or a region chip (soft accent when selected).
-ExploreCapsule::Look chipLook(bool selected, bool region);
+CapsuleLook chipLook(bool selected, bool region);
 // Cards in as many columns of at least `minimumColumnWidth` as fit.
 QWidget *grid(int minimumColumnWidth, const QList<QWidget *> &cards);
 // The empty search result: a card with a magnifying glass and "No matching holidays".

@@ -1,6 +1,7 @@
 #include "QuorlinMac/explore/ExploreSegments.h"
 
-#include "QuorlinMac/explore/ExploreCapsule.h"
+#include "QuorlinMac/explore/ExploreCapsuleLook.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/moments/PaintKit.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -17,18 +18,18 @@ ExploreSegments::ExploreSegments(Use use, const QStringList &titles, int current
     row->setSpacing(4);
     const SurfacePalette palette = VisualEnvironment::instance().palette();
     for (int i = 0; i < titles.size(); ++i) {
-        auto *segment = new ExploreCapsule(1.0, this);
+        auto *segment = ExploreCapsuleLook::make(1.0, this);
         const bool isCurrent = i == current;
-        ExploreCapsule::Look look;
+        CapsuleLook look = ExploreCapsuleLook::base();
         look.font = Typography::font(TextStyle::caption, isCurrent ? QFont::Bold : QFont::DemiBold, FontDesign::rounded);
         look.countFont = look.font;
-        look.paddingX = 10;
-        look.paddingY = 5;
+        look.padH = 10;
+        look.padV = 5;
         if (use == Use::eventScope) {
-            look.text = isCurrent ? QColor(Qt::white) : palette.ink();
+            look.ink = isCurrent ? QColor(Qt::white) : palette.ink();
             look.fill = isCurrent ? QColor(0xFF, 0x6A, 0x45) : QColor(Qt::transparent);
         } else {
-            look.text = isCurrent ? palette.onAccentSoft() : palette.ink();
+            look.ink = isCurrent ? palette.onAccentSoft() : palette.ink();
             look.fill = isCurrent ? palette.accentSoft() : QColor(Qt::transparent);
         }
         segment->setLook(look);

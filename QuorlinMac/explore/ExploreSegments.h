@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class ExploreCapsule;
+class CapsuleButton;
 
 // A segmented selector of the Explore sections: one plain (unscaled) capsule button per case on a
 // sunken capsule; the current segment is filled. The section rebuilds it with the new current
@@ -19,13 +19,13 @@ public:
     ExploreSegments(Use use, const QStringList &titles, int current, std::function<void(int)> onTap,
                     QWidget *parent = nullptr);
 
-    const QList<ExploreCapsule *> &segments() const { return m_segments; }
+    const QList<CapsuleButton *> &segments() const { return m_segments; }
     int current() const { return m_current; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QList<ExploreCapsule *> m_segments;
+    QList<CapsuleButton *> m_segments;
     int m_current;
 };

@@ -1,6 +1,6 @@
 #include "QuorlinMac/explore/HolidayCard.h"
 
-#include "QuorlinMac/explore/ExploreCapsule.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreRules.h"
 #include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMac/moments/DaysBadge.h"

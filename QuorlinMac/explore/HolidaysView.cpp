@@ -1,6 +1,7 @@
 #include "QuorlinMac/explore/HolidaysView.h"
 
-#include "QuorlinMac/explore/ExploreCapsule.h"
+#include "QuorlinMac/explore/ExploreCapsuleLook.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreParts.h"
 #include "QuorlinMac/explore/ExploreSearchBar.h"
 #include "QuorlinMac/explore/ExploreSectionHeader.h"
@@ -113,7 +114,7 @@ void HolidaysView::buildHeader()
     m_subtitle->setFont(Typography::font(TextStyle::subheadline, QFont::Medium, FontDesign::rounded));
     titles->addWidget(m_subtitle);
     row->addLayout(titles, 1);
-    m_regionButton = new ExploreCapsule(0.96, m_header);
+    m_regionButton = ExploreCapsuleLook::make(0.96, m_header);
     m_regionButton->setObjectName(QStringLiteral("explore-region-button"));
     FocusKeys::setKey(m_regionButton, QStringLiteral("explore:regions"));
     connect(m_regionButton, &QAbstractButton::clicked, this, [this] { setShowingRegionPicker(!m_picker); });
@@ -220,16 +221,16 @@ void HolidaysView::updateHeader(const std::optional<CuratedCatalogBundle> &bundl
     m_subtitle->setText(ExploreRules::headerSubtitle(*bundle, m_model.isChinese()));
     Accessibility::setName(m_subtitle, m_subtitle->text());
     const QLocale locale = ExploreRules::pageLocale(m_model);
-    ExploreCapsule::Look look;
+    CapsuleLook look = ExploreCapsuleLook::base();
     look.font = Typography::font(TextStyle::subheadline, QFont::Bold, FontDesign::rounded);
-    look.text = palette.ink();
+    look.ink = palette.ink();
     look.fill = palette.card();
     look.border = palette.line();
-    look.trailingSymbolColor = palette.muted();
+    look.trailingInk = palette.muted();
     look.symbolSize = 13;
-    look.paddingX = 13;
-    look.paddingY = 8;
-    look.spacing = 7;
+    look.padH = 13;
+    look.padV = 8;
+    look.gap = 7;
     m_regionButton->setLook(look);
     m_regionButton->setContent(QStringLiteral("globe.asia.australia.fill"),
                                ExploreRules::regionButtonText(m_model.effectiveFollowedCountries(), bundle->holidays,

@@ -13,7 +13,7 @@
 #include <qcoro/qcorotask.h>
 
 class DesktopModel;
-class ExploreCapsule;
+class CapsuleButton;
 class ExploreSearchBar;
 class ExploreSegments;
 class FeaturedEventCard;
@@ -57,7 +57,7 @@ public:
     bool isRefreshing() const { return m_refreshing; }
 
     // What is on screen (tests, previews).
-    ExploreCapsule *regionButton() const { return m_regionButton; }
+    CapsuleButton *regionButton() const { return m_regionButton; }
     QLineEdit *searchField() const;
     QToolButton *clearButton() const;
     QLabel *subtitle() const { return m_subtitle; }
@@ -65,9 +65,9 @@ public:
     RegionPickerPopover *regionPicker() const { return m_picker; }
     QList<FeaturedEventCard *> eventCards() const;
     QList<HolidayCard *> holidayCards() const;
-    QList<ExploreCapsule *> categoryChips() const { return m_categoryChips; }
-    QList<ExploreCapsule *> regionChips() const { return m_regionChips; }
-    ExploreCapsule *addRegionButton() const { return m_addRegion; }
+    QList<CapsuleButton *> categoryChips() const { return m_categoryChips; }
+    QList<CapsuleButton *> regionChips() const { return m_regionChips; }
+    CapsuleButton *addRegionButton() const { return m_addRegion; }
     ExploreSegments *scopeSelector() const { return m_scopeSelector; }
     ExploreSegments *kindSelector() const { return m_kindSelector; }
     QStringList sectionHeadings() const;
@@ -118,13 +118,13 @@ private:
     QLabel *m_title = nullptr;
     QLabel *m_subtitle = nullptr;
     QWidget *m_progress = nullptr;
-    ExploreCapsule *m_regionButton = nullptr;
+    CapsuleButton *m_regionButton = nullptr;
     ExploreSearchBar *m_searchBar = nullptr;
     QWidget *m_body = nullptr;
     QLabel *m_unavailable = nullptr;
-    QList<ExploreCapsule *> m_categoryChips;
-    QList<ExploreCapsule *> m_regionChips;
-    ExploreCapsule *m_addRegion = nullptr;
+    QList<CapsuleButton *> m_categoryChips;
+    QList<CapsuleButton *> m_regionChips;
+    CapsuleButton *m_addRegion = nullptr;
     ExploreSegments *m_scopeSelector = nullptr;
     ExploreSegments *m_kindSelector = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "QuorlinMac/explore/HolidaysView.h"
 
-#include "QuorlinMac/explore/ExploreCapsule.h"
+#include "QuorlinMac/explore/ExploreCapsuleLook.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreParts.h"
 #include "QuorlinMac/explore/ExploreSectionHeader.h"
 #include "QuorlinMac/explore/ExploreSegments.h"
@@ -50,7 +51,7 @@ QWidget *HolidaysView::eventsSection(const CuratedCatalogBundle &bundle, const Q
     auto *chips = new WrapRowLayout(7, 7);
     const auto addChip = [&](const QString &key, const QString &title, const QString &symbol, int count, bool selected,
                              std::optional<FeaturedCategory> target) {
-        auto *chip = new ExploreCapsule(0.96);
+        auto *chip = ExploreCapsuleLook::make(0.96);
         chip->setLook(chipLook(selected, false));
         chip->setContent(symbol, title, count);
         chip->setSelectedState(selected);
@@ -113,7 +114,7 @@ QWidget *HolidaysView::holidaysSection(const CuratedCatalogBundle &bundle, const
 
     auto *regions = new WrapRowLayout(7, 7);
     const auto addChip = [&](const QString &key, const QString &title, bool selected, std::optional<QString> target) {
-        auto *chip = new ExploreCapsule(0.96);
+        auto *chip = ExploreCapsuleLook::make(0.96);
         chip->setLook(chipLook(selected, true));
         chip->setContent({}, title);
         chip->setSelectedState(selected);
@@ -131,15 +132,15 @@ QWidget *HolidaysView::holidaysSection(const CuratedCatalogBundle &bundle, const
     for (const QString &code : section.followed)
         addChip(QStringLiteral("explore:region:") + code, bundle.holidays.countryName(code, locale),
                 section.chipSelected(code, m_activeCountry), section.afterTap(code, m_activeCountry));
-    m_addRegion = new ExploreCapsule(0.96);
+    m_addRegion = ExploreCapsuleLook::make(0.96);
     {
         const SurfacePalette palette = VisualEnvironment::instance().palette();
-        ExploreCapsule::Look look;
+        CapsuleLook look = ExploreCapsuleLook::base();
         look.font = Typography::font(TextStyle::caption, QFont::DemiBold, FontDesign::rounded);
-        look.text = palette.onAccentSoft();
+        look.ink = palette.onAccentSoft();
         look.fill = Color::withOpacity(palette.accentSoft(), 0.8);
-        look.paddingX = 10;
-        look.paddingY = 5;
+        look.padH = 10;
+        look.padV = 5;
         look.symbolSize = 11;
         m_addRegion->setLook(look);
         m_addRegion->setContent(QStringLiteral("plus"), Text::key(u"Add Region"));

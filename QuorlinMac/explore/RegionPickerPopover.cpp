@@ -1,6 +1,7 @@
 #include "QuorlinMac/explore/RegionPickerPopover.h"
 
-#include "QuorlinMac/explore/ExploreCapsule.h"
+#include "QuorlinMac/explore/ExploreCapsuleLook.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreRules.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
@@ -117,7 +118,7 @@ void RegionPickerPopover::rebuildList()
         grid->setColumnStretch(1, 1);
         for (qsizetype i = 0; i < options.size(); ++i) {
             const HolidayRegionOption &option = options[i];
-            auto *button = new ExploreCapsule(1.0, list);
+            auto *button = ExploreCapsuleLook::make(1.0, list);
             button->setObjectName(QStringLiteral("region:") + option.code);
             button->setProperty("regionCode", option.code);
             button->setProperty("regionName", option.name(locale));
@@ -149,16 +150,16 @@ void RegionPickerPopover::refreshMarks()
     const QStringList followed = m_model.effectiveFollowedCountries();
     m_count->setText(Text::format(u"%lld", followed.size()));
     Accessibility::setName(m_count, Text::format(u"%lld", followed.size()));
-    for (ExploreCapsule *button : std::as_const(m_buttons)) {
+    for (CapsuleButton *button : std::as_const(m_buttons)) {
         const bool isFollowed = followed.contains(button->property("regionCode").toString());
-        ExploreCapsule::Look look;
+        CapsuleLook look = ExploreCapsuleLook::base();
         look.font = Typography::font(TextStyle::caption, isFollowed ? QFont::Bold : QFont::Medium, FontDesign::rounded);
-        look.text = palette.ink();
+        look.ink = palette.ink();
         look.fill = isFollowed ? palette.accentSoft() : Color::withOpacity(palette.sunken(), 0.65);
         look.radius = 10;
-        look.paddingX = 8;
-        look.paddingY = 6;
-        look.spacing = 6;
+        look.padH = 8;
+        look.padV = 6;
+        look.gap = 6;
         look.symbolSize = 12;
         button->setLook(look);
         button->setContent(isFollowed ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
@@ -168,11 +169,11 @@ void RegionPickerPopover::refreshMarks()
     }
 }
 
-QList<ExploreCapsule *> RegionPickerPopover::regionButtons() const { return m_buttons; }
+QList<CapsuleButton *> RegionPickerPopover::regionButtons() const { return m_buttons; }
 
-ExploreCapsule *RegionPickerPopover::regionButton(const QString &code) const
+CapsuleButton *RegionPickerPopover::regionButton(const QString &code) const
 {
-    for (ExploreCapsule *button : m_buttons)
+    for (CapsuleButton *button : m_buttons)
         if (button->property("regionCode").toString() == code)
             return button;
     return nullptr;

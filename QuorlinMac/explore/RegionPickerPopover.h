@@ -6,7 +6,7 @@
 #include <QList>
 
 class DesktopModel;
-class ExploreCapsule;
+class CapsuleButton;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -27,8 +27,8 @@ public:
 
     QLineEdit *searchField() const { return m_search; }
     // The region buttons now listed, in order.
-    QList<ExploreCapsule *> regionButtons() const;
-    ExploreCapsule *regionButton(const QString &code) const;
+    QList<CapsuleButton *> regionButtons() const;
+    CapsuleButton *regionButton(const QString &code) const;
     QStringList groupHeadings() const;
     QString countText() const;
 
@@ -51,5 +51,5 @@ private:
     QScrollArea *m_scroll;
     QWidget *m_list = nullptr;
     QList<QLabel *> m_headings;
-    QList<ExploreCapsule *> m_buttons;
+    QList<CapsuleButton *> m_buttons;
 };

@@ -2,7 +2,7 @@
 
 #include "QuorlinMac/explore/AdaptiveGridLayout.h"
 #include "QuorlinMac/explore/DeluxeThemeTile.h"
-#include "QuorlinMac/explore/ExploreCapsule.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreSegments.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
@@ -85,10 +85,10 @@ void ThemesView::rebuild()
     m_picker->setFixedWidth(220);
     m_picker->setAccessibleName(Text::key(u"Artwork"));
     for (int i = 0; i < m_picker->segments().size(); ++i) {
-        ExploreCapsule *segment = m_picker->segments()[i];
+        CapsuleButton *segment = m_picker->segments()[i];
         segment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        ExploreCapsule::Look look = segment->look();
-        look.centred = true;
+        CapsuleLook look = segment->look();
+        look.align = CapsuleLook::Align::leadingCentred;
         segment->setLook(look);
         FocusKeys::setKey(segment, QStringLiteral("themes:artwork:") + artworkStyles[i]);
         Accessibility::setName(segment, Text::key(u"Artwork") + QStringLiteral(": ") + segment->title());

@@ -1,6 +1,7 @@
 #include "QuorlinMac/family/FamilyAccountPanel.h"
 
-#include "QuorlinMac/family/FamilyButton.h"
+#include "QuorlinMac/family/FamilyButtonLook.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/family/FamilyLook.h"
 #include "QuorlinMac/family/FamilyPageState.h"
 #include "QuorlinMac/family/FieldBox.h"
@@ -41,10 +42,10 @@ FamilyAccountPanel::FamilyAccountPanel(DesktopModel &model, FamilyPageState &sta
     names->addWidget(m_accountCaption);
     account->addLayout(names, 1);
     account->addSpacing(12);
-    m_refresh = new FamilyButton(FamilyButton::Kind::warm, QStringLiteral("Refresh"), QStringLiteral("arrow.clockwise"));
+    m_refresh = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Refresh"), QStringLiteral("arrow.clockwise"));
     m_refresh->setObjectName(QStringLiteral("refreshAccount"));
     connect(m_refresh, &QAbstractButton::clicked, this, [this] { m_state.queue(FamilyPageState::ActionKind::refresh); });
-    m_signOut = new FamilyButton(FamilyButton::Kind::warm, QStringLiteral("Sign Out"));
+    m_signOut = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Sign Out"));
     m_signOut->setObjectName(QStringLiteral("signOut"));
     connect(m_signOut, &QAbstractButton::clicked, this, [this] { m_state.queue(FamilyPageState::ActionKind::signOut); });
     account->addWidget(m_refresh);
@@ -79,7 +80,7 @@ QWidget *FamilyAccountPanel::buildRoster()
     m_rosterRows = new QVBoxLayout;
     m_rosterRows->setSpacing(8);
     roster->addLayout(m_rosterRows);
-    m_copyInvite = new FamilyButton(FamilyButton::Kind::warm, QStringLiteral("Copy Invite Code"),
+    m_copyInvite = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Copy Invite Code"),
                                     QStringLiteral("document.on.document"));
     m_copyInvite->setObjectName(QStringLiteral("copyInvite"));
     connect(m_copyInvite, &QAbstractButton::clicked, &m_state, &FamilyPageState::copyInviteCode);
@@ -103,7 +104,7 @@ QWidget *FamilyAccountPanel::buildJoinRow()
     connect(field, &QLineEdit::textEdited, &m_model, &DesktopModel::setInboundInvite);
     connect(field, &QLineEdit::returnPressed, &m_state, &FamilyPageState::joinFamily);
     join->addWidget(m_inviteBox, 1);
-    m_join = new FamilyButton(FamilyButton::Kind::warmProminent, QStringLiteral("Join Family Space"));
+    m_join = FamilyButtonLook::make(FamilyButtonLook::Kind::warmProminent, QStringLiteral("Join Family Space"));
     m_join->setObjectName(QStringLiteral("joinFamily"));
     connect(m_join, &QAbstractButton::clicked, &m_state, &FamilyPageState::joinFamily);
     join->addWidget(m_join);
@@ -161,7 +162,7 @@ void FamilyAccountPanel::refreshAccount()
     p.setBrush(colours.sunken());
     p.drawEllipse(QRectF(0.5, 0.5, 39, 39));
     if (provider == u"google")
-        FamilyButton::paintGoogleMark(p, QRectF(11, 11, 18, 18));
+        FamilyButtonLook::paintGoogleMark(p, QRectF(11, 11, 18, 18));
     else if (provider == u"email")
         SystemSymbols::paint(p, QRectF(11, 11, 18, 18), u"envelope.fill", coral(), QFont::DemiBold);
     else

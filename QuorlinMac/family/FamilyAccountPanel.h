@@ -7,7 +7,7 @@
 #include <optional>
 
 class DesktopModel;
-class FamilyButton;
+class CapsuleButton;
 class FamilyPageState;
 class FieldBox;
 class QLabel;
@@ -22,11 +22,11 @@ class FamilyAccountPanel : public QWidget
 public:
     FamilyAccountPanel(DesktopModel &model, FamilyPageState &state, QWidget *parent = nullptr);
 
-    FamilyButton *refreshButton() const { return m_refresh; }
-    FamilyButton *signOutButton() const { return m_signOut; }
+    CapsuleButton *refreshButton() const { return m_refresh; }
+    CapsuleButton *signOutButton() const { return m_signOut; }
     QLineEdit *inviteField() const;
-    FamilyButton *joinButton() const { return m_join; }
-    FamilyButton *copyInviteButton() const { return m_copyInvite; }
+    CapsuleButton *joinButton() const { return m_join; }
+    CapsuleButton *copyInviteButton() const { return m_copyInvite; }
     QLabel *accountTitle() const { return m_accountTitle; }
     QLabel *accountCaption() const { return m_accountCaption; }
     QLabel *memberCount() const { return m_memberCount; }
@@ -51,16 +51,16 @@ private:
     QLabel *m_badge = nullptr;
     QLabel *m_accountTitle = nullptr;
     QLabel *m_accountCaption = nullptr;
-    FamilyButton *m_refresh = nullptr;
-    FamilyButton *m_signOut = nullptr;
+    CapsuleButton *m_refresh = nullptr;
+    CapsuleButton *m_signOut = nullptr;
     QWidget *m_roster = nullptr;
     QVBoxLayout *m_rosterRows = nullptr;
     QLabel *m_rosterHeading = nullptr;
     QLabel *m_memberCount = nullptr;
-    FamilyButton *m_copyInvite = nullptr;
+    CapsuleButton *m_copyInvite = nullptr;
     QWidget *m_joinRow = nullptr;
     FieldBox *m_inviteBox = nullptr;
-    FamilyButton *m_join = nullptr;
+    CapsuleButton *m_join = nullptr;
     QLabel *m_busy = nullptr;
 
     std::optional<FamilySpace> m_shownFamily;

@@ -1,6 +1,7 @@
 #include "QuorlinMac/family/FamilySharePanel.h"
 
-#include "QuorlinMac/family/FamilyButton.h"
+#include "QuorlinMac/family/FamilyButtonLook.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/family/FamilyLook.h"
 #include "QuorlinMac/family/FamilyPageState.h"
 #include "QuorlinMac/family/FieldBox.h"
@@ -51,7 +52,7 @@ FamilySharePanel::FamilySharePanel(DesktopModel &model, FamilyPageState &state, 
     connect(field, &QLineEdit::textEdited, &m_model, &DesktopModel::setInboundLink);
     connect(field, &QLineEdit::returnPressed, &m_state, &FamilyPageState::importLink);
     linkRow->addWidget(m_linkBox, 1);
-    m_import = new FamilyButton(FamilyButton::Kind::warm, QStringLiteral("Import Link"),
+    m_import = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Import Link"),
                                 QStringLiteral("square.and.arrow.down"));
     m_import->setObjectName(QStringLiteral("importLink"));
     connect(m_import, &QAbstractButton::clicked, &m_state, &FamilyPageState::importLink);
@@ -79,11 +80,11 @@ QWidget *FamilySharePanel::buildMomentRow()
     });
     momentRow->addWidget(m_picker);
     momentRow->addStretch(1);
-    m_copyLink = new FamilyButton(FamilyButton::Kind::warm, QStringLiteral("Copy Share Link"),
+    m_copyLink = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Copy Share Link"),
                                   QStringLiteral("document.on.document"));
     m_copyLink->setObjectName(QStringLiteral("copyShareLink"));
     connect(m_copyLink, &QAbstractButton::clicked, &m_state, &FamilyPageState::copyShareLink);
-    m_shortLink = new FamilyButton(FamilyButton::Kind::warmProminent, QStringLiteral("Create Short Link"));
+    m_shortLink = FamilyButtonLook::make(FamilyButtonLook::Kind::warmProminent, QStringLiteral("Create Short Link"));
     m_shortLink->setObjectName(QStringLiteral("createShortLink"));
     connect(m_shortLink, &QAbstractButton::clicked, &m_state, &FamilyPageState::createShortLink);
     momentRow->addWidget(m_copyLink);

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class DesktopModel;
-class FamilyButton;
+class CapsuleButton;
 class FamilyPageState;
 class FieldBox;
 class QComboBox;
@@ -19,10 +19,10 @@ public:
     FamilySharePanel(DesktopModel &model, FamilyPageState &state, QWidget *parent = nullptr);
 
     QLineEdit *linkField() const;
-    FamilyButton *importButton() const { return m_import; }
+    CapsuleButton *importButton() const { return m_import; }
     QComboBox *momentPicker() const { return m_picker; }
-    FamilyButton *copyLinkButton() const { return m_copyLink; }
-    FamilyButton *shortLinkButton() const { return m_shortLink; }
+    CapsuleButton *copyLinkButton() const { return m_copyLink; }
+    CapsuleButton *shortLinkButton() const { return m_shortLink; }
 
     void refresh();
     void retranslate();
@@ -36,10 +36,10 @@ private:
     DesktopModel &m_model;
     FamilyPageState &m_state;
     FieldBox *m_linkBox = nullptr;
-    FamilyButton *m_import = nullptr;
+    CapsuleButton *m_import = nullptr;
     QWidget *m_momentRow = nullptr;
     QComboBox *m_picker = nullptr;
-    FamilyButton *m_copyLink = nullptr;
-    FamilyButton *m_shortLink = nullptr;
+    CapsuleButton *m_copyLink = nullptr;
+    CapsuleButton *m_shortLink = nullptr;
     QStringList m_pickerIds;
 };

@@ -1,6 +1,7 @@
 #include "QuorlinMac/family/FamilySignInPanel.h"
 
-#include "QuorlinMac/family/FamilyButton.h"
+#include "QuorlinMac/family/FamilyButtonLook.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/family/FamilyLook.h"
 #include "QuorlinMac/family/FamilyPageState.h"
 #include "QuorlinMac/family/FieldBox.h"
@@ -116,7 +117,7 @@ QWidget *FamilySignInPanel::buildPanel()
     auto *controls = new QVBoxLayout(panel);
     controls->setContentsMargins(16, 16, 16, 16);
     controls->setSpacing(11);
-    m_google = new FamilyButton(FamilyButton::Kind::google, QString());
+    m_google = FamilyButtonLook::make(FamilyButtonLook::Kind::google, QString());
     m_google->setObjectName(QStringLiteral("googleSignIn"));
     connect(m_google, &QAbstractButton::clicked, this,
             [this] { m_state.queue(FamilyPageState::ActionKind::googleSignIn); });
@@ -124,7 +125,7 @@ QWidget *FamilySignInPanel::buildPanel()
     auto *waitingRow = new QHBoxLayout;
     waitingRow->setSpacing(10);
     m_googleWaiting = textLabel(Typography::font(TextStyle::caption), true);
-    m_googleCancel = new FamilyButton(FamilyButton::Kind::warm, QStringLiteral("Cancel"));
+    m_googleCancel = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Cancel"));
     connect(m_googleCancel, &QAbstractButton::clicked, &m_state, &FamilyPageState::cancelGoogleSignIn);
     waitingRow->addWidget(m_googleWaiting, 1);
     waitingRow->addWidget(m_googleCancel);
@@ -187,7 +188,7 @@ QWidget *FamilySignInPanel::buildEmailStep()
     connect(field, &QLineEdit::textEdited, &m_state, &FamilyPageState::setEmail);
     connect(field, &QLineEdit::returnPressed, &m_state, &FamilyPageState::triggerSendOTP);
     column->addWidget(m_emailBox);
-    m_send = new FamilyButton(FamilyButton::Kind::coral, QStringLiteral("Send 6-Digit Code"));
+    m_send = FamilyButtonLook::make(FamilyButtonLook::Kind::coral, QStringLiteral("Send 6-Digit Code"));
     m_send->setObjectName(QStringLiteral("sendCode"));
     connect(m_send, &QAbstractButton::clicked, &m_state, &FamilyPageState::triggerSendOTP);
     column->addWidget(m_send);
@@ -204,7 +205,7 @@ QWidget *FamilySignInPanel::buildCodeStep()
     prompt->setSpacing(8);
     m_codePrompt = textLabel(Typography::font(TextStyle::callout), true);
     prompt->addWidget(m_codePrompt, 1);
-    m_changeEmail = new FamilyButton(FamilyButton::Kind::warm, QStringLiteral("Change email"));
+    m_changeEmail = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Change email"));
     m_changeEmail->setObjectName(QStringLiteral("changeEmail"));
     connect(m_changeEmail, &QAbstractButton::clicked, this, [this] {
         m_state.changeEmail();
@@ -235,10 +236,10 @@ QWidget *FamilySignInPanel::buildCodeStep()
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    m_verify = new FamilyButton(FamilyButton::Kind::coral, QStringLiteral("Verify & Sign In"));
+    m_verify = FamilyButtonLook::make(FamilyButtonLook::Kind::coral, QStringLiteral("Verify & Sign In"));
     m_verify->setObjectName(QStringLiteral("verifyCode"));
     connect(m_verify, &QAbstractButton::clicked, &m_state, &FamilyPageState::triggerVerifyOTP);
-    m_resend = new FamilyButton(FamilyButton::Kind::warm, QStringLiteral("Resend Code"));
+    m_resend = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Resend Code"));
     m_resend->setObjectName(QStringLiteral("resendCode"));
     connect(m_resend, &QAbstractButton::clicked, &m_state, &FamilyPageState::triggerSendOTP);
     buttons->addWidget(m_verify, 1);
@@ -274,7 +275,7 @@ void FamilySignInPanel::refresh()
     m_verify->setEnabled(!busy && state.otpCode().size() >= 6);
     m_verify->setLoading(state.isRunning(Kind::verifyEmailOTP));
     const int cooldown = state.resendCooldown();
-    m_resend->setLiteralTitle(cooldown > 0 ? Text::format(u"Resend in %llds", cooldown) : Text::key(u"Resend Code"));
+    m_resend->setCaption(cooldown > 0 ? Text::format(u"Resend in %llds", cooldown) : Text::key(u"Resend Code"));
     m_resend->setEnabled(cooldown <= 0 && !busy);
     const QString invite = m_model.inboundInvite().trimmed();
     const bool inviteWaits = FamilyPageState::isInviteCode(invite);

@@ -7,7 +7,7 @@
 
 class ArtImage;
 class DesktopModel;
-class FamilyButton;
+class CapsuleButton;
 class FamilyPageState;
 class FieldBox;
 class QLabel;
@@ -25,12 +25,12 @@ public:
 
     QLineEdit *emailField() const;
     QLineEdit *codeField() const;
-    FamilyButton *sendButton() const { return m_send; }
-    FamilyButton *verifyButton() const { return m_verify; }
-    FamilyButton *resendButton() const { return m_resend; }
-    FamilyButton *changeEmailButton() const { return m_changeEmail; }
-    FamilyButton *googleButton() const { return m_google; }
-    FamilyButton *googleCancelButton() const { return m_googleCancel; }
+    CapsuleButton *sendButton() const { return m_send; }
+    CapsuleButton *verifyButton() const { return m_verify; }
+    CapsuleButton *resendButton() const { return m_resend; }
+    CapsuleButton *changeEmailButton() const { return m_changeEmail; }
+    CapsuleButton *googleButton() const { return m_google; }
+    CapsuleButton *googleCancelButton() const { return m_googleCancel; }
     QLabel *invitationNote() const { return m_inviteNote; }
     bool showsInvitationNote() const;
 
@@ -53,18 +53,18 @@ private:
     QList<std::pair<QLabel *, QLabel *>> m_benefits;
     QList<QLabel *> m_benefitIcons;
     QWidget *m_panel = nullptr;
-    FamilyButton *m_google = nullptr;
-    FamilyButton *m_googleCancel = nullptr;
+    CapsuleButton *m_google = nullptr;
+    CapsuleButton *m_googleCancel = nullptr;
     QLabel *m_googleWaiting = nullptr;
     QLabel *m_separator = nullptr;
     QStackedWidget *m_emailSteps = nullptr;
     FieldBox *m_emailBox = nullptr;
-    FamilyButton *m_send = nullptr;
+    CapsuleButton *m_send = nullptr;
     QLabel *m_codePrompt = nullptr;
-    FamilyButton *m_changeEmail = nullptr;
+    CapsuleButton *m_changeEmail = nullptr;
     FieldBox *m_codeBox = nullptr;
-    FamilyButton *m_verify = nullptr;
-    FamilyButton *m_resend = nullptr;
+    CapsuleButton *m_verify = nullptr;
+    CapsuleButton *m_resend = nullptr;
     QLabel *m_inviteNote = nullptr;
     QWidget *m_inviteNotePlate = nullptr;
 };

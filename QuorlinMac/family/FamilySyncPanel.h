@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class DesktopModel;
-class FamilyButton;
+class CapsuleButton;
 class FamilyPageState;
 class QLabel;
 
@@ -15,7 +15,7 @@ class FamilySyncPanel : public QWidget
 public:
     FamilySyncPanel(DesktopModel &model, FamilyPageState &state, QWidget *parent = nullptr);
 
-    FamilyButton *syncButton() const { return m_sync; }
+    CapsuleButton *syncButton() const { return m_sync; }
     QLabel *syncErrorLabel() const { return m_syncError; }
 
     void refresh();
@@ -27,6 +27,6 @@ private:
     FamilyPageState &m_state;
     QLabel *m_syncNote = nullptr;
     QLabel *m_syncBusy = nullptr;
-    FamilyButton *m_sync = nullptr;
+    CapsuleButton *m_sync = nullptr;
     QLabel *m_syncError = nullptr;
 };

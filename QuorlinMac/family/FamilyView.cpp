@@ -1,7 +1,7 @@
 #include "QuorlinMac/family/FamilyView.h"
 
 #include "QuorlinMac/family/FamilyBanner.h"
-#include "QuorlinMac/family/FamilyButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/family/FamilyCard.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
@@ -86,7 +86,7 @@ void FamilyView::refreshColours()
     m_account->recolour();
     m_sync->recolour();
     m_share->recolour();
-    for (FamilyButton *button : findChildren<FamilyButton *>())
+    for (CapsuleButton *button : findChildren<CapsuleButton *>())
         button->setPalette(colours);
 }
 

@@ -27,23 +27,23 @@ public:
     // The controls, for tests and the focus order.
     QLineEdit *emailField() const { return m_signIn->emailField(); }
     QLineEdit *codeField() const { return m_signIn->codeField(); }
-    FamilyButton *sendButton() const { return m_signIn->sendButton(); }
-    FamilyButton *verifyButton() const { return m_signIn->verifyButton(); }
-    FamilyButton *resendButton() const { return m_signIn->resendButton(); }
-    FamilyButton *changeEmailButton() const { return m_signIn->changeEmailButton(); }
-    FamilyButton *googleButton() const { return m_signIn->googleButton(); }
-    FamilyButton *googleCancelButton() const { return m_signIn->googleCancelButton(); }
-    FamilyButton *refreshButton() const { return m_account->refreshButton(); }
-    FamilyButton *signOutButton() const { return m_account->signOutButton(); }
-    FamilyButton *syncButton() const { return m_sync->syncButton(); }
+    CapsuleButton *sendButton() const { return m_signIn->sendButton(); }
+    CapsuleButton *verifyButton() const { return m_signIn->verifyButton(); }
+    CapsuleButton *resendButton() const { return m_signIn->resendButton(); }
+    CapsuleButton *changeEmailButton() const { return m_signIn->changeEmailButton(); }
+    CapsuleButton *googleButton() const { return m_signIn->googleButton(); }
+    CapsuleButton *googleCancelButton() const { return m_signIn->googleCancelButton(); }
+    CapsuleButton *refreshButton() const { return m_account->refreshButton(); }
+    CapsuleButton *signOutButton() const { return m_account->signOutButton(); }
+    CapsuleButton *syncButton() const { return m_sync->syncButton(); }
     QLineEdit *inviteField() const { return m_account->inviteField(); }
-    FamilyButton *joinButton() const { return m_account->joinButton(); }
-    FamilyButton *copyInviteButton() const { return m_account->copyInviteButton(); }
+    CapsuleButton *joinButton() const { return m_account->joinButton(); }
+    CapsuleButton *copyInviteButton() const { return m_account->copyInviteButton(); }
     QLineEdit *linkField() const { return m_share->linkField(); }
-    FamilyButton *importButton() const { return m_share->importButton(); }
+    CapsuleButton *importButton() const { return m_share->importButton(); }
     QComboBox *momentPicker() const { return m_share->momentPicker(); }
-    FamilyButton *copyLinkButton() const { return m_share->copyLinkButton(); }
-    FamilyButton *shortLinkButton() const { return m_share->shortLinkButton(); }
+    CapsuleButton *copyLinkButton() const { return m_share->copyLinkButton(); }
+    CapsuleButton *shortLinkButton() const { return m_share->shortLinkButton(); }
     FamilyBanner *banner() const { return m_banner; }
     QWidget *signedOutView() const { return m_signIn; }
     QWidget *signedInView() const { return m_account; }

@@ -3,7 +3,7 @@
 #include "QuorlinMac/menubar/MenuMomentRow.h"
 #include "QuorlinMac/menubar/PopoverLook.h"
 #include "QuorlinMac/moments/MomentHero.h"
-#include "QuorlinMac/window/CapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/MomentListModel.h"

@@ -9,7 +9,7 @@
 #include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMac/moments/MomentHero.h"
 #include "QuorlinMac/moments/UpNextHeroCard.h"
-#include "QuorlinMac/window/CapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/window/StageRules.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorlinMac/window/CapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/tokens/SurfacePalette.h"
 
 #include <QColor>

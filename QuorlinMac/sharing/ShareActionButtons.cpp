@@ -1,7 +1,8 @@
 #include "QuorlinMac/sharing/ShareActionButtons.h"
 
 #include "QuorlinBuildSettings.h"
-#include "QuorlinMac/sharing/ShareCapsuleButton.h"
+#include "QuorlinMac/sharing/ShareButtonLook.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/sharing/ShareCardExporter.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/AppServices.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-ShareCapsuleButton::Metrics capsule(TextStyle style, double padH)
+ShareButtonLook::Metrics capsule(TextStyle style, double padH)
 {
-    ShareCapsuleButton::Metrics metrics;
+    ShareButtonLook::Metrics metrics;
     metrics.style = style;
     metrics.padH = padH;
     metrics.padV = 8;
@@ -51,17 +52,17 @@ ShareActionButtons::ShareActionButtons(const Moment &moment, const QString &titl
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(9);
-    m_copyLink = new ShareCapsuleButton(QStringLiteral("Copy Link"), QStringLiteral("link"),
-                                        ShareCapsuleButton::Look::accent, capsule(TextStyle::subheadline, 14));
-    m_copyImage = new ShareCapsuleButton(QStringLiteral("Copy Image"), QStringLiteral("photo.on.rectangle"),
-                                         ShareCapsuleButton::Look::soft, capsule(TextStyle::caption, 11));
-    m_savePng = new ShareCapsuleButton(QStringLiteral("Save PNG…"), QStringLiteral("arrow.down.doc"),
-                                       ShareCapsuleButton::Look::sunken, capsule(TextStyle::caption, 11));
-    ShareCapsuleButton::Metrics round;
+    m_copyLink = ShareButtonLook::make(QStringLiteral("Copy Link"), QStringLiteral("link"),
+                                        ShareButtonLook::Kind::accent, capsule(TextStyle::subheadline, 14));
+    m_copyImage = ShareButtonLook::make(QStringLiteral("Copy Image"), QStringLiteral("photo.on.rectangle"),
+                                         ShareButtonLook::Kind::soft, capsule(TextStyle::caption, 11));
+    m_savePng = ShareButtonLook::make(QStringLiteral("Save PNG…"), QStringLiteral("arrow.down.doc"),
+                                       ShareButtonLook::Kind::sunken, capsule(TextStyle::caption, 11));
+    ShareButtonLook::Metrics round;
     round.side = 32;
     round.symbolSize = 13;
     round.pressedScale = 0.94;
-    m_systemShare = new ShareCapsuleButton({}, QStringLiteral("square.and.arrow.up"), ShareCapsuleButton::Look::sunken,
+    m_systemShare = ShareButtonLook::make({}, QStringLiteral("square.and.arrow.up"), ShareButtonLook::Kind::sunken,
                                            round);
     m_systemShare->setAccessibleKey(QStringLiteral("System Share"));
     for (QWidget *button : {static_cast<QWidget *>(m_copyLink), static_cast<QWidget *>(m_copyImage),
@@ -89,7 +90,7 @@ void ShareActionButtons::setDisabled(bool disabled)
 void ShareActionButtons::setCreatingLink(bool creating)
 {
     m_creatingLink = creating;
-    m_copyLink->setBusy(creating);
+    m_copyLink->setLoading(creating);
     updateEnabled();
 }
 

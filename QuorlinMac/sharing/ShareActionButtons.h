@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class DesktopModel;
-class ShareCapsuleButton;
+class CapsuleButton;
 class QUrl;
 
 // The share actions of one moment: "Copy Link" (the offline link, or with a session and the
@@ -23,10 +23,10 @@ public:
     void setDisabled(bool disabled);
     bool isCreatingLink() const { return m_creatingLink; }
 
-    ShareCapsuleButton *copyLinkButton() const { return m_copyLink; }
-    ShareCapsuleButton *copyImageButton() const { return m_copyImage; }
-    ShareCapsuleButton *savePngButton() const { return m_savePng; }
-    ShareCapsuleButton *systemShareButton() const { return m_systemShare; }
+    CapsuleButton *copyLinkButton() const { return m_copyLink; }
+    CapsuleButton *copyImageButton() const { return m_copyImage; }
+    CapsuleButton *savePngButton() const { return m_savePng; }
+    CapsuleButton *systemShareButton() const { return m_systemShare; }
 
     // The moment every action works on: titled with the given title when it is not blank.
     Moment sharedCopy() const;
@@ -54,8 +54,8 @@ private:
     DesktopModel &m_model;
     bool m_disabled = false;
     bool m_creatingLink = false;
-    ShareCapsuleButton *m_copyLink;
-    ShareCapsuleButton *m_copyImage;
-    ShareCapsuleButton *m_savePng;
-    ShareCapsuleButton *m_systemShare;
+    CapsuleButton *m_copyLink;
+    CapsuleButton *m_copyImage;
+    CapsuleButton *m_savePng;
+    CapsuleButton *m_systemShare;
 };

@@ -2,7 +2,8 @@
 
 #include "QuorlinBuildSettings.h"
 #include "QuorlinMac/sharing/LinkModePill.h"
-#include "QuorlinMac/sharing/ShareCapsuleButton.h"
+#include "QuorlinMac/sharing/ShareButtonLook.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/Accessibility.h"
@@ -48,9 +49,9 @@ protected:
     }
 };
 
-ShareCapsuleButton::Metrics styleMetrics()
+ShareButtonLook::Metrics styleMetrics()
 {
-    ShareCapsuleButton::Metrics metrics;
+    ShareButtonLook::Metrics metrics;
     metrics.style = TextStyle::caption;
     metrics.padH = 12;
     metrics.padV = 5;
@@ -79,8 +80,8 @@ ShareConfigControls::ShareConfigControls(DesktopModel &model, bool hasNotes, std
     auto *track = new QHBoxLayout(m_picker);
     track->setContentsMargins(3, 3, 3, 3);
     track->setSpacing(4);
-    m_clay = new ShareCapsuleButton(QStringLiteral("Clay"), {}, ShareCapsuleButton::Look::plain, styleMetrics());
-    m_island = new ShareCapsuleButton(QStringLiteral("Island"), {}, ShareCapsuleButton::Look::plain, styleMetrics());
+    m_clay = ShareButtonLook::make(QStringLiteral("Clay"), {}, ShareButtonLook::Kind::plain, styleMetrics());
+    m_island = ShareButtonLook::make(QStringLiteral("Island"), {}, ShareButtonLook::Kind::plain, styleMetrics());
     track->addWidget(m_clay);
     track->addWidget(m_island);
     styleRow->addWidget(m_picker);
@@ -126,11 +127,11 @@ ShareConfigControls::ShareConfigControls(DesktopModel &model, bool hasNotes, std
     auto *linkHeader = new QHBoxLayout;
     linkHeader->addWidget(sectionLabel(QStringLiteral("Link Format"), QFont::DemiBold));
     linkHeader->addStretch(1);
-    ShareCapsuleButton::Metrics linkMetrics;
+    ShareButtonLook::Metrics linkMetrics;
     linkMetrics.weight = QFont::DemiBold;
     linkMetrics.padH = 0;
     linkMetrics.padV = 2;
-    m_signIn = new ShareCapsuleButton(QStringLiteral("Sign in for Short Links"), {}, ShareCapsuleButton::Look::link,
+    m_signIn = ShareButtonLook::make(QStringLiteral("Sign in for Short Links"), {}, ShareButtonLook::Kind::link,
                                       linkMetrics);
     linkHeader->addWidget(m_signIn);
     connect(m_signIn, &QAbstractButton::clicked, this, [this] {
@@ -196,8 +197,8 @@ void ShareConfigControls::refresh()
 
     for (const auto &[label, key] : std::as_const(m_labels))
         label->setText(Text::key(key));
-    m_clay->setLook(active == u"clay" ? ShareCapsuleButton::Look::accent : ShareCapsuleButton::Look::plain);
-    m_island->setLook(active == u"island" ? ShareCapsuleButton::Look::accent : ShareCapsuleButton::Look::plain);
+    ShareButtonLook::setKind(m_clay, active == u"clay" ? ShareButtonLook::Kind::accent : ShareButtonLook::Kind::plain);
+    ShareButtonLook::setKind(m_island, active == u"island" ? ShareButtonLook::Kind::accent : ShareButtonLook::Kind::plain);
     Accessibility::setSelected(m_clay, active == u"clay");
     Accessibility::setSelected(m_island, active == u"island");
     {

@@ -7,7 +7,7 @@
 class DesktopModel;
 class LinkModePill;
 class QLabel;
-class ShareCapsuleButton;
+class CapsuleButton;
 class WarmSwitchToggle;
 
 // The share options: the card's artwork style, whether it shows the exact date and the notes,
@@ -24,12 +24,12 @@ public:
 
     void setHasNotes(bool hasNotes);
 
-    ShareCapsuleButton *clayButton() const { return m_clay; }
-    ShareCapsuleButton *islandButton() const { return m_island; }
+    CapsuleButton *clayButton() const { return m_clay; }
+    CapsuleButton *islandButton() const { return m_island; }
     WarmSwitchToggle *exactDateToggle() const { return m_exactDate; }
     WarmSwitchToggle *notesToggle() const { return m_notes; }
     QLabel *notesCaption() const { return m_notesCaption; }
-    ShareCapsuleButton *signInButton() const { return m_signIn; }
+    CapsuleButton *signInButton() const { return m_signIn; }
     LinkModePill *offlinePill() const { return m_offline; }
     LinkModePill *cloudPill() const { return m_cloud; }
 
@@ -45,12 +45,12 @@ private:
     bool m_hasNotes;
     std::function<void()> m_openFamily;
     QList<std::pair<QLabel *, QString>> m_labels;
-    ShareCapsuleButton *m_clay;
-    ShareCapsuleButton *m_island;
+    CapsuleButton *m_clay;
+    CapsuleButton *m_island;
     WarmSwitchToggle *m_exactDate;
     WarmSwitchToggle *m_notes;
     QLabel *m_notesCaption;
-    ShareCapsuleButton *m_signIn;
+    CapsuleButton *m_signIn;
     LinkModePill *m_offline;
     LinkModePill *m_cloud;
     QWidget *m_divider;

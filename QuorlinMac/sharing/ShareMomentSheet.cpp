@@ -1,7 +1,8 @@
 #include "QuorlinMac/sharing/ShareMomentSheet.h"
 
 #include "QuorlinMac/sharing/ShareActionButtons.h"
-#include "QuorlinMac/sharing/ShareCapsuleButton.h"
+#include "QuorlinMac/sharing/ShareButtonLook.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/sharing/ShareCardArtworkView.h"
 #include "QuorlinMac/sharing/ShareCardExporter.h"
 #include "QuorlinMac/sharing/ShareConfigControls.h"
@@ -61,11 +62,11 @@ ShareMomentSheet::ShareMomentSheet(const Moment &moment, DesktopModel &model, st
     titles->addWidget(m_subtitle);
     header->addLayout(titles);
     header->addStretch(1);
-    ShareCapsuleButton::Metrics closeMetrics;
+    ShareButtonLook::Metrics closeMetrics;
     closeMetrics.side = 26;
     closeMetrics.symbolSize = 11;
     closeMetrics.pressedScale = 0.9;
-    m_close = new ShareCapsuleButton({}, QStringLiteral("xmark"), ShareCapsuleButton::Look::muted, closeMetrics);
+    m_close = ShareButtonLook::make({}, QStringLiteral("xmark"), ShareButtonLook::Kind::muted, closeMetrics);
     m_close->setAccessibleKey(QStringLiteral("Close"));
     header->addWidget(m_close, 0, Qt::AlignVCenter);
     connect(m_close, &QAbstractButton::clicked, this, &QDialog::reject);

@@ -11,7 +11,7 @@ class ArtIcon;
 class DesktopModel;
 class QLabel;
 class ShareActionButtons;
-class ShareCapsuleButton;
+class CapsuleButton;
 class ShareCardArtworkView;
 class ShareConfigControls;
 
@@ -30,7 +30,7 @@ public:
     ShareCardArtworkView *preview() const { return m_preview; }
     ShareConfigControls *options() const { return m_options; }
     ShareActionButtons *actions() const { return m_actions; }
-    ShareCapsuleButton *closeButton() const { return m_close; }
+    CapsuleButton *closeButton() const { return m_close; }
     QLabel *feedbackLabel() const { return m_feedback; }
     // The message of the last share action; empty before the first.
     QString feedback() const { return m_feedbackText; }
@@ -48,7 +48,7 @@ private:
     ArtIcon *m_icon;
     QLabel *m_title;
     QLabel *m_subtitle;
-    ShareCapsuleButton *m_close;
+    CapsuleButton *m_close;
     ShareCardArtworkView *m_preview;
     ShareConfigControls *m_options;
     ShareActionButtons *m_actions;

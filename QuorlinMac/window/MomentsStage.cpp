@@ -3,7 +3,7 @@
 #include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
 #include "QuorlinMac/moments/QuickAddBar.h"
-#include "QuorlinMac/window/CapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/window/StageSections.h"
 #include "QuorlinMac/window/StageToast.h"
 #include "QuorlinMacCore/text/Localization.h"

@@ -1,6 +1,6 @@
 #include "QuorlinMac/window/StageSections.h"
 
-#include "QuorlinMac/window/CapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/window/CountCapsule.h"
 #include "QuorlinMac/window/RoundedPanel.h"
 #include "QuorlinMac/window/StageParts.h"

@@ -4,12 +4,14 @@
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/UserDefaults.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
+#include "tests/support/InMemorySecretStore.h"
 
 #include <QTemporaryDir>
 
 #include <memory>
 
-// A desktop model over a private defaults file and application-support folder at a fixed clock.
+// A desktop model over a private defaults file and application-support folder at a fixed clock,
+// signed out unless the test signs it in (its session store is in memory unless the test chose one).
 struct AppTestModel {
     explicit AppTestModel(const QString &folder, QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc()),
                           std::shared_ptr<TimerSource> timers = {}, std::shared_ptr<AppServices> services = {})
@@ -21,6 +23,7 @@ struct AppTestModel {
         environment.calendar = CivilCalendar(QTimeZone::utc(), QLocale(QStringLiteral("en")));
         environment.systemLocale = QLocale(QStringLiteral("en"));
         environment.applicationSupport = folder + QStringLiteral("/support");
+        InMemorySecretStore::replaceSharedStore();
         model = std::make_unique<DesktopModel>(
             std::make_unique<UserDefaults>(folder + QStringLiteral("/defaults.ini")), environment);
     }

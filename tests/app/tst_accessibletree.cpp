@@ -231,7 +231,7 @@ private slots:
             QTRY_VERIFY(window.editorSheet() && window.editorSheet()->isVisible());
             sheet = window.editorSheet();
         }
-        QTest::qWait(0);
+        QTest::qWait(0); // the accessible objects of a freshly shown sheet appear on the next turn
         Walk result;
         walk(of(sheet), result);
         QVERIFY2(result.unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + result.unnamed.join(u"; ")));
@@ -249,7 +249,7 @@ private slots:
                 window = std::make_unique<PreferencesWindow>(*m_app->model);
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-            QTest::qWait(0);
+            QTest::qWait(0); // likewise for a freshly shown window
             Walk result;
             walk(of(window.get()), result);
             QVERIFY2(result.unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + result.unnamed.join(u"; ")));
@@ -281,7 +281,7 @@ private slots:
         QVERIFY(sawEvent(window.sidebar()->row(Destination::pinned), QAccessible::StateChanged));
         // The header's title and the page titles are headings.
         window.stage()->refreshNow();
-        QTest::qWait(0);
+        QTest::qWait(0); // the rebuilt page's labels appear on the next turn
         QStringList headings;
         for (HeadingLabel *label : window.findChildren<HeadingLabel *>()) {
             if (label->isVisible()) {

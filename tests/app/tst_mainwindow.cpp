@@ -4,7 +4,7 @@
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/DesignTokens.h"
 #include "Shared/tokens/VisualEnvironment.h"
-#include "QuorlinMac/window/CapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/DesktopSidebar.h"
 #include "QuorlinMac/window/MainWindow.h"
@@ -129,6 +129,7 @@ private slots:
 
         QTest::mouseClick(window.sidebar()->row(Destination::themes), Qt::LeftButton);
         QCOMPARE(model.destination(), Destination::themes);
+        QCOMPARE(destination.count(), 1); // this change, and none from the selected row
         auto *page = qobject_cast<WorkspacePage *>(window.currentPage());
         QVERIFY(page);
         QCOMPARE(page->title(), QStringLiteral("Themes"));
@@ -189,6 +190,13 @@ private slots:
         };
         QCOMPARE(at(window.sidebar(), QPoint(4, window.sidebar()->height() - 4)), palette.sunken());
         QCOMPARE(at(window.stage(), QPoint(window.stage()->width() - 30, window.stage()->height() - 4)), palette.bg());
+        // The page's heading is drawn in the palette's ink, in this language.
+        const QLabel *title = window.stage()->findChild<QLabel *>(QStringLiteral("stageTitle"));
+        const int inked = PictureChecks::pixelsOf(image, PictureChecks::areaOf(title, &window), palette.ink(), 40);
+        QVERIFY2(inked > 400, qPrintable(QString::number(inked)));
+        // Every sidebar row shows its symbol and name.
+        for (Destination d : {Destination::all, Destination::pinned, Destination::holidays, Destination::tools})
+            QUORLIN_VERIFY_DETAIL(image, PictureChecks::areaOf(window.sidebar()->row(d), &window), 150);
     }
 
     void rendersPagesAndEmptyStates_data()
@@ -625,10 +633,12 @@ private slots:
         QVERIFY(deck && deck->nextButton());
         const QString first = deck->activeMoment()->id;
         for (FrostedCircleButton *arrow : {deck->nextButton(), deck->previousButton()}) {
+            const QString before = deck->activeMoment()->id;
             QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
             window.stage()->finishAnimations();
             deck->finishAnimations();
-            QCoreApplication::processEvents();
+            QCoreApplication::processEvents(); // a scroll the focus change asks for arrives queued
+            QVERIFY(deck->activeMoment()->id != before); // the click stepped the deck
             QCOMPARE(bar->value(), 120);
             // The deck keeps the focus the click gave it (where the window has the focus at all).
             if (window.isActiveWindow())

@@ -2,12 +2,14 @@
 // card and the toast, then start again on the same store and find the moment there.
 #include "tests/app/AppTestModel.h"
 #include "tests/app/MomentCardProbe.h"
+#include "tests/support/ManualTimers.h"
 
 #include "Shared/tokens/VisualEnvironment.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/StageToast.h"
+#include "QuorlinMac/window/ToastTimer.h"
 #include "QuorlinMac/moments/QuickAddBar.h"
 
 #include <QGuiApplication>
@@ -27,7 +29,8 @@ private slots:
     {
         const QString title = QStringLiteral("Repaint the garden shed");
         {
-            AppTestModel app(m_scratch.path(), QDateTime::currentDateTimeUtc());
+            const auto timers = std::make_shared<ManualTimers>();
+            AppTestModel app(m_scratch.path(), QDateTime::currentDateTimeUtc(), timers);
             DesktopEnvironment::apply(*app.model);
             MainWindow window(*app.model);
             window.show();
@@ -47,8 +50,11 @@ private slots:
             StageToast *toast = window.stage()->toast();
             QTRY_VERIFY(toast->isVisible());
             QCOMPARE(toast->message(), QStringLiteral("Added “%1”").arg(title));
-            // The confirmation goes away by itself after 2.2 s.
-            QTRY_VERIFY_WITH_TIMEOUT(!app.model->toastMessage(), 5000);
+            // The confirmation goes away by itself after 2.2 s (on the test's clock).
+            timers->advance(ToastTimer::shownFor - std::chrono::milliseconds(1));
+            QVERIFY(app.model->toastMessage());
+            timers->advance(std::chrono::milliseconds(1));
+            QVERIFY(!app.model->toastMessage());
             QTRY_VERIFY(!toast->isVisible());
         }
         {

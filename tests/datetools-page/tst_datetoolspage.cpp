@@ -4,7 +4,7 @@
 #include "tests/shared/RenderOutput.h"
 
 #include "QuorlinMac/datetools/DateToolsPage.h"
-#include "QuorlinMac/datetools/ToolCapsule.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/datetools/ToolDetail.h"
 #include "QuorlinMac/datetools/ToolForm.h"
 #include "QuorlinMac/datetools/ToolOverviewCard.h"
@@ -68,6 +68,7 @@ private slots:
         QCOMPARE(changes.size(), 0);
         page.detail()->chip(DateCalculator::zones)->click();
         QCOMPARE(model.selectedDateTool(), DateCalculator::zones);
+        QCOMPARE(changes.size(), 1); // the other chip's change, and nothing from the open one
         QCOMPARE(page.detail()->calculator(), DateCalculator::zones);
 
         emit page.escapeShortcut()->activated();

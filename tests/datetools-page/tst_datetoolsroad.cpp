@@ -4,7 +4,7 @@
 #include "tests/app/AppTestModel.h"
 
 #include "QuorlinMac/datetools/DateToolsPage.h"
-#include "QuorlinMac/datetools/ToolCapsule.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/datetools/ToolDetail.h"
 #include "QuorlinMac/datetools/ToolForm.h"
 #include "QuorlinMac/datetools/ToolOverviewCard.h"

@@ -2,8 +2,9 @@
 // title, type, theme, lunar date and repeat, save with Return, and find the change in the list, in
 // the stored file and in the widget snapshot after starting again over the same stores; create a
 // moment with "New Moment" and delete it through the confirmation.
+#include "tests/support/InMemorySecretStore.h"
 #include "QuorlinMac/editor/DateRepeatCard.h"
-#include "QuorlinMac/editor/EditorCapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorPill.h"
 #include "QuorlinMac/editor/LunarDatePicker.h"
 #include "QuorlinMac/editor/MomentEditor.h"
@@ -66,6 +67,7 @@ private:
         env.applicationSupport = m_scratch.filePath(QStringLiteral("support"));
         env.widgetStore = widgetPaths();
         env.curatedCacheDirectory = m_scratch.filePath(QStringLiteral("curated"));
+        InMemorySecretStore::replaceSharedStore();
         auto model = std::make_unique<DesktopModel>(std::make_unique<UserDefaults>(defaultsFolder()), env);
         if (!QTest::qWaitFor([&] { return model->isStartUpFinished(); }, 5000))
             qFatal("start-up did not finish");

@@ -4,7 +4,7 @@
 #include "tests/shared/RenderOutput.h"
 
 #include "QuorlinMac/editor/DateRepeatCard.h"
-#include "QuorlinMac/editor/EditorCapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorPill.h"
 #include "QuorlinMac/editor/EditorPreview.h"
 #include "QuorlinMac/editor/IntervalStepper.h"
@@ -624,7 +624,7 @@ void TestEditorSheet::stillPicture()
     QVERIFY(!still.scrollArea());
     QCOMPARE(still.now(), fixedNow);
     // Texts in place of the editable controls; no time of day, also for a timed moment.
-    auto *dateText = still.dateCard()->findChild<EditorCapsuleButton *>(QStringLiteral("dateText"));
+    auto *dateText = still.dateCard()->findChild<CapsuleButton *>(QStringLiteral("dateText"));
     QVERIFY(dateText);
     QCOMPARE(dateText->look().text, date);
     QVERIFY(still.dateCard()->gregorianPicker()->isHidden());

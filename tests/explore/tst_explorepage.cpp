@@ -4,7 +4,7 @@
 #include "tests/app/AppTestModel.h"
 
 #include "QuorlinMac/explore/DeluxeThemeTile.h"
-#include "QuorlinMac/explore/ExploreCapsule.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreSegments.h"
 #include "QuorlinMac/explore/FeaturedEventCard.h"
 #include "QuorlinMac/explore/HolidayCard.h"
@@ -166,6 +166,53 @@ private slots:
         QVERIFY(event->isFollowed());
         event->unfollow();
         QVERIFY(app.model->moments().isEmpty());
+    }
+
+    // A holiday followed while one region was followed stays followed when a region that shares
+    // it (and comes first in the catalogue) is added: one card, counted followed, no second copy.
+    void mergedHolidayStaysFollowedUnderEveryRegion()
+    {
+        AppTestModel app(m_scratch.filePath("merged"));
+        app.applyEnglishLight();
+        app.replaceMoments({});
+        const QStringList candidates{"US", "CA", "GB", "AU", "DE", "FR"};
+        std::optional<HolidayOccurrence> merged;
+        {
+            HolidaysView probe(*app.model);
+            for (const HolidayOccurrence &occurrence : probe.curated()->holidays.upcoming(
+                     candidates, app.model->now(), QLocale(QStringLiteral("en")), app.model->calendar().timeZone()))
+                if (occurrence.countries.size() >= 2) {
+                    merged = occurrence;
+                    break;
+                }
+        }
+        QVERIFY(merged);
+        const QString later = merged->countries.at(1);
+        follow(*app.model, {later});
+        HolidaysView page(*app.model);
+        const auto cardOn = [&](const QDateTime &date, int regions) -> HolidayCard * {
+            for (HolidayCard *card : page.holidayCards())
+                if (card->holiday().date == date && card->holiday().countries.size() == regions
+                    && card->holiday().title == merged->title)
+                    return card;
+            return nullptr;
+        };
+        HolidayCard *alone = cardOn(merged->date, 1);
+        QVERIFY(alone);
+        alone->followButton()->click();
+        QCOMPARE(app.model->moments().size(), 1);
+        QCOMPARE(app.model->moments().first().holidayKey, later + ':' + alone->holiday().key);
+
+        follow(*app.model, {merged->countries.at(0), later});
+        page.flush();
+        HolidayCard *shared = cardOn(merged->date, 2);
+        QVERIFY(shared);
+        QVERIFY(shared->holiday().country != later); // the card carries the other region's key
+        QVERIFY(shared->isFollowed());
+        QCOMPARE(shared->followButton()->title(), QStringLiteral("Unfollow"));
+        shared->followButton()->click();
+        QVERIFY(app.model->moments().isEmpty());
+        QVERIFY(!shared->isFollowed());
     }
 
     void searchShowsBothGridsOrTheEmptyState()

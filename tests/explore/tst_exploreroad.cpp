@@ -3,7 +3,7 @@
 // and again after a restart over the same stores, and find a holiday by its Chinese name.
 #include "tests/app/AppTestModel.h"
 
-#include "QuorlinMac/explore/ExploreCapsule.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/FeaturedEventCard.h"
 #include "QuorlinMac/explore/HolidayCard.h"
 #include "QuorlinMac/explore/HolidaysView.h"

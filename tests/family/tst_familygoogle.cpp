@@ -7,7 +7,7 @@
 #include "tests/support/LoopbackHttpServer.h"
 
 #include "QuorlinMac/family/FamilyBanner.h"
-#include "QuorlinMac/family/FamilyButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/family/GoogleLoopbackAuth.h"
 
 #include <QNetworkAccessManager>

@@ -5,7 +5,7 @@
 #include "tests/support/FakeSyncStore.h"
 #include "tests/support/InMemorySecretStore.h"
 
-#include "QuorlinMac/family/FamilyButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/render/OffscreenRender.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -85,6 +85,12 @@ private slots:
         QVERIFY(view->isVisibleTo(&page));
         const QRectF shown = PictureChecks::areaOf(view, &page).intersected(QRectF(0, 0, 1000, signedIn ? 900 : 980));
         QUORLIN_VERIFY_INK(image, shown, corner, 5000);
+        // Asking for the code shows the code field with what was typed; before that, the address field.
+        QLineEdit *field = step == u"code" ? page.codeField() : page.emailField();
+        if (!signedIn) {
+            QVERIFY(field->isVisibleTo(&page));
+            QUORLIN_VERIFY_DETAIL(image, PictureChecks::areaOf(field, &page), 50);
+        }
         const QString out = qEnvironmentVariable("QUORLIN_RENDER_DIR");
         if (!out.isEmpty())
             QVERIFY(OffscreenRender::savePng(image, out + QStringLiteral("/family-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));

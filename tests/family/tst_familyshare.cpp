@@ -6,7 +6,7 @@
 #include "tests/support/FakeSyncStore.h"
 
 #include "QuorlinMac/family/FamilyBanner.h"
-#include "QuorlinMac/family/FamilyButton.h"
+#include "Shared/components/CapsuleButton.h"
 
 #include <QComboBox>
 #include <QLineEdit>

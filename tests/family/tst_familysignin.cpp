@@ -6,7 +6,7 @@
 #include "tests/support/FakeSyncStore.h"
 
 #include "QuorlinMac/family/FamilyBanner.h"
-#include "QuorlinMac/family/FamilyButton.h"
+#include "Shared/components/CapsuleButton.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -65,6 +65,8 @@ private slots:
             QVERIFY(!page->banner()->isVisible()); // editing cleared the error
             QTest::keyClick(page->emailField(), Qt::Key_Return);
             QTRY_VERIFY(page->codeField()->isVisible());
+            // This send went out, and it is the only one: the refused address never did.
+            QCOMPARE(cloud.requests(CloudRegion::eu, "POST", "/api/auth/email-otp/send-verification-otp").size(), 1);
             QCOMPARE(page->emailField()->text(), QStringLiteral("ada@example.com"));
             QVERIFY(cloud.sentCodes.contains(QStringLiteral("ada@example.com")));
             QVERIFY(!page->resendButton()->isEnabled());
@@ -162,6 +164,10 @@ private slots:
         QTRY_COMPARE(cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-in/email-otp").size()
                          + cloud.requests(CloudRegion::us, "POST", "/api/auth/sign-in/email-otp").size(),
                      2);
+        // The second request is the new code's: the retyped one was never sent.
+        const auto sent = cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-in/email-otp")
+                          + cloud.requests(CloudRegion::us, "POST", "/api/auth/sign-in/email-otp");
+        QVERIFY(sent.last().body.contains("111112"));
     }
 };
 

@@ -483,6 +483,13 @@ private slots:
             QCOMPARE(panel.width(), MenuPopover::panelWidth * 2);
             QUORLIN_COMPARE_COLOUR(at(panel, QPointF(3, 3)), VisualEnvironment::instance().palette().bg());
             keepRender(panel, QStringLiteral("menubar-popover-%1-%2").arg(QTest::currentDataTag(), live ? "live" : "static"));
+            // The featured face and every row are drawn whole in the panel.
+            QVERIFY(popover.hero());
+            QUORLIN_VERIFY_DETAIL(panel, PictureChecks::areaOf(popover.hero(), &popover), 3000);
+            int rows = 0;
+            const QString undrawn = PictureChecks::undrawn(panel, &popover, popover.findChildren<MenuMomentRow *>(), 300, &rows);
+            QVERIFY2(undrawn.isEmpty(), qPrintable(undrawn));
+            QVERIFY2(rows >= 3, qPrintable(QString::number(rows)));
             if (!live) {
                 const QString day = language == QLatin1String("english") ? QStringLiteral("Mar 2") : QStringLiteral("3月2日");
                 bool found = false;

@@ -219,6 +219,7 @@ private slots:
     void signOutForgetsTheSessionAndTellsTheServer()
     {
         // The real Secret Service of the test session holds the session being signed out.
+        CloudSessionStore::setSecretStore(nullptr);
         FakeCloud cloud;
         cloud.addAccount({QStringLiteral("acc"), CloudRegion::eu, QStringLiteral("ana@example.com"), QStringLiteral("Ana")});
         const CloudSession signedIn = cloud.sessionFor(QStringLiteral("acc"));

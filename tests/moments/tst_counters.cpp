@@ -2,7 +2,7 @@
 
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
-#include "QuorlinMac/editor/EditorCapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorCard.h"
 #include "QuorlinMac/moments/DaysBadge.h"
 #include "QuorlinMac/moments/MomentCard.h"

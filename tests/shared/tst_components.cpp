@@ -475,6 +475,17 @@ void TestComponents::contactSheet()
     QCOMPARE(image.size(), QSize(1440, 680));
     keepRender(image, QStringLiteral("components-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
     QUORLIN_COMPARE_COLOUR(at(image, QPointF(3, 3)), palette.bg());
+    // Every button and switch draws its symbol or knob; hovered ones look apart from resting ones.
+    const auto area = [&sheet](const QWidget *w) { return PictureChecks::areaOf(w, &sheet); };
+    for (const QWidget *control : cardRow->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        QUORLIN_VERIFY_INK(image, area(control), palette.card(), 100);
+    for (const QWidget *control : hero->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        QUORLIN_VERIFY_DETAIL(image, area(control), 100);
+    const QImage resting = image.copy(PictureChecks::devicePixels(image, area(cardLayout->itemAt(0)->widget())));
+    const QImage hovering = image.copy(PictureChecks::devicePixels(image, area(hoveredPin)));
+    QUORLIN_VERIFY_DIFFERENT(resting, hovering, QRectF(), 50);
+    // The label's Latin, Chinese and emoji glyphs are all drawn.
+    QVERIFY(PictureChecks::pixelsOf(image, area(label), palette.ink(), 40) > 300);
 }
 
 void TestComponents::focusRingFollowsHowFocusCameWithChildrenPresent()

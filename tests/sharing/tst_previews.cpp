@@ -1,6 +1,7 @@
 // The preview mode of the executable: eight pictures of the table's names and sizes, nothing
 // written under HOME, and the failure text with status 1.
 #include "QuorlinMac/entry/NativePreviews.h"
+#include "tests/support/PictureChecks.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -56,6 +57,10 @@ private slots:
             QImage picture(target + u'/' + name);
             QVERIFY2(!picture.isNull(), qPrintable(name));
             sizes.insert(name, picture.size());
+            // A whole screen drawn, not an empty or one-colour picture.
+            const QImage quarter = picture.scaledToWidth(picture.width() / 4, Qt::SmoothTransformation);
+            const int detail = PictureChecks::detailPixels(quarter, QRectF());
+            QVERIFY2(detail > quarter.width() * quarter.height() / 50, qPrintable(QStringLiteral("%1: %2").arg(name).arg(detail)));
         }
         QCOMPARE(sizes["preview-main-window.png"], QSize(3390, 2145));
         QCOMPARE(sizes["preview-date-tools.png"], QSize(3390, 2145));

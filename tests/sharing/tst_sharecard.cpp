@@ -5,7 +5,7 @@
 
 #include "QuorlinMac/entry/DesktopAppServices.h"
 #include "QuorlinMac/sharing/ShareActionButtons.h"
-#include "QuorlinMac/sharing/ShareCapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/sharing/ShareCardArtwork.h"
 #include "QuorlinMac/sharing/ShareCardExporter.h"
 #include "QuorlinMac/sharing/ShareMomentSheet.h"
@@ -243,7 +243,7 @@ private slots:
         actions.copyLink();
         // While the request runs the button shows its spinner and takes no second press.
         QVERIFY(actions.isCreatingLink());
-        QVERIFY(actions.copyLinkButton()->isBusy());
+        QVERIFY(actions.copyLinkButton()->isLoading());
         QVERIFY(!actions.copyLinkButton()->isEnabled());
         QVERIFY(actions.copyImageButton()->isEnabled());
         QVERIFY(said.wait(10000));

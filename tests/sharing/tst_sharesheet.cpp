@@ -6,7 +6,7 @@
 #include "QuorlinMac/entry/DesktopAppServices.h"
 #include "QuorlinMac/sharing/LinkModePill.h"
 #include "QuorlinMac/sharing/ShareActionButtons.h"
-#include "QuorlinMac/sharing/ShareCapsuleButton.h"
+#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/sharing/ShareCardArtworkView.h"
 #include "QuorlinMac/sharing/ShareCardExporter.h"
 #include "QuorlinMac/sharing/ShareConfigControls.h"

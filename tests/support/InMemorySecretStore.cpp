@@ -1,9 +1,16 @@
 #include "tests/support/InMemorySecretStore.h"
 
+#include "QuorlinMacCore/cloud/CloudSessionStore.h"
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 
 namespace {
 QString itemKey(const QString &service, const QString &key) { return service + QLatin1Char('/') + key; }
+}
+
+void InMemorySecretStore::replaceSharedStore()
+{
+    if (dynamic_cast<KeychainSecretStore *>(CloudSessionStore::secretStore().get()))
+        CloudSessionStore::setSecretStore(std::make_shared<InMemorySecretStore>());
 }
 
 QCoro::Task<std::optional<QByteArray>> InMemorySecretStore::read(QString service, QString key)

@@ -14,6 +14,12 @@ public:
     QCoro::Task<void> write(QString service, QString key, QByteArray data) override;
     QCoro::Task<void> remove(QString service, QString key) override;
 
+    // Every test of a suite run shares one Secret Service, so a session another test signs in
+    // with would reach a model starting meanwhile. Tests not about the Secret Service call this
+    // before making a model: it puts an in-memory store in its place, and leaves a store the test
+    // installed itself.
+    static void replaceSharedStore();
+
     std::optional<qint32> failWith;
     QHash<QString, QByteArray> items; // "service/key" -> data
     int writes = 0;

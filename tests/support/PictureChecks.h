@@ -142,6 +142,8 @@ inline int detailPixels(const QImage &image, const QRectF &logical, int toleranc
 
 inline QString describe(const QRectF &r)
 {
+    if (r.isNull())
+        return QStringLiteral("the whole picture");
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 

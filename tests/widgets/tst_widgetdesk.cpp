@@ -315,6 +315,9 @@ void TestWidgetDesk::galleryPictures()
             }
             const QColor background = image.pixelColor(4, 4);
             QCOMPARE(background, VisualEnvironment::instance().palette().bg());
+            // Each tile shows its widget's picture and its name.
+            for (WidgetSizeTile *tile : {small, medium, large})
+                QUORLIN_VERIFY_INK(image, PictureChecks::areaOf(tile, &gallery), background, 2000);
             if (!out.isEmpty())
                 QVERIFY(OffscreenRender::savePng(image, out + QStringLiteral("/widget-gallery-%1-%2.png").arg(language, appearance)));
         }

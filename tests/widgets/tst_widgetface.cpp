@@ -304,6 +304,8 @@ void TestWidgetFace::renderAllWritesEverySize()
     for (WidgetFamily family : WidgetFamilies::all) {
         const QImage image(dir.filePath("out/" + WidgetFamilies::name(family) + ".png"));
         QCOMPARE(image.size(), WidgetFamilies::size(family) * 2);
+        // The primary moment's face: its count and title stand out from its tint.
+        QVERIFY2(PictureChecks::detailPixels(image, QRectF()) > 2000, qPrintable(WidgetFamilies::name(family)));
     }
 
     QFile blocker(dir.filePath("file"));
