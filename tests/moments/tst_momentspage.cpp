@@ -10,9 +10,11 @@
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/UserDefaults.h"
+#include "Shared/components/FocusKeys.h"
 #include "Shared/render/OffscreenRender.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QtTest>
 
@@ -27,6 +29,8 @@ private slots:
     void oneEditRedrawsItsMomentAlone();
     void theGridTakesItsNewOrderInPlace_data();
     void theGridTakesItsNewOrderInPlace();
+    void focusStaysOnTheControlOfARedrawnCard_data();
+    void focusStaysOnTheControlOfARedrawnCard();
 };
 
 namespace {
@@ -214,6 +218,43 @@ void TestMomentsPage::theGridTakesItsNewOrderInPlace()
     fresh.resize(stage.size());
     fresh.refreshNow();
     QCOMPARE(OffscreenRender::render(&stage, 1.0), OffscreenRender::render(&fresh, 1.0));
+}
+
+void TestMomentsPage::focusStaysOnTheControlOfARedrawnCard_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("its title changes") << "title";
+    QTest::newRow("it moves in the grid") << "move";
+}
+
+// The keyboard user's place survives the redraw: the same control of the moment's new card has the focus.
+void TestMomentsPage::focusStaysOnTheControlOfARedrawnCard()
+{
+    QFETCH(QString, change);
+    auto model = pageModel(true);
+    MomentsStage stage(*model, std::nullopt);
+    stage.resize(1100, 1000);
+    stage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage));
+    stage.activateWindow();
+    stage.refreshNow();
+    const auto control = [&stage](const QString &key) -> QWidget * {
+        for (QWidget *widget : stage.findChildren<QWidget *>())
+            if (FocusKeys::key(widget) == key && widget->isVisible())
+                return widget;
+        return nullptr;
+    };
+    QWidget *share = control(QStringLiteral("share:beta"));
+    QVERIFY(share);
+    share->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), share);
+
+    model->upsert(change == u"title" ? allDay("beta", "Beta renamed", QDate(2027, 2, 5))
+                                     : allDay("beta", "Beta renamed", QDate(2027, 4, 20)));
+    stage.refreshNow();
+    QWidget *replacement = control(QStringLiteral("share:beta"));
+    QVERIFY(replacement && replacement != share);
+    QCOMPARE(QApplication::focusWidget(), replacement);
 }
 
 QTEST_MAIN(TestMomentsPage)
