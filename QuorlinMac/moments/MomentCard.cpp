@@ -228,6 +228,21 @@ bool MomentCard::event(QEvent *event)
     return handled;
 }
 
+// The grid's picture of the shadow reaches past the card: it is painted or cleared with it.
+void MomentCard::showEvent(QShowEvent *event)
+{
+    TactileCardButton::showEvent(event);
+    if (!m_shadow->isEnabled())
+        updateGridShadow(geometry());
+}
+
+void MomentCard::hideEvent(QHideEvent *event)
+{
+    TactileCardButton::hideEvent(event);
+    if (!m_shadow->isEnabled())
+        updateGridShadow(geometry());
+}
+
 void MomentCard::moveEvent(QMoveEvent *event)
 {
     TactileCardButton::moveEvent(event);

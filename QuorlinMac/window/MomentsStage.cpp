@@ -194,12 +194,17 @@ void MomentsStage::refreshNow()
 void MomentsStage::refresh()
 {
     StageRules::Layout next = currentLayout();
-    if (!m_wholePagePending && m_dynamic && StageRules::sameArrangement(m_layout, next)) {
-        m_refreshPending = false;
-        redrawChangedMoments(next);
+    const StageRules::Change change =
+        m_wholePagePending || !m_dynamic ? StageRules::Change::page : StageRules::change(m_layout, next);
+    if (change == StageRules::Change::page) {
+        rebuild(std::move(next));
         return;
     }
-    rebuild(std::move(next));
+    m_refreshPending = false;
+    if (change == StageRules::Change::moments)
+        redrawChangedMoments(next);
+    else
+        layOutGridAgain(std::move(next));
 }
 
 void MomentsStage::swapWidget(QLayout *layout, QWidget *old, QWidget *replacement)
@@ -290,11 +295,7 @@ void MomentsStage::rebuild(StageRules::Layout layout)
 
     // A rebuild keeps as many cards as were built, so the page does not jump back while scrolled.
     const int built = std::max<int>(cardBatch, int(m_cards.size()));
-    m_keptCards.clear();
-    for (int index = 0; index < m_cards.size(); ++index) {
-        const Moment &shown = m_grid.at(index);
-        m_keptCards.insert(shown.id, KeptCard{m_cards.at(index), shown, m_cards.at(index)->property("look").toString()});
-    }
+    keepBuiltCards();
     m_grid = m_layout.grid;
     m_cards.clear();
     m_gridLayout = nullptr;

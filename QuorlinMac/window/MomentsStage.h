@@ -79,6 +79,9 @@ private:
     void refresh();
     void rebuild(StageRules::Layout layout);
     void redrawChangedMoments(const StageRules::Layout &next);
+    void layOutGridAgain(StageRules::Layout next);
+    void redrawHero(const StageRules::Layout &shown);
+    void keepBuiltCards();
     void replaceCard(int index, const Moment &moment);
     void replaceUpNextHero(const Moment &moment);
     QWidget *makeCard(const Moment &moment, const QString &look);

@@ -4,11 +4,14 @@
 
 #include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/window/StageParts.h"
+#include "Shared/components/FocusKeys.h"
 #include "QuorlinMacCore/model/MomentOrdering.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -105,23 +108,76 @@ void MomentsStage::replaceCard(int index, const Moment &moment)
     m_cards[index] = card;
 }
 
+void MomentsStage::keepBuiltCards()
+{
+    m_keptCards.clear();
+    for (int index = 0; index < m_cards.size(); ++index) {
+        const Moment &shown = m_grid.at(index);
+        m_keptCards.insert(shown.id, KeptCard{m_cards.at(index), shown, m_cards.at(index)->property("look").toString()});
+    }
+}
+
+// The hero keeps its moment: the deck redraws its own changed faces and pills; the up-next face is
+// drawn again when its moment changed.
+void MomentsStage::redrawHero(const StageRules::Layout &shown)
+{
+    if (m_deck && m_deckMoments != m_layout.pinned) {
+        m_deck->setMoments(m_layout.pinned);
+        m_deckMoments = m_layout.pinned;
+    }
+    if (!m_deck && m_upNextHero && m_layout.hero && shown.hero && !(*m_layout.hero == *shown.hero))
+        replaceUpNextHero(*m_layout.hero);
+}
+
 // A change that leaves every moment in its place: only the cards and faces of changed moments are
-// drawn again (the deck redraws its own).
+// drawn again.
 void MomentsStage::redrawChangedMoments(const StageRules::Layout &next)
 {
-    const StageRules::Layout shown = std::exchange(m_layout, next);
-    if (m_deck && m_deckMoments != next.pinned) {
-        m_deck->setMoments(next.pinned);
-        m_deckMoments = next.pinned;
-    }
-    if (!m_deck && m_upNextHero && next.hero && shown.hero && !(*next.hero == *shown.hero))
-        replaceUpNextHero(*next.hero);
+    redrawHero(std::exchange(m_layout, next));
     for (int index = 0; index < m_cards.size(); ++index) {
         const Moment &moment = next.grid.at(index);
         if (!(moment == m_grid.at(index)) || m_cards.at(index)->property("look").toString() != cardLook(moment))
             replaceCard(index, moment);
     }
     m_grid = next.grid;
+}
+
+// Moments came into the grid, left it or moved in it, under the same hero and headings: the grid
+// takes its new order in place, keeping every card whose moment and look did not change.
+void MomentsStage::layOutGridAgain(StageRules::Layout next)
+{
+    const std::optional<FocusKeys::Memo> focus = FocusKeys::remember(m_dynamic);
+    const int built = std::max<int>(cardBatch, int(m_cards.size()));
+    keepBuiltCards();
+    for (QWidget *card : std::as_const(m_cards))
+        m_gridLayout->removeWidget(card);
+    m_cards.clear();
+    redrawHero(std::exchange(m_layout, std::move(next)));
+    m_grid = m_layout.grid;
+    if (auto *count = m_dynamic->findChild<QLabel *>(QStringLiteral("sectionCount")))
+        count->setText(QLocale::system().toString(m_grid.size()));
+    buildMoreCards(m_renderDate ? int(m_grid.size()) : built);
+    // Tab follows the tree order: the cards take the grid's.
+    for (QWidget *card : std::as_const(m_cards))
+        card->raise();
+    // Cards no longer shown go; focus on one of them is parked first (hiding would hand it to the
+    // next card) and given to the same control of the moment's new card.
+    bool refocus = false;
+    for (const KeptCard &left : std::as_const(m_keptCards)) {
+        if (!left.card)
+            continue;
+        QWidget *focused = QApplication::focusWidget();
+        if (focused && (focused == left.card || left.card->isAncestorOf(focused))) {
+            focused->clearFocus();
+            refocus = true;
+        }
+        left.card->hide();
+        left.card->setParent(nullptr);
+        left.card->deleteLater();
+    }
+    m_keptCards.clear();
+    if (focus && refocus)
+        restoreFocus(*focus);
 }
 
 // Everything besides the moment that a card draws or does.

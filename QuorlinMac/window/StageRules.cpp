@@ -70,11 +70,15 @@ bool sameIds(const QList<Moment> &a, const QList<Moment> &b)
 
 } // namespace
 
-bool sameArrangement(const Layout &a, const Layout &b)
+Change change(const Layout &shown, const Layout &next)
 {
     const auto heroId = [](const Layout &l) { return l.hero ? std::optional(l.hero->id) : std::nullopt; };
-    return heroId(a) == heroId(b) && a.filtered.isEmpty() == b.filtered.isEmpty() && a.sectionTitle == b.sectionTitle
-        && sameIds(a.pinned, b.pinned) && sameIds(a.grid, b.grid);
+    const bool sameFrame = heroId(shown) == heroId(next) && sameIds(shown.pinned, next.pinned)
+        && shown.filtered.isEmpty() == next.filtered.isEmpty() && shown.sectionTitle == next.sectionTitle
+        && shown.grid.isEmpty() == next.grid.isEmpty();
+    if (!sameFrame)
+        return Change::page;
+    return sameIds(shown.grid, next.grid) ? Change::moments : Change::grid;
 }
 
 Layout layout(QList<Moment> filtered, const DesktopModel &model)
