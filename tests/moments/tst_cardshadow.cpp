@@ -2,11 +2,13 @@
 // the grid must look exactly as when every card draws its own, at rest and after a hover.
 #include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/moments/MomentGridHost.h"
+#include "QuorlinMac/moments/PinnedHeroDeck.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 #include "tests/moments/MomentFixtures.h"
 #include "tests/shared/RenderOutput.h"
 
+#include <QGraphicsEffect>
 #include <QGridLayout>
 #include <QtTest>
 
@@ -43,6 +45,19 @@ QImage renderGrid(QWidget *host, SurfacePalette palette, QSize size, const std::
     QImage image = page.grab().toImage();
     host->setParent(nullptr);
     return image;
+}
+
+// The largest difference of any channel of any pixel.
+int worstDifference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return worst;
 }
 
 } // namespace
@@ -92,16 +107,49 @@ private slots:
         // A card drawn straight onto the page rounds its antialiased edges once per layer, where
         // through its own effect it is composed first: a bordered card's corners may differ by a
         // level or two, nothing more.
-        int worst = 0;
-        for (int y = 0; y < own.height(); ++y)
-            for (int x = 0; x < own.width(); ++x) {
-                const QRgb a = own.pixel(x, y), b = shared.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-            }
+        const int worst = worstDifference(own, shared);
         if (worst > 2) {
             keepRender(own, QStringLiteral("cardshadow-own-") + QTest::currentDataTag());
             keepRender(shared, QStringLiteral("cardshadow-grid-") + QTest::currentDataTag());
+        }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a pixel differs by %1 levels").arg(worst)));
+    }
+
+    // The pinned deck paints its resting block's shadow from the shared picture: as the block's own
+    // effect draws it, up to the same rounding of layered edges.
+    void deckShadowMatchesTheBlocksOwn_data()
+    {
+        QTest::addColumn<QString>("palette");
+        QTest::newRow("daylight") << QStringLiteral("daylight");
+        QTest::newRow("warmDark") << QStringLiteral("warmDark");
+    }
+
+    void deckShadowMatchesTheBlocksOwn()
+    {
+        QFETCH(QString, palette);
+        const SurfacePalette surface{palette == u"warmDark" ? ColorScheme::dark : ColorScheme::light};
+        Backdrop page(surface.bg());
+        page.resize(900, 420);
+        const QList<Moment> pinned{MomentFixtures::pinned(allDay(QStringLiteral("a"), QStringLiteral("Rome"), QDate(2027, 5, 1))),
+                                   MomentFixtures::pinned(allDay(QStringLiteral("b"), QStringLiteral("Oslo"), QDate(2027, 6, 1)))};
+        auto *deck = new PinnedHeroDeck(pinned, nullptr, surface, renderDate(), {}, &page);
+        deck->setGeometry(40, 30, 820, deck->sizeHint().height());
+        page.show();
+        QWidget *block = nullptr;
+        for (QWidget *child : deck->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->graphicsEffect())
+                block = child;
+        QVERIFY(block);
+        QTRY_VERIFY(!block->graphicsEffect()->isEnabled()); // at rest: the deck draws the shadow
+        const QImage shared = page.grab().toImage();
+        const QPoint belowBlock = deck->mapTo(&page, block->geometry().bottomLeft() + QPoint(block->width() / 2, 4));
+        QVERIFY(shared.pixelColor(belowBlock) != surface.bg()); // the shadow is there
+        block->graphicsEffect()->setEnabled(true);
+        const QImage own = page.grab().toImage();
+        const int worst = worstDifference(own, shared);
+        if (worst > 2) {
+            keepRender(own, QStringLiteral("deckshadow-own-") + palette);
+            keepRender(shared, QStringLiteral("deckshadow-shared-") + palette);
         }
         QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a pixel differs by %1 levels").arg(worst)));
     }
