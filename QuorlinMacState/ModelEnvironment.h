@@ -30,4 +30,7 @@ struct ModelEnvironment {
     std::shared_ptr<AppServices> services;
     // Timers of the model and its views; nothing = Qt's timers.
     std::shared_ptr<TimerSource> timers;
+    // False when the owner publishes the first widget snapshot itself, e.g. once the window's first
+    // frame is painted, so that writing it never delays that frame.
+    bool snapshotAtStart = true;
 };

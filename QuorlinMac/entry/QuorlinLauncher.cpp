@@ -99,6 +99,7 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
 
     DesktopModel::Environment environment;
     environment.services = std::make_shared<DesktopAppServices>();
+    environment.snapshotAtStart = false; // published below, once the first frame is painted
     DesktopModel model(UserDefaults::standard(), environment);
     DesktopEnvironment::apply(model);
     MainWindow window(model);
@@ -106,6 +107,8 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
     // painted, with the catalogue refresh (reading the catalogues on disk is off that path too).
     std::unique_ptr<MenuBarExtra> extra;
     FirstFrame::after(&window, [&window, &model, &extra] {
+        // The desktop widgets get the start-up state of the moments just after the window does.
+        model.publishSnapshot();
         extra = std::make_unique<MenuBarExtra>(model, [&window] { window.presentWindow(); });
         QObject::connect(&window, &MainWindow::settingsRequested, extra.get(), &MenuBarExtra::showPreferences);
         QObject::connect(&window, &MainWindow::panelRequested, extra.get(), [&window, &extra] {

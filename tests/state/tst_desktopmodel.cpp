@@ -193,6 +193,30 @@ private slots:
         QCOMPARE(model->displayTitle(renamed), QStringLiteral("Lyon"));
     }
 
+    // A launch that holds the start-up snapshot back (until its first frame) writes one fewer, and
+    // the widgets get the stored moments once it publishes.
+    void startUpSnapshotLeftToTheOwnerWaitsForIt()
+    {
+        int published[2] = {};
+        for (const bool atStart : {true, false}) {
+            Fixture f;
+            QVERIFY(f.defaults().setData(QStringLiteral("mac.moments"),
+                                         MomentStorage::encodeList({plain(QStringLiteral("a"))})));
+            DesktopModel::Environment env = f.environment();
+            env.snapshotAtStart = atStart;
+            DesktopModel model(std::make_unique<UserDefaults>(f.defaultsPath()), env);
+            published[atStart] = model.publishedSnapshots();
+            if (atStart)
+                continue;
+            model.publishSnapshot();
+            const auto snapshot = SnapshotStore::load(f.widgetPaths());
+            QVERIFY(snapshot);
+            QCOMPARE(*snapshot, model.snapshot(fixedNow));
+            QCOMPARE(snapshot->moments.size(), 1);
+        }
+        QCOMPARE(published[false], published[true] - 1);
+    }
+
     void previewModelWritesNothing()
     {
         Fixture f;
