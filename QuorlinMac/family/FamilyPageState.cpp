@@ -1,6 +1,7 @@
 #include "QuorlinMac/family/FamilyPageState.h"
 
 #include "QuorlinMac/family/FamilyErrorText.h"
+#include "QuorlinMacCore/common/OneShotTimer.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/AppServices.h"
 #include "QuorlinMacState/DesktopModel.h"
@@ -10,9 +11,9 @@
 
 FamilyPageState::FamilyPageState(DesktopModel &model, QObject *parent)
     : QObject(parent), m_model(model), m_client(model.cloud()), m_googleConfig(GoogleLoopbackAuth::defaultConfig())
+    , m_cooldownTimer(model.timers().createTimer(this))
 {
-    m_cooldownTimer.setInterval(1000);
-    connect(&m_cooldownTimer, &QTimer::timeout, this, &FamilyPageState::tick);
+    connect(m_cooldownTimer, &OneShotTimer::timeout, this, &FamilyPageState::tick);
     connect(&model, &DesktopModel::momentsChanged, this, &FamilyPageState::keepSelectionValid);
     for (auto signal : {&DesktopModel::cloudSessionChanged, &DesktopModel::momentSyncErrorChanged,
                         &DesktopModel::isSyncingMomentsChanged, &DesktopModel::inboundLinkChanged,
@@ -270,8 +271,8 @@ void FamilyPageState::copyToClipboard(const QString &text)
 void FamilyPageState::tick()
 {
     m_resendCooldown = std::max(m_resendCooldown - 1, 0);
-    if (m_resendCooldown == 0)
-        m_cooldownTimer.stop();
+    if (m_resendCooldown > 0)
+        m_cooldownTimer->start(resendTick);
     emit changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/cloud/CloudTransportError.h"
+#include "QuorlinMacCore/common/OneShotTimer.h"
 #include "QuorlinBuildSettings.h"
 
 #include <QCryptographicHash>
@@ -48,11 +49,10 @@ GoogleLoopbackAuth::Config GoogleLoopbackAuth::defaultConfig()
     return config;
 }
 
-GoogleLoopbackAuth::GoogleLoopbackAuth(Config config, QObject *parent)
-    : QObject(parent), m_config(std::move(config))
+GoogleLoopbackAuth::GoogleLoopbackAuth(Config config, TimerSource &timers, QObject *parent)
+    : QObject(parent), m_config(std::move(config)), m_timeout(timers.createTimer(this))
 {
-    m_timeout.setSingleShot(true);
-    connect(&m_timeout, &QTimer::timeout, this, [this] { finish(Outcome::timedOut); });
+    connect(m_timeout, &OneShotTimer::timeout, this, [this] { finish(Outcome::timedOut); });
 }
 
 GoogleLoopbackAuth::~GoogleLoopbackAuth()
@@ -96,7 +96,7 @@ void GoogleLoopbackAuth::finish(Outcome outcome)
     if (m_outcome != Outcome::waiting)
         return;
     m_outcome = outcome;
-    m_timeout.stop();
+    m_timeout->stop();
     // One callback only: whatever ends the wait closes the listener.
     if (m_server)
         m_server->close();
@@ -179,7 +179,7 @@ QCoro::Task<GoogleLoopbackAuth::Result> GoogleLoopbackAuth::signIn(QNetworkAcces
     query.addQueryItem(QStringLiteral("prompt"), QStringLiteral("select_account"));
     authorize.setQuery(query);
 
-    m_timeout.start(m_config.timeoutMs);
+    m_timeout->start(std::chrono::milliseconds(m_config.timeoutMs));
     if (!m_config.openBrowser(authorize)) {
         finish(Outcome::cancelled);
         throw CloudSyncError::invalidGoogleCredential();

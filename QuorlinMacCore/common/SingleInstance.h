@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorlinMacCore/common/TimerSource.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -19,7 +21,8 @@ public:
         alone,     // nobody else runs, but the socket could not be created: later launches won't find this one
     };
 
-    explicit SingleInstance(QString serverPath, QObject *parent = nullptr);
+    // Silent connections are timed on `timers`.
+    explicit SingleInstance(QString serverPath, TimerSource &timers = TimerSource::system(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
     static QString defaultServerPath();
@@ -48,6 +51,7 @@ private:
     void serve(QLocalSocket *socket);
 
     QString m_serverPath;
+    TimerSource &m_timers;
     QLocalServer *m_server = nullptr;
     int m_idleTimeoutMs = 5000;
     int m_open = 0;

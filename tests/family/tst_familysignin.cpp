@@ -4,6 +4,7 @@
 #include "tests/family/FamilyFixture.h"
 #include "tests/support/FakeCloud.h"
 #include "tests/support/FakeSyncStore.h"
+#include "tests/support/ManualTimers.h"
 
 #include "QuorlinMac/family/FamilyBanner.h"
 #include "Shared/components/CapsuleButton.h"
@@ -123,18 +124,51 @@ private slots:
 
     void resendCountsDownAndChangeEmailKeepsTheAddress()
     {
+        using namespace std::chrono_literals;
         QTemporaryDir folder;
         FakeCloud cloud;
-        FamilyDevice device(folder.path());
+        const auto timers = std::make_shared<ManualTimers>();
+        FamilyDevice device(folder.path(), timers);
         FamilyView *page = device.openFamily();
+        CapsuleButton *resend = page->resendButton();
         page->state().setEmail(QStringLiteral("ada@example.com"));
         page->sendButton()->click();
         QTRY_VERIFY(page->codeField()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(page->resendButton()->text(), QStringLiteral("Resend in 59s"), 3000);
+        QTRY_VERIFY(!page->state().isBusy());
+        QCOMPARE(resend->text(), QStringLiteral("Resend in 60s"));
+
+        // One step a second, each exactly on its second.
+        timers->advance(FamilyPageState::resendTick - 1ms);
+        QCOMPARE(resend->text(), QStringLiteral("Resend in 60s"));
+        timers->advance(1ms);
+        QCOMPARE(resend->text(), QStringLiteral("Resend in 59s"));
+        timers->advance(58 * FamilyPageState::resendTick);
+        QCOMPARE(resend->text(), QStringLiteral("Resend in 1s"));
+        QVERIFY(!resend->isEnabled());
+        timers->advance(FamilyPageState::resendTick - 1ms);
+        QCOMPARE(resend->text(), QStringLiteral("Resend in 1s"));
+        timers->advance(1ms);
+        QCOMPARE(resend->text(), QStringLiteral("Resend Code"));
+        QVERIFY(resend->isEnabled());
+        timers->advance(10 * FamilyPageState::resendTick); // it stays at zero
+        QCOMPARE(page->state().resendCooldown(), 0);
+
+        // A resend sends again and starts a full countdown.
+        resend->click();
+        QTRY_COMPARE(cloud.requests(CloudRegion::eu, "POST", "/api/auth/email-otp/send-verification-otp").size()
+                         + cloud.requests(CloudRegion::us, "POST", "/api/auth/email-otp/send-verification-otp").size(),
+                     2);
+        QTRY_VERIFY(!page->state().isBusy());
+        QCOMPARE(resend->text(), QStringLiteral("Resend in 60s"));
+        timers->advance(FamilyPageState::resendTick);
+        QCOMPARE(resend->text(), QStringLiteral("Resend in 59s"));
+
+        // Changing the address keeps it in the field; the countdown goes on meanwhile.
         page->changeEmailButton()->click();
         QVERIFY(page->emailField()->isVisible());
         QCOMPARE(page->emailField()->text(), QStringLiteral("ada@example.com"));
-        QVERIFY(page->state().resendCooldown() > 0 && page->state().resendCooldown() < 60);
+        timers->advance(FamilyPageState::resendTick);
+        QCOMPARE(page->state().resendCooldown(), 58);
     }
 
     void refusedCodeIsNotSentTwiceByItself()
