@@ -12,8 +12,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 StorageError::StorageError(const QString &message)
     : std::runtime_error(message.toStdString())
@@ -67,7 +71,21 @@ QByteArray encodeList(const QList<Moment> &moments)
     return out.take();
 }
 
-DecodedMomentList decodeList(const QByteArray &json)
+namespace {
+
+// Elements that do not decode are kept as their own compact text, so they can be set aside.
+void decodeElement(const QJsonValue &element, DecodedMomentList &result)
+{
+    try {
+        result.moments.append(Moment::fromJson(element));
+    } catch (const JsonDecodeError &) {
+        result.unreadableElements.append(
+            element.isObject() ? QJsonDocument(element.toObject()).toJson(QJsonDocument::Compact)
+                               : QJsonDocument(QJsonArray{element}).toJson(QJsonDocument::Compact));
+    }
+}
+
+DecodedMomentList decodeWhole(const QByteArray &json)
 {
     DecodedMomentList result;
     QJsonParseError parseError;
@@ -78,17 +96,137 @@ DecodedMomentList decodeList(const QByteArray &json)
     }
     const QJsonArray array = document.array();
     result.moments.reserve(array.size());
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        try {
-            result.moments.append(Moment::fromJson(array.at(i)));
-        } catch (const JsonDecodeError &) {
-            const QJsonValue element = array.at(i);
-            result.unreadableElements.append(
-                element.isObject() ? QJsonDocument(element.toObject()).toJson(QJsonDocument::Compact)
-                                   : QJsonDocument(QJsonArray{element}).toJson(QJsonDocument::Compact));
+    for (qsizetype i = 0; i < array.size(); ++i)
+        decodeElement(array.at(i), result);
+    return result;
+}
+
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Where each element of a top-level JSON array lies ([begin, end) without the separators), found
+// by brackets and quotes alone; nothing when the text is not shaped like one array. Whether each
+// element is valid JSON is left to the parser.
+std::optional<QList<std::pair<qsizetype, qsizetype>>> topLevelElements(const QByteArray &json)
+{
+    const char *data = json.constData();
+    const qsizetype size = json.size();
+    qsizetype at = 0;
+    while (at < size && isJsonSpace(data[at]))
+        ++at;
+    if (at == size || data[at] != '[')
+        return std::nullopt;
+    QList<std::pair<qsizetype, qsizetype>> elements;
+    qsizetype start = ++at;
+    int depth = 0;
+    bool inString = false;
+    for (; at < size; ++at) {
+        const char c = data[at];
+        if (inString) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || (c == ']' && depth > 0)) {
+            if (--depth < 0)
+                return std::nullopt;
+        } else if (depth == 0 && (c == ',' || c == ']')) {
+            elements.append({start, at});
+            start = at + 1;
+            if (c == ']')
+                break;
         }
     }
+    if (at >= size)
+        return std::nullopt;
+    for (++at; at < size; ++at)
+        if (!isJsonSpace(data[at]))
+            return std::nullopt;
+    return elements;
+}
+
+// A long list is parsed in contiguous runs of elements, each run as an array of its own, by this
+// thread and a few helpers taking the next run as they come free (a helper the machine leaves
+// waiting holds up at most the run it took); the runs' results joined in order are what one parse of
+// the whole gives. Anything unusual (a run that does not parse into exactly its elements) leaves the
+// decision to the whole parse.
+std::optional<DecodedMomentList> decodeInRuns(const QByteArray &json, int helpers)
+{
+    constexpr qsizetype runLength = 400;
+    const auto elements = topLevelElements(json);
+    if (!elements || elements->size() < 2 * runLength)
+        return std::nullopt;
+    struct Run
+    {
+        qsizetype first = 0, count = 0;
+        DecodedMomentList decoded;
+        bool failed = false;
+    };
+    std::vector<Run> runs;
+    for (qsizetype first = 0; first < elements->size(); first += runLength)
+        runs.push_back(Run{first, std::min(runLength, elements->size() - first), {}, false});
+    const auto decodeRun = [&json, &elements](Run &run) {
+        try {
+            const qsizetype begin = elements->at(run.first).first;
+            const qsizetype end = elements->at(run.first + run.count - 1).second;
+            QByteArray text;
+            text.reserve(end - begin + 2);
+            text.append('[').append(json.constData() + begin, end - begin).append(']');
+            QJsonParseError parseError;
+            const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+            if (parseError.error != QJsonParseError::NoError || !document.isArray()
+                || document.array().size() != run.count) {
+                run.failed = true;
+                return;
+            }
+            const QJsonArray array = document.array();
+            run.decoded.moments.reserve(array.size());
+            for (qsizetype i = 0; i < array.size(); ++i)
+                decodeElement(array.at(i), run.decoded);
+        } catch (...) {
+            run.failed = true;
+        }
+    };
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t r = next++; r < runs.size(); r = next++)
+            decodeRun(runs[r]);
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (int i = 0; i < helpers && size_t(i + 1) < runs.size(); ++i)
+            workers.emplace_back(work);
+        work();
+    }
+    DecodedMomentList result;
+    result.moments.reserve(elements->size());
+    for (Run &run : runs) {
+        if (run.failed)
+            return std::nullopt;
+        result.moments.append(std::move(run.decoded.moments));
+        result.unreadableElements.append(std::move(run.decoded.unreadableElements));
+    }
     return result;
+}
+
+} // namespace
+
+DecodedMomentList decodeList(const QByteArray &json)
+{
+    // A short list is parsed at once sooner than helpers start.
+    const int helpers = std::min(QThread::idealThreadCount() - 1, 3);
+    if (helpers > 0)
+        if (auto decoded = decodeInRuns(json, helpers))
+            return std::move(*decoded);
+    return decodeWhole(json);
 }
 
 QStringList sortedIds(const QSet<QString> &ids)

@@ -1,15 +1,17 @@
 // Cold start of the application to the first painted frame of the main window with 1,000 and with
 // 10,000 stored moments, against a bare Qt Widgets window of the same size and flags built by this
-// program (the anchor). Each sample is a fresh process (this program run with --child or --bare),
-// taken in turn with the anchor so a drifting machine slows both; the ratio is taken pair by pair.
+// program (the anchor). Each sample is a fresh process (this program run with --child, which starts
+// the program the way a user does, or --bare), taken in turn with the anchor so a drifting machine
+// slows both; the ratio is taken pair by pair.
 // Targets: at most 2x the bare window with 1,000 moments, 2.5x with 10,000.
 #include "QuorlinMacCore/model/Moment.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacState/DesktopSettings.h"
 #include "QuorlinMacState/MomentStorage.h"
 #include "QuorlinMacState/UserDefaults.h"
-#include "QuorlinMac/window/DesktopEnvironment.h"
+#include "QuorlinMac/entry/QuorlinLauncher.h"
+#include "QuorlinMacCore/cloud/CloudRegion.h"
 #include "QuorlinMac/window/MainWindow.h"
-#include "QuorlinMac/window/MomentsStage.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -51,18 +53,25 @@ QList<Moment> manyMoments(int momentCount)
     return moments;
 }
 
-// Paints stop the clock: the first paint of the moments page, measured once it returned.
+// The first paint of the moments page stops the clock, measured once it returned. It watches the
+// whole application, as the page is built by whichever path starts the program.
 class FirstPaint : public QObject
 {
 public:
     explicit FirstPaint(Clock::time_point start) : m_start(start) {}
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        if (event->type() == QEvent::Paint && !m_seen && watched->objectName() == QLatin1String("momentsStage")) {
             m_seen = true;
-            QTimer::singleShot(0, this, [this] {
+            auto *window = qobject_cast<MainWindow *>(static_cast<QWidget *>(watched)->window());
+            const qsizetype moments = window ? window->model().moments().size() : 0;
+            QTimer::singleShot(0, this, [this, moments, window] {
                 const double ms = std::chrono::duration<double, std::milli>(Clock::now() - m_start).count();
-                std::printf("painted %.2f\n", ms);
+                // A picture of the first frame, to compare before and after a change (by hand).
+                if (const QString picture = qEnvironmentVariable("QUORLIN_COLDSTART_PICTURE");
+                    window && !picture.isEmpty())
+                    window->grab().save(picture);
+                std::printf("painted %.2f %lld\n", ms, qlonglong(moments));
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
@@ -75,38 +84,50 @@ private:
     bool m_seen = false;
 };
 
+Clock::time_point processStart;
+
+void watchFirstPaint()
+{
+    QCoreApplication::instance()->installEventFilter(new FirstPaint(processStart));
+}
+
 // The anchor: an empty main window of the app's size and flags, to its first paint.
 int bare(int argc, char *argv[])
 {
-    const Clock::time_point start = Clock::now();
+    processStart = Clock::now();
     QApplication app(argc, argv);
+    watchFirstPaint();
     QMainWindow window;
     auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("momentsStage"));
     window.setCentralWidget(page);
     window.resize(1180, 760);
-    FirstPaint stop(start);
-    page->installEventFilter(&stop);
     window.show();
     return app.exec();
 }
 
-int child(int argc, char *argv[], const QString &store, int momentCount)
+// The program as a user starts it (single instance, tray, clock, catalogue refresh included), over
+// the store the parent left in the scratch configuration folder.
+int child(char *argv[])
 {
-    const Clock::time_point start = Clock::now();
-    QApplication app(argc, argv);
-    DesktopModel::Environment environment;
-    environment.applicationSupport = store + QStringLiteral("/support");
-    DesktopModel model(std::make_unique<UserDefaults>(store + QStringLiteral("/defaults.ini")), environment);
-    if (model.moments().size() != momentCount) {
-        std::fprintf(stderr, "the store holds %lld moments\n", qlonglong(model.moments().size()));
-        return 1;
-    }
-    DesktopEnvironment::apply(model);
-    MainWindow window(model);
-    FirstPaint stop(start);
-    window.stage()->installEventFilter(&stop);
-    window.show();
-    return app.exec();
+    processStart = Clock::now();
+    // Nothing leaves the machine: a catalogue refresh finds no server.
+    for (const CloudRegion region : {CloudRegion::eu, CloudRegion::us})
+        CloudRegion::setApiBase(region, QStringLiteral("http://127.0.0.1:9"));
+    qAddPreRoutine(watchFirstPaint);
+    return QuorlinLauncher::main(1, argv);
+}
+
+// Where the launched program reads its preferences below a configuration folder.
+QString storeFolder(const QString &configHome)
+{
+    return configHome + QStringLiteral("/Quorlin/Quorlin/defaults");
+}
+
+bool writeStore(const QString &configHome, int momentCount)
+{
+    UserDefaults defaults(storeFolder(configHome));
+    return defaults.setData(QStringLiteral("mac.moments"), MomentStorage::encodeList(manyMoments(momentCount)));
 }
 
 double median(QList<double> values)
@@ -117,21 +138,31 @@ double median(QList<double> values)
 
 // One sample: from spawning the process to its report of the first paint, as a user waits for it
 // (loading the program and its libraries included).
-std::optional<double> sample(const QProcessEnvironment &environment, const QStringList &arguments)
+std::optional<double> sample(const QProcessEnvironment &environment, const QStringList &arguments,
+                             std::optional<int> momentCount = std::nullopt)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The platform's own warnings are shown only when the sample fails.
+    const auto failed = [&process] {
+        const QByteArray errors = process.readAllStandardError();
+        std::fwrite(errors.constData(), 1, size_t(errors.size()), stderr);
+        return std::nullopt;
+    };
     QElapsedTimer timer;
     timer.start();
     process.start(QCoreApplication::applicationFilePath(), arguments);
     if (!process.waitForReadyRead(30000))
-        return std::nullopt;
+        return failed();
     const double spawned = timer.nsecsElapsed() / 1e6;
     const QByteArray line = process.readLine().trimmed();
     process.waitForFinished(30000);
     if (!line.startsWith("painted "))
-        return std::nullopt;
+        return failed();
+    if (momentCount && line.split(' ').value(2).toInt() != *momentCount) {
+        std::fprintf(stderr, "the launched program shows %s moments\n", line.split(' ').value(2).constData());
+        return failed();
+    }
     return spawned;
 }
 
@@ -139,33 +170,45 @@ std::optional<double> sample(const QProcessEnvironment &environment, const QStri
 
 int main(int argc, char *argv[])
 {
-    if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
-        return child(argc, argv, QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+    if (argc == 2 && qstrcmp(argv[1], "--child") == 0)
+        return child(argv);
     if (argc == 2 && qstrcmp(argv[1], "--bare") == 0)
         return bare(argc, argv);
+    // A lasting store to profile one child by hand: --store <configuration folder> <count> [<appearance>],
+    // then XDG_CONFIG_HOME=<configuration folder> bench_coldstart --child.
+    if ((argc == 4 || argc == 5) && qstrcmp(argv[1], "--store") == 0) {
+        QCoreApplication app(argc, argv);
+        const QString configHome = QString::fromLocal8Bit(argv[2]);
+        if (argc == 5) {
+            DesktopSettings settings;
+            settings.appearance = QString::fromLocal8Bit(argv[4]);
+            UserDefaults(storeFolder(configHome)).setData(QStringLiteral("mac.settings"), settings.toJson());
+        }
+        return writeStore(configHome, atoi(argv[3])) ? 0 : 1;
+    }
 
     QCoreApplication app(argc, argv);
     bool allMet = true;
     for (const auto &[momentCount, target] : {std::pair{1000, 2.0}, std::pair{10000, 2.5}}) {
-        QTemporaryDir store;
-        {
-            UserDefaults defaults(store.filePath(QStringLiteral("defaults.ini")));
-            defaults.setData(QStringLiteral("mac.moments"), MomentStorage::encodeList(manyMoments(momentCount)));
-        }
+        QTemporaryDir scratch;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // Whatever the model publishes stays in the scratch folder.
+        // Whatever the program reads and writes stays in the scratch folder.
         for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-            const QString folder = store.filePath(QString::fromLatin1(name).toLower());
+            const QString folder = scratch.filePath(QString::fromLatin1(name).toLower());
             QDir().mkpath(folder);
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             environment.insert(QString::fromLatin1(name), folder);
+        }
+        if (!writeStore(environment.value(QStringLiteral("XDG_CONFIG_HOME")), momentCount)) {
+            std::fprintf(stderr, "the store could not be written\n");
+            return 1;
         }
         if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
         QList<double> app, anchor, ratios;
         for (int i = 0; i < samples; ++i) {
-            const auto a = sample(environment, {QStringLiteral("--child"), store.path(), QString::number(momentCount)});
+            const auto a = sample(environment, {QStringLiteral("--child")}, momentCount);
             const auto b = sample(environment, {QStringLiteral("--bare")});
             if (!a || !b) {
                 std::fprintf(stderr, "a child painted nothing\n");

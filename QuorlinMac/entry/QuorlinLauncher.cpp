@@ -1,5 +1,6 @@
 #include "QuorlinMac/entry/QuorlinLauncher.h"
 #include "QuorlinMac/entry/DesktopAppServices.h"
+#include "QuorlinMac/entry/FirstFrame.h"
 
 #include "QuorlinMac/menubar/MenuBarExtra.h"
 #include "QuorlinMacState/DesktopModel.h"
@@ -101,10 +102,17 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
     DesktopModel model(UserDefaults::standard(), environment);
     DesktopEnvironment::apply(model);
     MainWindow window(model);
-    MenuBarExtra extra(model, [&window] { window.presentWindow(); });
-    QObject::connect(&window, &MainWindow::settingsRequested, &extra, &MenuBarExtra::showPreferences);
-    QObject::connect(&window, &MainWindow::panelRequested, &extra, [&window, &extra] {
-        extra.showPopoverAt(window.mapToGlobal(QPoint(window.width() - 200, 40)));
+    // The tray icon and its panel are no part of the window's first frame: they come once it is
+    // painted, with the catalogue refresh (reading the catalogues on disk is off that path too).
+    std::unique_ptr<MenuBarExtra> extra;
+    FirstFrame::after(&window, [&window, &model, &extra] {
+        extra = std::make_unique<MenuBarExtra>(model, [&window] { window.presentWindow(); });
+        QObject::connect(&window, &MainWindow::settingsRequested, extra.get(), &MenuBarExtra::showPreferences);
+        QObject::connect(&window, &MainWindow::panelRequested, extra.get(), [&window, &extra] {
+            extra->showPopoverAt(window.mapToGlobal(QPoint(window.width() - 200, 40)));
+        });
+        // Downloads only catalogue files older than 12 hours; failures keep what is loaded.
+        model.refreshCuratedCatalog(false);
     });
     // With a tray the application lives on when its window closes; without one nothing would
     // be left to bring it back.
@@ -120,8 +128,6 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
     for (const QUrl &url : linkArguments(arguments.mid(1)))
         window.openUrl(url);
     model.startMenuBarClock();
-    // Downloads only catalogue files older than 12 hours; failures keep what is loaded.
-    model.refreshCuratedCatalog(false);
     // The window is brought forward once the event loop runs, as on a reopen.
     QTimer::singleShot(0, &window, [&window] { window.presentWindow(); });
     app.exec();

@@ -8,6 +8,7 @@
 #include "Shared/components/QuickShareButton.h"
 #include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMac/moments/DaysBadge.h"
+#include "QuorlinMac/moments/MomentGridHost.h"
 #include "QuorlinMac/moments/PaintKit.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -17,6 +18,8 @@
 #include "Shared/tokens/DesignTokens.h"
 
 #include <QContextMenuEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QMenu>
 #include <QPainter>
@@ -51,6 +54,8 @@ MomentCard::MomentCard(const Moment &moment, const QString &title, const QString
     connect(m_share, &QAbstractButton::clicked, this, [this] { run(MomentAction::share); });
     connect(m_pin, &QAbstractButton::clicked, this, [this] { run(MomentAction::togglePin); });
     connect(this, &QAbstractButton::clicked, this, [this] { run(MomentAction::edit); });
+    connect(this, &QAbstractButton::pressed, this, [this] { updateShadowOwner(); });
+    connect(this, &QAbstractButton::released, this, [this] { updateShadowOwner(); });
     FocusKeys::setKey(this, QStringLiteral("card:") + moment.id);
     FocusKeys::setKey(m_share, QStringLiteral("share:") + moment.id);
     FocusKeys::setKey(m_pin, QStringLiteral("pin:") + moment.id);
@@ -148,13 +153,103 @@ double MomentCard::hoverProgress() const
     return m_hover.value();
 }
 
+CardShadow MomentCard::shadowLook(double t)
+{
+    return {Color::fromRGB(DesignTokens::elevationRGB, 0.05 + (0.14 - 0.05) * t), 2 * (4 + (12 - 4) * t),
+            QPoint(0, int(std::lround(2 + (5 - 2) * t)))};
+}
+
 void MomentCard::applyHoverLook()
 {
     const double t = hoverProgress();
-    m_shadow->setColor(Color::fromRGB(DesignTokens::elevationRGB, 0.05 + (0.14 - 0.05) * t));
-    m_shadow->setBlurRadius(2 * (4 + (12 - 4) * t));
+    const CardShadow look = shadowLook(t);
+    m_shadow->setColor(look.color);
+    m_shadow->setBlurRadius(look.blurRadius);
     m_shadow->setOffset(0, 2 + (5 - 2) * t);
+    updateShadowOwner();
     update();
+}
+
+// A resting card in a grid leaves its shadow to the grid, which paints one shared picture for all
+// of them; hover, press and focus change the card's look, so the card then draws its own again.
+bool MomentCard::leavesShadowToGrid() const
+{
+    return qobject_cast<MomentGridHost *>(parentWidget()) && hoverProgress() == 0 && !m_hover.isHovered()
+           && !hasFocus() && !isDown() && pressProgress() == 0 && !showsFocusRing();
+}
+
+CardShadow MomentCard::restingShadow() const
+{
+    return shadowLook(0);
+}
+
+QImage MomentCard::restingShadowImage() const
+{
+    const Border b = border(m_heroFocused, false, m_moment.pinned, ink());
+    return restingShadow().image(size(), margin, DesignTokens::radius.md, b.color, b.width, devicePixelRatioF());
+}
+
+void MomentCard::updateShadowOwner()
+{
+    const bool grid = leavesShadowToGrid();
+    if (m_shadow->isEnabled() != grid)
+        return;
+    m_shadow->setEnabled(!grid);
+    updateGridShadow(geometry());
+}
+
+void MomentCard::updateGridShadow(const QRect &at)
+{
+    if (QWidget *grid = qobject_cast<MomentGridHost *>(parentWidget())) {
+        const QPoint corner = restingShadow().topLeft();
+        grid->update(at.adjusted(corner.x(), corner.y(), -corner.x(), -corner.y() + 2 * restingShadow().offset.y()));
+    }
+}
+
+void MomentCard::focusInEvent(QFocusEvent *event)
+{
+    TactileCardButton::focusInEvent(event);
+    updateShadowOwner();
+}
+
+void MomentCard::focusOutEvent(QFocusEvent *event)
+{
+    TactileCardButton::focusOutEvent(event);
+    updateShadowOwner();
+}
+
+bool MomentCard::event(QEvent *event)
+{
+    const bool handled = TactileCardButton::event(event);
+    if (event->type() == QEvent::ParentChange) {
+        m_shadow->setEnabled(true); // decided afresh for the new parent
+        updateShadowOwner();
+    }
+    return handled;
+}
+
+// The grid's picture of the shadow reaches past the card: it is painted or cleared with it.
+void MomentCard::showEvent(QShowEvent *event)
+{
+    TactileCardButton::showEvent(event);
+    if (!m_shadow->isEnabled())
+        updateGridShadow(geometry());
+}
+
+void MomentCard::hideEvent(QHideEvent *event)
+{
+    TactileCardButton::hideEvent(event);
+    if (!m_shadow->isEnabled())
+        updateGridShadow(geometry());
+}
+
+void MomentCard::moveEvent(QMoveEvent *event)
+{
+    TactileCardButton::moveEvent(event);
+    if (!m_shadow->isEnabled()) {
+        updateGridShadow(QRect(event->oldPos(), size()));
+        updateGridShadow(geometry());
+    }
 }
 
 void MomentCard::setCalendar(const CivilCalendar &calendar)
@@ -195,6 +290,10 @@ void MomentCard::resizeEvent(QResizeEvent *event)
 {
     TactileCardButton::resizeEvent(event);
     placeButtons();
+    if (!m_shadow->isEnabled()) {
+        updateGridShadow(QRect(pos(), event->oldSize()));
+        updateGridShadow(geometry());
+    }
 }
 
 void MomentCard::placeButtons()

@@ -6,6 +6,7 @@
 #include "QuorlinMacCore/model/Moment.h"
 #include "Shared/motion/HoverProgress.h"
 #include "Shared/tokens/SurfacePalette.h"
+#include "QuorlinMac/moments/CardShadow.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -65,6 +66,11 @@ public:
     QuickPinButton *pinButton() const { return m_pin; }
     void finishAnimations() override;
 
+    // Whether the card's resting shadow is left to its grid (see MomentGridHost), and that shadow.
+    bool leavesShadowToGrid() const;
+    CardShadow restingShadow() const;
+    QImage restingShadowImage() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return false; }
@@ -76,11 +82,20 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void placeButtons();
     void updateAccessibility();
     void applyHoverLook();
+    void updateShadowOwner();
+    void updateGridShadow(const QRect &geometry);
+    static CardShadow shadowLook(double hover);
     double hoverProgress() const;
 
     Moment m_moment;

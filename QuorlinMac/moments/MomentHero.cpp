@@ -66,12 +66,18 @@ MomentHero::MomentHero(const Moment &moment, const QString &title, const QString
     });
 }
 
+CardShadow MomentHero::shadowLook()
+{
+    return {Color::fromRGB(DesignTokens::elevationRGB, 0.15), 30, QPoint(0, 7)};
+}
+
 QGraphicsEffect *MomentHero::makeShadow(QObject *parent)
 {
+    const CardShadow look = shadowLook();
     auto *shadow = new QGraphicsDropShadowEffect(parent);
-    shadow->setColor(Color::fromRGB(DesignTokens::elevationRGB, 0.15));
-    shadow->setBlurRadius(30);
-    shadow->setOffset(0, 7);
+    shadow->setColor(look.color);
+    shadow->setBlurRadius(look.blurRadius);
+    shadow->setOffset(look.offset);
     return shadow;
 }
 
@@ -258,7 +264,7 @@ MomentHero::Layout MomentHero::layout(const QRectF &face) const
 void MomentHero::paintLabel(QPainter &p, const QRectF &panel)
 {
     const bool compact = m_options.compact;
-    const double radius = compact ? 24 : 34;
+    const double radius = compact ? 24 : normalRadius;
     const QColor bg = background();
     const QColor ink = textColor();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorlinMac/moments/CardShadow.h"
+
 #include "Shared/components/TactileCardButton.h"
 #include "QuorlinMac/moments/SplitFlap.h"
 #include "QuorlinMacCore/model/CivilCalendar.h"
@@ -100,6 +102,9 @@ private:
 public:
     // The panel shadow, for containers that cast it themselves (a child's shadow would be clipped).
     static QGraphicsEffect *makeShadow(QObject *parent);
+    // That shadow's look, for a picture of it shared by a resting face (see PinnedHeroDeck).
+    static CardShadow shadowLook();
+    static constexpr double normalRadius = 34;
 
 private:
 

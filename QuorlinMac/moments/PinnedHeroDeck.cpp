@@ -15,6 +15,8 @@
 #include "Shared/motion/Motion.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
+#include <QGraphicsEffect>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -35,7 +37,8 @@ PinnedHeroDeck::PinnedHeroDeck(const QList<Moment> &moments, DesktopModel *model
     m_block = new QWidget(this);
     m_block->setFixedHeight(MomentHero::normalHeight);
     m_block->installEventFilter(this);
-    m_block->setGraphicsEffect(MomentHero::makeShadow(m_block));
+    m_blockShadow = MomentHero::makeShadow(m_block);
+    m_block->setGraphicsEffect(m_blockShadow);
     column->addWidget(m_block);
     Accessibility::setRole(m_block, QAccessible::Grouping);
     FocusRing::track(m_block);
@@ -60,6 +63,8 @@ PinnedHeroDeck::PinnedHeroDeck(const QList<Moment> &moments, DesktopModel *model
     });
     m_ghost = new GhostFace(m_block);
     m_ghost->hide();
+    connect(m_hero, &QAbstractButton::pressed, this, &PinnedHeroDeck::updateBlockShadow);
+    connect(m_hero, &QAbstractButton::released, this, &PinnedHeroDeck::updateBlockShadow);
 
     m_share = new QuickShareButton(RoundButtonSurface::hero(), 34, m_block);
     m_pin = new QuickPinButton(true, RoundButtonSurface::hero(), 34, m_block);
@@ -243,6 +248,37 @@ void PinnedHeroDeck::layoutBlock()
         m_previous->raise();
         m_next->raise();
     }
+    updateBlockShadow();
+}
+
+bool PinnedHeroDeck::blockAtRest() const
+{
+    if (!m_hero || !m_ghost) // still being built
+        return false;
+    return m_transition.state() == QAbstractAnimation::Stopped && m_dragOffset == 0 && m_ghost->isHidden()
+           && m_hero->geometry() == m_block->rect() && !m_hero->isDown() && m_hero->pressProgress() == 0
+           && !m_hero->showsFocusRing();
+}
+
+void PinnedHeroDeck::updateBlockShadow()
+{
+    const bool rest = blockAtRest();
+    if (m_blockShadow->isEnabled() != rest)
+        return;
+    m_blockShadow->setEnabled(!rest);
+    const CardShadow look = MomentHero::shadowLook();
+    const QPoint corner = look.topLeft();
+    update(m_block->geometry().adjusted(corner.x(), corner.y(), -corner.x(), -corner.y() + 2 * look.offset.y()));
+}
+
+void PinnedHeroDeck::paintEvent(QPaintEvent *)
+{
+    if (m_blockShadow->isEnabled() || m_block->isHidden())
+        return;
+    const CardShadow look = MomentHero::shadowLook();
+    QPainter painter(this);
+    painter.drawImage(m_block->pos() + look.topLeft(),
+                      look.image(m_block->size(), 0, MomentHero::normalRadius, Qt::transparent, 0, devicePixelRatioF()));
 }
 
 void PinnedHeroDeck::focus(const Moment &moment)

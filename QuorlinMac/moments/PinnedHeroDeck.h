@@ -100,6 +100,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void rebuild();
@@ -108,6 +109,10 @@ private:
     void replacePill(int index);
     void refreshActive(bool animate);
     void layoutBlock();
+    // At rest (no slide, drag, press or focus ring) the deck paints the block's shadow from a
+    // shared picture; otherwise the block's own effect draws it with the face as it moves.
+    bool blockAtRest() const;
+    void updateBlockShadow();
     void focus(const Moment &moment);
     void startTransition();
     void centreActivePill(bool animate);
@@ -126,8 +131,9 @@ private:
     QString m_shownId;
 
     QWidget *m_block;
-    MomentHero *m_hero;
-    GhostFace *m_ghost; // the leaving face during a transition
+    MomentHero *m_hero = nullptr;
+    GhostFace *m_ghost = nullptr; // the leaving face during a transition
+    QGraphicsEffect *m_blockShadow = nullptr;
     QVariantAnimation m_transition;
     QVariantAnimation m_dragReturn;
     QuickShareButton *m_share;

@@ -11,6 +11,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QScrollArea>
 
@@ -61,9 +62,14 @@ bool PinnedHeroDeck::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && m_scroll && m_pills.contains(qobject_cast<PinnedSwitcherPill *>(watched)))
         m_scroll->ensureWidgetVisible(static_cast<QWidget *>(watched), 8, 0);
+    // A press eases back after the release: the face is at rest again by one of its repaints.
+    if (watched == m_hero && event->type() == QEvent::Paint && m_blockShadow->isEnabled())
+        QTimer::singleShot(0, this, &PinnedHeroDeck::updateBlockShadow);
     if (watched == m_block) {
         switch (event->type()) {
         case QEvent::Resize: layoutBlock(); break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: updateBlockShadow(); break;
         case QEvent::Enter: setHovered(true); break;
         case QEvent::Leave: setHovered(false); break;
         case QEvent::KeyPress: {

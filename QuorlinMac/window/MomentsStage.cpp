@@ -1,6 +1,7 @@
 #include "QuorlinMac/window/MomentsStage.h"
 
 #include "QuorlinMac/moments/MomentCard.h"
+#include "QuorlinMac/moments/MomentGridHost.h"
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
 #include "QuorlinMac/moments/QuickAddBar.h"
 #include "Shared/components/CapsuleButton.h"
@@ -193,12 +194,17 @@ void MomentsStage::refreshNow()
 void MomentsStage::refresh()
 {
     StageRules::Layout next = currentLayout();
-    if (!m_wholePagePending && m_dynamic && StageRules::sameArrangement(m_layout, next)) {
-        m_refreshPending = false;
-        redrawChangedMoments(next);
+    const StageRules::Change change =
+        m_wholePagePending || !m_dynamic ? StageRules::Change::page : StageRules::change(m_layout, next);
+    if (change == StageRules::Change::page) {
+        rebuild(std::move(next));
         return;
     }
-    rebuild(std::move(next));
+    m_refreshPending = false;
+    if (change == StageRules::Change::moments)
+        redrawChangedMoments(next);
+    else
+        layOutGridAgain(std::move(next));
 }
 
 void MomentsStage::swapWidget(QLayout *layout, QWidget *old, QWidget *replacement)
@@ -289,17 +295,14 @@ void MomentsStage::rebuild(StageRules::Layout layout)
 
     // A rebuild keeps as many cards as were built, so the page does not jump back while scrolled.
     const int built = std::max<int>(cardBatch, int(m_cards.size()));
-    m_keptCards.clear();
-    for (int index = 0; index < m_cards.size(); ++index) {
-        const Moment &shown = m_grid.at(index);
-        m_keptCards.insert(shown.id, KeptCard{m_cards.at(index), shown, m_cards.at(index)->property("look").toString()});
-    }
+    keepBuiltCards();
     m_grid = m_layout.grid;
     m_cards.clear();
     m_gridLayout = nullptr;
+    m_rowsToCome = nullptr; // part of the page being replaced
     if (!m_grid.isEmpty()) {
         box->addWidget(StageSections::sectionHeader(m_layout.sectionTitle, m_layout.grid.size(), palette));
-        auto *gridHost = new QWidget;
+        auto *gridHost = new MomentGridHost;
         gridHost->setObjectName(QStringLiteral("momentGrid"));
         m_gridLayout = new QGridLayout(gridHost);
         m_gridLayout->setContentsMargins(0, 0, 0, 0);
@@ -336,7 +339,14 @@ void MomentsStage::rebuild(StageRules::Layout layout)
     }
     m_dynamic = dynamic;
     // A still render draws every card; the live page starts with a screenful and grows on scroll.
-    buildMoreCards(m_renderDate ? int(m_grid.size()) : built);
+    if (m_renderDate) {
+        buildMoreCards(int(m_grid.size()));
+    } else if (m_painted) {
+        buildMoreCards(built);
+    } else {
+        m_cardsToCome = built;
+        buildFirstFrameCards();
+    }
     dynamic->show();
     if (m_scroll && m_scroll->verticalScrollBar()->value() != scrolled) {
         m_content->layout()->activate();
@@ -381,10 +391,17 @@ void MomentsStage::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     updateMargins();
     m_toast->place();
+    if (!m_painted && m_rowsToCome) // the first frame must find every card it shows
+        buildFirstFrameCards();
 }
 
 void MomentsStage::paintEvent(QPaintEvent *)
 {
+    if (!m_painted) {
+        m_painted = true;
+        if (m_rowsToCome)
+            QTimer::singleShot(0, this, [this] { buildMoreCards(std::max<int>(m_cardsToCome, int(m_cards.size()))); });
+    }
     QPainter painter(this);
     painter.fillRect(rect(), VisualEnvironment::instance().palette().bg());
 }

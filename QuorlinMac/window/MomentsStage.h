@@ -79,6 +79,9 @@ private:
     void refresh();
     void rebuild(StageRules::Layout layout);
     void redrawChangedMoments(const StageRules::Layout &next);
+    void layOutGridAgain(StageRules::Layout next);
+    void redrawHero(const StageRules::Layout &shown);
+    void keepBuiltCards();
     void replaceCard(int index, const Moment &moment);
     void replaceUpNextHero(const Moment &moment);
     QWidget *makeCard(const Moment &moment, const QString &look);
@@ -87,6 +90,9 @@ private:
     void updateChrome();
     void updateMargins();
     void buildMoreCards(int upTo);
+    void buildFirstFrameCards();
+    int cardsForHeight(int height) const;
+    void keepRowsFor(int cards);
     void revealHighlighted();
     void restoreFocus(const FocusKeys::Memo &memo);
     MomentActions actionsFor(const Moment &moment);
@@ -112,6 +118,11 @@ private:
     QGridLayout *m_gridLayout = nullptr;
     QList<Moment> m_grid;
     QList<QWidget *> m_cards;
+    // Until the page is first painted only the cards its first frame can show are built; the rest
+    // of the batch follows that frame, in rows of the same height kept free for them meanwhile.
+    bool m_painted = false;
+    int m_cardsToCome = 0;
+    QWidget *m_rowsToCome = nullptr;
     // The cards of the page before a rebuild, by moment id: one whose moment and look are the same
     // is moved into the new grid instead of being drawn again.
     struct KeptCard {

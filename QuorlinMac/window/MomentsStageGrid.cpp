@@ -4,18 +4,68 @@
 
 #include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/window/StageParts.h"
+#include "Shared/components/FocusKeys.h"
 #include "QuorlinMacCore/model/MomentOrdering.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
+#include <QApplication>
 #include <QGridLayout>
-#include <QVBoxLayout>
+#include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
+#include <QVBoxLayout>
+
+int MomentsStage::cardsForHeight(int height) const
+{
+    // Rows of cards that fit the page's height wherever the grid starts, one more for a row cut
+    // at the bottom; before the page has its size, the screen's height stands in.
+    if (height <= 0 || !isVisible())
+        height = std::max(height, screen() ? screen()->availableGeometry().height() : 1200);
+    const int row = m_cards.isEmpty() ? 120 : m_cards.first()->sizeHint().height() + m_gridLayout->verticalSpacing();
+    return 3 * (height / std::max(1, row) + 2);
+}
+
+void MomentsStage::buildFirstFrameCards()
+{
+    if (!m_gridLayout)
+        return;
+    const int wanted = std::min<int>(m_cardsToCome, int(m_grid.size()));
+    if (m_cards.isEmpty())
+        buildMoreCards(std::min(wanted, 3)); // one row tells the height of all
+    buildMoreCards(std::min(wanted, cardsForHeight(height())));
+    keepRowsFor(wanted);
+}
+
+void MomentsStage::keepRowsFor(int cards)
+{
+    if (m_rowsToCome) {
+        m_gridLayout->removeWidget(m_rowsToCome);
+        delete m_rowsToCome;
+        m_rowsToCome = nullptr;
+    }
+    const int builtRows = (int(m_cards.size()) + 2) / 3;
+    const int rows = (cards + 2) / 3 - builtRows;
+    if (rows <= 0 || m_cards.isEmpty())
+        return;
+    // One blank block as tall as the rows it stands for, spacing between them included.
+    const int spacing = m_gridLayout->verticalSpacing();
+    m_rowsToCome = new QWidget;
+    m_rowsToCome->setObjectName(QStringLiteral("rowsToCome"));
+    m_rowsToCome->setFixedHeight(rows * m_cards.first()->sizeHint().height() + (rows - 1) * spacing);
+    m_gridLayout->addWidget(m_rowsToCome, builtRows, 0, 1, 3);
+    m_rowsToCome->show();
+}
 
 void MomentsStage::buildMoreCards(int upTo)
 {
     if (!m_gridLayout)
         return;
+    if (m_rowsToCome && upTo > m_cards.size()) {
+        m_gridLayout->removeWidget(m_rowsToCome);
+        delete m_rowsToCome;
+        m_rowsToCome = nullptr;
+    }
     const int end = std::min<int>(upTo, int(m_grid.size()));
     for (int index = int(m_cards.size()); index < end; ++index) {
         const Moment &moment = m_grid.at(index);
@@ -58,23 +108,76 @@ void MomentsStage::replaceCard(int index, const Moment &moment)
     m_cards[index] = card;
 }
 
+void MomentsStage::keepBuiltCards()
+{
+    m_keptCards.clear();
+    for (int index = 0; index < m_cards.size(); ++index) {
+        const Moment &shown = m_grid.at(index);
+        m_keptCards.insert(shown.id, KeptCard{m_cards.at(index), shown, m_cards.at(index)->property("look").toString()});
+    }
+}
+
+// The hero keeps its moment: the deck redraws its own changed faces and pills; the up-next face is
+// drawn again when its moment changed.
+void MomentsStage::redrawHero(const StageRules::Layout &shown)
+{
+    if (m_deck && m_deckMoments != m_layout.pinned) {
+        m_deck->setMoments(m_layout.pinned);
+        m_deckMoments = m_layout.pinned;
+    }
+    if (!m_deck && m_upNextHero && m_layout.hero && shown.hero && !(*m_layout.hero == *shown.hero))
+        replaceUpNextHero(*m_layout.hero);
+}
+
 // A change that leaves every moment in its place: only the cards and faces of changed moments are
-// drawn again (the deck redraws its own).
+// drawn again.
 void MomentsStage::redrawChangedMoments(const StageRules::Layout &next)
 {
-    const StageRules::Layout shown = std::exchange(m_layout, next);
-    if (m_deck && m_deckMoments != next.pinned) {
-        m_deck->setMoments(next.pinned);
-        m_deckMoments = next.pinned;
-    }
-    if (!m_deck && m_upNextHero && next.hero && shown.hero && !(*next.hero == *shown.hero))
-        replaceUpNextHero(*next.hero);
+    redrawHero(std::exchange(m_layout, next));
     for (int index = 0; index < m_cards.size(); ++index) {
         const Moment &moment = next.grid.at(index);
         if (!(moment == m_grid.at(index)) || m_cards.at(index)->property("look").toString() != cardLook(moment))
             replaceCard(index, moment);
     }
     m_grid = next.grid;
+}
+
+// Moments came into the grid, left it or moved in it, under the same hero and headings: the grid
+// takes its new order in place, keeping every card whose moment and look did not change.
+void MomentsStage::layOutGridAgain(StageRules::Layout next)
+{
+    const std::optional<FocusKeys::Memo> focus = FocusKeys::remember(m_dynamic);
+    const int built = std::max<int>(cardBatch, int(m_cards.size()));
+    keepBuiltCards();
+    for (QWidget *card : std::as_const(m_cards))
+        m_gridLayout->removeWidget(card);
+    m_cards.clear();
+    redrawHero(std::exchange(m_layout, std::move(next)));
+    m_grid = m_layout.grid;
+    if (auto *count = m_dynamic->findChild<QLabel *>(QStringLiteral("sectionCount")))
+        count->setText(QLocale::system().toString(m_grid.size()));
+    buildMoreCards(m_renderDate ? int(m_grid.size()) : built);
+    // Tab follows the tree order: the cards take the grid's.
+    for (QWidget *card : std::as_const(m_cards))
+        card->raise();
+    // Cards no longer shown go; focus on one of them is parked first (hiding would hand it to the
+    // next card) and given to the same control of the moment's new card.
+    bool refocus = false;
+    for (const KeptCard &left : std::as_const(m_keptCards)) {
+        if (!left.card)
+            continue;
+        QWidget *focused = QApplication::focusWidget();
+        if (focused && (focused == left.card || left.card->isAncestorOf(focused))) {
+            focused->clearFocus();
+            refocus = true;
+        }
+        left.card->hide();
+        left.card->setParent(nullptr);
+        left.card->deleteLater();
+    }
+    m_keptCards.clear();
+    if (focus && refocus)
+        restoreFocus(*focus);
 }
 
 // Everything besides the moment that a card draws or does.

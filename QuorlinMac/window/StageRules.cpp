@@ -26,7 +26,12 @@ QList<Moment> filtered(const DesktopModel &model, const QDateTime &now)
 {
     const Destination destination = model.destination();
     const QString search = model.search();
+    const bool everything = search.isEmpty() && destination != Destination::pinned
+                            && destination != Destination::countdowns && destination != Destination::countups;
+    if (everything) // sorted straight from the model's list, without a copy of it first
+        return MomentOrdering::sort(model.moments(), now, model.calendar());
     QList<Moment> kept;
+    kept.reserve(model.moments().size());
     for (const Moment &moment : model.moments()) {
         switch (destination) {
         case Destination::pinned:
@@ -65,11 +70,15 @@ bool sameIds(const QList<Moment> &a, const QList<Moment> &b)
 
 } // namespace
 
-bool sameArrangement(const Layout &a, const Layout &b)
+Change change(const Layout &shown, const Layout &next)
 {
     const auto heroId = [](const Layout &l) { return l.hero ? std::optional(l.hero->id) : std::nullopt; };
-    return heroId(a) == heroId(b) && a.filtered.isEmpty() == b.filtered.isEmpty() && a.sectionTitle == b.sectionTitle
-        && sameIds(a.pinned, b.pinned) && sameIds(a.grid, b.grid);
+    const bool sameFrame = heroId(shown) == heroId(next) && sameIds(shown.pinned, next.pinned)
+        && shown.filtered.isEmpty() == next.filtered.isEmpty() && shown.sectionTitle == next.sectionTitle
+        && shown.grid.isEmpty() == next.grid.isEmpty();
+    if (!sameFrame)
+        return Change::page;
+    return sameIds(shown.grid, next.grid) ? Change::moments : Change::grid;
 }
 
 Layout layout(QList<Moment> filtered, const DesktopModel &model)
@@ -102,11 +111,13 @@ Layout layout(QList<Moment> filtered, const DesktopModel &model)
     } else if (destination == Destination::pinned) {
         result.grid = result.pinned;
     } else if (!result.pinned.isEmpty()) {
+        result.grid.reserve(result.filtered.size() - result.pinned.size());
         for (const Moment &moment : std::as_const(result.filtered)) {
             if (!moment.pinned)
                 result.grid.append(moment);
         }
     } else {
+        result.grid.reserve(result.filtered.size());
         for (const Moment &moment : std::as_const(result.filtered)) {
             if (!result.hero || moment.id != result.hero->id)
                 result.grid.append(moment);

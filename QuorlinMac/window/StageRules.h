@@ -34,9 +34,11 @@ struct Layout {
 Layout layout(const DesktopModel &model, const QDateTime &now);
 // The same for moments already kept by the destination and the search, in the moment order.
 Layout layout(QList<Moment> filtered, const DesktopModel &model);
-// Whether two layouts place the same moments in the same parts (hero, deck, grid, empty state), so
-// that a page showing one can show the other by redrawing the changed moments alone.
-bool sameArrangement(const Layout &a, const Layout &b);
+// How a page showing `shown` comes to show `next`: by redrawing the changed moments alone (the same
+// moments in the same places), by laying out its grid again (the same hero, deck and headings around
+// other grid moments or another order), or as a new page.
+enum class Change { moments, grid, page };
+Change change(const Layout &shown, const Layout &next);
 
 // The page heading key: "Moments" on the all destination, else the destination's title.
 QString pageTitle(Destination destination);

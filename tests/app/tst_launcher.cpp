@@ -1,4 +1,5 @@
 #include "QuorlinBuildSettings.h"
+#include "QuorlinMac/entry/FirstFrame.h"
 #include "QuorlinMac/entry/QuorlinLauncher.h"
 #include "QuorlinMacCore/common/SingleInstance.h"
 
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtTest>
 
 class TestLauncher : public QObject {
@@ -187,6 +189,49 @@ private slots:
         QVERIFY(later.forwardToRunning({QStringLiteral("quorlin://moment/A")}));
         QTRY_COMPARE(received.count(), 1);
         QCOMPARE(received.at(0).at(0).toStringList(), QStringList{QStringLiteral("quorlin://moment/A")});
+    }
+
+    // Start-up work that waits for the first frame runs once it is painted, once only, and not
+    // before; a window that is never painted gets it at the latest time.
+    void firstFrameWorkWaitsForThePaint()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        int runs = 0;
+        bool painted = false;
+        struct PaintSeen : QObject
+        {
+            bool *painted;
+            explicit PaintSeen(bool *p) : painted(p) {}
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    *painted = true;
+                return false;
+            }
+        } seen(&painted);
+        window.installEventFilter(&seen);
+        FirstFrame::after(&window, [&] {
+            QVERIFY(painted);
+            ++runs;
+        }, 60000);
+        window.show();
+        QCOMPARE(runs, 0);
+        QTRY_COMPARE(runs, 1);
+        painted = false;
+        window.update();
+        QTRY_VERIFY(painted);
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 1); // a later frame runs nothing again
+    }
+
+    void firstFrameWorkRunsWithoutAPaintAtTheLatestTime()
+    {
+        QWidget hidden;
+        bool ran = false;
+        FirstFrame::after(&hidden, [&] { ran = true; }, 20);
+        QVERIFY(!ran);
+        QTRY_VERIFY(ran);
     }
 };
 

@@ -735,7 +735,8 @@ private slots:
         stage.resize(1000, 700);
         stage.show();
         QCOMPARE(stage.gridCount(), 199);
-        QCOMPARE(stage.cards().size(), MomentsStage::cardBatch);
+        // The first frame's cards come first, the rest of the batch once it is painted.
+        QTRY_COMPARE(stage.cards().size(), MomentsStage::cardBatch);
         // A link to a moment far down builds the grid up to it.
         m_app->model->setHighlightedMomentId(QStringLiteral("m150"));
         QTRY_VERIFY(stage.cards().size() > 149);

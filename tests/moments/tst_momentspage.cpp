@@ -10,9 +10,11 @@
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/UserDefaults.h"
+#include "Shared/components/FocusKeys.h"
 #include "Shared/render/OffscreenRender.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QtTest>
 
@@ -25,7 +27,10 @@ private slots:
     void initTestCase();
     void oneEditRedrawsItsMomentAlone_data();
     void oneEditRedrawsItsMomentAlone();
-    void aMoveLaysTheGridOutAgain();
+    void theGridTakesItsNewOrderInPlace_data();
+    void theGridTakesItsNewOrderInPlace();
+    void focusStaysOnTheControlOfARedrawnCard_data();
+    void focusStaysOnTheControlOfARedrawnCard();
 };
 
 namespace {
@@ -161,25 +166,95 @@ void TestMomentsPage::oneEditRedrawsItsMomentAlone()
     QCOMPARE(OffscreenRender::render(&stage, 1.0), OffscreenRender::render(&fresh, 1.0));
 }
 
-void TestMomentsPage::aMoveLaysTheGridOutAgain()
+void TestMomentsPage::theGridTakesItsNewOrderInPlace_data()
 {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QStringList>("newCards");
+    QTest::newRow("a card moves behind another") << "move" << QStringList{"alpha", "gamma", "delta", "beta"}
+                                                 << QStringList{"beta"};
+    QTest::newRow("a card goes") << "delete" << QStringList{"alpha", "gamma", "delta"} << QStringList{"beta"};
+    QTest::newRow("a card comes") << "add" << QStringList{"alpha", "new", "beta", "gamma", "delta"} << QStringList{};
+}
+
+// A change of which moments the grid shows, or of their order, under the same hero and headings: the
+// grid takes its new order, every other card and the rest of the page stay.
+void TestMomentsPage::theGridTakesItsNewOrderInPlace()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, order);
+    QFETCH(QStringList, newCards);
     auto model = pageModel(true);
     MomentsStage stage(*model, std::nullopt);
     stage.resize(1100, 1000);
     stage.refreshNow();
     const Shown before(stage);
 
-    // Beta moves behind Delta: the grid takes the new order and keeps the unchanged cards.
-    model->upsert(allDay("beta", "Beta", QDate(2027, 4, 20)));
+    if (change == u"move")
+        model->upsert(allDay("beta", "Beta", QDate(2027, 4, 20)));
+    else if (change == u"delete")
+        model->deleteMoment(QStringLiteral("beta"));
+    else
+        model->upsert(allDay("new", "New", QDate(2027, 1, 20)));
     stage.refreshNow();
-    QStringList order;
+
+    QStringList shown;
     for (QWidget *card : stage.cards())
-        order << card->property("momentId").toString();
-    QCOMPARE(order, (QStringList{"alpha", "gamma", "delta", "beta"}));
+        shown << card->property("momentId").toString();
+    QCOMPARE(shown, order);
     const Shown after(stage);
-    QCOMPARE(replaced(before.cards, after.cards), QStringList{"beta"});
-    QCOMPARE(replaced(before.pills, after.pills), QStringList{});
+    QCOMPARE(replaced(before.cards, after.cards), newCards);
     QCOMPARE(after.face, before.face);
+    QCOMPARE(after.section, before.section);
+    QCOMPARE(after.page, before.page);
+    // In the tree the cards stand in the grid's order, which is the order Tab takes.
+    QList<QWidget *> tree;
+    for (QObject *child : stage.cards().first()->parentWidget()->children())
+        if (auto *card = qobject_cast<QWidget *>(child); card && stage.cards().contains(card))
+            tree << card;
+    QCOMPARE(tree, stage.cards());
+
+    MomentsStage fresh(*model, std::nullopt);
+    fresh.resize(stage.size());
+    fresh.refreshNow();
+    QCOMPARE(OffscreenRender::render(&stage, 1.0), OffscreenRender::render(&fresh, 1.0));
+}
+
+void TestMomentsPage::focusStaysOnTheControlOfARedrawnCard_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("its title changes") << "title";
+    QTest::newRow("it moves in the grid") << "move";
+}
+
+// The keyboard user's place survives the redraw: the same control of the moment's new card has the focus.
+void TestMomentsPage::focusStaysOnTheControlOfARedrawnCard()
+{
+    QFETCH(QString, change);
+    auto model = pageModel(true);
+    MomentsStage stage(*model, std::nullopt);
+    stage.resize(1100, 1000);
+    stage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage));
+    stage.activateWindow();
+    stage.refreshNow();
+    const auto control = [&stage](const QString &key) -> QWidget * {
+        for (QWidget *widget : stage.findChildren<QWidget *>())
+            if (FocusKeys::key(widget) == key && widget->isVisible())
+                return widget;
+        return nullptr;
+    };
+    QWidget *share = control(QStringLiteral("share:beta"));
+    QVERIFY(share);
+    share->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), share);
+
+    model->upsert(change == u"title" ? allDay("beta", "Beta renamed", QDate(2027, 2, 5))
+                                     : allDay("beta", "Beta renamed", QDate(2027, 4, 20)));
+    stage.refreshNow();
+    QWidget *replacement = control(QStringLiteral("share:beta"));
+    QVERIFY(replacement && replacement != share);
+    QCOMPARE(QApplication::focusWidget(), replacement);
 }
 
 QTEST_MAIN(TestMomentsPage)
