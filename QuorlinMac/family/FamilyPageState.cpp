@@ -10,8 +10,8 @@
 #include <QPointer>
 
 FamilyPageState::FamilyPageState(DesktopModel &model, QObject *parent)
-    : QObject(parent), m_model(model), m_client(model.cloud()), m_googleConfig(GoogleLoopbackAuth::defaultConfig())
-    , m_cooldownTimer(model.timers().createTimer(this))
+    : QObject(parent), m_model(model), m_client(model.cloud()), m_googleConfig(GoogleLoopbackAuth::defaultConfig()),
+      m_cooldownTimer(model.timers().createTimer(this))
 {
     connect(m_cooldownTimer, &OneShotTimer::timeout, this, &FamilyPageState::tick);
     connect(&model, &DesktopModel::momentsChanged, this, &FamilyPageState::keepSelectionValid);
@@ -96,10 +96,7 @@ std::optional<QString> FamilyPageState::bannerMessage() const
     return std::nullopt;
 }
 
-bool FamilyPageState::bannerIsError() const
-{
-    return m_statusIsError || (!m_status && m_model.momentSyncError());
-}
+bool FamilyPageState::bannerIsError() const { return m_statusIsError || (!m_status && m_model.momentSyncError()); }
 
 std::optional<Moment> FamilyPageState::chosenMoment() const
 {
@@ -276,17 +273,8 @@ void FamilyPageState::tick()
     emit changed();
 }
 
-QString FamilyPageState::normalizedEmail(const QString &email)
-{
-    return email.trimmed().toLower();
-}
+QString FamilyPageState::normalizedEmail(const QString &email) { return email.trimmed().toLower(); }
 
-bool FamilyPageState::isInviteCode(const QString &text)
-{
-    return CloudRegion::forInvite(text.trimmed()).has_value();
-}
+bool FamilyPageState::isInviteCode(const QString &text) { return CloudRegion::forInvite(text.trimmed()).has_value(); }
 
-QString FamilyPageState::errorMessage(std::exception_ptr error) const
-{
-    return FamilyErrorText::describe(error);
-}
+QString FamilyPageState::errorMessage(std::exception_ptr error) const { return FamilyErrorText::describe(error); }

@@ -28,7 +28,16 @@ class FamilyPageState : public QObject
     Q_OBJECT
 public:
     enum class ActionKind {
-        appleSignIn, sendEmailOTP, verifyEmailOTP, join, importLink, shortLink, googleSignIn, signOut, refresh, syncMoments
+        appleSignIn,
+        sendEmailOTP,
+        verifyEmailOTP,
+        join,
+        importLink,
+        shortLink,
+        googleSignIn,
+        signOut,
+        refresh,
+        syncMoments
     };
     struct Action {
         ActionKind kind = ActionKind::refresh;
@@ -97,9 +106,9 @@ public:
     void triggerSendOTP();
     void triggerVerifyOTP();
     void changeEmail();
-    void joinFamily();       // the invitation code of the model
-    void importLink();       // the link field of the model
-    void copyShareLink();    // offline link of the chosen moment, at once
+    void joinFamily();    // the invitation code of the model
+    void importLink();    // the link field of the model
+    void copyShareLink(); // offline link of the chosen moment, at once
     void createShortLink();
     void copyInviteCode();
 

@@ -29,11 +29,8 @@ bool answers(const QString &path, int timeoutMs)
 }
 
 SingleInstance::SingleInstance(QString serverPath, TimerSource &timers, QObject *parent)
-    : QObject(parent)
-    , m_serverPath(std::move(serverPath))
-    , m_timers(timers)
-{
-}
+    : QObject(parent), m_serverPath(std::move(serverPath)), m_timers(timers)
+{}
 
 SingleInstance::~SingleInstance() = default;
 
@@ -66,8 +63,7 @@ bool SingleInstance::forwardToRunning(const QStringList &arguments, int timeoutM
     socket.connectToServer(m_serverPath);
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    const QByteArray message =
-        QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact);
+    const QByteArray message = QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact);
     socket.write(message);
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;

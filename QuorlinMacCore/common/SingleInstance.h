@@ -11,7 +11,8 @@ class QLocalSocket;
 // Keeps one running instance per user. A later launch connects to the first one's local socket,
 // hands over its arguments and exits. The socket lives in the user's private runtime folder, so
 // only the same user can reach it.
-class SingleInstance : public QObject {
+class SingleInstance : public QObject
+{
     Q_OBJECT
 public:
     enum class Start {

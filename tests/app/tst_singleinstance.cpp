@@ -45,7 +45,8 @@ int runChild(int argc, char *argv[])
 }
 } // namespace
 
-class TestSingleInstance : public QObject {
+class TestSingleInstance : public QObject
+{
     Q_OBJECT
 private slots:
     void simultaneousStartsLeaveOneInstance()

@@ -44,12 +44,13 @@ struct AppTestDevice {
         environment.calendar = CivilCalendar(QTimeZone::utc(), QLocale(QStringLiteral("en")));
         environment.systemLocale = QLocale(QStringLiteral("en"));
         environment.applicationSupport = folder + QStringLiteral("/support");
-        environment.widgetStore = AppGroup::layout(folder + QStringLiteral("/group"), folder + QStringLiteral("/config"), true);
+        environment.widgetStore =
+            AppGroup::layout(folder + QStringLiteral("/group"), folder + QStringLiteral("/config"), true);
         environment.curatedCacheDirectory = folder + QStringLiteral("/cache");
         environment.services = services;
         environment.timers = std::move(timers);
-        model = std::make_unique<DesktopModel>(
-            std::make_unique<UserDefaults>(folder + QStringLiteral("/defaults.ini")), environment);
+        model = std::make_unique<DesktopModel>(std::make_unique<UserDefaults>(folder + QStringLiteral("/defaults.ini")),
+                                               environment);
         if (!model->isStartUpFinished()) {
             QSignalSpy finished(model.get(), &DesktopModel::startUpFinished);
             finished.wait(20000);

@@ -8,8 +8,8 @@
 #include "tests/support/ManualTimers.h"
 
 #include "QuorlinMac/family/FamilyBanner.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/family/GoogleLoopbackAuth.h"
+#include "Shared/components/CapsuleButton.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -17,7 +17,8 @@
 #include <QUrlQuery>
 #include <QtTest>
 
-class TestFamilyGoogle : public QObject {
+class TestFamilyGoogle : public QObject
+{
     Q_OBJECT
 private:
     struct Browser {
@@ -58,10 +59,11 @@ private:
         Setup()
         {
             sync.attach(cloud);
-            cloud.addAccount({QStringLiteral("acc-g"), CloudRegion::eu, QStringLiteral("gina@example.com"),
-                              QStringLiteral("Gina")});
+            cloud.addAccount(
+                {QStringLiteral("acc-g"), CloudRegion::eu, QStringLiteral("gina@example.com"), QStringLiteral("Gina")});
             cloud.linkIdentityToken(QStringLiteral("google-id-token"), QStringLiteral("acc-g"));
-            google.setReply("POST", "/token", LoopbackHttpServer::Reply::json(200, R"({"id_token":"google-id-token","x":1})"));
+            google.setReply("POST", "/token",
+                            LoopbackHttpServer::Reply::json(200, R"({"id_token":"google-id-token","x":1})"));
             device = std::make_unique<FamilyDevice>(folder.path(), timers);
             page = device->openFamily();
             GoogleLoopbackAuth::Config config;

@@ -13,7 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestFamilySignIn : public QObject {
+class TestFamilySignIn : public QObject
+{
     Q_OBJECT
 private:
     static int codeRequests(FakeCloud &cloud)
@@ -35,11 +36,14 @@ private slots:
         FakeCloud cloud;
         FakeSyncStore sync;
         sync.attach(cloud);
-        cloud.addAccount({QStringLiteral("acc-ada"), CloudRegion::eu, QStringLiteral("ada@example.com"),
-                          QStringLiteral("Ada")});
-        cloud.addAccount({QStringLiteral("acc-bo"), CloudRegion::eu, QStringLiteral("bo@example.com"),
-                          QStringLiteral("Bo")});
-        FakeCloud::Family family{QStringLiteral("fam-1"), QStringLiteral("acc-bo"), CloudRegion::eu, 4,
+        cloud.addAccount(
+            {QStringLiteral("acc-ada"), CloudRegion::eu, QStringLiteral("ada@example.com"), QStringLiteral("Ada")});
+        cloud.addAccount(
+            {QStringLiteral("acc-bo"), CloudRegion::eu, QStringLiteral("bo@example.com"), QStringLiteral("Bo")});
+        FakeCloud::Family family{QStringLiteral("fam-1"),
+                                 QStringLiteral("acc-bo"),
+                                 CloudRegion::eu,
+                                 4,
                                  {{QStringLiteral("acc-bo"), QStringLiteral("Bo"), CloudRegion::eu},
                                   {QStringLiteral("acc-ada"), QStringLiteral("Ada"), CloudRegion::eu}},
                                  QStringLiteral("123456")};
@@ -84,8 +88,9 @@ private slots:
             QTest::keyClicks(page->codeField(), QStringLiteral("07"));
             QTRY_VERIFY_WITH_TIMEOUT(page->signedInView()->isVisible(), 15000);
             QCOMPARE(codeRequests(cloud), 1);
-            QCOMPARE(cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-in/email-otp").first().body.contains("246810"),
-                     true);
+            QCOMPARE(
+                cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-in/email-otp").first().body.contains("246810"),
+                true);
 
             // The account and its Family Space.
             QCOMPARE(page->accountTitle()->text(), QStringLiteral("Ada"));
@@ -200,7 +205,7 @@ private slots:
                      2);
         // The second request is the new code's: the retyped one was never sent.
         const auto sent = cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-in/email-otp")
-                          + cloud.requests(CloudRegion::us, "POST", "/api/auth/sign-in/email-otp");
+            + cloud.requests(CloudRegion::us, "POST", "/api/auth/sign-in/email-otp");
         QVERIFY(sent.last().body.contains("111112"));
     }
 };
