@@ -21,7 +21,8 @@
 namespace {
 // Thrown into the engine when the account changed or the task was cancelled during a run, so
 // updates of another account are never merged.
-class SyncCancelled : public std::runtime_error {
+class SyncCancelled : public std::runtime_error
+{
 public:
     SyncCancelled() : std::runtime_error("The moment sync was cancelled.") {}
 };
@@ -32,8 +33,7 @@ QCoro::Task<void> tellServer(CloudSyncClient client, CloudSession session)
     try {
         QCoro::Task<void> request = client.signOut(std::move(session)); // named: see runSyncTask
         co_await request;
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 } // namespace
 
@@ -74,8 +74,9 @@ void AccountSync::loadAccountKey()
         return;
     }
     if (stored || defaults->isUnreadable(StoredKeys::account()))
-        m_model.addProblem(QStringLiteral("The account this computer was signed in to could not be read, so Quorlin starts "
-                                          "signed out with the moments kept on this computer."));
+        m_model.addProblem(
+            QStringLiteral("The account this computer was signed in to could not be read, so Quorlin starts "
+                           "signed out with the moments kept on this computer."));
 }
 
 std::unique_ptr<PersonalMomentSync> AccountSync::makeMomentSync(const QString &key)
@@ -90,9 +91,12 @@ std::unique_ptr<PersonalMomentSync> AccountSync::makeMomentSync(const QString &k
         // starts afresh once the broken one is safe beside it.
         const QString kept = PrivateFiles::moveAside(path, m_model.now());
         if (kept.isEmpty())
-            throw StorageError(QStringLiteral("The sync state file %1 could not be read and could not be kept aside.").arg(path));
-        m_model.addProblem(QStringLiteral("The sync state of your account could not be read, so syncing starts afresh and "
-                                          "downloads your moments again. The old file was kept as %1.").arg(kept));
+            throw StorageError(
+                QStringLiteral("The sync state file %1 could not be read and could not be kept aside.").arg(path));
+        m_model.addProblem(
+            QStringLiteral("The sync state of your account could not be read, so syncing starts afresh and "
+                           "downloads your moments again. The old file was kept as %1.")
+                .arg(kept));
     }
     return std::make_unique<PersonalMomentSync>(path);
 }
@@ -120,7 +124,7 @@ QCoro::Task<void> AccountSync::finishStartUp()
             activateMomentSync(*session, false);
         } else if (!m_accountKey) {
             if (!m_model.keeper().isUnkept(StoredKeys::moments())) // start-up already said why nothing is saved
-                book.save(book.moments(), book.sampleIds()); // a first run stores the demonstration moments
+                book.save(book.moments(), book.sampleIds());       // a first run stores the demonstration moments
         } else {
             book.loadAccountFile(*m_accountKey); // a check only: an unreadable file is reported
             m_momentSync = makeMomentSync(*m_accountKey);
@@ -219,9 +223,10 @@ void AccountSync::requestMomentSync(bool reschedule)
     runSyncTask(m_syncGeneration, m_momentSync, *m_cloudSession);
 }
 
-QCoro::Task<void> AccountSync::runSyncTask(int generation, std::shared_ptr<PersonalMomentSync> engine, CloudSession session)
+QCoro::Task<void> AccountSync::runSyncTask(int generation, std::shared_ptr<PersonalMomentSync> engine,
+                                           CloudSession session)
 {
-    QPointer<DesktopModel> self(&m_model); // this owner lives exactly as long as the model
+    QPointer<DesktopModel> self(&m_model);          // this owner lives exactly as long as the model
     const CloudSyncClient client = m_model.cloud(); // a copy: the run may outlive the model
     // Two runs of the engine never overlap: wait for cancelled ones to leave it.
     while (self && m_retiringRuns > 0)
@@ -239,7 +244,8 @@ QCoro::Task<void> AccountSync::runSyncTask(int generation, std::shared_ptr<Perso
             m_syncRequested = false;
             ++m_syncPasses;
             // Named, not a temporary: g++ 12 destroys temporaries inside co_await twice.
-            const PersonalMomentSync::Apply apply = [self, this, generation, session](const QList<PersonalMomentSync::Update> &updates) {
+            const PersonalMomentSync::Apply apply = [self, this, generation,
+                                                     session](const QList<PersonalMomentSync::Update> &updates) {
                 if (!self || generation != m_syncGeneration || m_cloudSession != session)
                     throw SyncCancelled();
                 applyMomentUpdates(updates);

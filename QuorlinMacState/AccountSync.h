@@ -18,7 +18,8 @@ class DesktopModel;
 // The account this computer's moments are bound to, the cloud session, and the one coalescing
 // sync task of the personal-sync engine: requests during a run add one more pass, and a run of a
 // cancelled generation retires without touching the list.
-class AccountSync : public QObject {
+class AccountSync : public QObject
+{
     Q_OBJECT
 public:
     explicit AccountSync(DesktopModel &model) : m_model(model) {}
@@ -34,14 +35,14 @@ public:
     PersonalMomentSync *momentSync() const { return m_momentSync.get(); }
     int syncPasses() const { return m_syncPasses; }
 
-    void loadAccountKey(); // at start-up
+    void loadAccountKey();             // at start-up
     QCoro::Task<void> finishStartUp(); // the session part: keychain read, then activation
     std::unique_ptr<PersonalMomentSync> makeMomentSync(const QString &accountKey); // throws
     void activateMomentSync(const CloudSession &session, bool savingSession);      // throws
     PersonalMomentSync *coordinatorForLocalEdit();                                 // throws
     void requestMomentSync(bool reschedule);                                       // throws
     void cancelMomentSync();
-    QCoro::Task<void> syncMoments(); // throws the run's failure
+    QCoro::Task<void> syncMoments();                                           // throws the run's failure
     void applyMomentUpdates(const QList<PersonalMomentSync::Update> &updates); // throws
     // Deletes the stored session, then signs this machine out and tells the server, whose
     // answer is not awaited. When the stored session cannot be deleted nothing changes and the

@@ -36,7 +36,8 @@ QCoro::Task<void> CatalogShelf::refreshCuratedCatalog(bool force)
     QPointer<DesktopModel> self(&m_model); // this owner lives exactly as long as the model
     const auto &session = m_model.cloudSession();
     const CloudRegion region = session ? session->region : CloudRegion::recommended(m_model.chosenLocaleIdentifier());
-    std::shared_ptr<CuratedDataTransport> transport = std::make_shared<URLSessionCuratedTransport>(m_model.urlSession());
+    std::shared_ptr<CuratedDataTransport> transport =
+        std::make_shared<URLSessionCuratedTransport>(m_model.urlSession());
     const QString directory = m_model.environment().curatedCacheDirectory;
     const QDateTime now = m_model.now();
     const QTimeZone zone = m_model.calendar().timeZone();

@@ -15,7 +15,8 @@ class DesktopModel;
 // The curated holiday and featured catalogues and the countries whose holidays the user follows.
 // The catalogue is decoded on first use: the window's first frame needs none, so the window asks
 // for it once it is on screen.
-class CatalogShelf {
+class CatalogShelf
+{
 public:
     explicit CatalogShelf(DesktopModel &model) : m_model(model) {}
 

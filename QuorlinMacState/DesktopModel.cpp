@@ -28,9 +28,7 @@ const QHash<QString, std::pair<QString, QString>> &seedNames()
 } // namespace
 
 DesktopModel::DesktopModel(std::unique_ptr<UserDefaults> defaults, Environment environment, QObject *parent)
-    : QObject(parent)
-    , m_defaults(std::move(defaults))
-    , m_env(std::move(environment))
+    : QObject(parent), m_defaults(std::move(defaults)), m_env(std::move(environment))
 {
     if (m_env.applicationSupport.isEmpty())
         m_env.applicationSupport = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -64,10 +62,7 @@ DesktopModel::DesktopModel(std::unique_ptr<UserDefaults> defaults, Environment e
         m_sync.finishStartUp(); // continues after the keychain answers
 }
 
-DesktopModel::~DesktopModel()
-{
-    m_sync.cancelMomentSync();
-}
+DesktopModel::~DesktopModel() { m_sync.cancelMomentSync(); }
 
 QString DesktopModel::syncFolder() const
 {
@@ -87,14 +82,38 @@ QList<Moment> DesktopModel::upcoming(const std::optional<QString> &excluding, co
 
 // ---- what the window shows ----
 
-void DesktopModel::setDestination(Destination destination) { assignObserved(*this, m_shown.destination, destination, &DesktopModel::destinationChanged); }
-void DesktopModel::setSelectedDateTool(std::optional<DateCalculator> tool) { assignObserved(*this, m_shown.selectedDateTool, tool, &DesktopModel::selectedDateToolChanged); }
-void DesktopModel::setDraft(const std::optional<MomentDraft> &draft) { assignObserved(*this, m_shown.draft, draft, &DesktopModel::draftChanged); }
-void DesktopModel::setShareTarget(const std::optional<Moment> &moment) { assignObserved(*this, m_shown.shareTarget, moment, &DesktopModel::shareTargetChanged); }
-void DesktopModel::setSearch(const QString &search) { assignObserved(*this, m_shown.search, search, &DesktopModel::searchChanged); }
-void DesktopModel::setErrorMessage(const std::optional<QString> &message) { assignObserved(*this, m_shown.errorMessage, message, &DesktopModel::errorMessageChanged); }
-void DesktopModel::setHighlightedMomentId(const std::optional<QString> &id) { assignObserved(*this, m_shown.highlightedMomentId, id, &DesktopModel::highlightedMomentIdChanged); }
-void DesktopModel::setActivePinnedId(const std::optional<QString> &id) { assignObserved(*this, m_shown.activePinnedId, id, &DesktopModel::activePinnedIdChanged); }
+void DesktopModel::setDestination(Destination destination)
+{
+    assignObserved(*this, m_shown.destination, destination, &DesktopModel::destinationChanged);
+}
+void DesktopModel::setSelectedDateTool(std::optional<DateCalculator> tool)
+{
+    assignObserved(*this, m_shown.selectedDateTool, tool, &DesktopModel::selectedDateToolChanged);
+}
+void DesktopModel::setDraft(const std::optional<MomentDraft> &draft)
+{
+    assignObserved(*this, m_shown.draft, draft, &DesktopModel::draftChanged);
+}
+void DesktopModel::setShareTarget(const std::optional<Moment> &moment)
+{
+    assignObserved(*this, m_shown.shareTarget, moment, &DesktopModel::shareTargetChanged);
+}
+void DesktopModel::setSearch(const QString &search)
+{
+    assignObserved(*this, m_shown.search, search, &DesktopModel::searchChanged);
+}
+void DesktopModel::setErrorMessage(const std::optional<QString> &message)
+{
+    assignObserved(*this, m_shown.errorMessage, message, &DesktopModel::errorMessageChanged);
+}
+void DesktopModel::setHighlightedMomentId(const std::optional<QString> &id)
+{
+    assignObserved(*this, m_shown.highlightedMomentId, id, &DesktopModel::highlightedMomentIdChanged);
+}
+void DesktopModel::setActivePinnedId(const std::optional<QString> &id)
+{
+    assignObserved(*this, m_shown.activePinnedId, id, &DesktopModel::activePinnedIdChanged);
+}
 
 void DesktopModel::edit(const Moment &moment)
 {
@@ -132,8 +151,9 @@ void DesktopModel::startMenuBarClock()
     if (m_clock)
         return;
     m_clock = std::make_unique<MenuBarClock>(m_env.now);
-    connect(m_clock.get(), &MenuBarClock::ticked, this,
-            [this](const QDateTime &at) { assignObserved(*this, m_shown.menuBarNow, at, &DesktopModel::menuBarNowChanged); });
+    connect(m_clock.get(), &MenuBarClock::ticked, this, [this](const QDateTime &at) {
+        assignObserved(*this, m_shown.menuBarNow, at, &DesktopModel::menuBarNowChanged);
+    });
     m_clock->start();
 }
 
@@ -143,16 +163,14 @@ QLocale DesktopModel::chosenLocale() const
 {
     switch (settings().languageChoice()) {
     case AppLanguage::english: return QLocale(QStringLiteral("en"));
-    case AppLanguage::simplifiedChinese: return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    case AppLanguage::simplifiedChinese:
+        return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
     case AppLanguage::system: break;
     }
     return m_env.systemLocale;
 }
 
-bool DesktopModel::isChinese() const
-{
-    return chosenLocale().language() == QLocale::Chinese;
-}
+bool DesktopModel::isChinese() const { return chosenLocale().language() == QLocale::Chinese; }
 
 QString DesktopModel::localizedKey(QStringView key) const
 {

@@ -19,12 +19,14 @@ class UserDefaults;
 // The one state object of the application. Every window reads it and changes it only through its
 // operations; each observed field has a change signal that fires only when the value changes. Each
 // concern has an owner held here; the model keeps what the window shows and does all the signalling.
-class DesktopModel : public QObject {
+class DesktopModel : public QObject
+{
     Q_OBJECT
 public:
     using Environment = ModelEnvironment;
     // No defaults store = a preview model: demonstration moments, nothing written or published.
-    explicit DesktopModel(std::unique_ptr<UserDefaults> defaults, Environment environment = {}, QObject *parent = nullptr);
+    explicit DesktopModel(std::unique_ptr<UserDefaults> defaults, Environment environment = {},
+                          QObject *parent = nullptr);
     ~DesktopModel() override;
 
     bool isPreview() const { return !m_defaults; }
@@ -41,8 +43,11 @@ public:
     bool isStartUpFinished() const { return m_startUpFinished; }
 
     // The owners, and the operations of each that the windows use.
-    MomentBook &book() { return m_book; } SettingsKeeper &keeper() { return m_keeper; } AccountSync &sync() { return m_sync; }
-    CatalogShelf &catalogs() { return m_catalogs; } LinkRouter &links() { return m_links; }
+    MomentBook &book() { return m_book; }
+    SettingsKeeper &keeper() { return m_keeper; }
+    AccountSync &sync() { return m_sync; }
+    CatalogShelf &catalogs() { return m_catalogs; }
+    LinkRouter &links() { return m_links; }
     const QList<Moment> &moments() const { return m_book.moments(); }
     MomentListModel &momentList() const { return *m_momentList; } // rows for the views
     void upsert(const Moment &moment) { m_book.upsert(moment); }
@@ -86,7 +91,8 @@ public:
     void setInboundInvite(const QString &code) { m_links.setInboundInvite(code); }
 
     // What the window shows.
-    Destination destination() const { return m_shown.destination; } void setDestination(Destination destination);
+    Destination destination() const { return m_shown.destination; }
+    void setDestination(Destination destination);
     std::optional<DateCalculator> selectedDateTool() const { return m_shown.selectedDateTool; }
     void setSelectedDateTool(std::optional<DateCalculator> tool); // none = the tools home
     const std::optional<MomentDraft> &draft() const { return m_shown.draft; }
@@ -94,8 +100,10 @@ public:
     void edit(const Moment &moment); // opens it in the editor sheet
     const std::optional<Moment> &shareTarget() const { return m_shown.shareTarget; }
     void setShareTarget(const std::optional<Moment> &moment);
-    QString search() const { return m_shown.search; } void setSearch(const QString &search);
-    int searchRequested() const { return m_shown.searchRequested; } void requestSearch(); // the "Search Moments" command
+    QString search() const { return m_shown.search; }
+    void setSearch(const QString &search);
+    int searchRequested() const { return m_shown.searchRequested; }
+    void requestSearch(); // the "Search Moments" command
     std::optional<QString> highlightedMomentId() const { return m_shown.highlightedMomentId; }
     void setHighlightedMomentId(const std::optional<QString> &id);
     std::optional<QString> activePinnedId() const { return m_shown.activePinnedId; }
@@ -103,28 +111,47 @@ public:
     std::optional<QString> errorMessage() const { return m_shown.errorMessage; }
     void setErrorMessage(const std::optional<QString> &message);
     void addProblem(const QString &message); // adds to a message not yet dismissed: none is lost
-    std::optional<QString> toastMessage() const { return m_shown.toastMessage; } void dismissToast();
+    std::optional<QString> toastMessage() const { return m_shown.toastMessage; }
+    void dismissToast();
     void showToast(const QString &message); // the window takes it down after its time (ToastTimer)
-    QDateTime menuBarNow() const { return m_shown.menuBarNow; } void startMenuBarClock();
+    QDateTime menuBarNow() const { return m_shown.menuBarNow; }
+    void startMenuBarClock();
     const MenuBarClock *menuBarClock() const { return m_clock.get(); }
 
-    QLocale chosenLocale() const; bool isChinese() const;
+    QLocale chosenLocale() const;
+    bool isChinese() const;
     QString displayTitle(const Moment &moment) const; // demonstration titles follow the language
-    QString localizedKey(QStringView key) const; // a missing key comes back unchanged
-    QString chosenLocaleIdentifier() const; // "en", "zh-Hans" or the system's BCP 47 name: told to the cloud
+    QString localizedKey(QStringView key) const;      // a missing key comes back unchanged
+    QString chosenLocaleIdentifier() const;           // "en", "zh-Hans" or the system's BCP 47 name: told to the cloud
 
     void publishSnapshot(); // for the desktop widgets
     WidgetSnapshot snapshot(const QDateTime &at) const;
     int publishedSnapshots() const { return m_publishedSnapshots; }
 
 signals: // grouped by owner; a change signal fires only on a change
-    void momentsChanged(); void sampleIdsChanged();
-    void settingsChanged(); void shareConfigChanged(); void toolInputsChanged();
-    void cloudSessionChanged(); void momentSyncErrorChanged(); void isSyncingMomentsChanged();
-    void startUpFinished(); void curatedCatalogChanged(); void inboundLinkChanged(); void inboundInviteChanged();
-    void destinationChanged(); void selectedDateToolChanged(); void draftChanged(); void shareTargetChanged();
-    void searchChanged(); void searchRequestedChanged(); void highlightedMomentIdChanged(); void activePinnedIdChanged();
-    void errorMessageChanged(); void toastMessageChanged(); void menuBarNowChanged();
+    void momentsChanged();
+    void sampleIdsChanged();
+    void settingsChanged();
+    void shareConfigChanged();
+    void toolInputsChanged();
+    void cloudSessionChanged();
+    void momentSyncErrorChanged();
+    void isSyncingMomentsChanged();
+    void startUpFinished();
+    void curatedCatalogChanged();
+    void inboundLinkChanged();
+    void inboundInviteChanged();
+    void destinationChanged();
+    void selectedDateToolChanged();
+    void draftChanged();
+    void shareTargetChanged();
+    void searchChanged();
+    void searchRequestedChanged();
+    void highlightedMomentIdChanged();
+    void activePinnedIdChanged();
+    void errorMessageChanged();
+    void toastMessageChanged();
+    void menuBarNowChanged();
     void toastShown(); // every showToast, also of the message already shown: its time starts again
 
 private:

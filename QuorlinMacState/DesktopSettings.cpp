@@ -10,25 +10,34 @@ namespace SettingsValues {
 
 std::optional<AppLanguage> language(const QString &raw)
 {
-    if (raw == QLatin1String("system")) return AppLanguage::system;
-    if (raw == QLatin1String("english")) return AppLanguage::english;
-    if (raw == QLatin1String("simplifiedChinese")) return AppLanguage::simplifiedChinese;
+    if (raw == QLatin1String("system"))
+        return AppLanguage::system;
+    if (raw == QLatin1String("english"))
+        return AppLanguage::english;
+    if (raw == QLatin1String("simplifiedChinese"))
+        return AppLanguage::simplifiedChinese;
     return std::nullopt;
 }
 
 std::optional<AppAppearance> appearance(const QString &raw)
 {
-    if (raw == QLatin1String("system")) return AppAppearance::system;
-    if (raw == QLatin1String("light")) return AppAppearance::light;
-    if (raw == QLatin1String("warmDark")) return AppAppearance::warmDark;
+    if (raw == QLatin1String("system"))
+        return AppAppearance::system;
+    if (raw == QLatin1String("light"))
+        return AppAppearance::light;
+    if (raw == QLatin1String("warmDark"))
+        return AppAppearance::warmDark;
     return std::nullopt;
 }
 
 std::optional<MenuLabelStyle> menuLabel(const QString &raw)
 {
-    if (raw == QLatin1String("iconAndTitle")) return MenuLabelStyle::iconAndTitle;
-    if (raw == QLatin1String("title")) return MenuLabelStyle::title;
-    if (raw == QLatin1String("compact")) return MenuLabelStyle::compact;
+    if (raw == QLatin1String("iconAndTitle"))
+        return MenuLabelStyle::iconAndTitle;
+    if (raw == QLatin1String("title"))
+        return MenuLabelStyle::title;
+    if (raw == QLatin1String("compact"))
+        return MenuLabelStyle::compact;
     return std::nullopt;
 }
 
@@ -113,10 +122,12 @@ DesktopSettings::Decoded DesktopSettings::decode(const QByteArray &json)
     };
     DesktopSettings &settings = result.settings;
     field(QStringLiteral("language"), true, [&] { settings.language = reader->string(QStringLiteral("language")); });
-    field(QStringLiteral("appearance"), true, [&] { settings.appearance = reader->string(QStringLiteral("appearance")); });
+    field(QStringLiteral("appearance"), true,
+          [&] { settings.appearance = reader->string(QStringLiteral("appearance")); });
     field(QStringLiteral("menuLabel"), true, [&] { settings.menuLabel = reader->string(QStringLiteral("menuLabel")); });
     field(QStringLiteral("artwork"), true, [&] { settings.artwork = reader->string(QStringLiteral("artwork")); });
-    field(QStringLiteral("country"), false, [&] { settings.country = reader->optionalString(QStringLiteral("country")); });
+    field(QStringLiteral("country"), false,
+          [&] { settings.country = reader->optionalString(QStringLiteral("country")); });
     field(QStringLiteral("followedCountries"), false, [&] {
         const QJsonArray codes = reader->array(QStringLiteral("followedCountries"));
         const QString path = reader->childPath(QStringLiteral("followedCountries"));

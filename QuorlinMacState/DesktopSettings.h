@@ -29,7 +29,7 @@ struct DesktopSettings {
     std::optional<QString> country;
     std::optional<QStringList> followedCountries;
 
-    AppLanguage languageChoice() const;   // unknown text → system
+    AppLanguage languageChoice() const; // unknown text → system
     AppAppearance appearanceChoice() const;
 
     QByteArray toJson() const;

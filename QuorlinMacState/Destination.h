@@ -10,8 +10,8 @@ enum class Destination { all, pinned, countdowns, countups, holidays, tools, fam
 
 namespace Destinations {
 inline constexpr std::array<Destination, 8> allCases{
-    Destination::all, Destination::pinned, Destination::countdowns, Destination::countups,
-    Destination::holidays, Destination::tools, Destination::family, Destination::themes};
+    Destination::all,      Destination::pinned, Destination::countdowns, Destination::countups,
+    Destination::holidays, Destination::tools,  Destination::family,     Destination::themes};
 
 QString rawValue(Destination destination);
 std::optional<Destination> fromRawValue(const QString &raw); // exact, case-sensitive

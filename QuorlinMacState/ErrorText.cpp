@@ -32,9 +32,6 @@ QString describe(std::exception_ptr error)
     }
 }
 
-QString describeCurrent()
-{
-    return describe(std::current_exception());
-}
+QString describeCurrent() { return describe(std::current_exception()); }
 
 } // namespace ErrorText

@@ -13,7 +13,7 @@
 namespace FollowedCountries {
 
 struct Context {
-    QSet<QString> known;               // country codes of the holiday catalogue; empty = none loaded
+    QSet<QString> known; // country codes of the holiday catalogue; empty = none loaded
     bool isChinese = false;
     std::function<QString()> defaultCountry; // the catalogue's default for the language locale
 };

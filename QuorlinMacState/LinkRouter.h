@@ -13,7 +13,8 @@ class DesktopModel;
 
 // Links in and out: routing an opened link (a moment of the list, a family invite, a shared
 // moment), the offline share link, the cloud short link and copying a link to the clipboard.
-class LinkRouter {
+class LinkRouter
+{
 public:
     explicit LinkRouter(DesktopModel &model) : m_model(model) {}
 

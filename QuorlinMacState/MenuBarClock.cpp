@@ -3,9 +3,7 @@
 #include <QDBusConnection>
 #include <QTimeZone>
 
-MenuBarClock::MenuBarClock(Clock clock, QObject *parent)
-    : QObject(parent)
-    , m_clock(std::move(clock))
+MenuBarClock::MenuBarClock(Clock clock, QObject *parent) : QObject(parent), m_clock(std::move(clock))
 {
     m_minute.setInterval(60 * 1000);
     m_minute.setTimerType(Qt::PreciseTimer);
@@ -29,14 +27,10 @@ void MenuBarClock::start()
     QDBusConnection::systemBus().connect(QStringLiteral("org.freedesktop.login1"),
                                          QStringLiteral("/org/freedesktop/login1"),
                                          QStringLiteral("org.freedesktop.login1.Manager"),
-                                         QStringLiteral("PrepareForSleep"), this,
-                                         SLOT(onPrepareForSleep(bool)));
+                                         QStringLiteral("PrepareForSleep"), this, SLOT(onPrepareForSleep(bool)));
 }
 
-int MenuBarClock::timerCount() const
-{
-    return int(m_minute.isActive()) + int(m_midnight.isActive());
-}
+int MenuBarClock::timerCount() const { return int(m_minute.isActive()) + int(m_midnight.isActive()); }
 
 qint64 MenuBarClock::msecsToNextMidnight(const QDateTime &now)
 {
@@ -52,10 +46,7 @@ void MenuBarClock::onPrepareForSleep(bool goingToSleep)
     armMidnight(); // the midnight timer does not count the time spent asleep
 }
 
-void MenuBarClock::fire()
-{
-    emit ticked(m_clock());
-}
+void MenuBarClock::fire() { emit ticked(m_clock()); }
 
 void MenuBarClock::armMidnight()
 {

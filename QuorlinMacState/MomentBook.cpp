@@ -19,7 +19,8 @@ QString MomentBook::saveLocalEdit(QList<Moment> list, QList<Moment> upserting, c
             promoted.title = m_model.displayTitle(promoted);
             promoted.id = newMomentId();
             *found = promoted;
-            const auto inUpsert = std::find_if(upserting.begin(), upserting.end(), [&](const Moment &m) { return m.id == *promoting; });
+            const auto inUpsert =
+                std::find_if(upserting.begin(), upserting.end(), [&](const Moment &m) { return m.id == *promoting; });
             if (inUpsert != upserting.end())
                 *inUpsert = promoted;
             newId = promoted.id;
@@ -77,7 +78,8 @@ void MomentBook::upsert(const Moment &moment)
     if (copy.pinned && !wasPinned) {
         m_model.setActivePinnedId(newId);
     } else if (!copy.pinned && (active == copy.id || active == newId)) {
-        m_model.setActivePinnedId(MomentOrdering::nextActivePinnedID(newId, newId, m_moments, m_model.now(), m_model.calendar()));
+        m_model.setActivePinnedId(
+            MomentOrdering::nextActivePinnedID(newId, newId, m_moments, m_model.now(), m_model.calendar()));
     }
 }
 
@@ -95,7 +97,8 @@ void MomentBook::togglePin(const Moment &moment)
     }
     const std::optional<QString> active = m_model.activePinnedId();
     const std::optional<QString> current = active == id ? std::optional(newId) : active;
-    m_model.setActivePinnedId(MomentOrdering::nextActivePinnedID(newId, current, m_moments, m_model.now(), m_model.calendar()));
+    m_model.setActivePinnedId(
+        MomentOrdering::nextActivePinnedID(newId, current, m_moments, m_model.now(), m_model.calendar()));
 }
 
 void MomentBook::focusPinned(const Moment &moment)
@@ -136,7 +139,8 @@ void MomentBook::deleteMoment(const QString &idRef)
     if (m_model.highlightedMomentId() == id)
         m_model.setHighlightedMomentId(std::nullopt);
     if (m_model.activePinnedId() == id)
-        m_model.setActivePinnedId(MomentOrdering::nextActivePinnedID(id, id, remaining, m_model.now(), m_model.calendar()));
+        m_model.setActivePinnedId(
+            MomentOrdering::nextActivePinnedID(id, id, remaining, m_model.now(), m_model.calendar()));
     try {
         m_model.requestMomentSync(true);
     } catch (...) {

@@ -16,7 +16,8 @@ class DesktopModel;
 // The user's moments and which of them are untouched demonstration moments: where they are
 // stored (the local list, or the file of the signed-in account) and every edit of them. A local
 // edit is queued in the sync outbox before the list changes, so no edit is saved unqueued.
-class MomentBook {
+class MomentBook
+{
 public:
     explicit MomentBook(DesktopModel &model) : m_model(model) {}
 
@@ -26,7 +27,7 @@ public:
     // Storage (MomentBookStorage.cpp).
     void loadLocal();
     void loadAccountRoute(const QString &accountKey);
-    void save(const QList<Moment> &list, const QSet<QString> &samples); // throws StorageError
+    void save(const QList<Moment> &list, const QSet<QString> &samples);                 // throws StorageError
     std::optional<MomentSnapshotFile> loadAccountFile(const QString &accountKey) const; // throws StorageError
     void writeAccountFile(const MomentSnapshotFile &snapshot, const QString &accountKey);
     void set(const QList<Moment> &moments, const QSet<QString> &samples); // emits, stores nothing

@@ -19,9 +19,12 @@ void MomentBook::loadLocal()
         const QString problem = defaults->readProblem(key);
         const QString kept = m_model.keeper().keepUnreadable(key, QStringLiteral("moments.json"), std::nullopt);
         m_moments.clear();
-        m_model.addProblem(kept.isEmpty()
-            ? QStringLiteral("Your saved moments could not be opened (%1), so nothing will be saved over them.").arg(problem)
-            : QStringLiteral("Your saved moments could not be opened (%1). The file was kept as %2.").arg(problem, kept));
+        m_model.addProblem(
+            kept.isEmpty()
+                ? QStringLiteral("Your saved moments could not be opened (%1), so nothing will be saved over them.")
+                      .arg(problem)
+                : QStringLiteral("Your saved moments could not be opened (%1). The file was kept as %2.")
+                      .arg(problem, kept));
     } else if (!stored) {
         m_moments = MomentStorage::demos(now, m_model.calendar());
     } else {
@@ -34,9 +37,11 @@ void MomentBook::loadLocal()
             const QString what = decoded.wholeValueUnreadable
                 ? QStringLiteral("Your saved moments could not be read.")
                 : QStringLiteral("%1 saved moments could not be read.").arg(decoded.unreadableElements.size());
-            m_model.addProblem(kept.isEmpty()
-                ? what + QStringLiteral(" No copy could be kept in %1, so nothing will be saved over them.").arg(m_model.syncFolder())
-                : what + QStringLiteral(" A copy was kept in %1.").arg(m_model.syncFolder()));
+            m_model.addProblem(
+                kept.isEmpty() ? what
+                        + QStringLiteral(" No copy could be kept in %1, so nothing will be saved over them.")
+                              .arg(m_model.syncFolder())
+                               : what + QStringLiteral(" A copy was kept in %1.").arg(m_model.syncFolder()));
         }
     }
     if (const auto samples = defaults ? defaults->stringList(StoredKeys::samples()) : std::nullopt) {
@@ -87,7 +92,8 @@ void MomentBook::save(const QList<Moment> &list, const QSet<QString> &samples)
         writeAccountFile(MomentSnapshotFile{list, samples}, *accountKey);
     } else if (defaults) {
         if (!m_model.keeper().mayOverwrite(StoredKeys::moments()))
-            throw StorageError(QStringLiteral("Your moments could not be saved: the saved moments that could not be read could not be kept aside."));
+            throw StorageError(QStringLiteral(
+                "Your moments could not be saved: the saved moments that could not be read could not be kept aside."));
         if (!defaults->setData(StoredKeys::moments(), MomentStorage::encodeList(list))
             || !defaults->setStringList(StoredKeys::samples(), MomentStorage::sortedIds(samples)))
             throw StorageError(QStringLiteral("Your moments could not be saved."));

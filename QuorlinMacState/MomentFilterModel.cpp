@@ -29,10 +29,7 @@ void MomentFilterModel::setSearch(const QString &search)
     invalidateRowsFilter();
 }
 
-int MomentFilterModel::sourceRow(int row) const
-{
-    return mapToSource(index(row, 0)).row();
-}
+int MomentFilterModel::sourceRow(int row) const { return mapToSource(index(row, 0)).row(); }
 
 bool MomentFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {

@@ -7,13 +7,9 @@ constexpr int maxRowSteps = 64;
 
 MomentListModel::MomentListModel(CivilCalendar calendar, QDateTime referenceTime, QObject *parent)
     : QAbstractListModel(parent), m_calendar(std::move(calendar)), m_from(std::move(referenceTime))
-{
-}
+{}
 
-int MomentListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
+int MomentListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
 QVariant MomentListModel::data(const QModelIndex &index, int role) const
 {
@@ -33,7 +29,10 @@ QVariant MomentListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> MomentListModel::roleNames() const
 {
-    return {{TitleRole, "title"}, {IdRole, "momentId"}, {PinnedRole, "pinned"}, {DirectionRole, "direction"},
+    return {{TitleRole, "title"},
+            {IdRole, "momentId"},
+            {PinnedRole, "pinned"},
+            {DirectionRole, "direction"},
             {SortKeyRole, "sortKey"}};
 }
 

@@ -22,7 +22,7 @@ class MomentListModel : public QAbstractListModel
 public:
     enum Role {
         IdRole = Qt::UserRole + 1,
-        TitleRole,  // the title as shown (seed moments in the interface language)
+        TitleRole, // the title as shown (seed moments in the interface language)
         PinnedRole,
         DirectionRole,
         SortKeyRole, // MomentOrdering::SortKey

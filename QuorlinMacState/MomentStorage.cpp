@@ -19,10 +19,7 @@
 #include <thread>
 #include <vector>
 
-StorageError::StorageError(const QString &message)
-    : std::runtime_error(message.toStdString())
-{
-}
+StorageError::StorageError(const QString &message) : std::runtime_error(message.toStdString()) {}
 
 QByteArray MomentSnapshotFile::toJson() const
 {
@@ -79,9 +76,9 @@ void decodeElement(const QJsonValue &element, DecodedMomentList &result)
     try {
         result.moments.append(Moment::fromJson(element));
     } catch (const JsonDecodeError &) {
-        result.unreadableElements.append(
-            element.isObject() ? QJsonDocument(element.toObject()).toJson(QJsonDocument::Compact)
-                               : QJsonDocument(QJsonArray{element}).toJson(QJsonDocument::Compact));
+        result.unreadableElements.append(element.isObject()
+                                             ? QJsonDocument(element.toObject()).toJson(QJsonDocument::Compact)
+                                             : QJsonDocument(QJsonArray{element}).toJson(QJsonDocument::Compact));
     }
 }
 
@@ -101,10 +98,7 @@ DecodedMomentList decodeWhole(const QByteArray &json)
     return result;
 }
 
-bool isJsonSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Where each element of a top-level JSON array lies ([begin, end) without the separators), found
 // by brackets and quotes alone; nothing when the text is not shaped like one array. Whether each
@@ -164,8 +158,7 @@ std::optional<DecodedMomentList> decodeInRuns(const QByteArray &json, int helper
     const auto elements = topLevelElements(json);
     if (!elements || elements->size() < 2 * runLength)
         return std::nullopt;
-    struct Run
-    {
+    struct Run {
         qsizetype first = 0, count = 0;
         DecodedMomentList decoded;
         bool failed = false;
@@ -325,8 +318,8 @@ QStringList untouchedSamples(const QList<Moment> &list, const QDateTime &now, co
     const QList<Moment> generated = demos(now, calendar);
     QStringList result;
     for (const Moment &moment : list) {
-        const auto match = std::find_if(generated.begin(), generated.end(),
-                                        [&](const Moment &g) { return g.id == moment.id; });
+        const auto match =
+            std::find_if(generated.begin(), generated.end(), [&](const Moment &g) { return g.id == moment.id; });
         if (match == generated.end())
             continue;
         Moment copy = moment;

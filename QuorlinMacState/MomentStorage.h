@@ -15,7 +15,8 @@ class CivilCalendar;
 class CompactJsonWriter;
 
 // A failure to read or write the moments on disk, with a text fit for the user.
-class StorageError : public std::runtime_error {
+class StorageError : public std::runtime_error
+{
 public:
     explicit StorageError(const QString &message);
     QString message() const { return QString::fromStdString(what()); }

@@ -38,10 +38,12 @@ void SettingsKeeper::loadSettings()
     if (defaults->isUnreadable(key)) {
         const QString problem = defaults->readProblem(key);
         const QString kept = keepUnreadable(key, QStringLiteral("settings.json"), std::nullopt);
-        m_model.addProblem(kept.isEmpty()
-            ? QStringLiteral("Your settings could not be opened (%1), so nothing will be saved over them.").arg(problem)
-            : QStringLiteral("Your settings could not be opened (%1) and were reset. The file was kept as %2.")
-                  .arg(problem, kept));
+        m_model.addProblem(
+            kept.isEmpty()
+                ? QStringLiteral("Your settings could not be opened (%1), so nothing will be saved over them.")
+                      .arg(problem)
+                : QStringLiteral("Your settings could not be opened (%1) and were reset. The file was kept as %2.")
+                      .arg(problem, kept));
         return;
     }
     const std::optional<QByteArray> data = defaults->data(key);
@@ -57,9 +59,10 @@ void SettingsKeeper::loadSettings()
         ? QStringLiteral("Your settings could not be read and were reset.")
         : QStringLiteral("Some of your settings could not be read and were reset (%1).")
               .arg(decoded.unreadableFields.join(QStringLiteral(", ")));
-    m_model.addProblem(kept.isEmpty()
-        ? what + QStringLiteral(" No copy could be kept in %1, so nothing will be saved over them.").arg(m_model.syncFolder())
-        : what + QStringLiteral(" A copy was kept as %1.").arg(kept));
+    m_model.addProblem(kept.isEmpty() ? what
+                               + QStringLiteral(" No copy could be kept in %1, so nothing will be saved over them.")
+                                     .arg(m_model.syncFolder())
+                                      : what + QStringLiteral(" A copy was kept as %1.").arg(kept));
 }
 
 void SettingsKeeper::setSettings(const DesktopSettings &settings)
@@ -94,7 +97,8 @@ void SettingsKeeper::persistSettings()
     // start-up's message already said why nothing is saved.
     if (!mayOverwrite(StoredKeys::settings())) {
         if (m_model.hasStarted() && m_model.isStartUpFinished())
-            m_model.setErrorMessage(QStringLiteral("Your settings could not be saved: the unreadable settings file could not be kept aside."));
+            m_model.setErrorMessage(QStringLiteral(
+                "Your settings could not be saved: the unreadable settings file could not be kept aside."));
     } else if (!defaults->setData(StoredKeys::settings(), m_settings.toJson())) {
         m_model.setErrorMessage(QStringLiteral("Your settings could not be saved."));
     }

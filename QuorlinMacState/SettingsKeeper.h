@@ -15,7 +15,8 @@ class DesktopModel;
 // The user's settings, share-card options and calculator inputs, stored on every assignment, and
 // the rule for any stored value that could not be read: it is kept aside before anything is
 // written in its place.
-class SettingsKeeper {
+class SettingsKeeper
+{
 public:
     explicit SettingsKeeper(DesktopModel &model);
 

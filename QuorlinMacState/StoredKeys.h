@@ -12,5 +12,8 @@ inline QString samples() { return QStringLiteral("mac.moments.samples"); }
 inline QString account() { return QStringLiteral("mac.momentAccount"); }
 // The lists kept per account before account files existed.
 inline QString legacyMoments(const QString &accountKey) { return moments() + QLatin1Char('.') + accountKey; }
-inline QString legacySamples(const QString &accountKey) { return legacyMoments(accountKey) + QStringLiteral(".samples"); }
+inline QString legacySamples(const QString &accountKey)
+{
+    return legacyMoments(accountKey) + QStringLiteral(".samples");
+}
 } // namespace StoredKeys

@@ -10,10 +10,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-UserDefaults::UserDefaults(const QString &folder)
-    : m_folder(folder)
-{
-}
+UserDefaults::UserDefaults(const QString &folder) : m_folder(folder) {}
 
 std::unique_ptr<UserDefaults> UserDefaults::standard()
 {
@@ -33,10 +30,7 @@ bool UserDefaults::isValidKey(const QString &key)
     return true;
 }
 
-QString UserDefaults::filePath(const QString &key) const
-{
-    return QDir(m_folder).filePath(key);
-}
+QString UserDefaults::filePath(const QString &key) const { return QDir(m_folder).filePath(key); }
 
 bool UserDefaults::isUnreadable(const QString &key) const
 {
@@ -56,10 +50,7 @@ void UserDefaults::reload(const QString &key)
     m_unreadable.remove(key);
 }
 
-bool UserDefaults::contains(const QString &key) const
-{
-    return data(key).has_value();
-}
+bool UserDefaults::contains(const QString &key) const { return data(key).has_value(); }
 
 std::optional<QByteArray> UserDefaults::data(const QString &key) const
 {
@@ -143,10 +134,7 @@ bool UserDefaults::setData(const QString &key, const QByteArray &value)
     return true;
 }
 
-bool UserDefaults::setString(const QString &key, const QString &value)
-{
-    return setData(key, value.toUtf8());
-}
+bool UserDefaults::setString(const QString &key, const QString &value) { return setData(key, value.toUtf8()); }
 
 bool UserDefaults::setStringList(const QString &key, const QStringList &value)
 {

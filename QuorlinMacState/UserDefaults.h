@@ -12,7 +12,8 @@
 // "mac.moments", …), each holding the key's JSON text or plain text. One file per key keeps a
 // settings change from rewriting the whole moment list, and each file is replaced atomically.
 // Tests point it at a temporary folder.
-class UserDefaults {
+class UserDefaults
+{
 public:
     explicit UserDefaults(const QString &folder);
     UserDefaults(const UserDefaults &) = delete;

@@ -2,12 +2,12 @@
 
 #include "QuorlinMacWidgets/FaceModel.h"
 
+#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/art/ArtIcon.h"
 #include "Shared/art/ArtLibrary.h"
 #include "Shared/art/ArtThemes.h"
 #include "Shared/art/SceneArt.h"
 #include "Shared/symbols/SystemSymbols.h"
-#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -31,10 +31,7 @@ struct Scene {
     SurfacePalette palette;
 };
 
-QString iconName(const QString &art, const QString &style)
-{
-    return ArtLibrary::iconImageName(art, style, true);
-}
+QString iconName(const QString &art, const QString &style) { return ArtLibrary::iconImageName(art, style, true); }
 
 // One line at its font; shrinks to `minimumScale` of its size before it is cut.
 void drawLine(QPainter &p, const QRectF &rect, QFont font, const QString &text, double minimumScale = 1.0)
@@ -60,13 +57,13 @@ QFont countFont(WidgetFamily family)
 }
 
 // The event block: icon (small only), title, count with unit, caption; spacing 3.
-class EventBlock {
+class EventBlock
+{
 public:
     EventBlock(const Scene &scene, const WidgetMoment &moment)
         : m_scene(scene), m_moment(moment), m_days(moment.days(scene.date, scene.calendar)),
           m_caption(FaceModel::caption(moment, scene.date, scene.calendar))
-    {
-    }
+    {}
 
     double height() const
     {
@@ -75,8 +72,8 @@ public:
             rows << 37;
         rows << QFontMetricsF(titleFont()).height();
         if (m_days)
-            rows << countAscent() + std::max(QFontMetricsF(countFont(m_scene.family)).descent(),
-                                             QFontMetricsF(unitFont()).descent());
+            rows << countAscent()
+                    + std::max(QFontMetricsF(countFont(m_scene.family)).descent(), QFontMetricsF(unitFont()).descent());
         if (m_caption)
             rows << QFontMetricsF(captionFont()).height();
         double total = 3.0 * (rows.size() - 1);
@@ -133,8 +130,8 @@ void paintEmpty(const Scene &s, const QRectF &bounds)
     const QRectF inner = bounds.adjusted(16, 16, -16, -16);
     const QFont title = Typography::font(TextStyle::headline, std::nullopt, FontDesign::rounded);
     const QFont caption = captionFont();
-    const QRectF messageBox = QFontMetricsF(caption).boundingRect(QRectF(0, 0, inner.width(), inner.height()),
-                                                                  Qt::TextWordWrap, message);
+    const QRectF messageBox =
+        QFontMetricsF(caption).boundingRect(QRectF(0, 0, inner.width(), inner.height()), Qt::TextWordWrap, message);
     const double titleHeight = QFontMetricsF(title).height();
     const double total = 42 + 10 + titleHeight + 10 + messageBox.height();
     double y = inner.top() + (inner.height() - total) / 2;
@@ -157,11 +154,11 @@ void paintScene(const Scene &s, const WidgetMoment &primary, const QRectF &bound
         const ArtColours solemn = ArtThemes::colours(QStringLiteral("solemn"));
         QLinearGradient gradient(art.topLeft(), art.bottomRight());
         gradient.setColorAt(0, s.palette.isDark() ? solemn.darkSoft : solemn.soft);
-        gradient.setColorAt(1, s.palette.isDark() ? Color::withOpacity(solemn.darkText, 0.22)
-                                                  : Color::withOpacity(solemn.deep, 0.14));
+        gradient.setColorAt(
+            1, s.palette.isDark() ? Color::withOpacity(solemn.darkText, 0.22) : Color::withOpacity(solemn.deep, 0.14));
         p.fillRect(art, gradient);
-    } else if (const auto artwork = ArtLibrary::find(
-                   ArtLibrary::sceneImageName(primary.themeId, s.snapshot->bgStyle, true))) {
+    } else if (const auto artwork =
+                   ArtLibrary::find(ArtLibrary::sceneImageName(primary.themeId, s.snapshot->bgStyle, true))) {
         const QRectF target = SceneArt::fillRect(ArtLibrary::naturalSize(*artwork), art, Qt::AlignTop | Qt::AlignRight);
         ArtLibrary::paint(p, target, *artwork, s.palette.scheme);
     }
@@ -205,7 +202,8 @@ void paintLarge(const Scene &s, qsizetype primaryIndex, const QRectF &bounds)
     const QFont product = Typography::font(TextStyle::subheadline, QFont::ExtraBold, FontDesign::rounded);
     const QFont chipFont = Typography::font(TextStyle::caption, QFont::DemiBold, FontDesign::rounded);
     const QFontMetricsF chipMetrics(chipFont);
-    const double symbol = SystemSymbols::boxSide(chipFont.pixelSize() > 0 ? chipFont.pixelSize() : chipFont.pointSizeF());
+    const double symbol =
+        SystemSymbols::boxSide(chipFont.pixelSize() > 0 ? chipFont.pixelSize() : chipFont.pointSizeF());
     const double chipHeight = std::max(chipMetrics.height(), symbol) + 10;
     const double chipWidth = 9 + symbol + 4 + chipMetrics.horizontalAdvance(snapshot.labels.next) + 9;
     const double headerHeight = std::max(QFontMetricsF(product).height(), chipHeight);
@@ -321,10 +319,7 @@ void DesktopWidgetFace::setCalendar(std::optional<CivilCalendar> calendar)
     update();
 }
 
-CivilCalendar DesktopWidgetFace::calendar() const
-{
-    return m_calendar ? *m_calendar : CivilCalendar::system();
-}
+CivilCalendar DesktopWidgetFace::calendar() const { return m_calendar ? *m_calendar : CivilCalendar::system(); }
 
 std::optional<QUrl> DesktopWidgetFace::widgetURL() const
 {
@@ -336,17 +331,14 @@ std::optional<QUrl> DesktopWidgetFace::widgetURL() const
     return FaceModel::link(m_snapshot->moments[*primary]);
 }
 
-QSize DesktopWidgetFace::sizeHint() const
-{
-    return WidgetFamilies::size(m_family);
-}
+QSize DesktopWidgetFace::sizeHint() const { return WidgetFamilies::size(m_family); }
 
 void DesktopWidgetFace::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    const Scene scene{p, m_snapshot ? &*m_snapshot : nullptr, m_date, m_family, calendar(),
-                      VisualEnvironment::instance().palette()};
+    const Scene scene{p,          m_snapshot ? &*m_snapshot : nullptr,    m_date, m_family,
+                      calendar(), VisualEnvironment::instance().palette()};
     const QRectF bounds = rect();
     const auto primary = m_snapshot ? FaceModel::primary(*m_snapshot, m_date, scene.calendar) : std::nullopt;
     if (!primary) {

@@ -17,8 +17,8 @@ class DesktopWidgetFace : public QWidget
 {
     Q_OBJECT
 public:
-    DesktopWidgetFace(std::optional<WidgetSnapshot> snapshot, QDateTime date, WidgetFamily family,
-                      bool usesWidgetHost, QWidget *parent = nullptr);
+    DesktopWidgetFace(std::optional<WidgetSnapshot> snapshot, QDateTime date, WidgetFamily family, bool usesWidgetHost,
+                      QWidget *parent = nullptr);
 
     void setEntry(std::optional<WidgetSnapshot> snapshot, QDateTime date);
     void setFamily(WidgetFamily family);

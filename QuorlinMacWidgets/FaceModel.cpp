@@ -49,15 +49,9 @@ std::optional<QString> caption(const WidgetMoment &moment, const QDateTime &date
     return moment.sinceLabel;
 }
 
-QString unit(const WidgetLabels &labels, qint64 days)
-{
-    return days == 1 ? labels.dayOne : labels.dayOther;
-}
+QString unit(const WidgetLabels &labels, qint64 days) { return days == 1 ? labels.dayOne : labels.dayOther; }
 
-QString count(qint64 days, const QLocale &locale)
-{
-    return locale.toString(days);
-}
+QString count(qint64 days, const QLocale &locale) { return locale.toString(days); }
 
 std::optional<QUrl> link(const WidgetMoment &moment)
 {

@@ -11,8 +11,7 @@ enum class WidgetFamily { systemSmall, systemMedium, systemLarge };
 
 namespace WidgetFamilies {
 
-inline const QList<WidgetFamily> all{WidgetFamily::systemSmall, WidgetFamily::systemMedium,
-                                     WidgetFamily::systemLarge};
+inline const QList<WidgetFamily> all{WidgetFamily::systemSmall, WidgetFamily::systemMedium, WidgetFamily::systemLarge};
 
 // "small", "medium", "large".
 QString name(WidgetFamily family);

@@ -4,8 +4,8 @@
 #include "QuorlinMacCore/snapshot/WidgetCenter.h"
 #include "QuorlinMacCore/text/Localization.h"
 
-#include <QDesktopServices>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QVBoxLayout>

@@ -7,9 +7,9 @@
 #include "QuorlinMacCore/snapshot/WidgetReloadWatcher.h"
 
 #include <QList>
-#include <functional>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 // Stands in for the system's widget host: one frameless desktop window per size that asks the
 // provider for a timeline, shows each entry from its date on, and asks anew at the end of the

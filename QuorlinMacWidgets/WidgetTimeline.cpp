@@ -4,15 +4,9 @@
 
 namespace DesktopWidgetProvider {
 
-WidgetEntry placeholder(const QDateTime &now)
-{
-    return {now, std::nullopt};
-}
+WidgetEntry placeholder(const QDateTime &now) { return {now, std::nullopt}; }
 
-WidgetEntry snapshotEntry(const QDateTime &now, const SnapshotLoader &load)
-{
-    return {now, load()};
-}
+WidgetEntry snapshotEntry(const QDateTime &now, const SnapshotLoader &load) { return {now, load()}; }
 
 QList<QDateTime> entryDates(const QDateTime &now, const std::optional<WidgetSnapshot> &snapshot,
                             const CivilCalendar &calendar)

@@ -94,14 +94,12 @@ int main(int argc, char *argv[])
     // One widget program per user: a later start hands its request to the running one.
     SingleInstance instance(widgetServerPath());
     switch (instance.start(request)) {
-    case SingleInstance::Start::forwarded:
-        return 0;
+    case SingleInstance::Start::forwarded: return 0;
     case SingleInstance::Start::busy:
         err << QStringLiteral("The desktop widgets are already running but did not answer.") << Qt::endl;
         return 1;
     case SingleInstance::Start::primary:
-    case SingleInstance::Start::alone:
-        break;
+    case SingleInstance::Start::alone: break;
     }
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
         err << WidgetGallery::placementNotice() << Qt::endl;

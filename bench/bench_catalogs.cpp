@@ -6,16 +6,16 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -130,7 +130,8 @@ namespace {
 // The anchor: reading and parsing the same shipped files with QJsonDocument and nothing else.
 void rawParseOfTheShippedFiles()
 {
-    QDirIterator it(QStringLiteral(":/catalogs"), {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(":/catalogs"), {QStringLiteral("*.json")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
         file.open(QIODevice::ReadOnly);
@@ -146,8 +147,7 @@ double threadCpuMs()
 }
 
 // CPU time of this thread: both sides are single-threaded, and a busy machine then shifts neither.
-template <typename Work>
-double medianMs(Work work, int runs)
+template<typename Work> double medianMs(Work work, int runs)
 {
     std::vector<double> samples;
     for (int i = 0; i < runs; ++i) {
@@ -169,12 +169,14 @@ void printRatios()
     std::vector<double> loads, startups;
     for (int round = 0; round < 3; ++round) {
         raw = medianMs(rawParseOfTheShippedFiles, runs);
-        load = medianMs([] {
-            benchmark::DoNotOptimize(HolidayCatalog::loadBundled());
-            benchmark::DoNotOptimize(FeaturedCatalog::loadBundled(zone()));
-        }, runs);
-        startup = medianMs([&cache] { benchmark::DoNotOptimize(CuratedDataSync::loadCachedOrBundled(cache.path(), zone())); },
-                           runs);
+        load = medianMs(
+            [] {
+                benchmark::DoNotOptimize(HolidayCatalog::loadBundled());
+                benchmark::DoNotOptimize(FeaturedCatalog::loadBundled(zone()));
+            },
+            runs);
+        startup = medianMs(
+            [&cache] { benchmark::DoNotOptimize(CuratedDataSync::loadCachedOrBundled(cache.path(), zone())); }, runs);
         loads.push_back(load / raw);
         startups.push_back(startup / raw);
     }

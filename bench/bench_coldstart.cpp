@@ -4,21 +4,21 @@
 // the program the way a user does, or --bare), taken in turn with the anchor so a drifting machine
 // slows both; the ratio is taken pair by pair.
 // Targets: at most 2x the bare window with 1,000 moments, 2.5x with 10,000.
+#include "QuorlinMac/entry/QuorlinLauncher.h"
+#include "QuorlinMac/window/MainWindow.h"
+#include "QuorlinMacCore/cloud/CloudRegion.h"
 #include "QuorlinMacCore/model/Moment.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/DesktopSettings.h"
 #include "QuorlinMacState/MomentStorage.h"
 #include "QuorlinMacState/UserDefaults.h"
-#include "QuorlinMac/entry/QuorlinLauncher.h"
-#include "QuorlinMacCore/cloud/CloudRegion.h"
-#include "QuorlinMac/window/MainWindow.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -86,10 +86,7 @@ private:
 
 Clock::time_point processStart;
 
-void watchFirstPaint()
-{
-    QCoreApplication::instance()->installEventFilter(new FirstPaint(processStart));
-}
+void watchFirstPaint() { QCoreApplication::instance()->installEventFilter(new FirstPaint(processStart)); }
 
 // The anchor: an empty main window of the app's size and flags, to its first paint.
 int bare(int argc, char *argv[])
@@ -119,10 +116,7 @@ int child(char *argv[])
 }
 
 // Where the launched program reads its preferences below a configuration folder.
-QString storeFolder(const QString &configHome)
-{
-    return configHome + QStringLiteral("/Quorlin/Quorlin/defaults");
-}
+QString storeFolder(const QString &configHome) { return configHome + QStringLiteral("/Quorlin/Quorlin/defaults"); }
 
 bool writeStore(const QString &configHome, int momentCount)
 {

@@ -14,18 +14,15 @@ const CivilCalendar &calendar()
     return c;
 }
 
-QDateTime day(int y, int m, int d)
-{
-    return QDateTime(QDate(y, m, d), QTime(9, 0), QTimeZone("Europe/Berlin"));
-}
+QDateTime day(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(9, 0), QTimeZone("Europe/Berlin")); }
 
 void BM_DaysBetween(benchmark::State &state)
 {
     const QDateTime start = day(2025, 3, 3);
     const QDateTime end = DateTools::add(start, state.range(0), DateTools::Unit::days, calendar()).value();
     for (auto _ : state)
-        benchmark::DoNotOptimize(DateTools::daysBetween(start, end, true, DateTools::defaultWeekend(), {}, {},
-                                                        calendar()));
+        benchmark::DoNotOptimize(
+            DateTools::daysBetween(start, end, true, DateTools::defaultWeekend(), {}, {}, calendar()));
 }
 // Up to 2200 the zone table answers; the 10,000-year span pays for QTimeZone lookups past it.
 BENCHMARK(BM_DaysBetween)->Arg(1)->Arg(365)->Arg(62'000)->Arg(3'650'000);
@@ -41,8 +38,8 @@ void BM_DaysBetweenWithHolidays(benchmark::State &state)
     const QDateTime start = day(2025, 1, 1);
     const QDateTime end = day(2035, 1, 1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(DateTools::daysBetween(start, end, false, DateTools::defaultWeekend(), holidays,
-                                                        working, calendar()));
+        benchmark::DoNotOptimize(
+            DateTools::daysBetween(start, end, false, DateTools::defaultWeekend(), holidays, working, calendar()));
 }
 BENCHMARK(BM_DaysBetweenWithHolidays)->Arg(30)->Arg(1000);
 
@@ -64,9 +61,8 @@ BENCHMARK(BM_ExactAge);
 void BM_AnniversaryMilestones(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(DateTools::anniversaryMilestones(day(2020, 5, 1), day(2025, 3, 3),
-                                                                  DateTools::DayCount::after, LeapDayRule::feb28,
-                                                                  calendar()));
+        benchmark::DoNotOptimize(DateTools::anniversaryMilestones(
+            day(2020, 5, 1), day(2025, 3, 3), DateTools::DayCount::after, LeapDayRule::feb28, calendar()));
 }
 BENCHMARK(BM_AnniversaryMilestones);
 

@@ -37,9 +37,8 @@ void BM_SearchPerKeystroke(benchmark::State &state)
     }
     benchmark::DoNotOptimize(found);
     // Seconds per keystroke, printed with an SI prefix ("6.3m" is 6.3 ms).
-    state.counters["per_keystroke"] = benchmark::Counter(double(typed.size()),
-                                                         benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+    state.counters["per_keystroke"] = benchmark::Counter(
+        double(typed.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SearchPerKeystroke)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -53,7 +52,8 @@ struct Store {
         env.calendar = CivilCalendar(QTimeZone::utc(), QLocale(QStringLiteral("en")));
         env.systemLocale = QLocale(QStringLiteral("en"));
         env.applicationSupport = dir.filePath(QStringLiteral("support"));
-        model = std::make_unique<DesktopModel>(std::make_unique<UserDefaults>(dir.filePath(QStringLiteral("d.ini"))), env);
+        model =
+            std::make_unique<DesktopModel>(std::make_unique<UserDefaults>(dir.filePath(QStringLiteral("d.ini"))), env);
         model->setFollowedCountries({QStringLiteral("US"), QStringLiteral("CN")});
     }
 };

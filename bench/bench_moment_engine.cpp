@@ -29,9 +29,9 @@ const QDateTime &now()
 
 Moment makeMoment(Kind kind, std::mt19937 &rng, int index)
 {
-    static const char *zones[] = {"America/New_York", "Asia/Tokyo", "Australia/Sydney", "America/Sao_Paulo",
-                                  "Europe/London", "Asia/Kolkata", "America/Los_Angeles", "Pacific/Auckland",
-                                  "Africa/Cairo", "Asia/Shanghai"};
+    static const char *zones[] = {"America/New_York", "Asia/Tokyo",   "Australia/Sydney",    "America/Sao_Paulo",
+                                  "Europe/London",    "Asia/Kolkata", "America/Los_Angeles", "Pacific/Auckland",
+                                  "Africa/Cairo",     "Asia/Shanghai"};
     std::uniform_int_distribution<int> year(1940, 2030), month(1, 12), day(1, 28), hour(0, 23), minute(0, 59);
     Moment m;
     m.id = QUuid(uint(index), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0).toString(QUuid::WithoutBraces).toUpper();
@@ -68,7 +68,8 @@ Moment makeMoment(Kind kind, std::mt19937 &rng, int index)
         m.allDay = true;
         m.date = viewer().startOfDay(civil);
         m.captureCivilDate(viewer());
-        m.recurrence = index % 2 ? Recurrence{RecurrenceFrequency::monthly, 1} : Recurrence{RecurrenceFrequency::weekly, 2};
+        m.recurrence =
+            index % 2 ? Recurrence{RecurrenceFrequency::monthly, 1} : Recurrence{RecurrenceFrequency::weekly, 2};
         break;
     }
     return m;
@@ -85,7 +86,10 @@ QList<Moment> makeList(int count, std::optional<Kind> only)
             kind = *only;
         } else {
             const int slot = i % 10; // 60% yearly, 10% lunar, 20% timed elsewhere, 10% monthly/weekly
-            kind = slot < 6 ? Kind::gregorianYearly : slot == 6 ? Kind::lunar : slot < 9 ? Kind::timedOtherZone : Kind::monthlyOrWeekly;
+            kind = slot < 6 ? Kind::gregorianYearly
+                : slot == 6 ? Kind::lunar
+                : slot < 9  ? Kind::timedOtherZone
+                            : Kind::monthlyOrWeekly;
         }
         list.append(makeMoment(kind, rng, i));
     }
@@ -109,8 +113,8 @@ void run(benchmark::State &state, std::optional<Kind> only)
         benchmark::DoNotOptimize(total);
         benchmark::DoNotOptimize(sorted.data());
     }
-    state.counters["per_moment"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
-                                                                         | benchmark::Counter::kInvert);
+    state.counters["per_moment"] =
+        benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Engine only (next occurrence + days), per kind, to compare lunar with Gregorian.
@@ -128,8 +132,8 @@ void engineOnly(benchmark::State &state, Kind kind)
         }
         benchmark::DoNotOptimize(total);
     }
-    state.counters["per_moment"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate
-                                                                                  | benchmark::Counter::kInvert);
+    state.counters["per_moment"] = benchmark::Counter(
+        double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 }
 

@@ -81,8 +81,8 @@ void BM_EditKeepsItsPlace(benchmark::State &state)
         page.list[4242].title = QStringLiteral("Edited %1").arg(++n);
         page.rows.setMoments(page.list);
     }
-    state.counters["cards"] = benchmark::Counter(page.allCards->drawn + page.countdownCards->drawn,
-                                                 benchmark::Counter::kAvgIterations);
+    state.counters["cards"] =
+        benchmark::Counter(page.allCards->drawn + page.countdownCards->drawn, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_EditKeepsItsPlace)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -94,8 +94,8 @@ void BM_EditMovesIt(benchmark::State &state)
         page.list[4242].date = benchNow.addDays(1 + (++n % 600));
         page.rows.setMoments(page.list);
     }
-    state.counters["cards"] = benchmark::Counter(page.allCards->drawn + page.countdownCards->drawn,
-                                                 benchmark::Counter::kAvgIterations);
+    state.counters["cards"] =
+        benchmark::Counter(page.allCards->drawn + page.countdownCards->drawn, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_EditMovesIt)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -75,7 +75,8 @@ void buildOnly(benchmark::State &state)
 void buildAndStore(benchmark::State &state)
 {
     QTemporaryDir root;
-    const AppGroup::Paths paths = AppGroup::layout(root.filePath(QStringLiteral("group")), root.filePath(QStringLiteral("config")), true);
+    const AppGroup::Paths paths =
+        AppGroup::layout(root.filePath(QStringLiteral("group")), root.filePath(QStringLiteral("config")), true);
     AppGroup::ensurePrivateFolder(paths.reloadFolder);
     const QList<Moment> moments = makeMoments(int(state.range(0)));
     const CivilCalendar calendar(QTimeZone("Europe/Berlin"));
@@ -84,8 +85,8 @@ void buildAndStore(benchmark::State &state)
         const WidgetSnapshot s = WidgetSnapshot::build(moments, QStringLiteral("clay"), locale, kNow, calendar, {});
         SnapshotStore::save(s, paths);
     }
-    state.counters["snapshot bytes"] = double(
-        WidgetSnapshot::build(moments, QStringLiteral("clay"), locale, kNow, calendar, {}).toJson().size());
+    state.counters["snapshot bytes"] =
+        double(WidgetSnapshot::build(moments, QStringLiteral("clay"), locale, kNow, calendar, {}).toJson().size());
 }
 
 // Every moment kept (all of them named in the include list): the worst case for the writer and
@@ -93,7 +94,8 @@ void buildAndStore(benchmark::State &state)
 void buildAndStoreAllIncluded(benchmark::State &state)
 {
     QTemporaryDir root;
-    const AppGroup::Paths paths = AppGroup::layout(root.filePath(QStringLiteral("group")), root.filePath(QStringLiteral("config")), true);
+    const AppGroup::Paths paths =
+        AppGroup::layout(root.filePath(QStringLiteral("group")), root.filePath(QStringLiteral("config")), true);
     AppGroup::ensurePrivateFolder(paths.reloadFolder);
     const QList<Moment> moments = makeMoments(int(state.range(0)));
     QStringList include;
@@ -102,17 +104,19 @@ void buildAndStoreAllIncluded(benchmark::State &state)
     const CivilCalendar calendar(QTimeZone("Europe/Berlin"));
     const QLocale locale(QStringLiteral("en"));
     for (auto _ : state) {
-        const WidgetSnapshot s = WidgetSnapshot::build(moments, QStringLiteral("clay"), locale, kNow, calendar, include);
+        const WidgetSnapshot s =
+            WidgetSnapshot::build(moments, QStringLiteral("clay"), locale, kNow, calendar, include);
         SnapshotStore::save(s, paths);
     }
-    state.counters["snapshot bytes"] = double(
-        WidgetSnapshot::build(moments, QStringLiteral("clay"), locale, kNow, calendar, include).toJson().size());
+    state.counters["snapshot bytes"] =
+        double(WidgetSnapshot::build(moments, QStringLiteral("clay"), locale, kNow, calendar, include).toJson().size());
 }
 
 void loadAllIncluded(benchmark::State &state)
 {
     QTemporaryDir root;
-    const AppGroup::Paths paths = AppGroup::layout(root.filePath(QStringLiteral("group")), root.filePath(QStringLiteral("config")), true);
+    const AppGroup::Paths paths =
+        AppGroup::layout(root.filePath(QStringLiteral("group")), root.filePath(QStringLiteral("config")), true);
     AppGroup::ensurePrivateFolder(paths.reloadFolder);
     const QList<Moment> moments = makeMoments(int(state.range(0)));
     QStringList include;

@@ -1,11 +1,11 @@
 // Personal sync of 10,000 queued changes to the loopback fake server: time per round and in all.
 // Target: under 2 s in all (median of the runs), with the client's share of it printed. A timing program rather than a Google Benchmark case: the run needs
 // the event loop and a fresh engine and server each time.
+#include "QuorlinMacCore/cloud/CloudSyncClient.h"
+#include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/FakeCloud.h"
 #include "tests/support/FakeSyncStore.h"
-#include "QuorlinMacCore/cloud/CloudSyncClient.h"
-#include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -58,10 +58,9 @@ int main(int argc, char **argv)
                          [&] { marks.append(clock.nsecsElapsed()); });
         qint64 applied = 0;
         clock.start();
-        TestSupport::await(engine.sync(client, session, [&](const QList<PersonalMomentSync::Update> &u) {
-                               applied += u.size();
-                           }),
-                           120000);
+        TestSupport::await(
+            engine.sync(client, session, [&](const QList<PersonalMomentSync::Update> &u) { applied += u.size(); }),
+            120000);
         const double totalMs = clock.nsecsElapsed() / 1e6;
         marks.append(clock.nsecsElapsed());
         double slowest = 0;

@@ -1,10 +1,10 @@
 #include "QuorlinMac/datetools/DateToolsPage.h"
 
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/datetools/ToolDetail.h"
 #include "QuorlinMac/datetools/ToolOverviewCard.h"
 #include "QuorlinMac/datetools/ToolsHome.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/motion/Motion.h"
 #include "Shared/tokens/VisualEnvironment.h"
 

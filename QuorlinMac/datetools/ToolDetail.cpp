@@ -1,18 +1,18 @@
 #include "QuorlinMac/datetools/ToolDetail.h"
 
 #include "QuorlinMac/datetools/ToolCapsuleLook.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/datetools/ToolForm.h"
 #include "QuorlinMac/datetools/ToolResultView.h"
+#include "QuorlinMac/moments/PaintKit.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/art/ArtLibrary.h"
 #include "Shared/art/ToolArtIcon.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/HeadingLabel.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
-#include "QuorlinMac/moments/PaintKit.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -55,11 +55,13 @@ protected:
 
 } // namespace
 
-ToolDetail::ToolDetail(DesktopModel &model, DateCalculator calculator, std::optional<QDateTime> renderDate, QWidget *parent)
-    : QWidget(parent), m_model(model), m_calculator(calculator), m_back(ToolCapsuleLook::make(0.96)), m_card(new CardSurface),
-      m_art(new ToolArtIcon(info(calculator).artId, model.settings().artwork)), m_group(new QLabel),
-      m_name(new HeadingLabel), m_reset(ToolCapsuleLook::make(0.95)), m_form(new ToolForm(model, calculator)),
-      m_divider(new QWidget), m_result(new ToolResultView(model, calculator, renderDate))
+ToolDetail::ToolDetail(DesktopModel &model, DateCalculator calculator, std::optional<QDateTime> renderDate,
+                       QWidget *parent)
+    : QWidget(parent), m_model(model), m_calculator(calculator), m_back(ToolCapsuleLook::make(0.96)),
+      m_card(new CardSurface), m_art(new ToolArtIcon(info(calculator).artId, model.settings().artwork)),
+      m_group(new QLabel), m_name(new HeadingLabel), m_reset(ToolCapsuleLook::make(0.95)),
+      m_form(new ToolForm(model, calculator)), m_divider(new QWidget),
+      m_result(new ToolResultView(model, calculator, renderDate))
 {
     setObjectName(QStringLiteral("tool-detail-") + rawValue(calculator));
     auto *stack = new QVBoxLayout(this);

@@ -21,10 +21,14 @@ namespace {
 const QDate firstDay(1, 1, 1);
 const QDate lastDay(9999, 12, 31);
 
-QString dateFormat() { return Localization::instance().isChinese() ? QStringLiteral("yyyy年M月d日") : QStringLiteral("MMM d, yyyy"); }
+QString dateFormat()
+{
+    return Localization::instance().isChinese() ? QStringLiteral("yyyy年M月d日") : QStringLiteral("MMM d, yyyy");
+}
 QString dateTimeFormat()
 {
-    return Localization::instance().isChinese() ? QStringLiteral("yyyy年M月d日 HH:mm") : QStringLiteral("MMM d, yyyy  h:mm AP");
+    return Localization::instance().isChinese() ? QStringLiteral("yyyy年M月d日 HH:mm")
+                                                : QStringLiteral("MMM d, yyyy  h:mm AP");
 }
 
 } // namespace
@@ -39,8 +43,11 @@ ToolForm::ToolForm(DesktopModel &model, DateCalculator calculator, QWidget *pare
     m_form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    const auto resolver = [](QDateTime (ToolInputs::*method)(const QDateTime &, const CivilCalendar &) const, DesktopModel &m) {
-        return [method, &m](const ToolInputs &inputs, const QDateTime &now) { return (inputs.*method)(now, m.calendar()); };
+    const auto resolver = [](QDateTime (ToolInputs::*method)(const QDateTime &, const CivilCalendar &) const,
+                             DesktopModel &m) {
+        return [method, &m](const ToolInputs &inputs, const QDateTime &now) {
+            return (inputs.*method)(now, m.calendar());
+        };
     };
 
     switch (calculator) {
@@ -50,9 +57,8 @@ ToolForm::ToolForm(DesktopModel &model, DateCalculator calculator, QWidget *pare
         m_inclusive = new WarmSwitchToggle(QStringLiteral("Include both dates"));
         m_inclusive->setObjectName(QStringLiteral("betweenInclusive"));
         m_form->addRow(m_inclusive);
-        connect(m_inclusive, &WarmSwitchToggle::toggled, this, [this](bool on) {
-            write([on](ToolInputs &inputs) { inputs.betweenInclusive = on; });
-        });
+        connect(m_inclusive, &WarmSwitchToggle::toggled, this,
+                [this](bool on) { write([on](ToolInputs &inputs) { inputs.betweenInclusive = on; }); });
         break;
     }
     case DateCalculator::add: {
@@ -77,12 +83,13 @@ ToolForm::ToolForm(DesktopModel &model, DateCalculator calculator, QWidget *pare
         addLabel(QStringLiteral("Amount"), m_amount);
         m_form->addRow(m_labels.last().first, row);
         m_unit->setAccessibleName(Text::key(u"Unit"));
-        connect(m_amount, &QSpinBox::valueChanged, this, [this](int value) {
-            write([value](ToolInputs &inputs) { inputs.addAmount = value; });
-        });
+        connect(m_amount, &QSpinBox::valueChanged, this,
+                [this](int value) { write([value](ToolInputs &inputs) { inputs.addAmount = value; }); });
         connect(m_unit, &QComboBox::currentIndexChanged, this, [this](int index) {
             if (index >= 0)
-                write([this, index](ToolInputs &inputs) { inputs.addUnit = DateTools::Unit(m_unit->itemData(index).toInt()); });
+                write([this, index](ToolInputs &inputs) {
+                    inputs.addUnit = DateTools::Unit(m_unit->itemData(index).toInt());
+                });
         });
         break;
     }
@@ -103,7 +110,8 @@ ToolForm::ToolForm(DesktopModel &model, DateCalculator calculator, QWidget *pare
         });
         addDate(QStringLiteral("Reference Date"), &ToolInputs::pregnancyRefDate,
                 resolver(&ToolInputs::resolvedPregnancyRefDate, model));
-        addDate(QStringLiteral("As of"), &ToolInputs::pregnancyAsOf, resolver(&ToolInputs::resolvedPregnancyAsOf, model));
+        addDate(QStringLiteral("As of"), &ToolInputs::pregnancyAsOf,
+                resolver(&ToolInputs::resolvedPregnancyAsOf, model));
         m_cycleRow = new QWidget;
         m_cycleRow->setMaximumWidth(300);
         auto *line = new QHBoxLayout(m_cycleRow);
@@ -117,19 +125,20 @@ ToolForm::ToolForm(DesktopModel &model, DateCalculator calculator, QWidget *pare
         line->addWidget(m_cycle);
         line->addStretch(1);
         m_form->addRow(m_cycleRow);
-        connect(m_cycle, &QSpinBox::valueChanged, this, [this](int value) {
-            write([value](ToolInputs &inputs) { inputs.pregnancyCycleDays = value; });
-        });
+        connect(m_cycle, &QSpinBox::valueChanged, this,
+                [this](int value) { write([value](ToolInputs &inputs) { inputs.pregnancyCycleDays = value; }); });
         break;
     }
     case DateCalculator::baby:
-        addDate(QStringLiteral("Date of birth"), &ToolInputs::babyBirth, resolver(&ToolInputs::resolvedBabyBirth, model));
+        addDate(QStringLiteral("Date of birth"), &ToolInputs::babyBirth,
+                resolver(&ToolInputs::resolvedBabyBirth, model));
         addDate(QStringLiteral("As of"), &ToolInputs::babyAsOf, resolver(&ToolInputs::resolvedBabyAsOf, model));
         break;
     case DateCalculator::milestones:
         addDate(QStringLiteral("Anniversary Date"), &ToolInputs::anniversaryStart,
                 resolver(&ToolInputs::resolvedAnniversaryStart, model));
-        addDate(QStringLiteral("As of"), &ToolInputs::anniversaryAsOf, resolver(&ToolInputs::resolvedAnniversaryAsOf, model));
+        addDate(QStringLiteral("As of"), &ToolInputs::anniversaryAsOf,
+                resolver(&ToolInputs::resolvedAnniversaryAsOf, model));
         break;
     case DateCalculator::zones:
         addDateTime(QStringLiteral("Source time"), &ToolInputs::zoneSourceTime,

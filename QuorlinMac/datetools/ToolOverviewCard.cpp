@@ -101,7 +101,7 @@ void ToolOverviewCard::hoverMoved()
 QSize ToolOverviewCard::sizeHint() const
 {
     const double height = 2 * padding() + iconSide + 2 * rowGap() + QFontMetricsF(nameFont()).height()
-                          + QFontMetricsF(detailFont()).height();
+        + QFontMetricsF(detailFont()).height();
     return QSize(260, int(std::ceil(height)) + 2 * margin);
 }
 
@@ -157,7 +157,8 @@ void ToolOverviewCard::paintLabel(QPainter &painter, const QRectF &faceRect)
                         palette.muted());
     const QColor chevronColour = Color::mix(Color::withOpacity(palette.muted(), 0.75), palette.onAccentSoft(), t);
     const double shift = lift ? 2 * t : 0;
-    SystemSymbols::paint(painter, QRectF(inner.right() - chevron + shift, y + (lineHeight - chevron) / 2, chevron, chevron),
+    SystemSymbols::paint(painter,
+                         QRectF(inner.right() - chevron + shift, y + (lineHeight - chevron) / 2, chevron, chevron),
                          u"chevron.right", chevronColour, QFont::Bold);
     painter.restore();
 }

@@ -30,20 +30,20 @@ ToolResult daysBetween(const QDateTime &now, const ToolContext &c)
 {
     const QDateTime start = c.inputs.resolvedBetweenStart(now, c.calendar);
     const QDateTime end = c.inputs.resolvedBetweenEnd(now, c.calendar);
-    const DateTools::DaySpan span = DateTools::daysBetween(start, end, c.inputs.betweenInclusive,
-                                                           DateTools::defaultWeekend(), c.workRules(start, end), c.calendar);
+    const DateTools::DaySpan span = DateTools::daysBetween(
+        start, end, c.inputs.betweenInclusive, DateTools::defaultWeekend(), c.workRules(start, end), c.calendar);
     ToolResult result;
     result.lines = {{ToolTexts::yearsMonthsDays(span.years, span.months, span.days), Style::countHeadline},
-                    {Text::format(u"%@ · %@ · %@", ToolTexts::totalDays(span.totalDays), ToolTexts::workdays(span.workdays),
-                                  ToolTexts::weekendDays(span.weekendDays))}};
+                    {Text::format(u"%@ · %@ · %@", ToolTexts::totalDays(span.totalDays),
+                                  ToolTexts::workdays(span.workdays), ToolTexts::weekendDays(span.weekendDays))}};
     result.save = request(DateCalculator::daysBetween, end);
     return result;
 }
 
 ToolResult add(const QDateTime &now, const ToolContext &c)
 {
-    const auto date = DateTools::add(c.inputs.resolvedAddStart(now, c.calendar), c.inputs.addAmount, c.inputs.addUnit,
-                                     c.calendar);
+    const auto date =
+        DateTools::add(c.inputs.resolvedAddStart(now, c.calendar), c.inputs.addAmount, c.inputs.addUnit, c.calendar);
     if (!date)
         return invalidResult();
     ToolResult result;
@@ -56,8 +56,8 @@ ToolResult add(const QDateTime &now, const ToolContext &c)
 
 ToolResult age(const QDateTime &now, const ToolContext &c)
 {
-    const auto age = DateTools::exactAge(c.inputs.resolvedAgeBirth(now, c.calendar), c.inputs.resolvedAgeAsOf(now, c.calendar),
-                                         LeapDayRule::feb28, c.calendar);
+    const auto age = DateTools::exactAge(c.inputs.resolvedAgeBirth(now, c.calendar),
+                                         c.inputs.resolvedAgeAsOf(now, c.calendar), LeapDayRule::feb28, c.calendar);
     if (!age)
         return invalidResult();
     ToolResult result;
@@ -80,21 +80,24 @@ ToolResult pregnancy(const QDateTime &now, const ToolContext &c)
                     {ToolTexts::plural(p->daysLeft, Text::format(u"%lld day to estimated due date", p->daysLeft),
                                        Text::format(u"%lld days to estimated due date", p->daysLeft))}};
     if (p->weeks && p->days && p->trimester)
-        result.lines.append({Text::format(u"Week %lld + %@ · Trimester %lld", *p->weeks, ToolTexts::days(*p->days), *p->trimester)});
+        result.lines.append(
+            {Text::format(u"Week %lld + %@ · Trimester %lld", *p->weeks, ToolTexts::days(*p->days), *p->trimester)});
     result.save = request(DateCalculator::pregnancy, p->dueDate);
     return result;
 }
 
 ToolResult baby(const QDateTime &now, const ToolContext &c)
 {
-    const auto b = DateTools::babyAge(c.inputs.resolvedBabyBirth(now, c.calendar), c.inputs.resolvedBabyAsOf(now, c.calendar),
-                                      c.dayCount, LeapDayRule::feb28, c.calendar);
+    const auto b =
+        DateTools::babyAge(c.inputs.resolvedBabyBirth(now, c.calendar), c.inputs.resolvedBabyAsOf(now, c.calendar),
+                           c.dayCount, LeapDayRule::feb28, c.calendar);
     if (!b)
         return invalidResult();
     ToolResult result;
-    result.lines = {{Text::format(u"%@, %@", ToolTexts::months(b->months), ToolTexts::days(b->monthDays)), Style::countHeadline},
-                    {Text::format(u"%@ · %@", Text::format(u"%@, %@", ToolTexts::weeks(b->weeks), ToolTexts::days(b->weekDays)),
-                                  ToolTexts::totalDays(b->days))}};
+    result.lines = {
+        {Text::format(u"%@, %@", ToolTexts::months(b->months), ToolTexts::days(b->monthDays)), Style::countHeadline},
+        {Text::format(u"%@ · %@", Text::format(u"%@, %@", ToolTexts::weeks(b->weeks), ToolTexts::days(b->weekDays)),
+                      ToolTexts::totalDays(b->days))}};
     result.milestones = b->milestones;
     return result;
 }
@@ -131,8 +134,9 @@ ToolResult timeDifference(const QDateTime &now, const ToolContext &c)
     const QDateTime end = c.inputs.resolvedDiffEnd(now);
     const DateTools::TimeDifference d = DateTools::timeDifference(c.inputs.resolvedDiffStart(now), end);
     ToolResult result;
-    result.lines = {{Text::format(u"%@, %@", ToolTexts::hours(d.hours), ToolTexts::minutes(d.minutes)), Style::countHeadline},
-                    {ToolTexts::totalMinutes(d.totalMinutes)}};
+    result.lines = {
+        {Text::format(u"%@, %@", ToolTexts::hours(d.hours), ToolTexts::minutes(d.minutes)), Style::countHeadline},
+        {ToolTexts::totalMinutes(d.totalMinutes)}};
     result.save = request(DateCalculator::timeDifference, end, false);
     return result;
 }

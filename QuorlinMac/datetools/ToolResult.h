@@ -35,7 +35,7 @@ struct ToolResult {
     bool invalid = false; // the whole panel is the invalid line
     QList<Line> lines;
     std::optional<QList<DateTools::Milestone>> milestones; // the milestone rows (baby, anniversary)
-    std::optional<SaveRequest> save;                      // the panel's own button
+    std::optional<SaveRequest> save;                       // the panel's own button
 
     static ToolResult compute(DateCalculator calculator, const QDateTime &now, const ToolContext &context);
 };

@@ -2,9 +2,9 @@
 
 #include "QuorlinMac/datetools/ToolContext.h"
 #include "QuorlinMac/datetools/ToolTexts.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusKeys.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -121,7 +121,8 @@ QWidget *ToolResultView::milestoneRows(const QList<DateTools::Milestone> &milest
     stack->setContentsMargins(0, 6, 0, 0);
     stack->setSpacing(11);
     if (milestones.isEmpty()) {
-        stack->addWidget(textLabel(Text::key(u"No upcoming milestones"), Typography::font(TextStyle::body), palette.ink()));
+        stack->addWidget(
+            textLabel(Text::key(u"No upcoming milestones"), Typography::font(TextStyle::body), palette.ink()));
         return list;
     }
     for (const DateTools::Milestone &milestone : milestones) {

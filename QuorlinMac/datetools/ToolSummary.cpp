@@ -21,8 +21,8 @@ ToolQuickSummary daysBetween(const QDateTime &now, const ToolContext &c)
 {
     const QDateTime start = c.inputs.resolvedBetweenStart(now, c.calendar);
     const QDateTime end = c.inputs.resolvedBetweenEnd(now, c.calendar);
-    const DateTools::DaySpan span = DateTools::daysBetween(start, end, c.inputs.betweenInclusive,
-                                                           DateTools::defaultWeekend(), c.workRules(start, end), c.calendar);
+    const DateTools::DaySpan span = DateTools::daysBetween(
+        start, end, c.inputs.betweenInclusive, DateTools::defaultWeekend(), c.workRules(start, end), c.calendar);
     return {Text::format(u"%lldd", span.totalDays),
             Text::format(u"%@ · %@", ToolTexts::workdays(span.workdays), ToolTexts::weekendDays(span.weekendDays))};
 }
@@ -37,16 +37,19 @@ ToolQuickSummary add(const QDateTime &now, const ToolContext &c)
     if (!c.chinese)
         unit = c.locale.toLower(unit);
     const QString startText = c.calendar.date(start) == c.calendar.date(now)
-                                  ? Text::key(u"Today")
-                                  : ToolTexts::shortDate(start, c.calendar, c.locale);
-    const QString amount = (c.inputs.addAmount >= 0 ? QStringLiteral("+") : QString()) + QString::number(c.inputs.addAmount);
-    return {ToolTexts::mediumDate(*result, c.calendar, c.locale), amount + u' ' + unit + QStringLiteral(" · ") + startText};
+        ? Text::key(u"Today")
+        : ToolTexts::shortDate(start, c.calendar, c.locale);
+    const QString amount =
+        (c.inputs.addAmount >= 0 ? QStringLiteral("+") : QString()) + QString::number(c.inputs.addAmount);
+    return {ToolTexts::mediumDate(*result, c.calendar, c.locale),
+            amount + u' ' + unit + QStringLiteral(" · ") + startText};
 }
 
 ToolQuickSummary age(const QDateTime &now, const ToolContext &c)
 {
     const QDateTime asOf = c.inputs.resolvedAgeAsOf(now, c.calendar);
-    const auto age = DateTools::exactAge(c.inputs.resolvedAgeBirth(now, c.calendar), asOf, LeapDayRule::feb28, c.calendar);
+    const auto age =
+        DateTools::exactAge(c.inputs.resolvedAgeBirth(now, c.calendar), asOf, LeapDayRule::feb28, c.calendar);
     if (!age)
         return invalidSummary();
     const qint64 n = daysFrom(asOf, age->nextBirthday, c);
@@ -78,8 +81,8 @@ ToolQuickSummary pregnancy(const QDateTime &now, const ToolContext &c)
 ToolQuickSummary baby(const QDateTime &now, const ToolContext &c)
 {
     const QDateTime asOf = c.inputs.resolvedBabyAsOf(now, c.calendar);
-    const auto b = DateTools::babyAge(c.inputs.resolvedBabyBirth(now, c.calendar), asOf, c.dayCount,
-                                      LeapDayRule::feb28, c.calendar);
+    const auto b = DateTools::babyAge(c.inputs.resolvedBabyBirth(now, c.calendar), asOf, c.dayCount, LeapDayRule::feb28,
+                                      c.calendar);
     if (!b)
         return invalidSummary();
     const QString badge = Text::format(u"%lldm %lldd", b->months, b->monthDays);
@@ -101,7 +104,8 @@ ToolQuickSummary milestones(const QDateTime &now, const ToolContext &c)
     const DateTools::Milestone &next = list.first();
     const qint64 n = daysFrom(asOf, next.date, c);
     const QString lead = n != 0 ? Text::format(u"In %lldd", n) : Text::key(u"Today");
-    return {ToolTexts::milestoneName(next), lead + QStringLiteral(" · ") + ToolTexts::mediumDate(next.date, c.calendar, c.locale)};
+    return {ToolTexts::milestoneName(next),
+            lead + QStringLiteral(" · ") + ToolTexts::mediumDate(next.date, c.calendar, c.locale)};
 }
 
 ToolQuickSummary zones(const QDateTime &now, const ToolContext &c)

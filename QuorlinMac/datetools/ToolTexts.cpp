@@ -29,7 +29,10 @@ QString weekendDays(qint64 n)
     return plural(n, Text::format(u"%lld weekend day", n), Text::format(u"%lld weekend days", n));
 }
 
-QString yearsMonthsDays(qint64 y, qint64 m, qint64 d) { return Text::format(u"%@, %@, %@", years(y), months(m), days(d)); }
+QString yearsMonthsDays(qint64 y, qint64 m, qint64 d)
+{
+    return Text::format(u"%@, %@, %@", years(y), months(m), days(d));
+}
 
 QString unitName(DateTools::Unit unit)
 {

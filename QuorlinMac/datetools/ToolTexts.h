@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorlinMacCore/datetools/FamilyTools.h"
 #include "QuorlinMacCore/datetools/DateTools.h"
+#include "QuorlinMacCore/datetools/FamilyTools.h"
 #include "QuorlinMacCore/model/CivilCalendar.h"
 
 #include <QDateTime>
@@ -42,7 +42,8 @@ QString place(const QString &zoneIdentifier);
 QString zoneLabel(const QString &zoneIdentifier);
 
 // Dates of an instant's day in `calendar`, worded in `locale`.
-QString resultDate(const QDateTime &instant, const CivilCalendar &calendar, const QLocale &locale); // Friday, March 5, 2027
+QString resultDate(const QDateTime &instant, const CivilCalendar &calendar,
+                   const QLocale &locale); // Friday, March 5, 2027
 QString longDate(const QDateTime &instant, const CivilCalendar &calendar, const QLocale &locale);   // March 5, 2027
 QString mediumDate(const QDateTime &instant, const CivilCalendar &calendar, const QLocale &locale); // Mar 5, 2027
 QString shortDate(const QDateTime &instant, const CivilCalendar &calendar, const QLocale &locale);  // Mar 5

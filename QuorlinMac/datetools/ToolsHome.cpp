@@ -1,12 +1,12 @@
 #include "QuorlinMac/datetools/ToolsHome.h"
 
 #include "QuorlinMac/datetools/ToolCapsuleLook.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/datetools/ToolContext.h"
 #include "QuorlinMac/datetools/ToolOverviewCard.h"
 #include "QuorlinMac/datetools/ToolSummary.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/HeadingLabel.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"

@@ -1,6 +1,5 @@
 #include "QuorlinMac/editor/DateRepeatCard.h"
 
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorCopy.h"
 #include "QuorlinMac/editor/EditorDivider.h"
 #include "QuorlinMac/editor/EditorLook.h"
@@ -11,6 +10,7 @@
 #include "QuorlinMac/editor/LunarDatePicker.h"
 #include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/WarmSwitch.h"
 #include "Shared/components/WarmSwitchToggle.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -115,17 +115,21 @@ DateRepeatCard::DateRepeatCard(EditorCopy &copy, const CivilCalendar &calendar, 
     dateRow->addWidget(m_lunarRow);
     if (m_still) {
         // A still picture shows the day alone, also for a timed moment.
-        m_dateText = new CapsuleButton(1.0, [this] {
-            const SurfacePalette palette = VisualEnvironment::instance().palette();
-            CapsuleLook look;
-            look.text = DateText::monthDayYear(m_calendar.date(m_copy.moment().date), Localization::instance().locale());
-            look.font = EditorLook::subheadline(QFont::DemiBold);
-            look.ink = palette.ink();
-            look.fill = palette.sunken();
-            look.padH = 12;
-            look.padV = 6;
-            return look;
-        }, this);
+        m_dateText = new CapsuleButton(
+            1.0,
+            [this] {
+                const SurfacePalette palette = VisualEnvironment::instance().palette();
+                CapsuleLook look;
+                look.text =
+                    DateText::monthDayYear(m_calendar.date(m_copy.moment().date), Localization::instance().locale());
+                look.font = EditorLook::subheadline(QFont::DemiBold);
+                look.ink = palette.ink();
+                look.fill = palette.sunken();
+                look.padH = 12;
+                look.padV = 6;
+                return look;
+            },
+            this);
         m_dateText->setObjectName(QStringLiteral("dateText"));
         m_dateText->setFocusPolicy(Qt::NoFocus);
         m_dateText->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,8 +1,8 @@
 #include "QuorlinMac/editor/EditorCard.h"
 
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/HeadingLabel.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -54,16 +54,19 @@ EditorCard::EditorCard(QString titleKey, QString symbol, QString trailingTitleKe
     header->addWidget(m_heading);
     header->addStretch(1);
     if (!m_trailingTitleKey.isEmpty() && trailingAction) {
-        m_trailing = new CapsuleButton(0.96, [this] {
-            CapsuleLook look;
-            look.text = Localization::instance().text(m_trailingTitleKey);
-            look.symbol = QStringLiteral("chevron.right");
-            look.symbolTrailing = true;
-            look.symbolSize = 9;
-            look.font = EditorLook::caption(QFont::DemiBold);
-            look.ink = VisualEnvironment::instance().palette().onAccentSoft();
-            return look;
-        }, this);
+        m_trailing = new CapsuleButton(
+            0.96,
+            [this] {
+                CapsuleLook look;
+                look.text = Localization::instance().text(m_trailingTitleKey);
+                look.symbol = QStringLiteral("chevron.right");
+                look.symbolTrailing = true;
+                look.symbolSize = 9;
+                look.font = EditorLook::caption(QFont::DemiBold);
+                look.ink = VisualEnvironment::instance().palette().onAccentSoft();
+                return look;
+            },
+            this);
         connect(m_trailing, &QAbstractButton::clicked, this, std::move(trailingAction));
         header->addWidget(m_trailing);
     }

@@ -8,15 +8,9 @@
 
 namespace EditorLook {
 
-QFont caption(QFont::Weight weight)
-{
-    return Typography::font(TextStyle::caption, weight, FontDesign::rounded);
-}
+QFont caption(QFont::Weight weight) { return Typography::font(TextStyle::caption, weight, FontDesign::rounded); }
 
-QFont caption2(QFont::Weight weight)
-{
-    return Typography::font(TextStyle::caption2, weight, FontDesign::rounded);
-}
+QFont caption2(QFont::Weight weight) { return Typography::font(TextStyle::caption2, weight, FontDesign::rounded); }
 
 QFont subheadline(QFont::Weight weight)
 {

@@ -17,7 +17,6 @@ QFont caption(QFont::Weight weight);
 QFont caption2(QFont::Weight weight);
 QFont subheadline(QFont::Weight weight);
 
-
 // A label's text colour.
 void setInk(QLabel *label, const QColor &colour);
 // The look of the editor's text fields: `sunken`, corner radius 12, an accent border while focused.

@@ -27,7 +27,8 @@ EditorPill::EditorPill(Kind kind, QString symbol, double paddingH, double paddin
     connect(&m_selection, &QVariantAnimation::valueChanged, this, [this] { update(); });
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
         if (isVisible()) {
-            Motion::animateTo(m_selection, on ? 1.0 : 0.0, Motion::interaction(VisualEnvironment::instance().reduceMotion()));
+            Motion::animateTo(m_selection, on ? 1.0 : 0.0,
+                              Motion::interaction(VisualEnvironment::instance().reduceMotion()));
         } else {
             m_selection.stop();
             m_selection.setStartValue(on ? 1.0 : 0.0);
@@ -68,10 +69,7 @@ void EditorPill::finishAnimations()
         m_selection.setCurrentTime(m_selection.duration());
 }
 
-QFont EditorPill::labelFont() const
-{
-    return EditorLook::caption(isChecked() ? QFont::Bold : QFont::DemiBold);
-}
+QFont EditorPill::labelFont() const { return EditorLook::caption(isChecked() ? QFont::Bold : QFont::DemiBold); }
 
 QSize EditorPill::sizeHint() const
 {

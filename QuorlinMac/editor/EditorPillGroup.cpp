@@ -14,10 +14,7 @@ EditorPillGroup::EditorPillGroup(QWidget *parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void EditorPillGroup::addPill(QAbstractButton *pill)
-{
-    layout()->addWidget(pill);
-}
+void EditorPillGroup::addPill(QAbstractButton *pill) { layout()->addWidget(pill); }
 
 void EditorPillGroup::paintEvent(QPaintEvent *)
 {

@@ -61,13 +61,10 @@ EditorPreview::EditorPreview(const Moment &moment, const QString &title, const Q
     });
 }
 
-EditorPreview::Key EditorPreview::key() const
-{
-    return {moment().visualThemeId(), m_previewStyle, moment().pinned};
-}
+EditorPreview::Key EditorPreview::key() const { return {moment().visualThemeId(), m_previewStyle, moment().pinned}; }
 
 void EditorPreview::showCopy(const Moment &moment, const QString &title, const QString &style, SurfacePalette palette,
-                         const QDateTime &now)
+                             const QDateTime &now)
 {
     const Key before = key();
     QImage from;
@@ -102,7 +99,8 @@ void EditorPreview::finishAnimations()
 QImage EditorPreview::faceImage()
 {
     const qreal dpr = devicePixelRatioF();
-    QImage image(QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr))), QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr))),
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -161,7 +159,8 @@ void EditorPreview::paintFace(QPainter &p, const QRectF &card)
     const SplitFlap::Count count = SplitFlap::count(m, now, calendar());
     const QSizeF counter = SplitFlap::sizeFor(count, true);
     const double dateHeight = QFontMetricsF(dateFont).height();
-    const double total = pillHeight + spacing + PaintKit::height(title) + spacing + counter.height() + spacing + dateHeight;
+    const double total =
+        pillHeight + spacing + PaintKit::height(title) + spacing + counter.height() + spacing + dateHeight;
     const double x = card.left() + padding;
     double y = card.top() + std::max(padding, (card.height() - total) / 2);
 
@@ -169,7 +168,8 @@ void EditorPreview::paintFace(QPainter &p, const QRectF &card)
     const QString statusText = Localization::instance().text(status.key);
     const double statusWidth = PaintKit::symbolTextWidth(status.symbol, statusText, statusFont) + 18;
     const QRectF statusRect(x, y, statusWidth, pillHeight);
-    PaintKit::capsule(p, statusRect, status.pinned ? EditorLook::accent : Color::withOpacity(Color::quorlinHex(u"#38241A"), 0.55));
+    PaintKit::capsule(p, statusRect,
+                      status.pinned ? EditorLook::accent : Color::withOpacity(Color::quorlinHex(u"#38241A"), 0.55));
     PaintKit::drawSymbolText(p, QPointF(statusRect.left() + 9, statusRect.center().y()), status.symbol, statusText,
                              statusFont, Qt::white);
     const QString typeText = Localization::instance().text(EditorRules::typeKey(m.type));

@@ -20,7 +20,7 @@ public:
 
     // Shows the copy as it is now; `now` is the instant the counter and date line are computed for.
     void showCopy(const Moment &moment, const QString &title, const QString &style, SurfacePalette palette,
-              const QDateTime &now);
+                  const QDateTime &now);
 
     bool isAnimating() const { return m_fade.state() == QAbstractAnimation::Running; }
     void finishAnimations() override;
@@ -32,8 +32,7 @@ protected:
     void paintLabel(QPainter &painter, const QRectF &face) override;
 
 private:
-    struct Key
-    {
+    struct Key {
         QString themeId;
         QString style;
         bool pinned = false;

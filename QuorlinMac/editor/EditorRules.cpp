@@ -9,25 +9,16 @@
 
 namespace EditorRules {
 
-QString trimmedTitle(const Moment &moment)
-{
-    return moment.title.trimmed();
-}
+QString trimmedTitle(const Moment &moment) { return moment.title.trimmed(); }
 
-bool isBlankTitle(const Moment &moment)
-{
-    return trimmedTitle(moment).isEmpty();
-}
+bool isBlankTitle(const Moment &moment) { return trimmedTitle(moment).isEmpty(); }
 
 QString displayPreviewTitle(const Moment &moment, const QString &untitled)
 {
     return isBlankTitle(moment) ? untitled : moment.title;
 }
 
-bool hasNotes(const Moment &moment)
-{
-    return !moment.notes.trimmed().isEmpty();
-}
+bool hasNotes(const Moment &moment) { return !moment.notes.trimmed().isEmpty(); }
 
 bool exists(const Moment &moment, const QList<Moment> &moments)
 {
@@ -82,20 +73,11 @@ StatusPill statusPill(const Moment &moment)
     return {QStringLiteral("Countdown"), QStringLiteral("hourglass"), false};
 }
 
-QString typeKey(EventType type)
-{
-    return QStringLiteral("type.") + rawValue(type);
-}
+QString typeKey(EventType type) { return QStringLiteral("type.") + rawValue(type); }
 
-QString themeKey(const QString &themeId)
-{
-    return QStringLiteral("theme.") + themeId;
-}
+QString themeKey(const QString &themeId) { return QStringLiteral("theme.") + themeId; }
 
-QString repeatKey(RecurrenceFrequency frequency)
-{
-    return QStringLiteral("repeat.") + rawValue(frequency);
-}
+QString repeatKey(RecurrenceFrequency frequency) { return QStringLiteral("repeat.") + rawValue(frequency); }
 
 QStringList stripThemeIds(bool stillImage)
 {

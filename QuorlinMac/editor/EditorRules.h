@@ -46,8 +46,7 @@ inline constexpr qint64 maximumInterval = 99;
 qint64 steppedInterval(qint64 interval, int step);
 
 // The status pill of the live preview: pinned wins over the direction.
-struct StatusPill
-{
+struct StatusPill {
     QString key;
     QString symbol;
     bool pinned = false; // the accent capsule instead of the dark translucent one

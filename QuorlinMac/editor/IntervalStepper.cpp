@@ -1,9 +1,9 @@
 #include "QuorlinMac/editor/IntervalStepper.h"
 
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMac/editor/EditorRules.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusRing.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -39,12 +39,14 @@ IntervalStepper::IntervalStepper(QWidget *parent) : QWidget(parent)
     row->setSpacing(6);
     m_label = new QLabel(this);
     m_label->setFont(EditorLook::subheadline(QFont::Medium));
-    m_minus = new CapsuleButton(0.9, [this] {
-        return stepLook(QStringLiteral("−"), EditorRules::steppedInterval(m_interval, -1) != m_interval);
-    }, this);
-    m_plus = new CapsuleButton(0.9, [this] {
-        return stepLook(QStringLiteral("+"), EditorRules::steppedInterval(m_interval, 1) != m_interval);
-    }, this);
+    m_minus = new CapsuleButton(
+        0.9,
+        [this] { return stepLook(QStringLiteral("−"), EditorRules::steppedInterval(m_interval, -1) != m_interval); },
+        this);
+    m_plus = new CapsuleButton(
+        0.9,
+        [this] { return stepLook(QStringLiteral("+"), EditorRules::steppedInterval(m_interval, 1) != m_interval); },
+        this);
     // The stepper takes the focus as a whole; its buttons are for the pointer.
     m_minus->setFocusPolicy(Qt::NoFocus);
     m_plus->setFocusPolicy(Qt::NoFocus);
@@ -93,22 +95,18 @@ void IntervalStepper::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Right:
-    case Qt::Key_Plus:
-        step(1);
-        return;
+    case Qt::Key_Plus: step(1); return;
     case Qt::Key_Down:
     case Qt::Key_Left:
-    case Qt::Key_Minus:
-        step(-1);
-        return;
-    default:
-        QWidget::keyPressEvent(event);
+    case Qt::Key_Minus: step(-1); return;
+    default: QWidget::keyPressEvent(event);
     }
 }
 
 void IntervalStepper::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    FocusRing::paint(p, this, QRectF(rect()).adjusted(FocusRing::reach, FocusRing::reach, -FocusRing::reach, -FocusRing::reach),
+    FocusRing::paint(p, this,
+                     QRectF(rect()).adjusted(FocusRing::reach, FocusRing::reach, -FocusRing::reach, -FocusRing::reach),
                      8, VisualEnvironment::instance().palette());
 }

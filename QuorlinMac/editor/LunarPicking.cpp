@@ -41,17 +41,12 @@ std::optional<QDate> resolve(LunarDate wanted, const LunarCalendar &calendar)
 
 QString monthLabel(int month, bool leap)
 {
-    return Localization::instance().text((leap ? QStringLiteral("lunar.leap.") : QStringLiteral("lunar.month.")) + QString::number(month));
+    return Localization::instance().text((leap ? QStringLiteral("lunar.leap.") : QStringLiteral("lunar.month."))
+                                         + QString::number(month));
 }
 
-QString dayLabel(int day)
-{
-    return Localization::instance().text(QStringLiteral("lunar.day.") + QString::number(day));
-}
+QString dayLabel(int day) { return Localization::instance().text(QStringLiteral("lunar.day.") + QString::number(day)); }
 
-QString yearLabel(int year)
-{
-    return Text::format(u"lunar.year", year);
-}
+QString yearLabel(int year) { return Text::format(u"lunar.year", year); }
 
 } // namespace LunarPicking

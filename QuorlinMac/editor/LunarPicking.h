@@ -11,8 +11,7 @@
 // The choices of the lunar date picker and the day a choice stands for.
 namespace LunarPicking {
 
-struct MonthChoice
-{
+struct MonthChoice {
     int month = 1;
     bool leap = false;
     int length = 29;

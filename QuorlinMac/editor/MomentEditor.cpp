@@ -1,20 +1,20 @@
 #include "QuorlinMac/editor/MomentEditor.h"
 
 #include "QuorlinMac/editor/DateRepeatCard.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorCopy.h"
 #include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMac/editor/EditorPill.h"
-#include "QuorlinMac/editor/IntervalStepper.h"
-#include "QuorlinMac/editor/ThemeTile.h"
 #include "QuorlinMac/editor/EditorPreview.h"
 #include "QuorlinMac/editor/EditorRules.h"
+#include "QuorlinMac/editor/IntervalStepper.h"
 #include "QuorlinMac/editor/NotesCard.h"
 #include "QuorlinMac/editor/ShareExportCard.h"
 #include "QuorlinMac/editor/ThemeArtworkCard.h"
+#include "QuorlinMac/editor/ThemeTile.h"
 #include "QuorlinMac/editor/TitleModeCard.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusRing.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
@@ -22,13 +22,13 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -52,7 +52,7 @@ protected:
 };
 
 CapsuleLook footerLook(QString text, QString symbol, QColor ink, QColor fill, QColor border, double padH,
-                                     QFont::Weight weight)
+                       QFont::Weight weight)
 {
     CapsuleLook look;
     look.text = std::move(text);
@@ -76,7 +76,8 @@ Moment startingCopy(const Moment &moment, const DesktopModel &model)
 
 } // namespace
 
-MomentEditor::MomentEditor(const Moment &moment, DesktopModel &model, std::optional<QDateTime> renderDate, QWidget *parent)
+MomentEditor::MomentEditor(const Moment &moment, DesktopModel &model, std::optional<QDateTime> renderDate,
+                           QWidget *parent)
     : QDialog(parent), m_model(model), m_renderDate(std::move(renderDate)),
       m_copy(new EditorCopy(startingCopy(moment, model), this))
 {
@@ -100,14 +101,18 @@ MomentEditor::MomentEditor(const Moment &moment, DesktopModel &model, std::optio
     m_dateCard = new DateRepeatCard(*m_copy, model.calendar(), still, column);
     m_themeCard = new ThemeArtworkCard(*m_copy, model, still, column);
     m_notesCard = new NotesCard(*m_copy, still, column);
-    m_shareCard = new ShareExportCard(*m_copy, model, {[this] { openFamily(); }, [this] {
-        const Moment prepared = preparedMoment();
-        const std::optional<QString> errorBefore = m_model.errorMessage();
-        m_model.copyShareLink(prepared);
-        if (m_model.errorMessage() == errorBefore)
-            reportShareResult(Text::key(u"Share link copied."));
-    }}, column);
-    for (QWidget *card : std::initializer_list<QWidget *>{m_preview, m_titleCard, m_dateCard, m_themeCard, m_notesCard, m_shareCard})
+    m_shareCard = new ShareExportCard(*m_copy, model,
+                                      {[this] { openFamily(); },
+                                       [this] {
+                                           const Moment prepared = preparedMoment();
+                                           const std::optional<QString> errorBefore = m_model.errorMessage();
+                                           m_model.copyShareLink(prepared);
+                                           if (m_model.errorMessage() == errorBefore)
+                                               reportShareResult(Text::key(u"Share link copied."));
+                                       }},
+                                      column);
+    for (QWidget *card :
+         std::initializer_list<QWidget *>{m_preview, m_titleCard, m_dateCard, m_themeCard, m_notesCard, m_shareCard})
         cards->addWidget(card);
     cards->addStretch(1);
 
@@ -183,17 +188,20 @@ void MomentEditor::buildHeader(QVBoxLayout *sheet)
     titles->addWidget(m_subtitle);
     header->addLayout(titles);
     header->addStretch(1);
-    m_close = new CapsuleButton(0.9, [] {
-        const SurfacePalette palette = VisualEnvironment::instance().palette();
-        CapsuleLook look;
-        look.symbol = QStringLiteral("xmark");
-        look.symbolSize = 11;
-        look.font = Typography::system(11, QFont::Bold);
-        look.ink = palette.muted();
-        look.fill = Color::withOpacity(palette.ink(), 0.07);
-        look.fixedSize = QSizeF(28, 28);
-        return look;
-    }, this);
+    m_close = new CapsuleButton(
+        0.9,
+        [] {
+            const SurfacePalette palette = VisualEnvironment::instance().palette();
+            CapsuleLook look;
+            look.symbol = QStringLiteral("xmark");
+            look.symbolSize = 11;
+            look.font = Typography::system(11, QFont::Bold);
+            look.ink = palette.muted();
+            look.fill = Color::withOpacity(palette.ink(), 0.07);
+            look.fixedSize = QSizeF(28, 28);
+            return look;
+        },
+        this);
     m_close->setObjectName(QStringLiteral("editorClose"));
     connect(m_close, &QAbstractButton::clicked, this, &QDialog::reject);
     header->addWidget(m_close, 0, Qt::AlignVCenter);
@@ -208,31 +216,45 @@ void MomentEditor::buildFooter(QVBoxLayout *sheet)
     const int ring = FocusRing::reach;
     row->setContentsMargins(22 - ring, 14 - ring, 22 - ring, 14 - ring);
     row->setSpacing(10 - 2 * ring);
-    m_delete = new CapsuleButton(0.96, [] {
-        const SurfacePalette palette = VisualEnvironment::instance().palette();
-        return footerLook(Text::key(u"Delete Moment"), QStringLiteral("trash"), palette.onDangerSoft(),
-                          palette.dangerSoft(), Color::withOpacity(palette.onDangerSoft(), 0.18), 14, QFont::DemiBold);
-    }, m_footer);
+    m_delete = new CapsuleButton(
+        0.96,
+        [] {
+            const SurfacePalette palette = VisualEnvironment::instance().palette();
+            return footerLook(Text::key(u"Delete Moment"), QStringLiteral("trash"), palette.onDangerSoft(),
+                              palette.dangerSoft(), Color::withOpacity(palette.onDangerSoft(), 0.18), 14,
+                              QFont::DemiBold);
+        },
+        m_footer);
     m_delete->setObjectName(QStringLiteral("editorDelete"));
-    m_share = new CapsuleButton(0.96, [this] {
-        const SurfacePalette palette = VisualEnvironment::instance().palette();
-        CapsuleLook look = footerLook(Text::key(u"Share…"), QStringLiteral("square.and.arrow.up"),
-                                                    palette.onAccentSoft(), palette.accentSoft(),
-                                                    Color::withOpacity(palette.onAccentSoft(), 0.18), 14, QFont::DemiBold);
-        look.opacity = isTitleBlank() ? 0.45 : 1;
-        return look;
-    }, m_footer);
+    m_share = new CapsuleButton(
+        0.96,
+        [this] {
+            const SurfacePalette palette = VisualEnvironment::instance().palette();
+            CapsuleLook look =
+                footerLook(Text::key(u"Share…"), QStringLiteral("square.and.arrow.up"), palette.onAccentSoft(),
+                           palette.accentSoft(), Color::withOpacity(palette.onAccentSoft(), 0.18), 14, QFont::DemiBold);
+            look.opacity = isTitleBlank() ? 0.45 : 1;
+            return look;
+        },
+        m_footer);
     m_share->setObjectName(QStringLiteral("editorShare"));
-    m_cancel = new CapsuleButton(0.96, [] {
-        const SurfacePalette palette = VisualEnvironment::instance().palette();
-        return footerLook(Text::key(u"Cancel"), {}, palette.ink(), palette.sunken(), palette.line(), 15, QFont::DemiBold);
-    }, m_footer);
+    m_cancel = new CapsuleButton(
+        0.96,
+        [] {
+            const SurfacePalette palette = VisualEnvironment::instance().palette();
+            return footerLook(Text::key(u"Cancel"), {}, palette.ink(), palette.sunken(), palette.line(), 15,
+                              QFont::DemiBold);
+        },
+        m_footer);
     m_cancel->setObjectName(QStringLiteral("editorCancel"));
-    m_save = new CapsuleButton(0.96, [this] {
-        return footerLook(Text::key(u"Save Moment"), {}, Qt::white,
-                          Color::withOpacity(EditorLook::accent, isTitleBlank() ? 0.45 : 1), Qt::transparent, 18,
-                          QFont::Bold);
-    }, m_footer);
+    m_save = new CapsuleButton(
+        0.96,
+        [this] {
+            return footerLook(Text::key(u"Save Moment"), {}, Qt::white,
+                              Color::withOpacity(EditorLook::accent, isTitleBlank() ? 0.45 : 1), Qt::transparent, 18,
+                              QFont::Bold);
+        },
+        m_footer);
     m_save->setObjectName(QStringLiteral("editorSave"));
     connect(m_delete, &QAbstractButton::clicked, this, &MomentEditor::requestDelete);
     connect(m_share, &QAbstractButton::clicked, this, &MomentEditor::share);
@@ -246,25 +268,13 @@ void MomentEditor::buildFooter(QVBoxLayout *sheet)
     sheet->addWidget(m_footer);
 }
 
-const Moment &MomentEditor::moment() const
-{
-    return m_copy->moment();
-}
+const Moment &MomentEditor::moment() const { return m_copy->moment(); }
 
-Moment MomentEditor::preparedMoment() const
-{
-    return EditorRules::preparedMoment(moment());
-}
+Moment MomentEditor::preparedMoment() const { return EditorRules::preparedMoment(moment()); }
 
-bool MomentEditor::exists() const
-{
-    return EditorRules::exists(moment(), m_model.moments());
-}
+bool MomentEditor::exists() const { return EditorRules::exists(moment(), m_model.moments()); }
 
-bool MomentEditor::isTitleBlank() const
-{
-    return EditorRules::isBlankTitle(moment());
-}
+bool MomentEditor::isTitleBlank() const { return EditorRules::isBlankTitle(moment()); }
 
 QString MomentEditor::displayPreviewTitle() const
 {
@@ -276,10 +286,7 @@ QString MomentEditor::previewStyle() const
     return EditorRules::previewStyle(m_model.shareConfig(), m_model.settings());
 }
 
-QDateTime MomentEditor::now() const
-{
-    return m_renderDate.value_or(m_model.now());
-}
+QDateTime MomentEditor::now() const { return m_renderDate.value_or(m_model.now()); }
 
 void MomentEditor::reportShareResult(const QString &message)
 {
@@ -302,8 +309,8 @@ void MomentEditor::requestDelete()
 {
     if (!exists() || m_confirmation)
         return;
-    auto *box = new QMessageBox(QMessageBox::NoIcon, Text::key(u"Delete this moment?"), Text::key(u"Delete this moment?"),
-                                QMessageBox::NoButton, this);
+    auto *box = new QMessageBox(QMessageBox::NoIcon, Text::key(u"Delete this moment?"),
+                                Text::key(u"Delete this moment?"), QMessageBox::NoButton, this);
     box->setObjectName(QStringLiteral("deleteConfirmation"));
     box->setTextFormat(Qt::PlainText);
     QPushButton *confirm = box->addButton(Text::key(u"Delete Moment"), QMessageBox::DestructiveRole);
@@ -374,7 +381,8 @@ void MomentEditor::refreshFrame()
 void MomentEditor::refresh()
 {
     refreshFrame();
-    m_preview->showCopy(moment(), displayPreviewTitle(), previewStyle(), VisualEnvironment::instance().palette(), now());
+    m_preview->showCopy(moment(), displayPreviewTitle(), previewStyle(), VisualEnvironment::instance().palette(),
+                        now());
     m_titleCard->refresh();
     m_dateCard->refresh();
     m_themeCard->refresh();

@@ -71,7 +71,8 @@ void NotesCard::refresh()
     if (m_still) {
         const QString notes = m_copy.moment().notes.trimmed();
         m_still->setText(notes.isEmpty() ? Text::key(u"Optional reminder or packing list…") : notes);
-        m_still->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 12px; padding: 11px; }")
-                                   .arg(palette.sunken().name(), (notes.isEmpty() ? palette.muted() : palette.ink()).name()));
+        m_still->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; color: %2; border-radius: 12px; padding: 11px; }")
+                .arg(palette.sunken().name(), (notes.isEmpty() ? palette.muted() : palette.ink()).name()));
     }
 }

@@ -1,12 +1,12 @@
 #include "QuorlinMac/editor/ShareExportCard.h"
 
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorCopy.h"
 #include "QuorlinMac/editor/EditorDivider.h"
 #include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMac/editor/EditorRules.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/WarmSwitch.h"
 #include "Shared/components/WarmSwitchToggle.h"
 #include "Shared/tokens/Color.h"
@@ -17,8 +17,8 @@
 #include <QPainter>
 
 ShareExportCard::ShareExportCard(EditorCopy &copy, DesktopModel &model, Actions actions, QWidget *parent)
-    : EditorCard(QStringLiteral("Share & Export"), QStringLiteral("square.and.arrow.up"), QStringLiteral("Family & Share"),
-                 actions.openFamily, parent),
+    : EditorCard(QStringLiteral("Share & Export"), QStringLiteral("square.and.arrow.up"),
+                 QStringLiteral("Family & Share"), actions.openFamily, parent),
       m_copy(copy), m_model(model)
 {
     m_exactDate = new WarmSwitchToggle(QStringLiteral("Show Exact Date"), true, this);
@@ -50,20 +50,23 @@ ShareExportCard::ShareExportCard(EditorCopy &copy, DesktopModel &model, Actions 
     content()->addWidget(new EditorDivider(this));
 
     auto *row = new QHBoxLayout;
-    m_copyLink = new CapsuleButton(0.96, [this] {
-        const SurfacePalette palette = VisualEnvironment::instance().palette();
-        CapsuleLook look;
-        look.text = Text::key(u"Copy Link");
-        look.symbol = QStringLiteral("link");
-        look.font = EditorLook::subheadline(QFont::DemiBold);
-        look.ink = palette.onAccentSoft();
-        look.fill = palette.accentSoft();
-        look.border = Color::withOpacity(palette.onAccentSoft(), 0.18);
-        look.padH = 14;
-        look.padV = 8;
-        look.opacity = EditorRules::isBlankTitle(m_copy.moment()) ? 0.45 : 1;
-        return look;
-    }, this);
+    m_copyLink = new CapsuleButton(
+        0.96,
+        [this] {
+            const SurfacePalette palette = VisualEnvironment::instance().palette();
+            CapsuleLook look;
+            look.text = Text::key(u"Copy Link");
+            look.symbol = QStringLiteral("link");
+            look.font = EditorLook::subheadline(QFont::DemiBold);
+            look.ink = palette.onAccentSoft();
+            look.fill = palette.accentSoft();
+            look.border = Color::withOpacity(palette.onAccentSoft(), 0.18);
+            look.padH = 14;
+            look.padV = 8;
+            look.opacity = EditorRules::isBlankTitle(m_copy.moment()) ? 0.45 : 1;
+            return look;
+        },
+        this);
     m_copyLink->setObjectName(QStringLiteral("shareCopyLink"));
     connect(m_copyLink, &QAbstractButton::clicked, this, actions.copyLink);
     row->addWidget(m_copyLink);
@@ -87,7 +90,8 @@ void ShareExportCard::refresh(const std::optional<QString> &feedback)
     const ShareCardConfig &config = m_model.shareConfig();
     m_showing = true;
     // Values that come from the model are shown at once; only a press animates the knob.
-    for (const auto &[toggle, on] : {std::pair{m_exactDate, config.showExactDate}, std::pair{m_showNotes, config.showNotes}}) {
+    for (const auto &[toggle, on] :
+         {std::pair{m_exactDate, config.showExactDate}, std::pair{m_showNotes, config.showNotes}}) {
         if (toggle->isOn() != on) {
             toggle->setOn(on);
             toggle->switchButton()->finishAnimations();

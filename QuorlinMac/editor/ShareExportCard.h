@@ -18,8 +18,7 @@ class ShareExportCard : public EditorCard
 {
     Q_OBJECT
 public:
-    struct Actions
-    {
+    struct Actions {
         std::function<void()> openFamily;
         std::function<void()> copyLink;
     };

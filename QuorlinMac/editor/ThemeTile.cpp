@@ -2,9 +2,9 @@
 
 #include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
-#include "Shared/components/FocusRing.h"
 #include "Shared/art/ArtIcon.h"
 #include "Shared/art/ArtLibrary.h"
+#include "Shared/components/FocusRing.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -44,10 +44,7 @@ void ThemeTile::setArtworkStyle(const QString &style)
     update();
 }
 
-QSize ThemeTile::sizeHint() const
-{
-    return faceSize + QSize(2 * margin, 2 * margin);
-}
+QSize ThemeTile::sizeHint() const { return faceSize + QSize(2 * margin, 2 * margin); }
 
 void ThemeTile::paintLabel(QPainter &p, const QRectF &face)
 {

@@ -1,12 +1,12 @@
 #include "QuorlinMac/editor/TitleModeCard.h"
 
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorCopy.h"
 #include "QuorlinMac/editor/EditorLook.h"
 #include "QuorlinMac/editor/EditorPill.h"
 #include "QuorlinMac/editor/EditorPillGroup.h"
 #include "QuorlinMac/editor/EditorRules.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -26,9 +26,8 @@ TitleModeCard::TitleModeCard(EditorCopy &copy, bool stillImage, QWidget *parent)
         m_title->setReadOnly(true);
         m_title->setFocusPolicy(Qt::NoFocus);
     }
-    connect(m_title, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_copy.change([&](Moment &m) { m.title = text; });
-    });
+    connect(m_title, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_copy.change([&](Moment &m) { m.title = text; }); });
     content()->addWidget(m_title);
 
     auto *row = new QHBoxLayout;
@@ -44,24 +43,25 @@ TitleModeCard::TitleModeCard(EditorCopy &copy, bool stillImage, QWidget *parent)
             [this] { m_copy.change([](Moment &m) { m.direction = Direction::countup; }); });
     row->addWidget(directions);
 
-    m_pin = new CapsuleButton(0.95, [this] {
-        const bool pinned = m_copy.moment().pinned;
-        const SurfacePalette palette = VisualEnvironment::instance().palette();
-        CapsuleLook look;
-        look.text = pinned ? Text::key(u"Pinned") : Text::key(u"Pin to Top");
-        look.symbol = pinned ? QStringLiteral("pin.fill") : QStringLiteral("pin");
-        look.font = EditorLook::caption(QFont::Bold);
-        look.ink = pinned ? QColor(Qt::white) : palette.ink();
-        look.fill = pinned ? EditorLook::accent : palette.sunken();
-        look.padH = 12;
-        look.padV = 7;
-        return look;
-    }, this);
+    m_pin = new CapsuleButton(
+        0.95,
+        [this] {
+            const bool pinned = m_copy.moment().pinned;
+            const SurfacePalette palette = VisualEnvironment::instance().palette();
+            CapsuleLook look;
+            look.text = pinned ? Text::key(u"Pinned") : Text::key(u"Pin to Top");
+            look.symbol = pinned ? QStringLiteral("pin.fill") : QStringLiteral("pin");
+            look.font = EditorLook::caption(QFont::Bold);
+            look.ink = pinned ? QColor(Qt::white) : palette.ink();
+            look.fill = pinned ? EditorLook::accent : palette.sunken();
+            look.padH = 12;
+            look.padV = 7;
+            return look;
+        },
+        this);
     m_pin->setObjectName(QStringLiteral("editorPin"));
     m_pin->setCheckable(true);
-    connect(m_pin, &QAbstractButton::clicked, this, [this] {
-        m_copy.change([](Moment &m) { m.pinned = !m.pinned; });
-    });
+    connect(m_pin, &QAbstractButton::clicked, this, [this] { m_copy.change([](Moment &m) { m.pinned = !m.pinned; }); });
     row->addWidget(m_pin);
     row->addStretch(1);
 
@@ -77,20 +77,23 @@ TitleModeCard::TitleModeCard(EditorCopy &copy, bool stillImage, QWidget *parent)
     row->addWidget(m_type);
     if (m_still) {
         m_type->hide();
-        m_typeLabel = new CapsuleButton(1.0, [this] {
-            const SurfacePalette palette = VisualEnvironment::instance().palette();
-            CapsuleLook look;
-            look.text = Localization::instance().text(EditorRules::typeKey(m_copy.moment().type));
-            look.symbol = QStringLiteral("chevron.up.chevron.down");
-            look.symbolTrailing = true;
-            look.symbolSize = 10;
-            look.font = EditorLook::caption(QFont::DemiBold);
-            look.ink = palette.ink();
-            look.fill = palette.sunken();
-            look.padH = 12;
-            look.padV = 7;
-            return look;
-        }, this);
+        m_typeLabel = new CapsuleButton(
+            1.0,
+            [this] {
+                const SurfacePalette palette = VisualEnvironment::instance().palette();
+                CapsuleLook look;
+                look.text = Localization::instance().text(EditorRules::typeKey(m_copy.moment().type));
+                look.symbol = QStringLiteral("chevron.up.chevron.down");
+                look.symbolTrailing = true;
+                look.symbolSize = 10;
+                look.font = EditorLook::caption(QFont::DemiBold);
+                look.ink = palette.ink();
+                look.fill = palette.sunken();
+                look.padH = 12;
+                look.padV = 7;
+                return look;
+            },
+            this);
         m_typeLabel->setFocusPolicy(Qt::NoFocus);
         m_typeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(m_typeLabel);
@@ -109,7 +112,8 @@ void TitleModeCard::refresh()
     EditorCard::refresh();
     const Moment &moment = m_copy.moment();
     const SurfacePalette palette = VisualEnvironment::instance().palette();
-    const QString shown = m_still ? EditorRules::displayPreviewTitle(moment, Text::key(u"Untitled Moment")) : moment.title;
+    const QString shown =
+        m_still ? EditorRules::displayPreviewTitle(moment, Text::key(u"Untitled Moment")) : moment.title;
     if (m_title->text() != shown)
         m_title->setText(shown);
     m_title->setPlaceholderText(Text::key(u"Moment title"));
@@ -130,7 +134,8 @@ void TitleModeCard::refresh()
 
     m_type->setAccessibleName(Text::key(u"Event Type"));
     for (int i = 0; i < m_type->count(); ++i)
-        m_type->setItemText(i, Localization::instance().text(EditorRules::typeKey(EventType(m_type->itemData(i).toInt()))));
+        m_type->setItemText(
+            i, Localization::instance().text(EditorRules::typeKey(EventType(m_type->itemData(i).toInt()))));
     if (m_typeLabel)
         m_typeLabel->refresh();
     const int current = m_type->findData(int(moment.type));

@@ -25,7 +25,4 @@ void DesktopAppServices::setClipboardImage(const QByteArray &png)
     }
 }
 
-bool DesktopAppServices::openUrl(const QUrl &url)
-{
-    return QDesktopServices::openUrl(url);
-}
+bool DesktopAppServices::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }

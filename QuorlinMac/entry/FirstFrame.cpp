@@ -11,8 +11,7 @@ namespace {
 class Watch : public QObject
 {
 public:
-    Watch(QWidget *window, std::function<void()> work, int latestMs)
-        : QObject(window), m_work(std::move(work))
+    Watch(QWidget *window, std::function<void()> work, int latestMs) : QObject(window), m_work(std::move(work))
     {
         window->installEventFilter(this);
         QTimer::singleShot(latestMs, this, [this] { run(); });
@@ -42,9 +41,6 @@ private:
 
 } // namespace
 
-void after(QWidget *window, std::function<void()> work, int latestMs)
-{
-    new Watch(window, std::move(work), latestMs);
-}
+void after(QWidget *window, std::function<void()> work, int latestMs) { new Watch(window, std::move(work), latestMs); }
 
 } // namespace FirstFrame

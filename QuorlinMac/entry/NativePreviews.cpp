@@ -1,14 +1,14 @@
 #include "QuorlinMac/entry/NativePreviews.h"
 
-#include "QuorlinMac/editor/MomentEditor.h"
 #include "QuorlinMac/datetools/DateToolsPage.h"
+#include "QuorlinMac/editor/MomentEditor.h"
+#include "QuorlinMac/explore/HolidaysView.h"
+#include "QuorlinMac/family/FamilyView.h"
 #include "QuorlinMac/menubar/MenuPopover.h"
 #include "QuorlinMac/sharing/ShareMomentSheet.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/DesktopSidebar.h"
 #include "QuorlinMac/window/MomentsStage.h"
-#include "QuorlinMac/explore/HolidaysView.h"
-#include "QuorlinMac/family/FamilyView.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/UserDefaults.h"
@@ -18,11 +18,11 @@
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QDir>
-#include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -83,7 +83,8 @@ void prepareExploreModel(DesktopModel &model, const QDateTime &now)
     const QList<FeaturedRegion> regions{FeaturedRegion::global, FeaturedRegion::US, FeaturedRegion::GB,
                                         FeaturedRegion::CA,     FeaturedRegion::AU, FeaturedRegion::DE,
                                         FeaturedRegion::FR};
-    const QList<FeaturedEvent> events = catalog->featured.upcoming(regions, std::nullopt, now, model.calendar().timeZone());
+    const QList<FeaturedEvent> events =
+        catalog->featured.upcoming(regions, std::nullopt, now, model.calendar().timeZone());
     if (events.isEmpty())
         return;
     const FeaturedEvent &event = events.constFirst();
@@ -159,8 +160,7 @@ QString save(QWidget *view, QSize size, const QDir &directory, const QString &fi
 class WidgetComposite : public QWidget
 {
 public:
-    struct Face
-    {
+    struct Face {
         WidgetSnapshot snapshot;
         WidgetFamily family;
         QRect frame;
@@ -247,10 +247,7 @@ QString renderDateTools(const QDir &directory, const QDateTime &now)
 
 } // namespace
 
-QDateTime fixedNow(const QDateTime &current)
-{
-    return current.date().startOfDay().addSecs(48257);
-}
+QDateTime fixedNow(const QDateTime &current) { return current.date().startOfDay().addSecs(48257); }
 
 WidgetSnapshot featured(const QString &id, const WidgetSnapshot &snapshot, const QDateTime &at)
 {
@@ -311,8 +308,8 @@ QString render(const QString &directoryPath)
         auto explore = previewModel(now);
         prepareExploreModel(*explore, now);
         std::unique_ptr<QWidget> screen(screenLayout(*explore, new HolidaysView(*explore, now)));
-        if (QString error = save(screen.get(), widthOnly(screen.get(), 1130), directory,
-                                 QStringLiteral("preview-explore.png"));
+        if (QString error =
+                save(screen.get(), widthOnly(screen.get(), 1130), directory, QStringLiteral("preview-explore.png"));
             !error.isEmpty())
             return error;
     }
@@ -321,8 +318,8 @@ QString render(const QString &directoryPath)
         const Moment moment = editorMoment(*shared, now);
         {
             MomentEditor editor(moment, *shared, now);
-            if (QString error = save(&editor, widthOnly(&editor, 660), directory,
-                                     QStringLiteral("preview-moment-editor.png"));
+            if (QString error =
+                    save(&editor, widthOnly(&editor, 660), directory, QStringLiteral("preview-moment-editor.png"));
                 !error.isEmpty())
                 return error;
         }

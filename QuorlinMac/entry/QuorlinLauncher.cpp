@@ -2,13 +2,13 @@
 #include "QuorlinMac/entry/DesktopAppServices.h"
 #include "QuorlinMac/entry/FirstFrame.h"
 
-#include "QuorlinMac/menubar/MenuBarExtra.h"
-#include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMac/entry/NativePreviews.h"
-#include "QuorlinMacCore/common/SingleInstance.h"
-#include "QuorlinMacState/UserDefaults.h"
+#include "QuorlinMac/menubar/MenuBarExtra.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/MainWindow.h"
+#include "QuorlinMacCore/common/SingleInstance.h"
+#include "QuorlinMacState/DesktopModel.h"
+#include "QuorlinMacState/UserDefaults.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>
@@ -83,8 +83,7 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
     // A second launch hands its arguments (a quorlin:// link among them) to the running one.
     SingleInstance instance(SingleInstance::defaultServerPath());
     switch (instance.start(arguments.mid(1))) {
-    case SingleInstance::Start::forwarded:
-        return 0;
+    case SingleInstance::Start::forwarded: return 0;
     case SingleInstance::Start::busy: {
         // Another instance holds the socket but did not take the arguments: a second window
         // over the same files would be worse than none.
@@ -93,8 +92,7 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
         return 1;
     }
     case SingleInstance::Start::primary:
-    case SingleInstance::Start::alone:
-        break;
+    case SingleInstance::Start::alone: break;
     }
 
     DesktopModel::Environment environment;

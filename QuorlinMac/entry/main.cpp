@@ -1,6 +1,3 @@
 #include "QuorlinMac/entry/QuorlinLauncher.h"
 
-int main(int argc, char *argv[])
-{
-    return QuorlinLauncher::main(argc, argv);
-}
+int main(int argc, char *argv[]) { return QuorlinLauncher::main(argc, argv); }

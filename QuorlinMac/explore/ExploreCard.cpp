@@ -1,12 +1,12 @@
 #include "QuorlinMac/explore/ExploreCard.h"
 
 #include "QuorlinMac/explore/ExploreCapsuleLook.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreRules.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/Accessibility.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
 #include "Shared/symbols/SystemSymbols.h"
@@ -32,14 +32,14 @@ ExploreCard::ExploreCard(DesktopModel &model, QDateTime now, QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(m_follow, &QAbstractButton::clicked, this, [this] { isFollowed() ? unfollow() : follow(); });
     connect(&model, &DesktopModel::momentsChanged, this, &ExploreCard::refreshState);
-    connect(&model, &DesktopModel::settingsChanged, this, [this] { refreshState(); update(); });
+    connect(&model, &DesktopModel::settingsChanged, this, [this] {
+        refreshState();
+        update();
+    });
     connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, [this] { refreshState(); });
 }
 
-void ExploreCard::finishSetup()
-{
-    refreshState();
-}
+void ExploreCard::finishSetup() { refreshState(); }
 
 QLocale ExploreCard::cardLocale() const { return ExploreRules::pageLocale(m_model); }
 
@@ -62,10 +62,7 @@ void ExploreCard::setHovered(bool hovered, bool animated)
         update();
 }
 
-void ExploreCard::follow()
-{
-    m_model.upsert(cardMoment());
-}
+void ExploreCard::follow() { m_model.upsert(cardMoment()); }
 
 void ExploreCard::unfollow()
 {
@@ -241,10 +238,7 @@ void ExploreCard::leaveEvent(QEvent *event)
     setHovered(false);
 }
 
-void ExploreCard::contextMenuEvent(QContextMenuEvent *event)
-{
-    buildMenu(this)->popup(event->globalPos());
-}
+void ExploreCard::contextMenuEvent(QContextMenuEvent *event) { buildMenu(this)->popup(event->globalPos()); }
 
 void ExploreCard::resizeEvent(QResizeEvent *event)
 {

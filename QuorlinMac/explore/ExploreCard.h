@@ -71,8 +71,8 @@ protected:
     virtual void placeControls() = 0;
     virtual double quickButtonSize() const { return 25; }
     void refreshState();
-    void paintShadow(QPainter &painter, const QRectF &face, double radius, double hoveredOpacity,
-                     double hoveredRadius, double restingOpacity, double restingRadius);
+    void paintShadow(QPainter &painter, const QRectF &face, double radius, double hoveredOpacity, double hoveredRadius,
+                     double restingOpacity, double restingRadius);
     // Orange while the followed moment is pinned, else the ink, stronger while hovered.
     void paintBorder(QPainter &painter, const QRectF &face, double radius);
     // Grows the painter 1% about the face's centre as the pointer rests on the card (not with

@@ -42,7 +42,8 @@ protected:
                                   QFont::DemiBold);
         p.setFont(font);
         p.setPen(palette.ink());
-        p.drawText(QRectF(0, top + glyph + 8, width(), textHeight), Qt::AlignCenter, Text::key(u"No matching holidays"));
+        p.drawText(QRectF(0, top + glyph + 8, width(), textHeight), Qt::AlignCenter,
+                   Text::key(u"No matching holidays"));
     }
 };
 

@@ -94,9 +94,9 @@ int EventSection::categoryCount(FeaturedCategory category) const
                              [category](const FeaturedEvent &event) { return event.category == category; }));
 }
 
-EventSection eventSection(const FeaturedCatalog &catalog, EventScope scope,
-                          std::optional<FeaturedCategory> category, const QStringList &followed,
-                          const QString &localeIdentifier, const QDateTime &now, const QTimeZone &zone, bool still)
+EventSection eventSection(const FeaturedCatalog &catalog, EventScope scope, std::optional<FeaturedCategory> category,
+                          const QStringList &followed, const QString &localeIdentifier, const QDateTime &now,
+                          const QTimeZone &zone, bool still)
 {
     EventSection section;
     if (scope == EventScope::allRegions)
@@ -162,7 +162,8 @@ QList<HolidayRegionOption> regionOptions(const HolidayCatalog &catalog, const QS
         if (option.group != groupId)
             continue;
         if (!trimmed.isEmpty() && !option.code.contains(trimmed, Qt::CaseInsensitive)
-            && !option.zhHans.contains(trimmed, Qt::CaseInsensitive) && !option.en.contains(trimmed, Qt::CaseInsensitive))
+            && !option.zhHans.contains(trimmed, Qt::CaseInsensitive)
+            && !option.en.contains(trimmed, Qt::CaseInsensitive))
             continue;
         options.append(option);
     }

@@ -60,9 +60,9 @@ struct EventSection {
     int categoryCount(FeaturedCategory category) const;
 };
 // `localeIdentifier` is the chosen one ("en" names no region, so it adds no featured region).
-EventSection eventSection(const FeaturedCatalog &catalog, EventScope scope,
-                          std::optional<FeaturedCategory> category, const QStringList &followed,
-                          const QString &localeIdentifier, const QDateTime &now, const QTimeZone &zone, bool still);
+EventSection eventSection(const FeaturedCatalog &catalog, EventScope scope, std::optional<FeaturedCategory> category,
+                          const QStringList &followed, const QString &localeIdentifier, const QDateTime &now,
+                          const QTimeZone &zone, bool still);
 
 struct HolidaySection {
     QStringList followed;

@@ -1,8 +1,8 @@
 #include "QuorlinMac/explore/ExploreSegments.h"
 
 #include "QuorlinMac/explore/ExploreCapsuleLook.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/moments/PaintKit.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -21,7 +21,8 @@ ExploreSegments::ExploreSegments(Use use, const QStringList &titles, int current
         auto *segment = ExploreCapsuleLook::make(1.0, this);
         const bool isCurrent = i == current;
         CapsuleLook look = ExploreCapsuleLook::base();
-        look.font = Typography::font(TextStyle::caption, isCurrent ? QFont::Bold : QFont::DemiBold, FontDesign::rounded);
+        look.font =
+            Typography::font(TextStyle::caption, isCurrent ? QFont::Bold : QFont::DemiBold, FontDesign::rounded);
         look.countFont = look.font;
         look.padH = 10;
         look.padV = 5;

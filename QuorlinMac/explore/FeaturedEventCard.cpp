@@ -1,6 +1,5 @@
 #include "QuorlinMac/explore/FeaturedEventCard.h"
 
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreRules.h"
 #include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMac/moments/DaysBadge.h"
@@ -12,6 +11,7 @@
 #include "Shared/art/ArtLibrary.h"
 #include "Shared/art/SceneArt.h"
 #include "Shared/components/Accessibility.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
 #include "Shared/symbols/SystemSymbols.h"
@@ -145,8 +145,8 @@ void FeaturedEventCard::paintEvent(QPaintEvent *)
         const QFontMetricsF metrics(font);
         const QString title = categoryTitle();
         const double symbol = SystemSymbols::boxSide(10.5);
-        const QRectF box(header.left() + 10, header.top() + 10,
-                         8 + symbol + 4 + metrics.horizontalAdvance(title) + 8, metrics.height() + 8);
+        const QRectF box(header.left() + 10, header.top() + 10, 8 + symbol + 4 + metrics.horizontalAdvance(title) + 8,
+                         metrics.height() + 8);
         PaintKit::capsule(p, box, Color::withOpacity(surfaceColor, 0.88));
         PaintKit::innerBorder(p, box, box.height() / 2, Color::withOpacity(inkColor, 0.14), 0.75);
         SystemSymbols::paintGlyph(p, {box.left() + 8 + symbol / 2, box.center().y()}, 10.5,
@@ -198,8 +198,8 @@ void FeaturedEventCard::paintEvent(QPaintEvent *)
     double x = left + dateMetrics.horizontalAdvance(date) + 6;
     const QFont pill = pillFont();
     const QFontMetricsF pillMetrics(pill);
-    for (const QString &text : m_event.approx ? QStringList{regionName(), Text::key(u"Estimated")}
-                                              : QStringList{regionName()}) {
+    for (const QString &text :
+         m_event.approx ? QStringList{regionName(), Text::key(u"Estimated")} : QStringList{regionName()}) {
         const QRectF box(x, y + (rowHeight - pillMetrics.height() - 4) / 2, pillMetrics.horizontalAdvance(text) + 12,
                          pillMetrics.height() + 4);
         PaintKit::capsule(p, box, Color::withOpacity(inkColor, 0.08));

@@ -1,6 +1,5 @@
 #include "QuorlinMac/explore/HolidayCard.h"
 
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreRules.h"
 #include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMac/moments/DaysBadge.h"
@@ -11,6 +10,7 @@
 #include "Shared/art/ArtIcon.h"
 #include "Shared/art/ArtLibrary.h"
 #include "Shared/components/Accessibility.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusRing.h"
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
@@ -193,7 +193,8 @@ void HolidayCard::paintEvent(QPaintEvent *)
         p.setPen(Qt::NoPen);
         p.setBrush(Color::withOpacity(inkColor, 0.1));
         p.drawRoundedRect(box, 12, 12);
-        SystemSymbols::paintGlyph(p, box.center(), 18, u"flame.fill", Color::withOpacity(inkColor, 0.85), QFont::DemiBold);
+        SystemSymbols::paintGlyph(p, box.center(), 18, u"flame.fill", Color::withOpacity(inkColor, 0.85),
+                                  QFont::DemiBold);
     } else {
         const WidgetTheme theme = ThemeRegistry::theme(m_holiday.themeId);
         paintFittedArt(p, QRectF(left - 4, y, 52, 44), ArtLibrary::iconImageName(theme.art, style, true));
@@ -221,7 +222,8 @@ void HolidayCard::paintEvent(QPaintEvent *)
         const QString regions = regionSummary();
         if (m_showRegions && !regions.isEmpty())
             x += pill(p, {x, y}, regions, regionFont(), inkColor, Color::withOpacity(inkColor, 0.08), 7, 2,
-                      left + available - x) + 5;
+                      left + available - x)
+                + 5;
         if (m_holiday.isEstimated)
             pill(p, {x, y}, Text::key(u"Estimated"), regionFont(), inkColor, Color::withOpacity(inkColor, 0.08), 6, 2,
                  left + available - x);

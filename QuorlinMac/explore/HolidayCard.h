@@ -9,8 +9,8 @@ class HolidayCard : public ExploreCard
 {
     Q_OBJECT
 public:
-    HolidayCard(HolidayOccurrence holiday, HolidayCatalog catalog, bool showRegions, DesktopModel &model,
-                QDateTime now, QWidget *parent = nullptr);
+    HolidayCard(HolidayOccurrence holiday, HolidayCatalog catalog, bool showRegions, DesktopModel &model, QDateTime now,
+                QWidget *parent = nullptr);
 
     const HolidayOccurrence &holiday() const { return m_holiday; }
     bool showsRegions() const { return m_showRegions; }

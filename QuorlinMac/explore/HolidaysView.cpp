@@ -1,7 +1,6 @@
 #include "QuorlinMac/explore/HolidaysView.h"
 
 #include "QuorlinMac/explore/ExploreCapsuleLook.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreParts.h"
 #include "QuorlinMac/explore/ExploreSearchBar.h"
 #include "QuorlinMac/explore/ExploreSectionHeader.h"
@@ -11,6 +10,7 @@
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/Accessibility.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusKeys.h"
 #include "Shared/components/HeadingLabel.h"
 #include "Shared/render/OffscreenRender.h"
@@ -41,7 +41,6 @@ QWidget *holder()
 
 } // namespace
 
-
 HolidaysView::HolidaysView(DesktopModel &model, std::optional<QDateTime> renderDate, QWidget *parent)
     : WorkspacePage(QStringLiteral("Explore Holidays"), !renderDate.has_value(), holder(), parent), m_model(model),
       m_renderDate(std::move(renderDate)), m_stack(static_cast<QVBoxLayout *>(content()->layout()))
@@ -65,7 +64,8 @@ HolidaysView::HolidaysView(DesktopModel &model, std::optional<QDateTime> renderD
 
     connect(&model, &DesktopModel::curatedCatalogChanged, this, &HolidaysView::scheduleRebuild);
     connect(&model, &DesktopModel::settingsChanged, this, &HolidaysView::scheduleRebuild);
-    connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, &HolidaysView::scheduleRebuild);
+    connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this,
+            &HolidaysView::scheduleRebuild);
     connect(&Localization::instance(), &Localization::languageChanged, this, &HolidaysView::scheduleRebuild);
     rebuild();
 }
@@ -239,7 +239,8 @@ void HolidaysView::updateHeader(const std::optional<CuratedCatalogBundle> &bundl
     m_regionButton->setSymbolColor(strongAccent());
     m_regionButton->setToolTip(Text::key(u"Select Regions"));
     // Screen readers hear what the button does and what it shows now.
-    Accessibility::setName(m_regionButton, Text::key(u"Select Regions") + QStringLiteral(", ") + m_regionButton->title());
+    Accessibility::setName(m_regionButton,
+                           Text::key(u"Select Regions") + QStringLiteral(", ") + m_regionButton->title());
     m_searchBar->restyle();
 }
 

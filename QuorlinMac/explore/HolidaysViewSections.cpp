@@ -1,7 +1,6 @@
 #include "QuorlinMac/explore/HolidaysView.h"
 
 #include "QuorlinMac/explore/ExploreCapsuleLook.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreParts.h"
 #include "QuorlinMac/explore/ExploreSectionHeader.h"
 #include "QuorlinMac/explore/ExploreSegments.h"
@@ -10,6 +9,7 @@
 #include "QuorlinMac/explore/WrapRowLayout.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusKeys.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
@@ -39,10 +39,11 @@ QWidget *HolidaysView::eventsSection(const CuratedCatalogBundle &bundle, const Q
     QStringList scopeTitles;
     for (EventScope scope : EventScopes::all)
         scopeTitles.append(Text::key(EventScopes::labelKey(scope)));
-    m_scopeSelector = new ExploreSegments(ExploreSegments::Use::eventScope, scopeTitles, int(m_scope), [this](int index) {
-        m_scope = EventScopes::all[size_t(index)];
-        scheduleRebuild();
-    });
+    m_scopeSelector =
+        new ExploreSegments(ExploreSegments::Use::eventScope, scopeTitles, int(m_scope), [this](int index) {
+            m_scope = EventScopes::all[size_t(index)];
+            scheduleRebuild();
+        });
     for (int i = 0; i < m_scopeSelector->segments().size(); ++i)
         FocusKeys::setKey(m_scopeSelector->segments()[i], QStringLiteral("explore:scope:%1").arg(i));
     headerRow->addWidget(m_scopeSelector);
@@ -102,11 +103,11 @@ QWidget *HolidaysView::holidaysSection(const CuratedCatalogBundle &bundle, const
     QStringList kindTitles;
     for (HolidayKindFilter kind : HolidayKindFilters::all)
         kindTitles.append(m_model.localizedKey(HolidayKindFilters::labelKey(kind)));
-    m_kindSelector = new ExploreSegments(ExploreSegments::Use::holidayKind, kindTitles, int(m_holidayFilter),
-                                         [this](int index) {
-                                             m_holidayFilter = HolidayKindFilters::all[size_t(index)];
-                                             scheduleRebuild();
-                                         });
+    m_kindSelector =
+        new ExploreSegments(ExploreSegments::Use::holidayKind, kindTitles, int(m_holidayFilter), [this](int index) {
+            m_holidayFilter = HolidayKindFilters::all[size_t(index)];
+            scheduleRebuild();
+        });
     for (int i = 0; i < m_kindSelector->segments().size(); ++i)
         FocusKeys::setKey(m_kindSelector->segments()[i], QStringLiteral("explore:kind:%1").arg(i));
     headerRow->addWidget(m_kindSelector);

@@ -1,11 +1,11 @@
 #include "QuorlinMac/explore/RegionPickerPopover.h"
 
 #include "QuorlinMac/explore/ExploreCapsuleLook.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreRules.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/Accessibility.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusRing.h"
 #include "Shared/components/HeadingLabel.h"
 #include "Shared/text/Typography.h"

@@ -2,12 +2,12 @@
 
 #include "QuorlinMac/explore/AdaptiveGridLayout.h"
 #include "QuorlinMac/explore/DeluxeThemeTile.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreSegments.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/Accessibility.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusKeys.h"
 #include "Shared/components/HeadingLabel.h"
 #include "Shared/text/Typography.h"

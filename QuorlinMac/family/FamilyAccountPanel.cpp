@@ -1,12 +1,12 @@
 #include "QuorlinMac/family/FamilyAccountPanel.h"
 
 #include "QuorlinMac/family/FamilyButtonLook.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/family/FamilyLook.h"
 #include "QuorlinMac/family/FamilyPageState.h"
 #include "QuorlinMac/family/FieldBox.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
 
@@ -42,12 +42,15 @@ FamilyAccountPanel::FamilyAccountPanel(DesktopModel &model, FamilyPageState &sta
     names->addWidget(m_accountCaption);
     account->addLayout(names, 1);
     account->addSpacing(12);
-    m_refresh = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Refresh"), QStringLiteral("arrow.clockwise"));
+    m_refresh = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Refresh"),
+                                       QStringLiteral("arrow.clockwise"));
     m_refresh->setObjectName(QStringLiteral("refreshAccount"));
-    connect(m_refresh, &QAbstractButton::clicked, this, [this] { m_state.queue(FamilyPageState::ActionKind::refresh); });
+    connect(m_refresh, &QAbstractButton::clicked, this,
+            [this] { m_state.queue(FamilyPageState::ActionKind::refresh); });
     m_signOut = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Sign Out"));
     m_signOut->setObjectName(QStringLiteral("signOut"));
-    connect(m_signOut, &QAbstractButton::clicked, this, [this] { m_state.queue(FamilyPageState::ActionKind::signOut); });
+    connect(m_signOut, &QAbstractButton::clicked, this,
+            [this] { m_state.queue(FamilyPageState::ActionKind::signOut); });
     account->addWidget(m_refresh);
     account->addSpacing(8 - account->spacing());
     account->addWidget(m_signOut);
@@ -81,7 +84,7 @@ QWidget *FamilyAccountPanel::buildRoster()
     m_rosterRows->setSpacing(8);
     roster->addLayout(m_rosterRows);
     m_copyInvite = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Copy Invite Code"),
-                                    QStringLiteral("document.on.document"));
+                                          QStringLiteral("document.on.document"));
     m_copyInvite->setObjectName(QStringLiteral("copyInvite"));
     connect(m_copyInvite, &QAbstractButton::clicked, &m_state, &FamilyPageState::copyInviteCode);
     roster->addWidget(m_copyInvite, 0, Qt::AlignLeft);
@@ -143,8 +146,8 @@ void FamilyAccountPanel::refreshAccount()
     const SurfacePalette colours = surface();
     const auto provider = session->provider;
     const QString method = provider == u"google" ? Text::key(u"Signed in with Google")
-                           : provider == u"email" ? Text::key(u"Signed in with Email")
-                                                  : Text::key(u"Signed in with Apple");
+        : provider == u"email"                   ? Text::key(u"Signed in with Email")
+                                                 : Text::key(u"Signed in with Apple");
     const QString region = session->region == CloudRegion::us ? Text::key(u"US Cloud") : Text::key(u"EU Cloud");
     m_accountTitle->setText(session->displayName ? *session->displayName : session->email ? *session->email : method);
     QStringList caption;

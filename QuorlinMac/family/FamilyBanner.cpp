@@ -38,10 +38,7 @@ void FamilyBanner::present(const QString &message, bool isError, SurfacePalette 
     update();
 }
 
-QString FamilyBanner::message() const
-{
-    return isHidden() ? QString() : m_text->text();
-}
+QString FamilyBanner::message() const { return isHidden() ? QString() : m_text->text(); }
 
 void FamilyBanner::paintEvent(QPaintEvent *)
 {

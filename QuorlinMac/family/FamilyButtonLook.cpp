@@ -10,10 +10,7 @@
 namespace FamilyButtonLook {
 namespace {
 
-QColor hex(const char *text)
-{
-    return Color::quorlinHex(QString::fromLatin1(text));
-}
+QColor hex(const char *text) { return Color::quorlinHex(QString::fromLatin1(text)); }
 
 QGradientStops coralGradient(bool hovered)
 {

@@ -28,10 +28,7 @@ FamilyCard::FamilyCard(QString titleKey, QString symbol, QWidget *parent)
     retitle();
 }
 
-void FamilyCard::retitle()
-{
-    m_heading->setText(Text::key(m_titleKey));
-}
+void FamilyCard::retitle() { m_heading->setText(Text::key(m_titleKey)); }
 
 void FamilyCard::setPalette(SurfacePalette palette)
 {

@@ -27,8 +27,7 @@ QString describe(std::exception_ptr error)
     } catch (const CloudSyncError &e) {
         using Kind = CloudSyncError::Kind;
         switch (e.kind()) {
-        case Kind::keychain:
-            return Text::key(u"Quorlin could not access the saved sign-in.");
+        case Kind::keychain: return Text::key(u"Quorlin could not access the saved sign-in.");
         case Kind::http: {
             const QString tooMany = Text::key(u"Too many attempts. Please wait a moment and try again.");
             if (e.status() == 429)
@@ -54,24 +53,15 @@ QString describe(std::exception_ptr error)
             }
             return Text::format(u"Quorlin could not complete the request (%lld).", e.status());
         }
-        case Kind::invalidResponse:
-            return Text::key(u"Quorlin received an unexpected response.");
-        case Kind::invalidShare:
-            return Text::key(u"This Quorlin share link is invalid.");
-        case Kind::invalidInvite:
-            return Text::key(u"Enter a valid six-digit Family Space code.");
-        case Kind::invalidEmail:
-            return Text::key(u"Enter a valid email address.");
-        case Kind::invalidOTP:
-            return Text::key(u"Enter the 6-digit verification code.");
-        case Kind::invalidAppleCredential:
-            return Text::key(u"Apple did not return a sign-in credential.");
-        case Kind::invalidGoogleCredential:
-            return Text::key(u"Google sign-in did not return an identity token.");
-        case Kind::googleCancelled:
-            return QString();
-        case Kind::alreadyInFamily:
-            return Text::key(u"You already belong to a Family Space.");
+        case Kind::invalidResponse: return Text::key(u"Quorlin received an unexpected response.");
+        case Kind::invalidShare: return Text::key(u"This Quorlin share link is invalid.");
+        case Kind::invalidInvite: return Text::key(u"Enter a valid six-digit Family Space code.");
+        case Kind::invalidEmail: return Text::key(u"Enter a valid email address.");
+        case Kind::invalidOTP: return Text::key(u"Enter the 6-digit verification code.");
+        case Kind::invalidAppleCredential: return Text::key(u"Apple did not return a sign-in credential.");
+        case Kind::invalidGoogleCredential: return Text::key(u"Google sign-in did not return an identity token.");
+        case Kind::googleCancelled: return QString();
+        case Kind::alreadyInFamily: return Text::key(u"You already belong to a Family Space.");
         }
         return e.errorDescription();
     } catch (...) {

@@ -26,18 +26,12 @@ void colour(QLabel *label, const QColor &color)
 
 QPixmap symbolPixmap(QStringView symbol, double side, const QColor &color, qreal ratio)
 {
-    return QPixmap::fromImage(SystemSymbols::tinted(SystemSymbols::resourcePath(symbol, QFont::DemiBold),
-                                                    QSizeF(side, side), color, ratio));
+    return QPixmap::fromImage(
+        SystemSymbols::tinted(SystemSymbols::resourcePath(symbol, QFont::DemiBold), QSizeF(side, side), color, ratio));
 }
 
-QColor coral()
-{
-    return Color::quorlinHex(u"#E34C27");
-}
+QColor coral() { return Color::quorlinHex(u"#E34C27"); }
 
-SurfacePalette surface()
-{
-    return VisualEnvironment::instance().palette();
-}
+SurfacePalette surface() { return VisualEnvironment::instance().palette(); }
 
 } // namespace FamilyLook

@@ -1,6 +1,7 @@
 #include "QuorlinMac/family/FamilyPageState.h"
 
 #include "QuorlinMac/family/FamilyErrorText.h"
+#include "QuorlinMacCore/common/OneShotTimer.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/AppServices.h"
 #include "QuorlinMacState/DesktopModel.h"
@@ -9,10 +10,10 @@
 #include <QPointer>
 
 FamilyPageState::FamilyPageState(DesktopModel &model, QObject *parent)
-    : QObject(parent), m_model(model), m_client(model.cloud()), m_googleConfig(GoogleLoopbackAuth::defaultConfig())
+    : QObject(parent), m_model(model), m_client(model.cloud()), m_googleConfig(GoogleLoopbackAuth::defaultConfig()),
+      m_cooldownTimer(model.timers().createTimer(this))
 {
-    m_cooldownTimer.setInterval(1000);
-    connect(&m_cooldownTimer, &QTimer::timeout, this, &FamilyPageState::tick);
+    connect(m_cooldownTimer, &OneShotTimer::timeout, this, &FamilyPageState::tick);
     connect(&model, &DesktopModel::momentsChanged, this, &FamilyPageState::keepSelectionValid);
     for (auto signal : {&DesktopModel::cloudSessionChanged, &DesktopModel::momentSyncErrorChanged,
                         &DesktopModel::isSyncingMomentsChanged, &DesktopModel::inboundLinkChanged,
@@ -95,10 +96,7 @@ std::optional<QString> FamilyPageState::bannerMessage() const
     return std::nullopt;
 }
 
-bool FamilyPageState::bannerIsError() const
-{
-    return m_statusIsError || (!m_status && m_model.momentSyncError());
-}
+bool FamilyPageState::bannerIsError() const { return m_statusIsError || (!m_status && m_model.momentSyncError()); }
 
 std::optional<Moment> FamilyPageState::chosenMoment() const
 {
@@ -270,22 +268,13 @@ void FamilyPageState::copyToClipboard(const QString &text)
 void FamilyPageState::tick()
 {
     m_resendCooldown = std::max(m_resendCooldown - 1, 0);
-    if (m_resendCooldown == 0)
-        m_cooldownTimer.stop();
+    if (m_resendCooldown > 0)
+        m_cooldownTimer->start(resendTick);
     emit changed();
 }
 
-QString FamilyPageState::normalizedEmail(const QString &email)
-{
-    return email.trimmed().toLower();
-}
+QString FamilyPageState::normalizedEmail(const QString &email) { return email.trimmed().toLower(); }
 
-bool FamilyPageState::isInviteCode(const QString &text)
-{
-    return CloudRegion::forInvite(text.trimmed()).has_value();
-}
+bool FamilyPageState::isInviteCode(const QString &text) { return CloudRegion::forInvite(text.trimmed()).has_value(); }
 
-QString FamilyPageState::errorMessage(std::exception_ptr error) const
-{
-    return FamilyErrorText::describe(error);
-}
+QString FamilyPageState::errorMessage(std::exception_ptr error) const { return FamilyErrorText::describe(error); }

@@ -9,15 +9,16 @@
 #include "QuorlinMacCore/model/Moment.h"
 
 #include <QObject>
-#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <optional>
 
 class DesktopModel;
+class OneShotTimer;
 
 // What the family page knows while it is shown: the sign-in steps, the banner, the family space
 // fetched for the account, and the one slot through which every cloud action runs. Leaving the
@@ -27,7 +28,16 @@ class FamilyPageState : public QObject
     Q_OBJECT
 public:
     enum class ActionKind {
-        appleSignIn, sendEmailOTP, verifyEmailOTP, join, importLink, shortLink, googleSignIn, signOut, refresh, syncMoments
+        appleSignIn,
+        sendEmailOTP,
+        verifyEmailOTP,
+        join,
+        importLink,
+        shortLink,
+        googleSignIn,
+        signOut,
+        refresh,
+        syncMoments
     };
     struct Action {
         ActionKind kind = ActionKind::refresh;
@@ -96,9 +106,9 @@ public:
     void triggerSendOTP();
     void triggerVerifyOTP();
     void changeEmail();
-    void joinFamily();       // the invitation code of the model
-    void importLink();       // the link field of the model
-    void copyShareLink();    // offline link of the chosen moment, at once
+    void joinFamily();    // the invitation code of the model
+    void importLink();    // the link field of the model
+    void copyShareLink(); // offline link of the chosen moment, at once
     void createShortLink();
     void copyInviteCode();
 
@@ -119,6 +129,7 @@ public:
     static bool isInviteCode(const QString &text);
 
     static constexpr int resendSeconds = 60;
+    static constexpr std::chrono::milliseconds resendTick{1000};
 
 signals:
     void changed();
@@ -152,5 +163,5 @@ private:
     EmailStep m_emailStep = EmailStep::enterEmail;
     int m_resendCooldown = 0;
     QString m_lastSubmittedOTP;
-    QTimer m_cooldownTimer;
+    OneShotTimer *m_cooldownTimer; // one second of the resend countdown, on the model's timers
 };

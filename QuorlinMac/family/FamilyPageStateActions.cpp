@@ -2,6 +2,7 @@
 
 #include "QuorlinMac/family/FamilyErrorText.h"
 #include "QuorlinMacCore/cloud/CloudSessionStore.h"
+#include "QuorlinMacCore/common/OneShotTimer.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/ErrorText.h"
@@ -84,7 +85,7 @@ QCoro::Task<void> FamilyPageState::perform(Action action, CloudSyncClient client
         break;
     }
     case ActionKind::googleSignIn: {
-        m_google = new GoogleLoopbackAuth(m_googleConfig, this);
+        m_google = new GoogleLoopbackAuth(m_googleConfig, m_model.timers(), this);
         QPointer<GoogleLoopbackAuth> google = m_google;
         emit changed();
         GoogleLoopbackAuth::Result result;
@@ -116,7 +117,7 @@ QCoro::Task<void> FamilyPageState::perform(Action action, CloudSyncClient client
         m_otpCode.clear();
         m_lastSubmittedOTP.clear();
         m_resendCooldown = resendSeconds;
-        m_cooldownTimer.start();
+        m_cooldownTimer->start(resendTick);
         emit changed();
         break;
     }

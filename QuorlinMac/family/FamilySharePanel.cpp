@@ -1,12 +1,12 @@
 #include "QuorlinMac/family/FamilySharePanel.h"
 
 #include "QuorlinMac/family/FamilyButtonLook.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/family/FamilyLook.h"
 #include "QuorlinMac/family/FamilyPageState.h"
 #include "QuorlinMac/family/FieldBox.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusRing.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
@@ -53,7 +53,7 @@ FamilySharePanel::FamilySharePanel(DesktopModel &model, FamilyPageState &state, 
     connect(field, &QLineEdit::returnPressed, &m_state, &FamilyPageState::importLink);
     linkRow->addWidget(m_linkBox, 1);
     m_import = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Import Link"),
-                                QStringLiteral("square.and.arrow.down"));
+                                      QStringLiteral("square.and.arrow.down"));
     m_import->setObjectName(QStringLiteral("importLink"));
     connect(m_import, &QAbstractButton::clicked, &m_state, &FamilyPageState::importLink);
     linkRow->addWidget(m_import);
@@ -81,7 +81,7 @@ QWidget *FamilySharePanel::buildMomentRow()
     momentRow->addWidget(m_picker);
     momentRow->addStretch(1);
     m_copyLink = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Copy Share Link"),
-                                  QStringLiteral("document.on.document"));
+                                        QStringLiteral("document.on.document"));
     m_copyLink->setObjectName(QStringLiteral("copyShareLink"));
     connect(m_copyLink, &QAbstractButton::clicked, &m_state, &FamilyPageState::copyShareLink);
     m_shortLink = FamilyButtonLook::make(FamilyButtonLook::Kind::warmProminent, QStringLiteral("Create Short Link"));
@@ -146,14 +146,14 @@ void FamilySharePanel::recolour()
     const SurfacePalette colours = surface();
     m_linkBox->setPalette(colours);
     // The picker sits on the same sunken field as the link, with the ring for keyboard focus.
-    m_picker->setStyleSheet(QStringLiteral(
-        "QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 10px;"
-        " padding: 0 12px; min-height: 34px; }"
-        "QComboBox:focus { border: 2px solid %4; }"
-        "QComboBox::drop-down { border: none; width: 26px; } QComboBox::down-arrow { image: none; }"
-        "QComboBox QAbstractItemView { background: %5; color: %2; selection-background-color: %6;"
-        " selection-color: %7; }")
-                                .arg(colours.sunken().name(), colours.ink().name(), colours.line().name(),
-                                     FocusRing::ringColor(colours).name(), colours.card().name(),
-                                     colours.accentSoft().name(), colours.onAccentSoft().name()));
+    m_picker->setStyleSheet(
+        QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 10px;"
+                       " padding: 0 12px; min-height: 34px; }"
+                       "QComboBox:focus { border: 2px solid %4; }"
+                       "QComboBox::drop-down { border: none; width: 26px; } QComboBox::down-arrow { image: none; }"
+                       "QComboBox QAbstractItemView { background: %5; color: %2; selection-background-color: %6;"
+                       " selection-color: %7; }")
+            .arg(colours.sunken().name(), colours.ink().name(), colours.line().name(),
+                 FocusRing::ringColor(colours).name(), colours.card().name(), colours.accentSoft().name(),
+                 colours.onAccentSoft().name()));
 }

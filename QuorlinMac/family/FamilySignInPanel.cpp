@@ -1,17 +1,17 @@
 #include "QuorlinMac/family/FamilySignInPanel.h"
 
+#include "QuorlinBuildSettings.h"
 #include "QuorlinMac/family/FamilyButtonLook.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/family/FamilyLook.h"
 #include "QuorlinMac/family/FamilyPageState.h"
 #include "QuorlinMac/family/FieldBox.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/art/ArtImage.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
-#include "QuorlinBuildSettings.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -267,7 +267,8 @@ void FamilySignInPanel::refresh()
     emailField()->setEnabled(!busy);
     m_send->setEnabled(!busy && !state.email().trimmed().isEmpty());
     m_send->setLoading(state.isRunning(Kind::sendEmailOTP));
-    m_codePrompt->setText(Text::format(u"Enter the 6-digit code sent to %@", FamilyPageState::normalizedEmail(state.email())));
+    m_codePrompt->setText(
+        Text::format(u"Enter the 6-digit code sent to %@", FamilyPageState::normalizedEmail(state.email())));
     m_changeEmail->setEnabled(!busy);
     if (codeField()->text() != state.otpCode())
         codeField()->setText(state.otpCode());
@@ -291,8 +292,10 @@ void FamilySignInPanel::retranslate()
     m_signInTitle->setText(Text::key(u"Sign in to Quorlin"));
     m_signInLine->setText(Text::key(u"Keep your countdowns backed up and connected across every device."));
     const std::array<std::pair<QString, QString>, 3> benefits{{
-        {Text::key(u"Sync across iPhone & Mac"), Text::key(u"Personal moments and pinned items stay up to date everywhere.")},
-        {Text::key(u"Family Space for up to 4"), Text::key(u"Count down together with shared invites and live updates.")},
+        {Text::key(u"Sync across iPhone & Mac"),
+         Text::key(u"Personal moments and pinned items stay up to date everywhere.")},
+        {Text::key(u"Family Space for up to 4"),
+         Text::key(u"Count down together with shared invites and live updates.")},
         {Text::key(u"Cloud Short Links"),
          Text::format(u"Create clean %@/s/ links that anyone on the web can open.",
                       QString::fromUtf8(BuildSettings::shareDomain))},
@@ -321,7 +324,8 @@ void FamilySignInPanel::recolour()
         colour(title, colours.ink());
         colour(subtitle, colours.muted());
     }
-    const std::array<QString, 3> symbols{QStringLiteral("icloud"), QStringLiteral("person.2.fill"), QStringLiteral("link")};
+    const std::array<QString, 3> symbols{QStringLiteral("icloud"), QStringLiteral("person.2.fill"),
+                                         QStringLiteral("link")};
     for (int i = 0; i < 3; ++i) {
         QPixmap tile(QSize(32, 32) * ratio);
         tile.setDevicePixelRatio(ratio);
@@ -340,7 +344,4 @@ void FamilySignInPanel::recolour()
     m_panel->update();
 }
 
-bool FamilySignInPanel::showsInvitationNote() const
-{
-    return !m_inviteNotePlate->isHidden();
-}
+bool FamilySignInPanel::showsInvitationNote() const { return !m_inviteNotePlate->isHidden(); }

@@ -1,11 +1,11 @@
 #include "QuorlinMac/family/FamilySyncPanel.h"
 
 #include "QuorlinMac/family/FamilyButtonLook.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/family/FamilyLook.h"
 #include "QuorlinMac/family/FamilyPageState.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/text/Typography.h"
 
 #include <QHBoxLayout>
@@ -25,9 +25,11 @@ FamilySyncPanel::FamilySyncPanel(DesktopModel &model, FamilyPageState &state, QW
     row->addWidget(m_syncNote, 1);
     m_syncBusy = textLabel(Typography::font(TextStyle::caption));
     row->addWidget(m_syncBusy);
-    m_sync = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Sync Moments"), QStringLiteral("arrow.clockwise"));
+    m_sync = FamilyButtonLook::make(FamilyButtonLook::Kind::warm, QStringLiteral("Sync Moments"),
+                                    QStringLiteral("arrow.clockwise"));
     m_sync->setObjectName(QStringLiteral("syncMoments"));
-    connect(m_sync, &QAbstractButton::clicked, this, [this] { m_state.queue(FamilyPageState::ActionKind::syncMoments); });
+    connect(m_sync, &QAbstractButton::clicked, this,
+            [this] { m_state.queue(FamilyPageState::ActionKind::syncMoments); });
     row->addWidget(m_sync);
     column->addLayout(row);
     m_syncError = textLabel(Typography::font(TextStyle::callout), true);

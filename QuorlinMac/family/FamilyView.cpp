@@ -1,10 +1,10 @@
 #include "QuorlinMac/family/FamilyView.h"
 
 #include "QuorlinMac/family/FamilyBanner.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/family/FamilyCard.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QVBoxLayout>

@@ -38,8 +38,9 @@ void FieldBox::setPalette(SurfacePalette palette)
 
 bool FieldBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut
-                              || event->type() == QEvent::EnabledChange))
+    if (watched == m_edit
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut
+            || event->type() == QEvent::EnabledChange))
         update();
     return QWidget::eventFilter(watched, event);
 }
@@ -48,7 +49,8 @@ void FieldBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF face = QRectF(rect()).adjusted(FocusRing::reach, FocusRing::reach, -FocusRing::reach, -FocusRing::reach);
+    const QRectF face =
+        QRectF(rect()).adjusted(FocusRing::reach, FocusRing::reach, -FocusRing::reach, -FocusRing::reach);
     const double inset = m_look.borderWidth / 2;
     painter.setPen(QPen(m_look.border.value_or(m_palette.line()), m_look.borderWidth));
     painter.setBrush(m_look.onCard ? m_palette.card() : m_palette.sunken());

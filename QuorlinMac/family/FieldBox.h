@@ -3,8 +3,8 @@
 #include "Shared/tokens/SurfacePalette.h"
 
 #include <QColor>
-#include <optional>
 #include <QWidget>
+#include <optional>
 
 class QLineEdit;
 
@@ -17,7 +17,7 @@ public:
     struct Look {
         double radius = 10;
         int height = 36;
-        bool onCard = false;        // card fill instead of sunken
+        bool onCard = false;          // card fill instead of sunken
         std::optional<QColor> border; // instead of the palette's line
         double borderWidth = 1;
     };

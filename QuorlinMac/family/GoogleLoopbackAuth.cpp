@@ -1,8 +1,9 @@
 #include "QuorlinMac/family/GoogleLoopbackAuth.h"
 
+#include "QuorlinBuildSettings.h"
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/cloud/CloudTransportError.h"
-#include "QuorlinBuildSettings.h"
+#include "QuorlinMacCore/common/OneShotTimer.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -19,7 +20,6 @@
 
 #include <qcoro/qcoronetworkreply.h>
 #include <qcoro/qcorosignal.h>
-
 
 namespace {
 
@@ -48,11 +48,10 @@ GoogleLoopbackAuth::Config GoogleLoopbackAuth::defaultConfig()
     return config;
 }
 
-GoogleLoopbackAuth::GoogleLoopbackAuth(Config config, QObject *parent)
-    : QObject(parent), m_config(std::move(config))
+GoogleLoopbackAuth::GoogleLoopbackAuth(Config config, TimerSource &timers, QObject *parent)
+    : QObject(parent), m_config(std::move(config)), m_timeout(timers.createTimer(this))
 {
-    m_timeout.setSingleShot(true);
-    connect(&m_timeout, &QTimer::timeout, this, [this] { finish(Outcome::timedOut); });
+    connect(m_timeout, &OneShotTimer::timeout, this, [this] { finish(Outcome::timedOut); });
 }
 
 GoogleLoopbackAuth::~GoogleLoopbackAuth()
@@ -61,10 +60,7 @@ GoogleLoopbackAuth::~GoogleLoopbackAuth()
         m_server->close();
 }
 
-bool GoogleLoopbackAuth::isListening() const
-{
-    return m_server && m_server->isListening();
-}
+bool GoogleLoopbackAuth::isListening() const { return m_server && m_server->isListening(); }
 
 QString GoogleLoopbackAuth::randomURLSafeString(int byteCount)
 {
@@ -86,17 +82,14 @@ QByteArray GoogleLoopbackAuth::formBody(const QList<std::pair<QString, QString>>
     return parts.join('&');
 }
 
-void GoogleLoopbackAuth::cancel()
-{
-    finish(Outcome::cancelled);
-}
+void GoogleLoopbackAuth::cancel() { finish(Outcome::cancelled); }
 
 void GoogleLoopbackAuth::finish(Outcome outcome)
 {
     if (m_outcome != Outcome::waiting)
         return;
     m_outcome = outcome;
-    m_timeout.stop();
+    m_timeout->stop();
     // One callback only: whatever ends the wait closes the listener.
     if (m_server)
         m_server->close();
@@ -129,7 +122,7 @@ void GoogleLoopbackAuth::read(QTcpSocket *socket)
     const QList<QByteArray> parts = buffer.left(lineEnd).split(' ');
     const QUrl target = parts.size() == 3 ? QUrl::fromEncoded(parts.at(1), QUrl::StrictMode) : QUrl();
     const bool isCallback = m_outcome == Outcome::waiting && parts.value(0) == "GET" && target.isValid()
-                            && target.path(QUrl::FullyEncoded) == QLatin1String(callbackPath);
+        && target.path(QUrl::FullyEncoded) == QLatin1String(callbackPath);
     QByteArray page;
     QByteArray statusLine;
     if (isCallback) {
@@ -140,9 +133,9 @@ void GoogleLoopbackAuth::read(QTcpSocket *socket)
         statusLine = "HTTP/1.1 404 Not Found";
         page = "Not found";
     }
-    socket->write(statusLine + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
-                  + QByteArray::number(page.size()) + "\r\nConnection: close\r\nCache-Control: no-store\r\n\r\n"
-                  + page);
+    socket->write(statusLine
+                  + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + QByteArray::number(page.size())
+                  + "\r\nConnection: close\r\nCache-Control: no-store\r\n\r\n" + page);
     socket->disconnectFromHost();
     if (isCallback) {
         m_callback = target;
@@ -164,7 +157,8 @@ QCoro::Task<GoogleLoopbackAuth::Result> GoogleLoopbackAuth::signIn(QNetworkAcces
     if (!m_server->listen(QHostAddress::LocalHost, 0))
         throw CloudSyncError::invalidGoogleCredential();
     connect(m_server, &QTcpServer::newConnection, this, &GoogleLoopbackAuth::accept);
-    m_redirectUri = QStringLiteral("http://127.0.0.1:%1%2").arg(m_server->serverPort()).arg(QLatin1String(callbackPath));
+    m_redirectUri =
+        QStringLiteral("http://127.0.0.1:%1%2").arg(m_server->serverPort()).arg(QLatin1String(callbackPath));
 
     QUrl authorize = m_config.authorizeEndpoint;
     QUrlQuery query;
@@ -179,7 +173,7 @@ QCoro::Task<GoogleLoopbackAuth::Result> GoogleLoopbackAuth::signIn(QNetworkAcces
     query.addQueryItem(QStringLiteral("prompt"), QStringLiteral("select_account"));
     authorize.setQuery(query);
 
-    m_timeout.start(m_config.timeoutMs);
+    m_timeout->start(std::chrono::milliseconds(m_config.timeoutMs));
     if (!m_config.openBrowser(authorize)) {
         finish(Outcome::cancelled);
         throw CloudSyncError::invalidGoogleCredential();
@@ -198,9 +192,7 @@ QCoro::Task<GoogleLoopbackAuth::Result> GoogleLoopbackAuth::signIn(QNetworkAcces
         const qsizetype equals = pair.indexOf(u'=');
         if (equals < 0)
             continue;
-        const auto decode = [](QString text) {
-            return QUrl::fromPercentEncoding(text.replace(u'+', u' ').toUtf8());
-        };
+        const auto decode = [](QString text) { return QUrl::fromPercentEncoding(text.replace(u'+', u' ').toUtf8()); };
         const QString name = decode(pair.left(equals));
         if (!items.contains(name))
             items.insert(name, decode(pair.mid(equals + 1)));

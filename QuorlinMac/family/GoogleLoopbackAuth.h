@@ -1,10 +1,11 @@
 #pragma once
 
+#include "QuorlinMacCore/common/TimerSource.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 
 #include <qcoro/qcorotask.h>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class OneShotTimer;
 class QNetworkAccessManager;
 class QTcpServer;
 class QTcpSocket;
@@ -45,7 +47,8 @@ public:
     // The build settings and the desktop's browser.
     static Config defaultConfig();
 
-    explicit GoogleLoopbackAuth(Config config, QObject *parent = nullptr);
+    // The time-out runs on `timers`.
+    explicit GoogleLoopbackAuth(Config config, TimerSource &timers = TimerSource::system(), QObject *parent = nullptr);
     ~GoogleLoopbackAuth() override;
 
     // The whole flow; throws CloudSyncError (googleCancelled, invalidGoogleCredential, http,
@@ -75,7 +78,7 @@ private:
 
     Config m_config;
     QPointer<QTcpServer> m_server;
-    QTimer m_timeout;
+    OneShotTimer *m_timeout;
     QString m_redirectUri;
     Outcome m_outcome = Outcome::waiting;
     QUrl m_callback;

@@ -15,11 +15,10 @@ QString providerSymbol(const std::optional<QString> &provider);
 // counts as the platform account.
 QString providerTitleKey(const std::optional<QString> &provider);
 
-struct Lines
-{
-    QString title;                  // display name, else e-mail, else the provider title
-    std::optional<QString> email;   // shown before "·" only with both a name and an e-mail
-    QString provider;               // the provider title (localised)
+struct Lines {
+    QString title;                // display name, else e-mail, else the provider title
+    std::optional<QString> email; // shown before "·" only with both a name and an e-mail
+    QString provider;             // the provider title (localised)
 };
 // `providerTitle` is the provider title already looked up in the interface language.
 Lines lines(const CloudSession &session, const QString &providerTitle);

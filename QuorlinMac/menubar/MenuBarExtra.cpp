@@ -3,8 +3,8 @@
 #include "QuorlinMac/menubar/MenuLabel.h"
 #include "QuorlinMac/menubar/MenuPopover.h"
 #include "QuorlinMac/menubar/PreferencesWindow.h"
-#include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "QuorlinMacState/DesktopModel.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -78,8 +78,8 @@ QImage MenuBarExtra::trayImage(const MenuLabel &label, int side, qreal ratio)
     painter.drawRoundedRect(face, side * 0.24, side * 0.24);
     const QColor ink = palette.onAccent();
     if (!label.days) {
-        SystemSymbols::paint(painter, face.adjusted(side * 0.18, side * 0.18, -side * 0.18, -side * 0.18),
-                             label.symbol, ink, QFont::Bold);
+        SystemSymbols::paint(painter, face.adjusted(side * 0.18, side * 0.18, -side * 0.18, -side * 0.18), label.symbol,
+                             ink, QFont::Bold);
         return image;
     }
     // Room for the direction symbol above the count only where the picture is big enough to
@@ -146,10 +146,7 @@ void MenuBarExtra::showPopover()
     showPopoverBeside(place.isValid() && !place.isEmpty() ? place : QRect(QCursor::pos(), QSize(1, 1)));
 }
 
-void MenuBarExtra::showPopoverAt(const QPoint &anchor)
-{
-    showPopoverBeside(QRect(anchor, QSize(1, 1)));
-}
+void MenuBarExtra::showPopoverAt(const QPoint &anchor) { showPopoverBeside(QRect(anchor, QSize(1, 1))); }
 
 QPoint MenuBarExtra::popoverPosition(const QRect &anchor, const QSize &panel, const QRect &area)
 {

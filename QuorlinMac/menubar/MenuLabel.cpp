@@ -3,8 +3,8 @@
 #include "QuorlinMac/moments/DaysBadge.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacCore/model/MomentOrdering.h"
-#include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "QuorlinMacState/DesktopModel.h"
 
 MenuLabel MenuLabel::of(const DesktopModel &model)
 {

@@ -20,8 +20,8 @@ namespace {
 
 constexpr double padH = 8;
 constexpr double padV = 5;
-constexpr double spacing = 6;   // between the open area and the round buttons
-constexpr double innerGap = 8;  // icon, title and badge inside the open area
+constexpr double spacing = 6;    // between the open area and the round buttons
+constexpr double innerGap = 8;   // icon, title and badge inside the open area
 constexpr double minimumGap = 4; // before the day count
 
 QFont titleFont() { return Typography::font(TextStyle::caption, std::nullopt, FontDesign::rounded); }
@@ -86,15 +86,9 @@ MenuMomentRow::Look MenuMomentRow::look(const Moment &moment, SurfacePalette pal
     return l;
 }
 
-QString MenuMomentRow::dayText() const
-{
-    return DaysBadge::text(m_days, m_locale);
-}
+QString MenuMomentRow::dayText() const { return DaysBadge::text(m_days, m_locale); }
 
-MenuMomentRow::Look MenuMomentRow::currentLook() const
-{
-    return look(m_moment, m_palette, m_hover.value());
-}
+MenuMomentRow::Look MenuMomentRow::currentLook() const { return look(m_moment, m_palette, m_hover.value()); }
 
 void MenuMomentRow::setHovered(bool hovered, bool animated)
 {

@@ -22,8 +22,7 @@ class MenuMomentRow : public QWidget
 {
     Q_OBJECT
 public:
-    struct Callbacks
-    {
+    struct Callbacks {
         std::function<void()> onEdit, onShare, onTogglePin;
     };
 
@@ -31,8 +30,7 @@ public:
                   SurfacePalette palette, const CivilCalendar &calendar, const QLocale &locale, Callbacks callbacks,
                   QWidget *parent = nullptr);
 
-    struct Look
-    {
+    struct Look {
         QColor ink;
         QColor surface;
         QColor outline; // clear while not hovered

@@ -3,10 +3,10 @@
 #include "QuorlinMac/menubar/MenuMomentRow.h"
 #include "QuorlinMac/menubar/PopoverLook.h"
 #include "QuorlinMac/moments/MomentHero.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/MomentListModel.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusKeys.h"
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
@@ -90,10 +90,7 @@ MenuPopover::MenuPopover(DesktopModel &model, std::optional<QDateTime> renderDat
     rebuild();
 }
 
-QDateTime MenuPopover::now() const
-{
-    return m_renderDate.value_or(m_model.now());
-}
+QDateTime MenuPopover::now() const { return m_renderDate.value_or(m_model.now()); }
 
 void MenuPopover::scheduleRebuild()
 {
@@ -172,10 +169,7 @@ void MenuPopover::redrawChangedMoments(const PopoverRules::Content &shown)
         applyTabOrder();
 }
 
-void MenuPopover::reload()
-{
-    rebuild();
-}
+void MenuPopover::reload() { rebuild(); }
 
 void MenuPopover::rebuild()
 {

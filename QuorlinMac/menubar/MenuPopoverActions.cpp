@@ -60,9 +60,9 @@ void MenuPopover::add()
     if (!m_quickTitle) // the static likeness has no field
         return;
     const QString line = m_quickTitle->text();
-    const std::optional<Moment> moment = StageRules::quickAddMoment(
-        line, QDateTime(m_quickDate->date(), m_quickTime, m_model.calendar().timeZone()), false, m_model.now(),
-        m_model.calendar());
+    const std::optional<Moment> moment =
+        StageRules::quickAddMoment(line, QDateTime(m_quickDate->date(), m_quickTime, m_model.calendar().timeZone()),
+                                   false, m_model.now(), m_model.calendar());
     if (moment)
         m_model.upsert(*moment);
     m_quickTitle->clear();

@@ -9,10 +9,10 @@
 #include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMac/moments/MomentHero.h"
 #include "QuorlinMac/moments/UpNextHeroCard.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/window/StageRules.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusKeys.h"
 #include "Shared/components/FocusRing.h"
 #include "Shared/components/QuickPinButton.h"
@@ -65,7 +65,8 @@ QWidget *MenuPopover::buildHero(const Moment &featured)
     options.renderDate = m_renderDate;
     options.clock = [this] { return m_model.now(); };
     options.shadow = false;
-    m_hero = new MomentHero(featured, m_model.displayTitle(featured), m_model.settings().artwork, palette, options, box);
+    m_hero =
+        new MomentHero(featured, m_model.displayTitle(featured), m_model.settings().artwork, palette, options, box);
     m_hero->setCalendar(m_model.calendar());
     m_hero->setLocale(m_model.chosenLocale());
     m_hero->setFocusPolicy(Qt::NoFocus);
@@ -126,7 +127,7 @@ QWidget *MenuPopover::buildSwitcher()
 
     QFont counterFont = Typography::font(TextStyle::caption2, QFont::Bold, FontDesign::rounded);
     auto *counter = LabelKit::text(Text::format(u"%lld / %lld", m_content.activeIndex + 1, m_content.pinned.size()),
-                              counterFont, palette.muted());
+                                   counterFont, palette.muted());
     counter->setObjectName(QStringLiteral("pinnedCounter"));
     row->addWidget(counter);
     auto *next = arrowButton(QStringLiteral("chevron.right"));
@@ -147,8 +148,8 @@ QWidget *MenuPopover::buildUpNext()
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(5);
-    auto *heading = LabelKit::heading(Text::key(u"Up Next"), Typography::font(TextStyle::caption, QFont::Bold),
-                                      palette.muted());
+    auto *heading =
+        LabelKit::heading(Text::key(u"Up Next"), Typography::font(TextStyle::caption, QFont::Bold), palette.muted());
     column->addWidget(heading);
     for (const Moment &moment : std::as_const(m_content.upNext)) {
         MenuMomentRow *row = makeUpNextRow(moment);
@@ -185,8 +186,8 @@ QWidget *MenuPopover::buildStaticQuickAdd()
     auto *likeness = new QWidget;
     likeness->setObjectName(QStringLiteral("quickAddLikeness"));
     likeness->setAttribute(Qt::WA_StyledBackground);
-    likeness->setStyleSheet(QStringLiteral("#quickAddLikeness { background: %1; border-radius: 8px; }")
-                                .arg(palette.card().name()));
+    likeness->setStyleSheet(
+        QStringLiteral("#quickAddLikeness { background: %1; border-radius: 8px; }").arg(palette.card().name()));
     auto *row = new QHBoxLayout(likeness);
     row->setContentsMargins(8, 8, 8, 8);
     const QFont font = Typography::font(TextStyle::caption);

@@ -9,15 +9,9 @@
 
 namespace PopoverLook {
 
-QColor accent()
-{
-    return QColor(0xFF, 0x6A, 0x45);
-}
+QColor accent() { return QColor(0xFF, 0x6A, 0x45); }
 
-SurfacePalette currentPalette()
-{
-    return VisualEnvironment::instance().palette();
-}
+SurfacePalette currentPalette() { return VisualEnvironment::instance().palette(); }
 
 CapsuleButton::Metrics footerMetrics()
 {
@@ -48,13 +42,16 @@ CapsuleButton::Metrics artworkMetrics()
 PaintedButton *arrowButton(const QString &symbol)
 {
     // The ring sits outside the small circle; the row's spacing gives that room back.
-    return new PaintedButton(QSize(22, 22), 0.9, [symbol](QPainter &painter, const QRectF &face) {
-        const SurfacePalette palette = currentPalette();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(palette.card());
-        painter.drawEllipse(face);
-        SystemSymbols::paintGlyph(painter, face.center(), 10, symbol, palette.ink(), QFont::Bold);
-    }, FocusRing::reach);
+    return new PaintedButton(
+        QSize(22, 22), 0.9,
+        [symbol](QPainter &painter, const QRectF &face) {
+            const SurfacePalette palette = currentPalette();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(palette.card());
+            painter.drawEllipse(face);
+            SystemSymbols::paintGlyph(painter, face.center(), 10, symbol, palette.ink(), QFont::Bold);
+        },
+        FocusRing::reach);
 }
 
 } // namespace PopoverLook

@@ -60,15 +60,9 @@ bool sameArrangement(const Content &a, const Content &b)
         && sameIds(a.upNext, b.upNext);
 }
 
-int previousIndex(int active, int count)
-{
-    return count > 0 ? (active + count - 1) % count : 0;
-}
+int previousIndex(int active, int count) { return count > 0 ? (active + count - 1) % count : 0; }
 
-int nextIndex(int active, int count)
-{
-    return count > 0 ? (active + 1) % count : 0;
-}
+int nextIndex(int active, int count) { return count > 0 ? (active + 1) % count : 0; }
 
 QString artworkTitleKey(const QString &artwork)
 {
@@ -80,9 +74,6 @@ QString toggledArtwork(const QString &artwork)
     return artwork == QLatin1String("clay") ? QStringLiteral("island") : QStringLiteral("clay");
 }
 
-bool canAdd(const QString &line)
-{
-    return !line.trimmed().isEmpty();
-}
+bool canAdd(const QString &line) { return !line.trimmed().isEmpty(); }
 
 } // namespace PopoverRules

@@ -38,8 +38,7 @@ QWidget *row(QLayout *content)
 
 } // namespace
 
-PreferencesWindow::PreferencesWindow(DesktopModel &model, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_model(model)
+PreferencesWindow::PreferencesWindow(DesktopModel &model, QWidget *parent) : QWidget(parent, Qt::Window), m_model(model)
 {
     setObjectName(QStringLiteral("settings"));
     setFixedSize(fixedWidth, fixedHeight);
@@ -134,17 +133,20 @@ void PreferencesWindow::rebuildAccount()
         line->setSpacing(10);
         const QString providerTitle = Text::key(AccountRules::providerTitleKey(session->provider));
         const AccountRules::Lines lines = AccountRules::lines(*session, providerTitle);
-        auto *symbol = LabelKit::symbol(AccountRules::providerSymbol(session->provider), 18, secondary, QFont::DemiBold);
+        auto *symbol =
+            LabelKit::symbol(AccountRules::providerSymbol(session->provider), 18, secondary, QFont::DemiBold);
         symbol->setObjectName(QStringLiteral("providerSymbol"));
         line->addWidget(symbol);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto *title = LabelKit::text(lines.title, Typography::font(TextStyle::callout, QFont::DemiBold), palette.ink(), true);
+        auto *title =
+            LabelKit::text(lines.title, Typography::font(TextStyle::callout, QFont::DemiBold), palette.ink(), true);
         title->setObjectName(QStringLiteral("accountTitle"));
         texts->addWidget(title);
         // One line that gives way with an ellipsis: the e-mail address, "·" and the provider title.
-        const QString detailText = lines.email ? *lines.email + QLatin1Char(' ') + Text::key(u"·") + QLatin1Char(' ') + lines.provider
-                                               : lines.provider;
+        const QString detailText = lines.email
+            ? *lines.email + QLatin1Char(' ') + Text::key(u"·") + QLatin1Char(' ') + lines.provider
+            : lines.provider;
         auto *detail = LabelKit::text(detailText, Typography::font(TextStyle::caption), secondary, true);
         detail->setObjectName(QStringLiteral("accountDetail"));
         texts->addWidget(detail);
@@ -163,19 +165,20 @@ void PreferencesWindow::rebuildAccount()
     } else {
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(LabelKit::text(Text::key(u"Not signed in"), Typography::font(TextStyle::callout, QFont::DemiBold),
-                                     palette.ink()));
-        texts->addWidget(LabelKit::text(Text::key(u"Sync moments & Family Space"), Typography::font(TextStyle::caption),
-                                     secondary));
+        texts->addWidget(LabelKit::text(Text::key(u"Not signed in"),
+                                        Typography::font(TextStyle::callout, QFont::DemiBold), palette.ink()));
+        texts->addWidget(
+            LabelKit::text(Text::key(u"Sync moments & Family Space"), Typography::font(TextStyle::caption), secondary));
         line->addLayout(texts, 1);
         m_signIn = new QPushButton(Text::key(u"Sign In…"));
         m_signIn->setObjectName(QStringLiteral("signIn"));
         // After signing out, focus moves from "Sign Out" to its replacement.
         FocusKeys::setKey(m_signIn, QStringLiteral("account"));
         // The prominent button of the form: the accent fill.
-        m_signIn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 6px;"
-                                               " padding: 5px 12px; font-weight: 600; }")
-                                    .arg(palette.accent().name(), palette.onAccent().name()));
+        m_signIn->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 6px;"
+                           " padding: 5px 12px; font-weight: 600; }")
+                .arg(palette.accent().name(), palette.onAccent().name()));
         line->addWidget(m_signIn);
         connect(m_signIn, &QPushButton::clicked, this, &PreferencesWindow::openFamilySignIn);
     }

@@ -13,8 +13,7 @@ void qt_blurImage(QPainter *painter, QImage &image, qreal radius, bool quality, 
 
 namespace {
 
-struct Key
-{
+struct Key {
     QSize size;
     int margin;
     double radius;
@@ -29,8 +28,8 @@ struct Key
 
 size_t qHash(const Key &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.size.width(), key.size.height(), key.margin, key.radius, key.border, key.borderWidth, key.dpr, key.color,
-                      key.blurRadius, key.offset.x(), key.offset.y());
+    return qHashMulti(seed, key.size.width(), key.size.height(), key.margin, key.radius, key.border, key.borderWidth,
+                      key.dpr, key.color, key.blurRadius, key.offset.x(), key.offset.y());
 }
 
 } // namespace
@@ -38,8 +37,9 @@ size_t qHash(const Key &key, size_t seed = 0)
 QPoint CardShadow::topLeft() const
 {
     // The effect pads its picture of the widget to the blurred, offset outline.
-    const QRectF padded = QRectF(0, 0, 1, 1).united(QRectF(0, 0, 1, 1).translated(offset).adjusted(
-        -blurRadius, -blurRadius, blurRadius, blurRadius));
+    const QRectF padded =
+        QRectF(0, 0, 1, 1)
+            .united(QRectF(0, 0, 1, 1).translated(offset).adjusted(-blurRadius, -blurRadius, blurRadius, blurRadius));
     return padded.toAlignedRect().topLeft();
 }
 
@@ -54,9 +54,9 @@ QImage CardShadow::image(QSize size, int margin, double radius, const QColor &bo
     // The steps of the drop shadow filter: the widget's picture padded to the effect's bounds, its
     // alpha moved by the offset, blurred, then filled with the colour.
     const QRectF source(QPointF(0, 0), QSizeF(size));
-    const QRect padded = source.united(source.translated(offset).adjusted(-blurRadius, -blurRadius, blurRadius,
-                                                                         blurRadius))
-                             .toAlignedRect();
+    const QRect padded =
+        source.united(source.translated(offset).adjusted(-blurRadius, -blurRadius, blurRadius, blurRadius))
+            .toAlignedRect();
     QImage face(padded.size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     face.setDevicePixelRatio(devicePixelRatio);
     face.fill(Qt::transparent);

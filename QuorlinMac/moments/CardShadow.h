@@ -8,8 +8,7 @@
 // The soft shadow of a card at rest, drawn as the toolkit's drop shadow effect draws it (same
 // padding, blur and colour), but made once per card size and shared: a grid of resting cards
 // paints the shared picture instead of rendering and blurring each card apart.
-struct CardShadow
-{
+struct CardShadow {
     QColor color;
     double blurRadius = 0;
     QPoint offset;

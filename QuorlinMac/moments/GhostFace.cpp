@@ -2,10 +2,7 @@
 
 #include <QPainter>
 
-GhostFace::GhostFace(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+GhostFace::GhostFace(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void GhostFace::paintEvent(QPaintEvent *)
 {

@@ -1,29 +1,29 @@
 #include "QuorlinMac/moments/MomentCard.h"
 
-#include "Shared/art/ArtIcon.h"
-#include "Shared/art/ArtLibrary.h"
-#include "Shared/components/Accessibility.h"
-#include "Shared/components/FocusKeys.h"
-#include "Shared/components/QuickPinButton.h"
-#include "Shared/components/QuickShareButton.h"
 #include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMac/moments/DaysBadge.h"
 #include "QuorlinMac/moments/MomentGridHost.h"
 #include "QuorlinMac/moments/PaintKit.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacCore/text/Localization.h"
-#include "Shared/text/Typography.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
+#include "Shared/art/ArtIcon.h"
+#include "Shared/art/ArtLibrary.h"
+#include "Shared/components/Accessibility.h"
+#include "Shared/components/FocusKeys.h"
+#include "Shared/components/QuickPinButton.h"
+#include "Shared/components/QuickShareButton.h"
+#include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/DesignTokens.h"
 
 #include <QContextMenuEvent>
-#include <QMoveEvent>
-#include <QResizeEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QMenu>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 
 namespace {
 
@@ -75,13 +75,10 @@ QString MomentCard::accessibleText() const
 {
     // What the card shows, in its reading order: title, day badge, date line.
     return m_title + QStringLiteral(", ") + DaysBadge::text(MomentEngine::days(m_moment, m_now, m_calendar), m_locale)
-           + QStringLiteral(", ") + dateLine(m_moment, m_now, m_calendar, m_locale);
+        + QStringLiteral(", ") + dateLine(m_moment, m_now, m_calendar, m_locale);
 }
 
-void MomentCard::updateAccessibility()
-{
-    Accessibility::setName(this, accessibleText());
-}
+void MomentCard::updateAccessibility() { Accessibility::setName(this, accessibleText()); }
 
 MomentCard::Border MomentCard::border(bool isHeroFocused, bool hovered, bool pinned, const QColor &ink)
 {
@@ -107,15 +104,15 @@ QList<MomentMenuEntry> MomentCard::menuEntries() const
 QString MomentCard::dateLine(const Moment &moment, const QDateTime &now, const CivilCalendar &calendar,
                              const QLocale &locale)
 {
-    const QDateTime target = MomentEngine::nextOccurrence(moment, now, calendar, LeapDayRule::feb28)
-                                 .value_or(moment.dateIn(calendar));
+    const QDateTime target =
+        MomentEngine::nextOccurrence(moment, now, calendar, LeapDayRule::feb28).value_or(moment.dateIn(calendar));
     return DateText::monthDayYear(calendar.date(target), locale);
 }
 
 void MomentCard::run(MomentAction action)
 {
-    const auto *callback = action == MomentAction::focusHero ? &m_callbacks.onFocusHero
-                                                             : MomentMenu::callbackFor(m_callbacks, action);
+    const auto *callback =
+        action == MomentAction::focusHero ? &m_callbacks.onFocusHero : MomentMenu::callbackFor(m_callbacks, action);
     if (callback && *callback)
         (*callback)();
 }
@@ -148,10 +145,7 @@ void MomentCard::finishAnimations()
     applyHoverLook();
 }
 
-double MomentCard::hoverProgress() const
-{
-    return m_hover.value();
-}
+double MomentCard::hoverProgress() const { return m_hover.value(); }
 
 CardShadow MomentCard::shadowLook(double t)
 {
@@ -174,14 +168,11 @@ void MomentCard::applyHoverLook()
 // of them; hover, press and focus change the card's look, so the card then draws its own again.
 bool MomentCard::leavesShadowToGrid() const
 {
-    return qobject_cast<MomentGridHost *>(parentWidget()) && hoverProgress() == 0 && !m_hover.isHovered()
-           && !hasFocus() && !isDown() && pressProgress() == 0 && !showsFocusRing();
+    return qobject_cast<MomentGridHost *>(parentWidget()) && hoverProgress() == 0 && !m_hover.isHovered() && !hasFocus()
+        && !isDown() && pressProgress() == 0 && !showsFocusRing();
 }
 
-CardShadow MomentCard::restingShadow() const
-{
-    return shadowLook(0);
-}
+CardShadow MomentCard::restingShadow() const { return shadowLook(0); }
 
 QImage MomentCard::restingShadowImage() const
 {
@@ -276,15 +267,12 @@ void MomentCard::setLocale(const QLocale &locale)
 
 QSize MomentCard::sizeHint() const
 {
-    const double height = padding + iconSide + 8 + QFontMetricsF(titleFont()).height() + 8
-                          + QFontMetricsF(dateFont()).height() + padding;
+    const double height =
+        padding + iconSide + 8 + QFontMetricsF(titleFont()).height() + 8 + QFontMetricsF(dateFont()).height() + padding;
     return QSize(300 + 2 * margin, int(std::ceil(height)) + 2 * margin);
 }
 
-QSize MomentCard::minimumSizeHint() const
-{
-    return QSize(minimumWidth, sizeHint().height());
-}
+QSize MomentCard::minimumSizeHint() const { return QSize(minimumWidth, sizeHint().height()); }
 
 void MomentCard::resizeEvent(QResizeEvent *event)
 {
@@ -321,8 +309,8 @@ void MomentCard::leaveEvent(QEvent *event)
 
 void MomentCard::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = MomentMenu::build(menuEntries(), [this](MomentAction a) { run(a); },
-                                    m_palette.ink(), this);
+    QMenu *menu = MomentMenu::build(
+        menuEntries(), [this](MomentAction a) { run(a); }, m_palette.ink(), this);
     menu->popup(event->globalPos());
 }
 
@@ -370,11 +358,9 @@ void MomentCard::paintLabel(QPainter &p, const QRectF &faceIn)
     y += tfm.height() + 8;
     const QFont df = dateFont();
     p.setFont(df);
-    p.drawText(QPointF(content.left(), y + QFontMetricsF(df).ascent()), dateLine(m_moment, m_now, m_calendar, m_locale));
+    p.drawText(QPointF(content.left(), y + QFontMetricsF(df).ascent()),
+               dateLine(m_moment, m_now, m_calendar, m_locale));
     p.restore();
 }
 
-TactileCardButton::RingShape MomentCard::focusRingShape() const
-{
-    return {faceRect(), DesignTokens::radius.md};
-}
+TactileCardButton::RingShape MomentCard::focusRingShape() const { return {faceRect(), DesignTokens::radius.md}; }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Shared/components/TactileCardButton.h"
+#include "QuorlinMac/moments/CardShadow.h"
 #include "QuorlinMac/moments/MomentMenu.h"
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacCore/model/Moment.h"
+#include "Shared/components/TactileCardButton.h"
 #include "Shared/motion/HoverProgress.h"
 #include "Shared/tokens/SurfacePalette.h"
-#include "QuorlinMac/moments/CardShadow.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -24,8 +24,7 @@ class MomentCard : public TactileCardButton
 {
     Q_OBJECT
 public:
-    struct Callbacks
-    {
+    struct Callbacks {
         std::function<void()> onEdit, onShare, onTogglePin, onCopyLink, onDelete;
         std::function<void()> onFocusHero; // empty: the card does not offer "Focus in Hero"
     };
@@ -33,8 +32,7 @@ public:
     MomentCard(const Moment &moment, const QString &title, const QString &style, const QDateTime &now,
                bool isHeroFocused, SurfacePalette palette, Callbacks callbacks, QWidget *parent = nullptr);
 
-    struct Border
-    {
+    struct Border {
         QColor color;
         double width = 1;
         bool operator==(const Border &) const = default;

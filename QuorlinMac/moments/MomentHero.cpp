@@ -1,16 +1,16 @@
 #include "QuorlinMac/moments/MomentHero.h"
 
-#include "Shared/art/ArtLibrary.h"
-#include "Shared/components/Accessibility.h"
-#include "Shared/art/ArtThemes.h"
-#include "Shared/art/SceneArt.h"
 #include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMac/moments/PaintKit.h"
 #include "QuorlinMac/moments/SecondTicker.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacCore/text/Localization.h"
-#include "Shared/text/Typography.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
+#include "Shared/art/ArtLibrary.h"
+#include "Shared/art/ArtThemes.h"
+#include "Shared/art/SceneArt.h"
+#include "Shared/components/Accessibility.h"
+#include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/DesignTokens.h"
 
@@ -28,7 +28,8 @@ void paintSceneArt(QPainter &p, const QRectF &frame, const QString &themeID, con
         const ArtColours solemn = ArtThemes::colours(QStringLiteral("solemn"));
         QLinearGradient gradient(frame.topLeft(), frame.bottomRight());
         gradient.setColorAt(0, dark ? solemn.darkSoft : solemn.soft);
-        gradient.setColorAt(1, dark ? Color::withOpacity(solemn.darkText, 0.22) : Color::withOpacity(solemn.deep, 0.14));
+        gradient.setColorAt(1,
+                            dark ? Color::withOpacity(solemn.darkText, 0.22) : Color::withOpacity(solemn.deep, 0.14));
         p.fillRect(frame, gradient);
     } else if (const auto art = ArtLibrary::find(ArtLibrary::sceneImageName(themeID, style, mediumCrop))) {
         ArtLibrary::paint(p, SceneArt::fillRect(ArtLibrary::naturalSize(*art), frame, alignment), *art);
@@ -66,10 +67,7 @@ MomentHero::MomentHero(const Moment &moment, const QString &title, const QString
     });
 }
 
-CardShadow MomentHero::shadowLook()
-{
-    return {Color::fromRGB(DesignTokens::elevationRGB, 0.15), 30, QPoint(0, 7)};
-}
+CardShadow MomentHero::shadowLook() { return {Color::fromRGB(DesignTokens::elevationRGB, 0.15), 30, QPoint(0, 7)}; }
 
 QGraphicsEffect *MomentHero::makeShadow(QObject *parent)
 {
@@ -102,10 +100,7 @@ QDateTime MomentHero::currentInstant() const
     return m_options.clock ? m_options.clock() : QDateTime::currentDateTimeUtc();
 }
 
-bool MomentHero::isTicking() const
-{
-    return m_ticker->isTicking();
-}
+bool MomentHero::isTicking() const { return m_ticker->isTicking(); }
 
 QRectF MomentHero::counterRect() const
 {
@@ -124,8 +119,8 @@ MomentHero::Pill MomentHero::pill(const Moment &moment, const std::optional<QStr
 QString MomentHero::dateLine(const Moment &moment, const QDateTime &now, const CivilCalendar &calendar,
                              const QLocale &locale)
 {
-    const QDateTime target = MomentEngine::nextOccurrence(moment, now, calendar, LeapDayRule::feb28)
-                                 .value_or(moment.dateIn(calendar));
+    const QDateTime target =
+        MomentEngine::nextOccurrence(moment, now, calendar, LeapDayRule::feb28).value_or(moment.dateIn(calendar));
     return DateText::weekdayLong(calendar.date(target), locale);
 }
 
@@ -314,8 +309,8 @@ void MomentHero::paintLabel(QPainter &p, const QRectF &panel)
     const PaintKit::FittedText title =
         PaintKit::fit(m_title, titleFont(compact), inner - (compact ? 36 : 0), compact ? 1 : 2, 0.84);
     PaintKit::drawLines(p, l.title, title, ink);
-    SplitFlap::paint(p, l.counter, m_moment, SplitFlap::count(m_moment, now, m_calendar), compact,
-                     m_palette.isDark(), ink);
+    SplitFlap::paint(p, l.counter, m_moment, SplitFlap::count(m_moment, now, m_calendar), compact, m_palette.isDark(),
+                     ink);
 
     if (!compact) {
         const QFont font = dateFont();

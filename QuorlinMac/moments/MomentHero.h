@@ -2,10 +2,10 @@
 
 #include "QuorlinMac/moments/CardShadow.h"
 
-#include "Shared/components/TactileCardButton.h"
 #include "QuorlinMac/moments/SplitFlap.h"
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacCore/model/Moment.h"
+#include "Shared/components/TactileCardButton.h"
 #include "Shared/tokens/SurfacePalette.h"
 
 #include <QDateTime>
@@ -26,8 +26,7 @@ class MomentHero : public TactileCardButton
 {
     Q_OBJECT
 public:
-    struct Options
-    {
+    struct Options {
         bool compact = false;
         std::optional<QDateTime> renderDate;
         // The instant a live face counts at (the model's clock); nothing = the wall clock.
@@ -40,8 +39,7 @@ public:
     MomentHero(const Moment &moment, const QString &title, const QString &style, SurfacePalette palette,
                Options options, QWidget *parent = nullptr);
 
-    struct Pill
-    {
+    struct Pill {
         QString text;
         QString symbol;
         bool operator==(const Pill &) const = default;
@@ -88,8 +86,7 @@ protected:
     RingShape focusRingShape() const override { return {faceRect(), m_options.compact ? 24.0 : 34.0}; }
 
 private:
-    struct Layout
-    {
+    struct Layout {
         QRectF pill;
         QPointF title;
         QPointF counter;
@@ -107,7 +104,6 @@ public:
     static constexpr double normalRadius = 34;
 
 private:
-
     Moment m_moment;
     QString m_title;
     QString m_style;

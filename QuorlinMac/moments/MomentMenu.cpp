@@ -1,7 +1,7 @@
 #include "QuorlinMac/moments/MomentMenu.h"
 
-#include "Shared/symbols/SystemSymbols.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/symbols/SystemSymbols.h"
 
 #include <QIcon>
 #include <QMenu>
@@ -38,10 +38,7 @@ QList<MomentMenuEntry> MomentMenu::cardEntries(bool pinned, bool offersFocus)
     return entries;
 }
 
-QList<MomentMenuEntry> MomentMenu::heroEntries(bool pinned)
-{
-    return cardEntries(pinned, false);
-}
+QList<MomentMenuEntry> MomentMenu::heroEntries(bool pinned) { return cardEntries(pinned, false); }
 
 QList<MomentMenuEntry> MomentMenu::pillEntries()
 {
@@ -63,8 +60,8 @@ QMenu *MomentMenu::build(const QList<MomentMenuEntry> &entries, const std::funct
             continue;
         }
         const QColor colour = entry.destructive ? QColor(0xC93A26) : ink;
-        const QImage image = SystemSymbols::tinted(SystemSymbols::resourcePath(entry.symbol), QSizeF(16, 16),
-                                                   colour, dpr);
+        const QImage image =
+            SystemSymbols::tinted(SystemSymbols::resourcePath(entry.symbol), QSizeF(16, 16), colour, dpr);
         QAction *action = menu->addAction(QIcon(QPixmap::fromImage(image)), Text::literalLabel(Text::key(entry.key)));
         const MomentAction which = entry.action;
         QObject::connect(action, &QAction::triggered, menu, [run, which] { run(which); });

@@ -12,8 +12,7 @@ class QWidget;
 // The actions that context menus of moment views offer.
 enum class MomentAction { togglePin, focusHero, edit, share, copyLink, remove };
 
-struct MomentMenuEntry
-{
+struct MomentMenuEntry {
     bool divider = false;
     QString key;    // localisation key of the text
     QString symbol; // system symbol name
@@ -37,12 +36,12 @@ QList<MomentMenuEntry> pillEntries();
 
 // A menu of the entries whose items run `run` with their action; texts in the interface language,
 // symbols drawn in `ink`.
-QMenu *build(const QList<MomentMenuEntry> &entries, const std::function<void(MomentAction)> &run,
-             const QColor &ink, QWidget *parent);
+QMenu *build(const QList<MomentMenuEntry> &entries, const std::function<void(MomentAction)> &run, const QColor &ink,
+             QWidget *parent);
 
 // The callback a view's `Callbacks` (onTogglePin, onEdit, onShare, onCopyLink, onDelete) holds for an
 // action; null for focusHero, which each view routes itself.
-template <typename Callbacks>
+template<typename Callbacks>
 auto callbackFor(const Callbacks &callbacks, MomentAction action) -> const decltype(callbacks.onEdit) *
 {
     switch (action) {

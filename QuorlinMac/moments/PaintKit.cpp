@@ -11,8 +11,7 @@
 
 namespace {
 
-struct Wrapped
-{
+struct Wrapped {
     QStringList lines;
     qsizetype lastStart = 0;
     bool overflow = false;
@@ -68,10 +67,7 @@ PaintKit::FittedText PaintKit::fit(const QString &text, const QFont &font, doubl
     return {f, wrapped.lines};
 }
 
-double PaintKit::height(const FittedText &text)
-{
-    return QFontMetricsF(text.font).height() * text.lines.size();
-}
+double PaintKit::height(const FittedText &text) { return QFontMetricsF(text.font).height() * text.lines.size(); }
 
 double PaintKit::drawLines(QPainter &painter, QPointF topLeft, const FittedText &text, const QColor &color)
 {

@@ -11,8 +11,7 @@ class QPainter;
 // Small drawing helpers shared by the moments-page components.
 namespace PaintKit {
 
-struct FittedText
-{
+struct FittedText {
     QFont font;
     QStringList lines;
 };

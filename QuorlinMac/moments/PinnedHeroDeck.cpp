@@ -103,10 +103,7 @@ PinnedHeroDeck::PinnedHeroDeck(const QList<Moment> &moments, DesktopModel *model
 
 PinnedHeroDeck::~PinnedHeroDeck() = default;
 
-bool PinnedHeroDeck::reduceMotion() const
-{
-    return VisualEnvironment::instance().reduceMotion();
-}
+bool PinnedHeroDeck::reduceMotion() const { return VisualEnvironment::instance().reduceMotion(); }
 
 void PinnedHeroDeck::setMoments(const QList<Moment> &moments)
 {
@@ -164,10 +161,7 @@ std::optional<Moment> PinnedHeroDeck::activeMoment() const
     return m_moments.at(activeIndex());
 }
 
-double PinnedHeroDeck::arrowOpacity() const
-{
-    return m_hovered || m_renderDate ? 0.96 : 0.72;
-}
+double PinnedHeroDeck::arrowOpacity() const { return m_hovered || m_renderDate ? 0.96 : 0.72; }
 
 void PinnedHeroDeck::refreshActive(bool animate)
 {
@@ -205,9 +199,8 @@ void PinnedHeroDeck::startTransition()
     ghost->setGeometry(m_block->rect());
     ghost->show();
     ghost->raise();
-    for (QWidget *w : {static_cast<QWidget *>(m_share), static_cast<QWidget *>(m_pin),
-                       static_cast<QWidget *>(m_edit), static_cast<QWidget *>(m_previous),
-                       static_cast<QWidget *>(m_next)})
+    for (QWidget *w : {static_cast<QWidget *>(m_share), static_cast<QWidget *>(m_pin), static_cast<QWidget *>(m_edit),
+                       static_cast<QWidget *>(m_previous), static_cast<QWidget *>(m_next)})
         if (w)
             w->raise();
     const Motion::Animation timing = Motion::page(reduceMotion());
@@ -256,8 +249,8 @@ bool PinnedHeroDeck::blockAtRest() const
     if (!m_hero || !m_ghost) // still being built
         return false;
     return m_transition.state() == QAbstractAnimation::Stopped && m_dragOffset == 0 && m_ghost->isHidden()
-           && m_hero->geometry() == m_block->rect() && !m_hero->isDown() && m_hero->pressProgress() == 0
-           && !m_hero->showsFocusRing();
+        && m_hero->geometry() == m_block->rect() && !m_hero->isDown() && m_hero->pressProgress() == 0
+        && !m_hero->showsFocusRing();
 }
 
 void PinnedHeroDeck::updateBlockShadow()
@@ -277,8 +270,9 @@ void PinnedHeroDeck::paintEvent(QPaintEvent *)
         return;
     const CardShadow look = MomentHero::shadowLook();
     QPainter painter(this);
-    painter.drawImage(m_block->pos() + look.topLeft(),
-                      look.image(m_block->size(), 0, MomentHero::normalRadius, Qt::transparent, 0, devicePixelRatioF()));
+    painter.drawImage(
+        m_block->pos() + look.topLeft(),
+        look.image(m_block->size(), 0, MomentHero::normalRadius, Qt::transparent, 0, devicePixelRatioF()));
 }
 
 void PinnedHeroDeck::focus(const Moment &moment)
@@ -332,10 +326,7 @@ void PinnedHeroDeck::seekTransition(double fraction)
     layoutBlock();
 }
 
-bool PinnedHeroDeck::isChangingFace() const
-{
-    return m_transition.state() != QAbstractAnimation::Stopped;
-}
+bool PinnedHeroDeck::isChangingFace() const { return m_transition.state() != QAbstractAnimation::Stopped; }
 
 void PinnedHeroDeck::centreActivePill(bool animate)
 {
@@ -346,8 +337,8 @@ void PinnedHeroDeck::centreActivePill(bool animate)
         return;
     PinnedSwitcherPill *pill = m_pills.at(index);
     QScrollBar *bar = m_scroll->horizontalScrollBar();
-    const double target = std::clamp(pill->geometry().center().x() - m_scroll->viewport()->width() / 2.0, 0.0,
-                                     double(bar->maximum()));
+    const double target =
+        std::clamp(pill->geometry().center().x() - m_scroll->viewport()->width() / 2.0, 0.0, double(bar->maximum()));
     if (!animate) {
         bar->setValue(int(std::lround(target)));
         return;
@@ -370,4 +361,3 @@ void PinnedHeroDeck::updateKeyboardAccess(const Moment &active, const QString &b
     FocusKeys::setAlias(m_pin, QStringLiteral("pin:") + active.id);
     FocusKeys::setKey(m_edit, QStringLiteral("hero-edit"));
 }
-

@@ -33,8 +33,7 @@ class PinnedHeroDeck : public QWidget
 {
     Q_OBJECT
 public:
-    struct Callbacks
-    {
+    struct Callbacks {
         std::function<void(const Moment &)> onEdit, onShare, onTogglePin, onCopyLink, onDelete;
     };
 
@@ -43,8 +42,7 @@ public:
     ~PinnedHeroDeck() override;
 
     // The rules, as pure functions.
-    struct Move
-    {
+    struct Move {
         int index = 0;
         int slideDirection = 1; // +1: the new face enters from the trailing edge
         bool operator==(const Move &) const = default;
@@ -154,7 +152,10 @@ private:
     bool m_dragging = false;
     bool m_suppressClick = false;
     QPointF m_pressPos;
-    struct Sample { QPointF pos; qint64 ms; };
+    struct Sample {
+        QPointF pos;
+        qint64 ms;
+    };
     QList<Sample> m_samples;
     QElapsedTimer m_clock;
 };

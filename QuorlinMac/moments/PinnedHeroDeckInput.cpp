@@ -11,9 +11,9 @@
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QTimer>
 
 #include <cmath>
 
@@ -88,7 +88,8 @@ bool PinnedHeroDeck::eventFilter(QObject *watched, QEvent *event)
         }
         case QEvent::ContextMenu: {
             auto *menuEvent = static_cast<QContextMenuEvent *>(event);
-            QMenu *menu = MomentMenu::build(menuEntries(), [this](MomentAction a) { run(a); }, m_palette.ink(), this);
+            QMenu *menu = MomentMenu::build(
+                menuEntries(), [this](MomentAction a) { run(a); }, m_palette.ink(), this);
             menu->popup(menuEvent->globalPos());
             return true;
         }

@@ -39,8 +39,8 @@ void PinnedHeroDeck::rebuildParts()
     if (several) {
         m_previous = new FrostedCircleButton(QStringLiteral("chevron.left"), QStringLiteral("Previous Pinned Moment"),
                                              32, m_block);
-        m_next = new FrostedCircleButton(QStringLiteral("chevron.right"), QStringLiteral("Next Pinned Moment"), 32,
-                                         m_block);
+        m_next =
+            new FrostedCircleButton(QStringLiteral("chevron.right"), QStringLiteral("Next Pinned Moment"), 32, m_block);
         for (FrostedCircleButton *arrow : {m_previous, m_next}) {
             auto *opacity = new QGraphicsOpacityEffect(arrow);
             opacity->setOpacity(arrowOpacity());
@@ -57,7 +57,8 @@ void PinnedHeroDeck::rebuildParts()
     delete m_swipe;
     m_swipe = nullptr;
     if (several && !m_renderDate) {
-        m_swipe = new TrackpadSwipeFilter(m_block, [this](int step) { stepSelection(step); }, this);
+        m_swipe = new TrackpadSwipeFilter(
+            m_block, [this](int step) { stepSelection(step); }, this);
         m_swipe->setActive(m_hovered);
     }
 
@@ -107,9 +108,18 @@ PinnedSwitcherPill *PinnedHeroDeck::makePill(int index, bool selected)
     const Moment moment = m_moments.at(index);
     PinnedSwitcherPill::Callbacks callbacks;
     callbacks.onSelect = [this, index] { selectIndex(index); };
-    callbacks.onUnpin = [this, moment] { if (m_callbacks.onTogglePin) m_callbacks.onTogglePin(moment); };
-    callbacks.onEdit = [this, moment] { if (m_callbacks.onEdit) m_callbacks.onEdit(moment); };
-    callbacks.onCopyLink = [this, moment] { if (m_callbacks.onCopyLink) m_callbacks.onCopyLink(moment); };
+    callbacks.onUnpin = [this, moment] {
+        if (m_callbacks.onTogglePin)
+            m_callbacks.onTogglePin(moment);
+    };
+    callbacks.onEdit = [this, moment] {
+        if (m_callbacks.onEdit)
+            m_callbacks.onEdit(moment);
+    };
+    callbacks.onCopyLink = [this, moment] {
+        if (m_callbacks.onCopyLink)
+            m_callbacks.onCopyLink(moment);
+    };
     const QString style = m_model ? m_model->settings().artwork : QStringLiteral("clay");
     auto *pill = new PinnedSwitcherPill(moment, m_model ? m_model->displayTitle(moment) : moment.title, style, now(),
                                         selected, m_palette, callbacks, m_row);

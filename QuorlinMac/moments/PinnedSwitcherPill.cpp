@@ -1,17 +1,17 @@
 #include "QuorlinMac/moments/PinnedSwitcherPill.h"
 
+#include "QuorlinMac/moments/DaysBadge.h"
+#include "QuorlinMac/moments/PaintKit.h"
+#include "QuorlinMacCore/model/MomentEngine.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "QuorlinMacCore/themes/ThemeRegistry.h"
 #include "Shared/art/ArtIcon.h"
 #include "Shared/art/ArtLibrary.h"
 #include "Shared/components/Accessibility.h"
 #include "Shared/components/FocusKeys.h"
 #include "Shared/components/FocusRing.h"
-#include "QuorlinMac/moments/DaysBadge.h"
-#include "QuorlinMac/moments/PaintKit.h"
-#include "QuorlinMacCore/model/MomentEngine.h"
 #include "Shared/symbols/SystemSymbols.h"
-#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/text/Typography.h"
-#include "QuorlinMacCore/themes/ThemeRegistry.h"
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -93,10 +93,7 @@ void PinnedSwitcherPill::updateAccessibility()
         m_unpin->setGeometry(unpin.toAlignedRect());
 }
 
-void PinnedSwitcherPill::activate()
-{
-    run(MomentAction::focusHero);
-}
+void PinnedSwitcherPill::activate() { run(MomentAction::focusHero); }
 
 void PinnedSwitcherPill::keyPressEvent(QKeyEvent *event)
 {
@@ -104,9 +101,7 @@ void PinnedSwitcherPill::keyPressEvent(QKeyEvent *event)
     switch (plain ? event->key() : 0) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
-        activate();
-        return;
+    case Qt::Key_Space: activate(); return;
     case Qt::Key_Left:
     case Qt::Key_Right: {
         // Along the strip, without wrapping, as in a row of tabs.
@@ -119,8 +114,7 @@ void PinnedSwitcherPill::keyPressEvent(QKeyEvent *event)
             pills.at(index)->setFocus(Qt::TabFocusReason);
         return;
     }
-    default:
-        break;
+    default: break;
     }
     QWidget::keyPressEvent(event);
 }
@@ -178,15 +172,9 @@ void PinnedSwitcherPill::setHovered(bool hovered, bool animated)
     update();
 }
 
-void PinnedSwitcherPill::finishAnimations()
-{
-    m_hover.finish();
-}
+void PinnedSwitcherPill::finishAnimations() { m_hover.finish(); }
 
-double PinnedSwitcherPill::hoverProgress() const
-{
-    return m_hover.value();
-}
+double PinnedSwitcherPill::hoverProgress() const { return m_hover.value(); }
 
 void PinnedSwitcherPill::setCalendar(const CivilCalendar &calendar)
 {
@@ -226,7 +214,7 @@ QSize PinnedSwitcherPill::sizeHint() const
     const QFontMetricsF tf(titleFont(m_selected));
     const QFontMetricsF df(dayFont());
     double width = 9 + iconSide + spacing + tf.horizontalAdvance(m_title) + spacing
-                   + Typography::monospacedDigitsWidth(dayFont(), dayText()) + 12;
+        + Typography::monospacedDigitsWidth(dayFont(), dayText()) + 12;
     if (l.showsUnpin)
         width += spacing + unpinSide;
     width += l.trailingPadding;
@@ -234,10 +222,7 @@ QSize PinnedSwitcherPill::sizeHint() const
     return QSize(int(std::ceil(width)) + 2 * margin, int(std::ceil(height)) + 2 * margin);
 }
 
-QRectF PinnedSwitcherPill::capsuleRect() const
-{
-    return QRectF(rect()).adjusted(margin, margin, -margin, -margin);
-}
+QRectF PinnedSwitcherPill::capsuleRect() const { return QRectF(rect()).adjusted(margin, margin, -margin, -margin); }
 
 QRectF PinnedSwitcherPill::unpinRect() const
 {
@@ -296,7 +281,8 @@ void PinnedSwitcherPill::leaveEvent(QEvent *event)
 
 void PinnedSwitcherPill::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = MomentMenu::build(menuEntries(), [this](MomentAction a) { run(a); }, m_palette.ink(), this);
+    QMenu *menu = MomentMenu::build(
+        menuEntries(), [this](MomentAction a) { run(a); }, m_palette.ink(), this);
     menu->popup(event->globalPos());
 }
 

@@ -20,16 +20,14 @@ class PinnedSwitcherPill : public QWidget
 {
     Q_OBJECT
 public:
-    struct Callbacks
-    {
+    struct Callbacks {
         std::function<void()> onSelect, onUnpin, onEdit, onCopyLink;
     };
 
     PinnedSwitcherPill(const Moment &moment, const QString &title, const QString &style, const QDateTime &now,
                        bool isSelected, SurfacePalette palette, Callbacks callbacks, QWidget *parent = nullptr);
 
-    struct Look
-    {
+    struct Look {
         QColor foreground;
         QColor fill;
         QColor border;

@@ -1,24 +1,24 @@
 #include "QuorlinMac/moments/QuickAddBar.h"
 
-#include "Shared/components/Accessibility.h"
-#include "Shared/components/FocusRing.h"
-#include "Shared/components/TactileCardButton.h"
 #include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMac/moments/PaintKit.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacCore/model/QuickAddParser.h"
-#include "Shared/symbols/SystemSymbols.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/components/Accessibility.h"
+#include "Shared/components/FocusRing.h"
+#include "Shared/components/TactileCardButton.h"
+#include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
 
 #include <QCalendarWidget>
-#include <QFrame>
-#include <QVBoxLayout>
 #include <QEvent>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -86,38 +86,48 @@ QuickAddBar::QuickAddBar(SurfacePalette palette, const QLocale &locale, std::opt
             if (m_onSubmit)
                 m_onSubmit();
         });
-        m_picker = new PaintedButton(0.96, QSize(100, 24), [this](QPainter &p, const QRectF &face, bool) {
-            PaintKit::capsule(p, face, Color::withOpacity(m_palette.ink(), 0.055));
-            const QFont font = capsuleFont();
-            const double used = PaintKit::drawSymbolText(p, QPointF(face.left() + 10, face.center().y()),
-                                                         QStringLiteral("calendar"),
-                                                         DateText::abbreviated(m_date, m_locale), font, m_palette.ink(), 5);
-            SystemSymbols::paintGlyph(p, QPointF(face.left() + 10 + used + 5 + 4, face.center().y()), 8,
-                                      QStringLiteral("chevron.down"), m_palette.muted(), QFont::Bold);
-        }, this);
+        m_picker = new PaintedButton(
+            0.96, QSize(100, 24),
+            [this](QPainter &p, const QRectF &face, bool) {
+                PaintKit::capsule(p, face, Color::withOpacity(m_palette.ink(), 0.055));
+                const QFont font = capsuleFont();
+                const double used = PaintKit::drawSymbolText(
+                    p, QPointF(face.left() + 10, face.center().y()), QStringLiteral("calendar"),
+                    DateText::abbreviated(m_date, m_locale), font, m_palette.ink(), 5);
+                SystemSymbols::paintGlyph(p, QPointF(face.left() + 10 + used + 5 + 4, face.center().y()), 8,
+                                          QStringLiteral("chevron.down"), m_palette.muted(), QFont::Bold);
+            },
+            this);
         connect(m_picker, &QAbstractButton::clicked, this, [this] { openCalendar(); });
     }
 
-    m_pinToggle = new PaintedButton(0.9, QSize(28, 28), [this](QPainter &p, const QRectF &face, bool) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_pinOnAdd ? accent : Color::withOpacity(m_palette.ink(), 0.06));
-        p.drawEllipse(face);
-        SystemSymbols::paintGlyph(p, face.center(), 12, m_pinOnAdd ? QStringLiteral("pin.fill") : QStringLiteral("pin"),
-                                  m_pinOnAdd ? QColor(Qt::white) : m_palette.muted(), QFont::Bold);
-        p.restore();
-    }, this);
+    m_pinToggle = new PaintedButton(
+        0.9, QSize(28, 28),
+        [this](QPainter &p, const QRectF &face, bool) {
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(m_pinOnAdd ? accent : Color::withOpacity(m_palette.ink(), 0.06));
+            p.drawEllipse(face);
+            SystemSymbols::paintGlyph(p, face.center(), 12,
+                                      m_pinOnAdd ? QStringLiteral("pin.fill") : QStringLiteral("pin"),
+                                      m_pinOnAdd ? QColor(Qt::white) : m_palette.muted(), QFont::Bold);
+            p.restore();
+        },
+        this);
     // Checkable, so that assistive technology reads the choice as a checked state.
     m_pinToggle->setCheckable(true);
     connect(m_pinToggle, &QAbstractButton::clicked, this, [this] { setPinOnAdd(!m_pinOnAdd); });
 
-    m_add = new PaintedButton(0.94, QSize(40, 24), [this](QPainter &p, const QRectF &face, bool enabled) {
-        PaintKit::capsule(p, face, enabled ? accent : Color::withOpacity(m_palette.ink(), 0.08));
-        p.setFont(addFont());
-        p.setPen(enabled ? QColor(Qt::white) : m_palette.muted());
-        p.drawText(face, Qt::AlignCenter, Text::key(u"Add"));
-    }, this);
+    m_add = new PaintedButton(
+        0.94, QSize(40, 24),
+        [this](QPainter &p, const QRectF &face, bool enabled) {
+            PaintKit::capsule(p, face, enabled ? accent : Color::withOpacity(m_palette.ink(), 0.08));
+            p.setFont(addFont());
+            p.setPen(enabled ? QColor(Qt::white) : m_palette.muted());
+            p.drawText(face, Qt::AlignCenter, Text::key(u"Add"));
+        },
+        this);
     connect(m_add, &QAbstractButton::clicked, this, [this] {
         if (m_onSubmit)
             m_onSubmit();
@@ -154,8 +164,8 @@ QuickAddBar::Preview QuickAddBar::preview(const QString &text, const QDateTime &
     p.symbol = p.parsed ? QStringLiteral("sparkles") : QStringLiteral("plus.circle.fill");
     if (p.parsed) {
         p.slot = DateSlot::parsedCapsule;
-        const QDateTime shown = MomentEngine::nextOccurrence(*p.parsed, now, calendar, LeapDayRule::feb28)
-                                    .value_or(p.parsed->date);
+        const QDateTime shown =
+            MomentEngine::nextOccurrence(*p.parsed, now, calendar, LeapDayRule::feb28).value_or(p.parsed->date);
         p.shownDate = calendar.date(shown);
     } else if (staticRender) {
         p.slot = DateSlot::renderCapsule;
@@ -311,15 +321,9 @@ void QuickAddBar::refresh()
     update();
 }
 
-QSize QuickAddBar::sizeHint() const
-{
-    return {640, 40};
-}
+QSize QuickAddBar::sizeHint() const { return {640, 40}; }
 
-QSize QuickAddBar::minimumSizeHint() const
-{
-    return {320, 40};
-}
+QSize QuickAddBar::minimumSizeHint() const { return {320, 40}; }
 
 QRectF QuickAddBar::capsuleRect() const
 {
@@ -341,7 +345,8 @@ void QuickAddBar::relayout()
     const int right = width() - 12;
     auto *add = static_cast<PaintedButton *>(m_add);
     const QFontMetricsF fm(addFont());
-    add->setFaceSize(QSize(int(std::ceil(fm.horizontalAdvance(Text::key(u"Add")) + 24)), int(std::ceil(fm.height() + 12))));
+    add->setFaceSize(
+        QSize(int(std::ceil(fm.horizontalAdvance(Text::key(u"Add")) + 24)), int(std::ceil(fm.height() + 12))));
     const QSize addSize = add->sizeHint();
     const int am = add->overflowMargin();
     add->setGeometry(right - addSize.width() + am, (h - addSize.height()) / 2, addSize.width(), addSize.height());
@@ -352,8 +357,8 @@ void QuickAddBar::relayout()
     double slotLeft = m_pinToggle->geometry().left() + pm;
     if (m_picker && m_picker->isVisibleTo(this)) {
         const QFont font = capsuleFont();
-        const double text = PaintKit::symbolTextWidth(QStringLiteral("calendar"), DateText::abbreviated(m_date, m_locale),
-                                                      font, 5);
+        const double text =
+            PaintKit::symbolTextWidth(QStringLiteral("calendar"), DateText::abbreviated(m_date, m_locale), font, 5);
         static_cast<PaintedButton *>(m_picker)->setFaceSize(
             QSize(int(std::ceil(10 + text + 5 + 8 + 10)), int(std::ceil(QFontMetricsF(font).height() + 10))));
         const QSize ps = m_picker->sizeHint();

@@ -31,13 +31,12 @@ public:
                 std::function<void()> onSubmit, QWidget *parent = nullptr);
 
     enum class DateSlot { parsedCapsule, renderCapsule, picker };
-    struct Preview
-    {
+    struct Preview {
         std::optional<Moment> parsed;
-        QString symbol;          // "sparkles" when understood, else "plus.circle.fill"
+        QString symbol; // "sparkles" when understood, else "plus.circle.fill"
         DateSlot slot = DateSlot::picker;
         std::optional<QDate> shownDate; // the capsule's date
-        bool hasText = false;    // "Add" is enabled
+        bool hasText = false;           // "Add" is enabled
     };
     // What the bar shows for a line: parsed from the trimmed text at `now` (the render date when
     // static) in `calendar`.
@@ -45,8 +44,7 @@ public:
                            const Parser &parser);
     static Preview preview(const QString &text, const QDateTime &now, bool staticRender, const CivilCalendar &calendar);
 
-    struct Border
-    {
+    struct Border {
         QColor color;
         double width = 1;
         bool operator==(const Border &) const = default;

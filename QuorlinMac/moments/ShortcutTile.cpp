@@ -1,8 +1,8 @@
 #include "QuorlinMac/moments/ShortcutTile.h"
 
+#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/components/FocusKeys.h"
 #include "Shared/symbols/SystemSymbols.h"
-#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
 
@@ -63,20 +63,11 @@ void ShortcutTile::setSurfacePalette(SurfacePalette palette)
     update();
 }
 
-double ShortcutTile::hoverProgress() const
-{
-    return m_hover.value();
-}
+double ShortcutTile::hoverProgress() const { return m_hover.value(); }
 
-double ShortcutTile::chevronOffset() const
-{
-    return reduceMotion() ? 0.0 : 2.0 * hoverProgress();
-}
+double ShortcutTile::chevronOffset() const { return reduceMotion() ? 0.0 : 2.0 * hoverProgress(); }
 
-QColor ShortcutTile::backgroundColor() const
-{
-    return Color::withOpacity(m_palette.ink(), 0.04 * hoverProgress());
-}
+QColor ShortcutTile::backgroundColor() const { return Color::withOpacity(m_palette.ink(), 0.04 * hoverProgress()); }
 
 void ShortcutTile::finishAnimations()
 {

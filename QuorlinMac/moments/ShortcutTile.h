@@ -1,8 +1,8 @@
 #pragma once
 
+#include "QuorlinMacState/Destination.h"
 #include "Shared/components/TactileCardButton.h"
 #include "Shared/motion/HoverProgress.h"
-#include "QuorlinMacState/Destination.h"
 #include "Shared/tokens/SurfacePalette.h"
 
 #include <functional>

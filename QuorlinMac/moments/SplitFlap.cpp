@@ -1,11 +1,11 @@
 #include "QuorlinMac/moments/SplitFlap.h"
 
-#include "Shared/components/Accessibility.h"
 #include "QuorlinMac/moments/SecondTicker.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacCore/text/Localization.h"
-#include "Shared/text/Typography.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
+#include "Shared/components/Accessibility.h"
+#include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
 
 #include <QPainter>
@@ -50,8 +50,8 @@ double tilesWidth(const SplitFlap::Metrics &m, const QString &text)
 
 SplitFlap::Count SplitFlap::count(const Moment &moment, const QDateTime &now, const CivilCalendar &calendar)
 {
-    QDateTime target = MomentEngine::nextOccurrence(moment, now, calendar, LeapDayRule::feb28)
-                           .value_or(moment.dateIn(calendar));
+    QDateTime target =
+        MomentEngine::nextOccurrence(moment, now, calendar, LeapDayRule::feb28).value_or(moment.dateIn(calendar));
     if (moment.allDay)
         target = calendar.startOfDay(target);
     const qint64 ms = moment.direction == Direction::countup ? target.msecsTo(now) : now.msecsTo(target);
@@ -66,10 +66,7 @@ SplitFlap::Count SplitFlap::count(const Moment &moment, const QDateTime &now, co
     return c;
 }
 
-QString SplitFlap::digits(qint64 value)
-{
-    return QString::asprintf("%02lld", static_cast<long long>(value));
-}
+QString SplitFlap::digits(qint64 value) { return QString::asprintf("%02lld", static_cast<long long>(value)); }
 
 SplitFlap::Metrics SplitFlap::metrics(bool compact)
 {
@@ -93,8 +90,8 @@ QSizeF SplitFlap::sizeFor(const Count &count, bool compact, std::optional<Interf
     return {width, m.tileHeight + m.rowSpacing + captionHeight};
 }
 
-void SplitFlap::paint(QPainter &p, QPointF origin, const Moment &moment, const Count &count, bool compact,
-                      bool dark, const QColor &captionInk, std::optional<InterfaceLanguage> language)
+void SplitFlap::paint(QPainter &p, QPointF origin, const Moment &moment, const Count &count, bool compact, bool dark,
+                      const QColor &captionInk, std::optional<InterfaceLanguage> language)
 {
     const Metrics m = metrics(compact);
     const QString themeId = moment.visualThemeId();
@@ -197,10 +194,7 @@ void SplitFlap::setCalendar(const CivilCalendar &calendar)
     update();
 }
 
-QDateTime SplitFlap::currentInstant() const
-{
-    return m_now ? *m_now : QDateTime::currentDateTimeUtc();
-}
+QDateTime SplitFlap::currentInstant() const { return m_now ? *m_now : QDateTime::currentDateTimeUtc(); }
 
 QSize SplitFlap::sizeHint() const
 {
@@ -214,10 +208,7 @@ void SplitFlap::paintEvent(QPaintEvent *)
     paint(p, QPointF(0, 0), m_moment, currentCount(), m_compact, m_dark, m_captionColor);
 }
 
-bool SplitFlap::isTicking() const
-{
-    return m_ticker->isTicking();
-}
+bool SplitFlap::isTicking() const { return m_ticker->isTicking(); }
 
 QString SplitFlap::accessibleText(const Count &c, const QLocale &locale)
 {

@@ -19,8 +19,7 @@ class SplitFlap : public QWidget
 {
     Q_OBJECT
 public:
-    struct Count
-    {
+    struct Count {
         qint64 seconds = 0;
         qint64 days = 0;
         qint64 hours = 0;
@@ -36,23 +35,19 @@ public:
     // What assistive technologies read: each caption with its number in the locale's format.
     static QString accessibleText(const Count &count, const QLocale &locale);
 
-    struct Metrics
-    {
+    struct Metrics {
         double tileWidth, tileHeight, tileRadius, tileFont, tileSpacing;
         double groupSpacing, rowSpacing, captionFont;
     };
     static Metrics metrics(bool compact);
     // Captions are in `language`, or the interface language when none is given (a shared card
     // is drawn in the language chosen for it).
-    static QSizeF sizeFor(const Count &count, bool compact,
-                          std::optional<InterfaceLanguage> language = std::nullopt);
+    static QSizeF sizeFor(const Count &count, bool compact, std::optional<InterfaceLanguage> language = std::nullopt);
     // Draws the counter with its top-left corner at `origin`; captions take `captionInk`.
-    static void paint(QPainter &painter, QPointF origin, const Moment &moment, const Count &count,
-                      bool compact, bool dark, const QColor &captionInk,
-                      std::optional<InterfaceLanguage> language = std::nullopt);
+    static void paint(QPainter &painter, QPointF origin, const Moment &moment, const Count &count, bool compact,
+                      bool dark, const QColor &captionInk, std::optional<InterfaceLanguage> language = std::nullopt);
 
-    SplitFlap(const Moment &moment, std::optional<QDateTime> now, bool compact, bool dark,
-              QWidget *parent = nullptr);
+    SplitFlap(const Moment &moment, std::optional<QDateTime> now, bool compact, bool dark, QWidget *parent = nullptr);
 
     void setMoment(const Moment &moment);
     // A fixed instant, or nothing to count live.

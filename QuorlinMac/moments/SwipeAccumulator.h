@@ -11,18 +11,16 @@ class SwipeAccumulator
 public:
     enum class Phase { none, began, mayBegin, changed, ended, cancelled };
 
-    struct Event
-    {
-        double dx = 0;        // points (precise) or lines
+    struct Event {
+        double dx = 0; // points (precise) or lines
         double dy = 0;
-        bool precise = true;  // trackpads and precise mice report points
+        bool precise = true; // trackpads and precise mice report points
         Phase phase = Phase::none;
         bool inverted = false; // deltas flipped by the natural-scrolling setting
         qint64 timestampMs = 0;
     };
 
-    struct Decision
-    {
+    struct Decision {
         bool consume = false;
         int step = 0; // +1, -1, or 0 for none
         bool operator==(const Decision &) const = default;

@@ -17,10 +17,7 @@ TrackpadSwipeFilter::~TrackpadSwipeFilter()
         qApp->removeEventFilter(this);
 }
 
-void TrackpadSwipeFilter::setActive(bool active)
-{
-    m_active = active;
-}
+void TrackpadSwipeFilter::setActive(bool active) { m_active = active; }
 
 SwipeAccumulator::Event TrackpadSwipeFilter::toSwipeEvent(const QWheelEvent &event)
 {

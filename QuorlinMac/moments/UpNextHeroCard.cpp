@@ -23,9 +23,8 @@ void placeCornerButtons(const QList<RoundIconButton *> &buttons, const QRect &ar
         button->raise();
 }
 
-UpNextHeroCard::UpNextHeroCard(const Moment &moment, const QString &title, const QString &style,
-                               SurfacePalette palette, std::optional<QDateTime> renderDate, Callbacks callbacks,
-                               QWidget *parent)
+UpNextHeroCard::UpNextHeroCard(const Moment &moment, const QString &title, const QString &style, SurfacePalette palette,
+                               std::optional<QDateTime> renderDate, Callbacks callbacks, QWidget *parent)
     : QWidget(parent), m_palette(palette), m_callbacks(std::move(callbacks))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -75,6 +74,7 @@ void UpNextHeroCard::resizeEvent(QResizeEvent *event)
 
 void UpNextHeroCard::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = MomentMenu::build(menuEntries(), [this](MomentAction a) { run(a); }, m_palette.ink(), this);
+    QMenu *menu = MomentMenu::build(
+        menuEntries(), [this](MomentAction a) { run(a); }, m_palette.ink(), this);
     menu->popup(event->globalPos());
 }

@@ -15,8 +15,7 @@ class UpNextHeroCard : public QWidget
 {
     Q_OBJECT
 public:
-    struct Callbacks
-    {
+    struct Callbacks {
         std::function<void()> onEdit, onShare, onTogglePin, onCopyLink, onDelete;
     };
 
@@ -51,5 +50,4 @@ private:
 
 // Places round buttons in a row at the top-trailing corner of `area`, `inset` from both edges, by
 // their circles (their widgets keep room for shadows).
-void placeCornerButtons(const QList<class RoundIconButton *> &buttons, const QRect &area, double inset,
-                        double spacing);
+void placeCornerButtons(const QList<class RoundIconButton *> &buttons, const QRect &area, double inset, double spacing);

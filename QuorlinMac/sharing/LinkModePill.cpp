@@ -1,8 +1,8 @@
 #include "QuorlinMac/sharing/LinkModePill.h"
 
-#include "Shared/components/Accessibility.h"
 #include "QuorlinMac/moments/PaintKit.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/components/Accessibility.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
@@ -72,14 +72,11 @@ QSize LinkModePill::sizeHint() const
 {
     const QFontMetricsF title(titleFont()), sub(subtitleFont());
     const double width = 11 + SystemSymbols::boxSide(pillIconSize) + 8
-                         + std::max(title.horizontalAdvance(text()), sub.horizontalAdvance(m_subtitle)) + 11;
+        + std::max(title.horizontalAdvance(text()), sub.horizontalAdvance(m_subtitle)) + 11;
     return QSize(int(std::ceil(width)), int(std::ceil(8 + title.height() + 1 + sub.height() + 8)));
 }
 
-QSize LinkModePill::minimumSizeHint() const
-{
-    return QSize(80, sizeHint().height());
-}
+QSize LinkModePill::minimumSizeHint() const { return QSize(80, sizeHint().height()); }
 
 void LinkModePill::paintLabel(QPainter &p, const QRectF &face)
 {

@@ -2,12 +2,12 @@
 
 #include "QuorlinBuildSettings.h"
 #include "QuorlinMac/sharing/ShareButtonLook.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/sharing/ShareCardExporter.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/AppServices.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/ErrorText.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QBuffer>
@@ -53,17 +53,17 @@ ShareActionButtons::ShareActionButtons(const Moment &moment, const QString &titl
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(9);
     m_copyLink = ShareButtonLook::make(QStringLiteral("Copy Link"), QStringLiteral("link"),
-                                        ShareButtonLook::Kind::accent, capsule(TextStyle::subheadline, 14));
+                                       ShareButtonLook::Kind::accent, capsule(TextStyle::subheadline, 14));
     m_copyImage = ShareButtonLook::make(QStringLiteral("Copy Image"), QStringLiteral("photo.on.rectangle"),
-                                         ShareButtonLook::Kind::soft, capsule(TextStyle::caption, 11));
+                                        ShareButtonLook::Kind::soft, capsule(TextStyle::caption, 11));
     m_savePng = ShareButtonLook::make(QStringLiteral("Save PNG…"), QStringLiteral("arrow.down.doc"),
-                                       ShareButtonLook::Kind::sunken, capsule(TextStyle::caption, 11));
+                                      ShareButtonLook::Kind::sunken, capsule(TextStyle::caption, 11));
     ShareButtonLook::Metrics round;
     round.side = 32;
     round.symbolSize = 13;
     round.pressedScale = 0.94;
-    m_systemShare = ShareButtonLook::make({}, QStringLiteral("square.and.arrow.up"), ShareButtonLook::Kind::sunken,
-                                           round);
+    m_systemShare =
+        ShareButtonLook::make({}, QStringLiteral("square.and.arrow.up"), ShareButtonLook::Kind::sunken, round);
     m_systemShare->setAccessibleKey(QStringLiteral("System Share"));
     for (QWidget *button : {static_cast<QWidget *>(m_copyLink), static_cast<QWidget *>(m_copyImage),
                             static_cast<QWidget *>(m_savePng), static_cast<QWidget *>(m_systemShare)})
@@ -123,15 +123,12 @@ QUrl ShareActionButtons::mailURL() const
 {
     const QString title = m_model.displayTitle(sharedCopy());
     const QString body = title + u'\n' + offlineURL().toString(QUrl::FullyEncoded);
-    return QUrl::fromEncoded("mailto:?subject=" + QUrl::toPercentEncoding(title) + "&body="
-                                 + QUrl::toPercentEncoding(body),
+    return QUrl::fromEncoded("mailto:?subject=" + QUrl::toPercentEncoding(title)
+                                 + "&body=" + QUrl::toPercentEncoding(body),
                              QUrl::StrictMode);
 }
 
-QLocale ShareActionButtons::cardLocale() const
-{
-    return m_model.chosenLocale();
-}
+QLocale ShareActionButtons::cardLocale() const { return m_model.chosenLocale(); }
 
 void ShareActionButtons::copyLink()
 {
@@ -141,8 +138,8 @@ void ShareActionButtons::copyLink()
     if (m_model.shareConfig().linkMode == ShareCardConfig::LinkMode::cloudShort && m_model.cloudSession()) {
         setCreatingLink(true);
         QPointer<ShareActionButtons> self(this);
-        connect(this, &ShareActionButtons::feedback, this, [this] { setCreatingLink(false); },
-                Qt::SingleShotConnection);
+        connect(
+            this, &ShareActionButtons::feedback, this, [this] { setCreatingLink(false); }, Qt::SingleShotConnection);
         copyShortLink(self, &m_model, shared);
         return;
     }
@@ -184,14 +181,9 @@ void ShareActionButtons::savePng()
                                 VisualEnvironment::instance().colorScheme(), m_model.now());
     const auto outcome = ShareCardExporter::savePNGWithPanel(card, title, window());
     switch (outcome.kind) {
-    case ShareCardExporter::SaveOutcome::Kind::saved:
-        emit feedback(m_model.localizedKey(u"Card PNG saved."));
-        break;
-    case ShareCardExporter::SaveOutcome::Kind::failed:
-        emit feedback(outcome.error);
-        break;
-    case ShareCardExporter::SaveOutcome::Kind::nothing:
-        break;
+    case ShareCardExporter::SaveOutcome::Kind::saved: emit feedback(m_model.localizedKey(u"Card PNG saved.")); break;
+    case ShareCardExporter::SaveOutcome::Kind::failed: emit feedback(outcome.error); break;
+    case ShareCardExporter::SaveOutcome::Kind::nothing: break;
     }
 }
 

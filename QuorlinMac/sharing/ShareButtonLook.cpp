@@ -15,12 +15,21 @@ void restyle(Kind kind, CapsuleLook &look, const CapsuleButton::State &state)
     look.fill = Qt::transparent;
     look.ink = palette.ink();
     switch (kind) {
-    case Kind::accent: look.fill = coral; look.ink = Qt::white; break;
-    case Kind::soft: look.fill = palette.accentSoft(); look.ink = palette.onAccentSoft(); break;
+    case Kind::accent:
+        look.fill = coral;
+        look.ink = Qt::white;
+        break;
+    case Kind::soft:
+        look.fill = palette.accentSoft();
+        look.ink = palette.onAccentSoft();
+        break;
     case Kind::sunken: look.fill = palette.sunken(); break;
     case Kind::plain: break;
     case Kind::link: look.ink = palette.onAccentSoft(); break;
-    case Kind::muted: look.fill = Color::withOpacity(palette.ink(), 0.07); look.ink = palette.muted(); break;
+    case Kind::muted:
+        look.fill = Color::withOpacity(palette.ink(), 0.07);
+        look.ink = palette.muted();
+        break;
     }
     look.opacity = state.enabled ? 1 : 0.5;
 }

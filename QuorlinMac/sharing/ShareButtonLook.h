@@ -20,8 +20,7 @@ enum class Kind {
     muted,  // muted symbol on a faint ink circle (the close button)
 };
 
-struct Metrics
-{
+struct Metrics {
     TextStyle style = TextStyle::caption;
     QFont::Weight weight = QFont::Bold;
     double padH = 11;

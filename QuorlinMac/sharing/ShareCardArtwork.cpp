@@ -129,7 +129,8 @@ void paintScene(QPainter &p, const QRectF &frame, const QString &themeId, const 
         const bool dark = scheme == ColorScheme::dark;
         QLinearGradient gradient(frame.topLeft(), frame.bottomRight());
         gradient.setColorAt(0, dark ? solemn.darkSoft : solemn.soft);
-        gradient.setColorAt(1, dark ? Color::withOpacity(solemn.darkText, 0.22) : Color::withOpacity(solemn.deep, 0.14));
+        gradient.setColorAt(1,
+                            dark ? Color::withOpacity(solemn.darkText, 0.22) : Color::withOpacity(solemn.deep, 0.14));
         p.fillRect(frame, gradient);
         return;
     }
@@ -158,17 +159,14 @@ QString ShareCardArtwork::printedTitle() const
     return title.isEmpty() ? Localization::lookup(u"New Moment", Localization::languageOf(locale)) : title;
 }
 
-QString ShareCardArtwork::printedNotes() const
-{
-    return showNotes ? moment.notes.trimmed() : QString();
-}
+QString ShareCardArtwork::printedNotes() const { return showNotes ? moment.notes.trimmed() : QString(); }
 
 QString ShareCardArtwork::dateText() const
 {
     if (!showExactDate)
         return {};
-    const QDateTime target = MomentEngine::nextOccurrence(moment, now, calendar, LeapDayRule::feb28)
-                                 .value_or(moment.dateIn(calendar));
+    const QDateTime target =
+        MomentEngine::nextOccurrence(moment, now, calendar, LeapDayRule::feb28).value_or(moment.dateIn(calendar));
     return DateText::shortWeekdayLong(calendar.date(target), locale);
 }
 

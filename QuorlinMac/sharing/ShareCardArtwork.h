@@ -15,14 +15,13 @@ class QPainter;
 // The picture a moment is shared as: a fixed 460 by 276 card in the moment's theme colours and
 // artwork with its type tag, title, day counter, optional date and notes, and the brand footer.
 // One value draws both the sheet's preview and the exported image, so the two always agree.
-struct ShareCardArtwork
-{
+struct ShareCardArtwork {
     Moment moment;
-    QString title;          // printed verbatim; empty prints "New Moment"
-    QString artworkStyle;   // "clay" or "island", already resolved
+    QString title;        // printed verbatim; empty prints "New Moment"
+    QString artworkStyle; // "clay" or "island", already resolved
     bool showExactDate = false;
     bool showNotes = false;
-    QDateTime now;          // the instant the counter and the date row are computed for
+    QDateTime now; // the instant the counter and the date row are computed for
     QLocale locale = QLocale(QStringLiteral("en"));
     ColorScheme scheme = ColorScheme::light;
     CivilCalendar calendar = CivilCalendar::system();

@@ -65,10 +65,7 @@ QString defaultFileName(const QString &title)
     return name + QStringLiteral("-quorlin.png");
 }
 
-void setSavePathChooser(SavePathChooser chooser)
-{
-    installedChooser() = std::move(chooser);
-}
+void setSavePathChooser(SavePathChooser chooser) { installedChooser() = std::move(chooser); }
 
 QString chooseSavePath(QWidget *parent, const QString &suggestedName)
 {

@@ -30,8 +30,7 @@ using SavePathChooser = std::function<QString(QWidget *parent, const QString &su
 void setSavePathChooser(SavePathChooser chooser);
 QString chooseSavePath(QWidget *parent, const QString &suggestedName);
 
-struct SaveOutcome
-{
+struct SaveOutcome {
     enum class Kind { saved, nothing, failed };
     Kind kind = Kind::nothing;
     QString error; // what the write reported, for failed

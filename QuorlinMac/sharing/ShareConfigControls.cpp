@@ -3,10 +3,10 @@
 #include "QuorlinBuildSettings.h"
 #include "QuorlinMac/sharing/LinkModePill.h"
 #include "QuorlinMac/sharing/ShareButtonLook.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/Accessibility.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/WarmSwitch.h"
 #include "Shared/components/WarmSwitchToggle.h"
 #include "Shared/text/Typography.h"
@@ -86,7 +86,8 @@ ShareConfigControls::ShareConfigControls(DesktopModel &model, bool hasNotes, std
     track->addWidget(m_island);
     styleRow->addWidget(m_picker);
     column->addLayout(styleRow);
-    for (auto [button, value] : {std::pair{m_clay, QStringLiteral("clay")}, std::pair{m_island, QStringLiteral("island")}}) {
+    for (auto [button, value] :
+         {std::pair{m_clay, QStringLiteral("clay")}, std::pair{m_island, QStringLiteral("island")}}) {
         connect(button, &QAbstractButton::clicked, this, [this, value = value] {
             ShareCardConfig config = m_model.shareConfig();
             config.artworkStyle = value;
@@ -131,8 +132,8 @@ ShareConfigControls::ShareConfigControls(DesktopModel &model, bool hasNotes, std
     linkMetrics.weight = QFont::DemiBold;
     linkMetrics.padH = 0;
     linkMetrics.padV = 2;
-    m_signIn = ShareButtonLook::make(QStringLiteral("Sign in for Short Links"), {}, ShareButtonLook::Kind::link,
-                                      linkMetrics);
+    m_signIn =
+        ShareButtonLook::make(QStringLiteral("Sign in for Short Links"), {}, ShareButtonLook::Kind::link, linkMetrics);
     linkHeader->addWidget(m_signIn);
     connect(m_signIn, &QAbstractButton::clicked, this, [this] {
         if (m_openFamily)
@@ -198,7 +199,8 @@ void ShareConfigControls::refresh()
     for (const auto &[label, key] : std::as_const(m_labels))
         label->setText(Text::key(key));
     ShareButtonLook::setKind(m_clay, active == u"clay" ? ShareButtonLook::Kind::accent : ShareButtonLook::Kind::plain);
-    ShareButtonLook::setKind(m_island, active == u"island" ? ShareButtonLook::Kind::accent : ShareButtonLook::Kind::plain);
+    ShareButtonLook::setKind(m_island,
+                             active == u"island" ? ShareButtonLook::Kind::accent : ShareButtonLook::Kind::plain);
     Accessibility::setSelected(m_clay, active == u"clay");
     Accessibility::setSelected(m_island, active == u"island");
     {

@@ -2,7 +2,6 @@
 
 #include "QuorlinMac/sharing/ShareActionButtons.h"
 #include "QuorlinMac/sharing/ShareButtonLook.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/sharing/ShareCardArtworkView.h"
 #include "QuorlinMac/sharing/ShareCardExporter.h"
 #include "QuorlinMac/sharing/ShareConfigControls.h"
@@ -12,6 +11,7 @@
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/art/ArtIcon.h"
 #include "Shared/components/Accessibility.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/HeadingLabel.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
@@ -72,7 +72,8 @@ ShareMomentSheet::ShareMomentSheet(const Moment &moment, DesktopModel &model, st
     connect(m_close, &QAbstractButton::clicked, this, &QDialog::reject);
     column->addLayout(header);
 
-    auto *previewPanel = new SharePanel({24, [](const SurfacePalette &p) { return Color::withOpacity(p.sunken(), 0.65); }, {}});
+    auto *previewPanel =
+        new SharePanel({24, [](const SurfacePalette &p) { return Color::withOpacity(p.sunken(), 0.65); }, {}});
     auto *previewRow = new QHBoxLayout(previewPanel);
     previewRow->setContentsMargins(0, 10, 0, 10);
     m_preview = new ShareCardArtworkView(ShareCardArtwork{});
@@ -81,8 +82,8 @@ ShareMomentSheet::ShareMomentSheet(const Moment &moment, DesktopModel &model, st
     previewRow->addStretch(1);
     column->addWidget(previewPanel);
 
-    auto *optionsPanel = new SharePanel({20, [](const SurfacePalette &p) { return p.card(); },
-                                         [](const SurfacePalette &p) { return p.line(); }});
+    auto *optionsPanel = new SharePanel(
+        {20, [](const SurfacePalette &p) { return p.card(); }, [](const SurfacePalette &p) { return p.line(); }});
     auto *optionsColumn = new QVBoxLayout(optionsPanel);
     optionsColumn->setContentsMargins(16, 16, 16, 16);
     optionsColumn->setSpacing(12);
@@ -125,10 +126,9 @@ void ShareMomentSheet::refresh()
     m_title->setText(Text::key(u"Share Moment"));
     m_subtitle->setText(Text::key(u"Preview card & customize share options"));
     const QString title = m_model.displayTitle(m_moment);
-    ShareCardArtwork card = ShareCardExporter::card(m_moment, title, m_model.shareConfig(), m_model.settings().artwork,
-                                                    Localization::instance().locale(),
-                                                    VisualEnvironment::instance().colorScheme(),
-                                                    m_renderDate.value_or(m_model.now()));
+    ShareCardArtwork card = ShareCardExporter::card(
+        m_moment, title, m_model.shareConfig(), m_model.settings().artwork, Localization::instance().locale(),
+        VisualEnvironment::instance().colorScheme(), m_renderDate.value_or(m_model.now()));
     m_icon->setStyle(card.artworkStyle);
     m_preview->setCard(card);
     m_actions->setMoment(m_moment, title);

@@ -12,8 +12,7 @@ class SharePanel : public QWidget
 {
     Q_OBJECT
 public:
-    struct Look
-    {
+    struct Look {
         double radius = 20;
         std::function<QColor(const SurfacePalette &)> fill;
         std::function<QColor(const SurfacePalette &)> stroke; // none when empty

@@ -1,7 +1,7 @@
 #include "QuorlinMac/window/DesktopEnvironment.h"
 
-#include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "QuorlinMacState/DesktopModel.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 

@@ -1,17 +1,17 @@
 #include "QuorlinMac/window/DesktopSidebar.h"
 
+#include "QuorlinMac/window/SidebarRow.h"
+#include "QuorlinMacCore/text/Localization.h"
+#include "QuorlinMacState/DesktopModel.h"
 #include "Shared/art/ArtImage.h"
 #include "Shared/components/HeadingLabel.h"
 #include "Shared/motion/Motion.h"
-#include "QuorlinMacState/DesktopModel.h"
-#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
-#include "QuorlinMac/window/SidebarRow.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -233,8 +233,8 @@ bool DesktopSidebar::moveFocus(QObject *row, QKeyEvent *event)
     }
     SidebarRow *next = m_rows[size_t(target)];
     next->setFocus(Qt::TabFocusReason);
-    if (auto *scroll = qobject_cast<QScrollArea *>(m_column->parentWidget() ? m_column->parentWidget()->parentWidget()
-                                                                             : nullptr))
+    if (auto *scroll =
+            qobject_cast<QScrollArea *>(m_column->parentWidget() ? m_column->parentWidget()->parentWidget() : nullptr))
         scroll->ensureWidgetVisible(next);
     return true;
 }

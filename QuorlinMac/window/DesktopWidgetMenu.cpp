@@ -26,7 +26,8 @@ DesktopWidgetMenu::DesktopWidgetMenu(QWidget *parent) : QMenu(parent)
         action->setObjectName(QStringLiteral("addDesktopWidget-") + WidgetFamilies::name(family));
         connect(action, &QAction::triggered, this, [this, family] {
             const QString program = widgetProgram(QCoreApplication::applicationDirPath());
-            if (program.isEmpty() || !QProcess::startDetached(program, {QStringLiteral("--size"), WidgetFamilies::name(family)}))
+            if (program.isEmpty()
+                || !QProcess::startDetached(program, {QStringLiteral("--size"), WidgetFamilies::name(family)}))
                 emit failed(Text::key(u"The desktop-widget program could not be started."));
         });
     }
@@ -50,7 +51,8 @@ void DesktopWidgetMenu::retranslate()
 {
     setTitle(Text::key(u"Add Desktop Widget"));
     const QList<QAction *> rows = actions();
-    rows[0]->setText(Text::key(u"Quorlin") + QStringLiteral(" — ") + Text::key(u"Keep your next moment on your desktop."));
+    rows[0]->setText(Text::key(u"Quorlin") + QStringLiteral(" — ")
+                     + Text::key(u"Keep your next moment on your desktop."));
     for (qsizetype i = 0; i < WidgetFamilies::all.size(); ++i) {
         QAction *action = rows[2 + i];
         action->setText(WidgetMenu::sizeName(WidgetFamilies::all[i]));
@@ -65,8 +67,8 @@ void DesktopWidgetMenu::refreshPictures()
     const QList<QAction *> rows = actions();
     for (qsizetype i = 0; i < WidgetFamilies::all.size(); ++i) {
         const WidgetFamily family = WidgetFamilies::all[i];
-        const QImage face = WidgetPreviews::render(family, snapshot, QDateTime::currentDateTimeUtc(),
-                                                   CivilCalendar::system(), 1.0);
+        const QImage face =
+            WidgetPreviews::render(family, snapshot, QDateTime::currentDateTimeUtc(), CivilCalendar::system(), 1.0);
         rows[2 + i]->setIcon(QIcon(QPixmap::fromImage(face)));
     }
 }

@@ -8,7 +8,7 @@ namespace {
 bool isStop(const QWidget *widget)
 {
     return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisible()
-           && !widget->focusProxy();
+        && !widget->focusProxy();
 }
 
 // Every visible widget of the region in tree order, the region itself first.

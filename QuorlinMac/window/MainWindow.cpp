@@ -1,24 +1,24 @@
 #include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMac/window/DesktopWidgetMenu.h"
 
+#include "QuorlinMac/datetools/DateToolsPage.h"
+#include "QuorlinMac/editor/MomentEditor.h"
+#include "QuorlinMac/explore/HolidaysView.h"
+#include "QuorlinMac/explore/ThemesView.h"
+#include "QuorlinMac/family/FamilyView.h"
+#include "QuorlinMac/window/DesktopSidebar.h"
+#include "QuorlinMac/window/FocusOrder.h"
+#include "QuorlinMac/window/MomentsStage.h"
+#include "QuorlinMac/window/PlaceholderPage.h"
+#include "QuorlinMac/window/StageRules.h"
+#include "QuorlinMac/window/ToastTimer.h"
+#include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/Accessibility.h"
 #include "Shared/components/FocusRing.h"
 #include "Shared/components/KeyboardAccess.h"
 #include "Shared/symbols/SystemSymbols.h"
-#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/tokens/VisualEnvironment.h"
-#include "QuorlinMac/window/DesktopSidebar.h"
-#include "QuorlinMac/editor/MomentEditor.h"
-#include "QuorlinMac/window/FocusOrder.h"
-#include "QuorlinMac/window/MomentsStage.h"
-#include "QuorlinMac/window/PlaceholderPage.h"
-#include "QuorlinMac/datetools/DateToolsPage.h"
-#include "QuorlinMac/family/FamilyView.h"
-#include "QuorlinMac/explore/HolidaysView.h"
-#include "QuorlinMac/explore/ThemesView.h"
-#include "QuorlinMac/window/StageRules.h"
-#include "QuorlinMac/window/ToastTimer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,8 +40,8 @@ QIcon symbolIcon(const QString &name, const QColor &color)
 {
     QIcon icon;
     for (const qreal ratio : {1.0, 2.0}) {
-        QImage image = SystemSymbols::tinted(SystemSymbols::resourcePath(name, QFont::DemiBold), QSizeF(16, 16), color,
-                                             ratio);
+        QImage image =
+            SystemSymbols::tinted(SystemSymbols::resourcePath(name, QFont::DemiBold), QSizeF(16, 16), color, ratio);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
@@ -55,8 +55,7 @@ QString splitterSheet()
 
 } // namespace
 
-MainWindow::MainWindow(DesktopModel &model, QWidget *parent)
-    : QMainWindow(parent), m_model(model)
+MainWindow::MainWindow(DesktopModel &model, QWidget *parent) : QMainWindow(parent), m_model(model)
 {
     setObjectName(QStringLiteral("main"));
     Accessibility::install();
@@ -147,7 +146,8 @@ void MainWindow::buildMenus()
     m_settingsAction->setShortcut(QKeySequence::Preferences);
     m_settingsAction->setMenuRole(QAction::PreferencesRole);
     auto *widgets = new DesktopWidgetMenu(m_appMenu);
-    connect(widgets, &DesktopWidgetMenu::failed, this, [this](const QString &message) { m_model.setErrorMessage(message); });
+    connect(widgets, &DesktopWidgetMenu::failed, this,
+            [this](const QString &message) { m_model.setErrorMessage(message); });
     m_appMenu->addMenu(widgets);
     m_appMenu->addSeparator();
     m_quitAction = m_appMenu->addAction(QString(), qApp, &QApplication::quit);
@@ -168,8 +168,7 @@ void MainWindow::buildToolBar()
     m_toolBar->setFloatable(false);
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_toolBar->toggleViewAction()->setEnabled(false);
-    m_toolNew = m_toolBar->addAction(QString(), this,
-                                     [this] { m_model.edit(StageRules::newMoment(m_model.now())); });
+    m_toolNew = m_toolBar->addAction(QString(), this, [this] { m_model.edit(StageRules::newMoment(m_model.now())); });
     m_toolNew->setObjectName(QStringLiteral("toolbarNewMoment"));
     // Tool buttons take no focus by default; this one is the first stop of the window.
     m_toolBar->widgetForAction(m_toolNew)->setFocusPolicy(Qt::TabFocus);
@@ -184,9 +183,7 @@ void MainWindow::buildToolBar()
     FocusRing::decorate(m_search, 6);
     m_searchIcon = m_search->addAction(QIcon(), QLineEdit::LeadingPosition);
     m_toolBar->addWidget(m_search);
-    connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_model.setSearch(text);
-    });
+    connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) { m_model.setSearch(text); });
     // The clear button changes the text without an edit signal.
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (text.isEmpty() && !m_model.search().isEmpty())
@@ -209,8 +206,7 @@ void MainWindow::updateTexts()
     m_settingsAction->setText(Text::key(u"Settings…"));
     m_quitAction->setText(Text::key(u"Quit Quorlin"));
     m_toolNew->setText(Text::key(u"New Moment"));
-    m_toolNew->setToolTip(
-        Text::format(u"New Moment (%@)", m_newAction->shortcut().toString(QKeySequence::NativeText)));
+    m_toolNew->setToolTip(Text::format(u"New Moment (%@)", m_newAction->shortcut().toString(QKeySequence::NativeText)));
     m_toolNew->setIcon(symbolIcon(QStringLiteral("plus"), VisualEnvironment::instance().palette().ink()));
     m_search->setPlaceholderText(Text::key(u"Search moments"));
     m_search->setAccessibleName(Text::key(u"Search moments"));
@@ -218,7 +214,8 @@ void MainWindow::updateTexts()
     // The line edit's own clear button is named after its action.
     if (auto *clear = m_search->findChild<QAction *>(QStringLiteral("_q_qlineeditclearaction")))
         clear->setText(Text::key(u"Clear Search"));
-    m_searchIcon->setIcon(symbolIcon(QStringLiteral("magnifyingglass"), VisualEnvironment::instance().palette().muted()));
+    m_searchIcon->setIcon(
+        symbolIcon(QStringLiteral("magnifyingglass"), VisualEnvironment::instance().palette().muted()));
     syncSearchField();
 }
 
@@ -228,10 +225,7 @@ void MainWindow::syncSearchField()
         m_search->setText(m_model.search());
 }
 
-QWidget *MainWindow::currentPage() const
-{
-    return m_detail->currentWidget();
-}
+QWidget *MainWindow::currentPage() const { return m_detail->currentWidget(); }
 
 void MainWindow::showPage()
 {

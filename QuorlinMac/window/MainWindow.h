@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QuorlinMacState/Destination.h"
 #include "QuorlinMac/editor/MomentEditor.h"
 #include "QuorlinMac/sharing/ShareMomentSheet.h"
+#include "QuorlinMacState/Destination.h"
 
 #include <QMainWindow>
 #include <QPointer>

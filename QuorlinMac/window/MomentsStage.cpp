@@ -4,14 +4,14 @@
 #include "QuorlinMac/moments/MomentGridHost.h"
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
 #include "QuorlinMac/moments/QuickAddBar.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/window/StageSections.h"
 #include "QuorlinMac/window/StageToast.h"
-#include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacCore/model/MomentOrdering.h"
+#include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/MomentFilterModel.h"
 #include "QuorlinMacState/MomentListModel.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusKeys.h"
 #include "Shared/components/HeadingLabel.h"
 #include "Shared/text/Typography.h"
@@ -32,10 +32,7 @@ namespace {
 
 constexpr int padH = 26;
 
-QLocale languageLocale(const DesktopModel &model)
-{
-    return model.chosenLocale();
-}
+QLocale languageLocale(const DesktopModel &model) { return model.chosenLocale(); }
 
 } // namespace
 
@@ -107,8 +104,8 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
         m_view->setSearch(m_model.search());
         scheduleRefresh();
     });
-    for (auto signal : {&DesktopModel::activePinnedIdChanged, &DesktopModel::settingsChanged,
-                        &DesktopModel::sampleIdsChanged})
+    for (auto signal :
+         {&DesktopModel::activePinnedIdChanged, &DesktopModel::settingsChanged, &DesktopModel::sampleIdsChanged})
         connect(&model, signal, this, &MomentsStage::scheduleRefresh);
     // Edits of the moments arrive as the rows they change.
     connect(m_view, &QAbstractItemModel::dataChanged, this, &MomentsStage::scheduleRowRefresh);
@@ -149,10 +146,7 @@ int MomentsStage::minimumPageWidth() const
     return grid + 2 * padH + bar;
 }
 
-QDateTime MomentsStage::now() const
-{
-    return m_renderDate.value_or(m_model.now());
-}
+QDateTime MomentsStage::now() const { return m_renderDate.value_or(m_model.now()); }
 
 StageRules::Layout MomentsStage::currentLayout() const
 {
@@ -314,9 +308,9 @@ void MomentsStage::rebuild(StageRules::Layout layout)
         }
         box->addWidget(gridHost);
     } else if (m_layout.filtered.isEmpty()) {
-        box->addWidget(StageSections::emptyState(
-            m_model.destination(), !m_model.search().isEmpty(), palette,
-            {[this] { m_model.setDestination(Destination::all); }, [this] { newMoment(); }}));
+        box->addWidget(
+            StageSections::emptyState(m_model.destination(), !m_model.search().isEmpty(), palette,
+                                      {[this] { m_model.setDestination(Destination::all); }, [this] { newMoment(); }}));
     }
 
     if (m_model.destination() == Destination::all && m_model.search().isEmpty() && !m_layout.filtered.isEmpty())

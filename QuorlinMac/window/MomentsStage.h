@@ -1,9 +1,9 @@
 #pragma once
 
-#include "QuorlinMacCore/model/Moment.h"
-#include "Shared/components/FocusKeys.h"
 #include "QuorlinMac/window/StageParts.h"
 #include "QuorlinMac/window/StageRules.h"
+#include "QuorlinMacCore/model/Moment.h"
+#include "Shared/components/FocusKeys.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -22,10 +22,7 @@ MomentActions MomentsStage::actionsFor(const Moment &moment)
     return actions;
 }
 
-void MomentsStage::newMoment()
-{
-    m_model.edit(StageRules::newMoment(m_model.now()));
-}
+void MomentsStage::newMoment() { m_model.edit(StageRules::newMoment(m_model.now())); }
 
 void MomentsStage::submitQuickAdd()
 {
@@ -75,4 +72,3 @@ void MomentsStage::askToDelete(const Moment &moment)
     m_confirm = box;
     box->open();
 }
-

@@ -4,9 +4,9 @@
 
 #include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/window/StageParts.h"
-#include "Shared/components/FocusKeys.h"
 #include "QuorlinMacCore/model/MomentOrdering.h"
 #include "QuorlinMacState/DesktopModel.h"
+#include "Shared/components/FocusKeys.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QApplication>
@@ -113,7 +113,8 @@ void MomentsStage::keepBuiltCards()
     m_keptCards.clear();
     for (int index = 0; index < m_cards.size(); ++index) {
         const Moment &shown = m_grid.at(index);
-        m_keptCards.insert(shown.id, KeptCard{m_cards.at(index), shown, m_cards.at(index)->property("look").toString()});
+        m_keptCards.insert(shown.id,
+                           KeptCard{m_cards.at(index), shown, m_cards.at(index)->property("look").toString()});
     }
 }
 
@@ -186,10 +187,13 @@ QString MomentsStage::cardLook(const Moment &moment) const
     const bool isHero = m_layout.hero && m_layout.hero->id == moment.id;
     const bool deckShowsMany = m_layout.pinned.size() >= 2;
     return QStringList{QString::number(int(VisualEnvironment::instance().colorScheme())),
-                       m_model.displayTitle(moment), m_model.settings().artwork, m_model.chosenLocale().name(),
+                       m_model.displayTitle(moment),
+                       m_model.settings().artwork,
+                       m_model.chosenLocale().name(),
                        m_shownDay.toString(Qt::ISODate),
                        QString::number(MomentOrdering::sortKey(moment, now(), m_model.calendar()).when),
-                       QString::number(isHero), QString::number(deckShowsMany)}
+                       QString::number(isHero),
+                       QString::number(deckShowsMany)}
         .join(u'\x1f');
 }
 

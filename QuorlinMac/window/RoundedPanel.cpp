@@ -4,8 +4,7 @@
 
 RoundedPanel::RoundedPanel(double radius, QColor fill, QColor stroke, QWidget *parent)
     : QWidget(parent), m_radius(radius), m_fill(fill), m_stroke(stroke)
-{
-}
+{}
 
 void RoundedPanel::paintEvent(QPaintEvent *)
 {

@@ -1,11 +1,11 @@
 #include "QuorlinMac/window/SidebarRow.h"
 
+#include "QuorlinMac/window/StageRules.h"
+#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/components/Accessibility.h"
 #include "Shared/symbols/SystemSymbols.h"
-#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
-#include "QuorlinMac/window/StageRules.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -52,10 +52,7 @@ void SidebarRow::setState(bool selected, std::optional<int> count, SurfacePalett
     update();
 }
 
-QString SidebarRow::symbolName() const
-{
-    return SidebarRules::symbolName(m_destination, m_selected, m_count);
-}
+QString SidebarRow::symbolName() const { return SidebarRules::symbolName(m_destination, m_selected, m_count); }
 
 QColor SidebarRow::badgeForeground() const
 {
@@ -77,26 +74,21 @@ QFont SidebarRow::titleFont() const
     return Typography::font(TextStyle::subheadline, m_selected ? QFont::DemiBold : QFont::Normal);
 }
 
-QFont SidebarRow::badgeFont() const
-{
-    return Typography::font(TextStyle::caption2, QFont::Bold, FontDesign::rounded);
-}
+QFont SidebarRow::badgeFont() const { return Typography::font(TextStyle::caption2, QFont::Bold, FontDesign::rounded); }
 
 QSize SidebarRow::sizeHint() const
 {
     const QFontMetricsF title(titleFont());
     const double symbol = SystemSymbols::boxSide(titleFont().pixelSize());
     const double textHeight = std::max(title.height(), symbol);
-    double width = padH * 2 + symbol + labelGap + title.horizontalAdvance(Text::key(Destinations::title(m_destination)));
+    double width =
+        padH * 2 + symbol + labelGap + title.horizontalAdvance(Text::key(Destinations::title(m_destination)));
     if (m_count)
         width += 4 + Typography::monospacedDigitsWidth(badgeFont(), badgeText()) + 2 * badgePadH;
     return QSize(int(std::ceil(width)), int(std::ceil(textHeight + 2 * padV)));
 }
 
-QSize SidebarRow::minimumSizeHint() const
-{
-    return QSize(80, sizeHint().height());
-}
+QSize SidebarRow::minimumSizeHint() const { return QSize(80, sizeHint().height()); }
 
 void SidebarRow::finishAnimations()
 {
@@ -104,10 +96,7 @@ void SidebarRow::finishAnimations()
     m_hover.finish();
 }
 
-void SidebarRow::setHovered(bool hovered)
-{
-    m_hover.set(hovered, true, reduceMotion());
-}
+void SidebarRow::setHovered(bool hovered) { m_hover.set(hovered, true, reduceMotion()); }
 
 void SidebarRow::enterEvent(QEnterEvent *event)
 {
@@ -158,7 +147,7 @@ void SidebarRow::paintLabel(QPainter &painter, const QRectF &face)
     painter.setPen(foreground);
     const QRectF titleRect(inner.left() + symbolSide + labelGap, inner.top(),
                            std::max(0.0, right - inner.left() - symbolSide - labelGap), inner.height());
-    const QString title = QFontMetricsF(font).elidedText(Text::key(Destinations::title(m_destination)),
-                                                         Qt::ElideRight, titleRect.width());
+    const QString title = QFontMetricsF(font).elidedText(Text::key(Destinations::title(m_destination)), Qt::ElideRight,
+                                                         titleRect.width());
     painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, title);
 }

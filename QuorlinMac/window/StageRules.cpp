@@ -27,7 +27,7 @@ QList<Moment> filtered(const DesktopModel &model, const QDateTime &now)
     const Destination destination = model.destination();
     const QString search = model.search();
     const bool everything = search.isEmpty() && destination != Destination::pinned
-                            && destination != Destination::countdowns && destination != Destination::countups;
+        && destination != Destination::countdowns && destination != Destination::countups;
     if (everything) // sorted straight from the model's list, without a copy of it first
         return MomentOrdering::sort(model.moments(), now, model.calendar());
     QList<Moment> kept;
@@ -55,10 +55,7 @@ QList<Moment> filtered(const DesktopModel &model, const QDateTime &now)
     return MomentOrdering::sort(kept, now, model.calendar());
 }
 
-Layout layout(const DesktopModel &model, const QDateTime &now)
-{
-    return layout(filtered(model, now), model);
-}
+Layout layout(const DesktopModel &model, const QDateTime &now) { return layout(filtered(model, now), model); }
 
 namespace {
 
@@ -169,8 +166,8 @@ std::optional<Moment> quickAddMoment(const QString &text, const std::optional<Mo
     return moment;
 }
 
-std::optional<Moment> quickAddMoment(const QString &text, const QDateTime &fallbackDate, bool pin,
-                                     const QDateTime &now, const CivilCalendar &calendar)
+std::optional<Moment> quickAddMoment(const QString &text, const QDateTime &fallbackDate, bool pin, const QDateTime &now,
+                                     const CivilCalendar &calendar)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
@@ -205,8 +202,7 @@ QString symbolName(Destination destination, bool selected, std::optional<int> co
     return QStringLiteral("calendar");
 }
 
-BadgeColors badgeColors(Destination destination, bool selected, std::optional<int> count,
-                        const SurfacePalette &palette)
+BadgeColors badgeColors(Destination destination, bool selected, std::optional<int> count, const SurfacePalette &palette)
 {
     if (selected)
         return {palette.onAccentSoft(), Color::withOpacity(palette.onAccentSoft(), 0.14)};

@@ -26,10 +26,10 @@ QList<Moment> filtered(const DesktopModel &model, const QDateTime &now);
 
 struct Layout {
     QList<Moment> filtered;
-    QList<Moment> pinned;        // the pinned subset of `filtered`, in its order
-    std::optional<Moment> hero;  // the deck's shown moment or the up-next moment
+    QList<Moment> pinned;       // the pinned subset of `filtered`, in its order
+    std::optional<Moment> hero; // the deck's shown moment or the up-next moment
     QList<Moment> grid;
-    QString sectionTitle;        // a localisation key
+    QString sectionTitle; // a localisation key
 };
 Layout layout(const DesktopModel &model, const QDateTime &now);
 // The same for moments already kept by the destination and the search, in the moment order.
@@ -52,8 +52,8 @@ Moment newMoment(const QDateTime &now);
 std::optional<Moment> quickAddMoment(const QString &text, const std::optional<Moment> &parsed,
                                      const QDateTime &fallbackDate, bool pin);
 // The same for a line without a preview: parsed here, once, at `now` in `calendar`.
-std::optional<Moment> quickAddMoment(const QString &text, const QDateTime &fallbackDate, bool pin,
-                                     const QDateTime &now, const CivilCalendar &calendar);
+std::optional<Moment> quickAddMoment(const QString &text, const QDateTime &fallbackDate, bool pin, const QDateTime &now,
+                                     const CivilCalendar &calendar);
 
 // The moment copy handed to the share sheet: its date as shown in `calendar`.
 Moment shareCopy(const Moment &moment, const CivilCalendar &calendar);

@@ -1,10 +1,10 @@
 #include "QuorlinMac/window/StageSections.h"
 
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/window/CountCapsule.h"
 #include "QuorlinMac/window/RoundedPanel.h"
 #include "QuorlinMac/window/StageParts.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/HeadingLabel.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/text/Typography.h"
@@ -25,8 +25,8 @@ QWidget *symbolHeadline(const QString &symbol, const QString &text, const QFont 
     box->setSpacing(7);
     auto *icon = new QLabel;
     const double side = SystemSymbols::boxSide(font.pixelSize());
-    icon->setPixmap(QPixmap::fromImage(SystemSymbols::tinted(SystemSymbols::resourcePath(symbol, QFont::DemiBold),
-                                                             QSizeF(side, side), color, 2.0)));
+    icon->setPixmap(QPixmap::fromImage(
+        SystemSymbols::tinted(SystemSymbols::resourcePath(symbol, QFont::DemiBold), QSizeF(side, side), color, 2.0)));
     box->addWidget(icon);
     auto *label = new QLabel(text);
     label->setFont(font);
@@ -91,7 +91,8 @@ QWidget *emptyState(Destination destination, bool searching, const SurfacePalett
         buttons->addWidget(button);
     };
     if (destination == Destination::pinned && !searching) {
-        box->addWidget(symbolHeadline(QStringLiteral("pin"), Text::key(u"No pinned moments yet"), headline, palette.ink()));
+        box->addWidget(
+            symbolHeadline(QStringLiteral("pin"), Text::key(u"No pinned moments yet"), headline, palette.ink()));
         box->addWidget(wrappedLabel(Text::key(u"Click the pin icon on any moment card to keep it pinned at the top."),
                                     Typography::font(TextStyle::subheadline), palette.muted()));
         buttons->setContentsMargins(0, 2, 0, 0);

@@ -79,10 +79,7 @@ void StageToast::setMessage(const QString &message, bool animated)
         Accessibility::announce(this, message, wasShowing);
 }
 
-void StageToast::finishAnimations()
-{
-    setMessage(m_message, false);
-}
+void StageToast::finishAnimations() { setMessage(m_message, false); }
 
 void StageToast::place()
 {

@@ -8,7 +8,8 @@
 // pass through unchanged; these are the catalogues' own.
 
 // A file that exists but cannot be read.
-class CatalogReadError : public std::runtime_error {
+class CatalogReadError : public std::runtime_error
+{
 public:
     explicit CatalogReadError(const QString &path, const QString &reason);
     QString path() const { return m_path; }
@@ -18,7 +19,8 @@ private:
 };
 
 // A cache file that cannot be written.
-class CatalogWriteError : public std::runtime_error {
+class CatalogWriteError : public std::runtime_error
+{
 public:
     explicit CatalogWriteError(const QString &path, const QString &reason);
     QString path() const { return m_path; }
@@ -27,7 +29,8 @@ private:
     QString m_path;
 };
 
-class HolidayCatalogError : public std::runtime_error {
+class HolidayCatalogError : public std::runtime_error
+{
 public:
     enum class Code { missingResource, unsupportedSchema, invalidResponse };
     explicit HolidayCatalogError(Code code, const QString &detail = {});
@@ -39,7 +42,8 @@ private:
     QString m_detail;
 };
 
-class FeaturedCatalogError : public std::runtime_error {
+class FeaturedCatalogError : public std::runtime_error
+{
 public:
     enum class Code { missingResource, invalidDate, unsupportedSchema, regionMismatch };
     // `detail` is the region's raw value for missingResource and the day text for invalidDate.

@@ -3,10 +3,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-bool CatalogLocale::isChinese(const QLocale &locale)
-{
-    return locale.language() == QLocale::Chinese;
-}
+bool CatalogLocale::isChinese(const QLocale &locale) { return locale.language() == QLocale::Chinese; }
 
 QString CatalogLocale::regionCode(const QLocale &locale)
 {

@@ -17,10 +17,7 @@ QString &rootStorage()
 }
 }
 
-QString CatalogResources::defaultRoot()
-{
-    return QStringLiteral(":/catalogs");
-}
+QString CatalogResources::defaultRoot() { return QStringLiteral(":/catalogs"); }
 
 QString CatalogResources::root()
 {
@@ -34,10 +31,7 @@ void CatalogResources::setRoot(const QString &root)
     rootStorage() = root;
 }
 
-void CatalogResources::resetRoot()
-{
-    setRoot(defaultRoot());
-}
+void CatalogResources::resetRoot() { setRoot(defaultRoot()); }
 
 std::optional<QString> CatalogResources::find(const QString &name, const QString &extension, const QString &subfolder)
 {

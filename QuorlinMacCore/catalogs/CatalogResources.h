@@ -9,7 +9,7 @@
 // optional subfolder. They live under a root folder: the compiled-in resources by default; tests point
 // it at a fixture folder.
 namespace CatalogResources {
-QString defaultRoot();   // ":/catalogs"
+QString defaultRoot(); // ":/catalogs"
 QString root();
 void setRoot(const QString &root);
 void resetRoot();

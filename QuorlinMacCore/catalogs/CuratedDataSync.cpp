@@ -4,7 +4,6 @@
 #include "QuorlinMacCore/common/JsonReader.h"
 #include "QuorlinMacCore/common/PrivateFiles.h"
 
-#include <cctype>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +11,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cctype>
 
 #include <cmath>
 #include <limits>
@@ -65,10 +65,7 @@ std::optional<QByteArray> holidayResource(const char *name)
     return CatalogResources::readIfPresent(QString::fromLatin1(name), QStringLiteral("json"));
 }
 
-double secondsSinceEpoch(const QDateTime &instant)
-{
-    return double(instant.toMSecsSinceEpoch()) / 1000.0;
-}
+double secondsSinceEpoch(const QDateTime &instant) { return double(instant.toMSecsSinceEpoch()) / 1000.0; }
 
 std::optional<QString> sendableTag(const std::optional<QByteArray> &header)
 {
@@ -142,8 +139,7 @@ std::optional<qint64> CuratedDataSync::validate(const QString &relativePath, con
             const FeaturedCatalog catalog({{*region, data}}, QTimeZone::utc());
             return catalog.regionPayloads().value(*region).rev;
         }
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) {}
     return std::nullopt;
 }
 
@@ -205,7 +201,8 @@ struct Choice {
     bool unvalidatedCache = false;
 };
 
-Choice quickChoice(const QString &relativePath, const std::optional<QByteArray> &resource, const QString &storeDirectory)
+Choice quickChoice(const QString &relativePath, const std::optional<QByteArray> &resource,
+                   const QString &storeDirectory)
 {
     const std::optional<QByteArray> cached = readCached(storeDirectory, relativePath);
     if (!cached)
@@ -219,8 +216,7 @@ Choice quickChoice(const QString &relativePath, const std::optional<QByteArray> 
     return {resource};
 }
 
-template <typename Build>
-auto decodedOnce(Build build)
+template<typename Build> auto decodedOnce(Build build)
 {
     // First with copies chosen by what they state; a cached copy that fails to decode sends the load
     // down the careful road, where each copy is validated before it is chosen.
@@ -251,10 +247,10 @@ HolidayCatalog CuratedDataSync::loadHolidayCatalog(const QString &storeDirectory
         if (!names)
             throw HolidayCatalogError(HolidayCatalogError::Code::missingResource, QStringLiteral("names"));
         const std::optional<QByteArray> regions = choose(regionsPath, holidayResource("regions"), storeDirectory);
-        const std::optional<QByteArray> shippedThemes
-            = HolidayCatalog::pickNewerThemesData(holidayResource("themes"), holidayResource("themes-studio"));
-        const std::optional<QByteArray> themes
-            = HolidayCatalog::pickNewerThemesData(shippedThemes, validCached(storeDirectory, themesPath));
+        const std::optional<QByteArray> shippedThemes =
+            HolidayCatalog::pickNewerThemesData(holidayResource("themes"), holidayResource("themes-studio"));
+        const std::optional<QByteArray> themes =
+            HolidayCatalog::pickNewerThemesData(shippedThemes, validCached(storeDirectory, themesPath));
         return HolidayCatalog(*holidays, names, regions, themes);
     });
 }
@@ -264,10 +260,11 @@ FeaturedCatalog CuratedDataSync::loadFeaturedCatalog(const QString &storeDirecto
     return decodedOnce([&storeDirectory, &zone](auto choose) {
         QMap<FeaturedRegion, QByteArray> files;
         for (FeaturedRegion region : FeaturedRegions::all) {
-            const std::optional<QByteArray> bytes
-                = choose(featuredRelativePath(region), featuredResource(region), storeDirectory);
+            const std::optional<QByteArray> bytes =
+                choose(featuredRelativePath(region), featuredResource(region), storeDirectory);
             if (!bytes)
-                throw FeaturedCatalogError(FeaturedCatalogError::Code::missingResource, FeaturedRegions::rawValue(region));
+                throw FeaturedCatalogError(FeaturedCatalogError::Code::missingResource,
+                                           FeaturedRegions::rawValue(region));
             files.insert(region, *bytes);
         }
         return FeaturedCatalog(files, zone);
@@ -281,7 +278,7 @@ CuratedCatalogBundle CuratedDataSync::loadCachedOrBundled(const QString &storeDi
 }
 
 CuratedDataSync::LoadResult CuratedDataSync::loadCachedOrBundledOrEmpty(const QString &storeDirectory,
-                                                                       const QTimeZone &zone)
+                                                                        const QTimeZone &zone)
 {
     try {
         return {loadCachedOrBundled(storeDirectory, zone), {}};
@@ -339,7 +336,8 @@ CuratedDataSync::CacheMeta CuratedDataSync::loadMeta(const QString &storeDirecto
         CacheMeta result;
         for (auto it = meta.object().constBegin(); it != meta.object().constEnd(); ++it) {
             const JsonReader entry = JsonReader::fromValue(it.value(), meta.childPath(it.key()));
-            result.insert(it.key(), {entry.optionalString(QStringLiteral("etag")), entry.number(QStringLiteral("fetchedAt"))});
+            result.insert(it.key(),
+                          {entry.optionalString(QStringLiteral("etag")), entry.number(QStringLiteral("fetchedAt"))});
         }
         return result;
     } catch (const JsonDecodeError &) {
@@ -365,16 +363,15 @@ void CuratedDataSync::saveMeta(const CacheMeta &meta, const QString &storeDirect
     PrivateFiles::commit(file);
 }
 
-QCoro::Task<CuratedDataSync::RefreshResult> CuratedDataSync::refreshIfNeeded(
-    CloudRegion region, bool force, std::shared_ptr<CuratedDataTransport> transport, QString storeDirectory,
-    QDateTime now, QTimeZone zone)
+QCoro::Task<CuratedDataSync::RefreshResult>
+CuratedDataSync::refreshIfNeeded(CloudRegion region, bool force, std::shared_ptr<CuratedDataTransport> transport,
+                                 QString storeDirectory, QDateTime now, QTimeZone zone)
 {
     CacheMeta meta = loadMeta(storeDirectory);
     std::optional<CuratedCatalogBundle> previous;
     try {
         previous = loadCachedOrBundled(storeDirectory, zone);
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) {}
 
     bool changed = false;
     bool attempted = false;
@@ -406,7 +403,7 @@ QCoro::Task<CuratedDataSync::RefreshResult> CuratedDataSync::refreshIfNeeded(
         try {
             response = co_await transport->data(request);
         } catch (const std::exception &) {
-            continue;   // due again at the next refresh
+            continue; // due again at the next refresh
         }
         if (!response.status)
             continue;
@@ -442,8 +439,7 @@ QCoro::Task<CuratedDataSync::RefreshResult> CuratedDataSync::refreshIfNeeded(
     try {
         result.bundle = loadCachedOrBundled(storeDirectory, zone);
         co_return result;
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) {}
     if (previous) {
         result.bundle = *previous;
         co_return result;

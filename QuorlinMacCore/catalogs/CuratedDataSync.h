@@ -21,21 +21,21 @@
 // are built from the newer of the cached and the shipped copy of each file.
 namespace CuratedDataSync {
 
-inline constexpr double throttleInterval = 43200;   // seconds between two requests for one file
-inline constexpr int requestTimeout = 15;            // seconds per request
+inline constexpr double throttleInterval = 43200; // seconds between two requests for one file
+inline constexpr int requestTimeout = 15;         // seconds per request
 inline constexpr qint64 maxBodyBytes = URLSessionCuratedTransport::maxBodyBytes;
 
 // What the service last said about one file.
 struct CacheMetaEntry {
     std::optional<QString> etag;
-    double fetchedAt = 0;   // seconds since 1970 of the last answered request
+    double fetchedAt = 0; // seconds since 1970 of the last answered request
     friend bool operator==(const CacheMetaEntry &, const CacheMetaEntry &) = default;
 };
 using CacheMeta = QHash<QString, CacheMetaEntry>;
 
 struct RefreshResult {
     CuratedCatalogBundle bundle;
-    bool changed = false;     // a downloaded file was written
+    bool changed = false; // a downloaded file was written
     // Set when not even the shipped files formed catalogues: `bundle` is then empty.
     QString problem;
 };
@@ -55,7 +55,7 @@ QString defaultCacheDirectory();
 CuratedCatalogBundle loadCachedOrBundled(const QString &storeDirectory, const QTimeZone &zone);
 
 struct LoadResult {
-    CuratedCatalogBundle bundle;   // empty catalogues when `problem` is set
+    CuratedCatalogBundle bundle; // empty catalogues when `problem` is set
     QString problem;
 };
 // The same, for a caller that shows what it has: a failure gives empty catalogues and its description.
@@ -64,8 +64,8 @@ LoadResult loadCachedOrBundledOrEmpty(const QString &storeDirectory, const QTime
 // Requests every file whose last answer is 12 hours old (all with `force`), one after another, and
 // returns the catalogues in force afterwards. Never fails.
 QCoro::Task<RefreshResult> refreshIfNeeded(CloudRegion region, bool force,
-                                           std::shared_ptr<CuratedDataTransport> transport,
-                                           QString storeDirectory, QDateTime now, QTimeZone zone);
+                                           std::shared_ptr<CuratedDataTransport> transport, QString storeDirectory,
+                                           QDateTime now, QTimeZone zone);
 
 // Steps of the above, public so they can be checked on their own.
 // The file's revision when the bytes are a complete, valid file for the path; featured files are built

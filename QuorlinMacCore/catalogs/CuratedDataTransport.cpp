@@ -20,10 +20,7 @@ std::optional<QByteArray> CuratedResponse::header(const QByteArray &name) const
     return std::nullopt;
 }
 
-URLSessionCuratedTransport::URLSessionCuratedTransport(QNetworkAccessManager *session)
-    : session(session)
-{
-}
+URLSessionCuratedTransport::URLSessionCuratedTransport(QNetworkAccessManager *session) : session(session) {}
 
 QCoro::Task<CuratedResponse> URLSessionCuratedTransport::data(CuratedRequest request)
 {
@@ -48,7 +45,8 @@ QCoro::Task<CuratedResponse> URLSessionCuratedTransport::data(CuratedRequest req
         }
     });
     auto pastDeadline = std::make_shared<bool>(false);
-    const qint64 deadline = std::clamp<qint64>(qint64(request.timeoutMs) * deadlineFactor, 1, std::numeric_limits<int>::max());
+    const qint64 deadline =
+        std::clamp<qint64>(qint64(request.timeoutMs) * deadlineFactor, 1, std::numeric_limits<int>::max());
     QTimer::singleShot(int(deadline), raw, [raw, pastDeadline] {
         *pastDeadline = true;
         raw->abort();

@@ -20,23 +20,25 @@ struct CuratedRequest {
 };
 
 struct CuratedResponse {
-    std::optional<int> status;   // nothing when the reply was not HTTP
+    std::optional<int> status; // nothing when the reply was not HTTP
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    bool oversized = false;      // the body went past the transport's cap and was dropped
+    bool oversized = false; // the body went past the transport's cap and was dropped
 
     // First header of that name (case-insensitive), or nothing.
     std::optional<QByteArray> header(const QByteArray &name) const;
 };
 
 // No reply came back: network failure, time-out, cancellation.
-class CuratedTransportError : public std::runtime_error {
+class CuratedTransportError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
 
 // How the curated-data refresh reaches the service, so it can run over any HTTP client.
-class CuratedDataTransport {
+class CuratedDataTransport
+{
 public:
     virtual ~CuratedDataTransport() = default;
     // One GET; throws CuratedTransportError when no reply arrives.
@@ -47,7 +49,8 @@ public:
 // followed and no cookies kept; bodies above `maxBodyBytes` are cut off and reported as oversized.
 // A request's time-out fires when the server goes quiet; a reply that keeps trickling in is
 // given up after `deadlineFactor` times that time-out in all.
-class URLSessionCuratedTransport : public CuratedDataTransport {
+class URLSessionCuratedTransport : public CuratedDataTransport
+{
 public:
     static constexpr qint64 maxBodyBytes = 16 * 1024 * 1024;
     static constexpr int deadlineFactor = 4;

@@ -89,10 +89,7 @@ QJsonObject FeaturedCatalog::RegionPayload::toJson() const
             {QStringLiteral("events"), list}};
 }
 
-FeaturedCatalog::FeaturedCatalog()
-    : d(std::make_shared<Data>())
-{
-}
+FeaturedCatalog::FeaturedCatalog() : d(std::make_shared<Data>()) {}
 
 FeaturedCatalog::RegionPayload FeaturedCatalog::decodeAndValidate(const QByteArray &data, FeaturedRegion expectedRegion)
 {
@@ -118,8 +115,9 @@ FeaturedCatalog::FeaturedCatalog(const QMap<FeaturedRegion, QByteArray> &regionP
             const std::optional<QDateTime> date = MomentWireDate::parse(raw.date, std::nullopt, zone);
             if (!date)
                 throw CatalogError(CatalogError::Code::invalidDate, raw.date);
-            FeaturedEvent event{raw.id,   region,        raw.date, *date, raw.category, raw.title, raw.source,
-                                raw.approx.value_or(false), raw.themeId};
+            FeaturedEvent event{raw.id,       region,    raw.date,   *date,
+                                raw.category, raw.title, raw.source, raw.approx.value_or(false),
+                                raw.themeId};
             if (!data->byID.contains(event.id))
                 data->byID.insert(event.id, event);
             events.append(std::move(event));
@@ -150,10 +148,7 @@ const QMap<FeaturedRegion, FeaturedCatalog::RegionPayload> &FeaturedCatalog::reg
     return d->regionPayloads;
 }
 
-const QMap<FeaturedRegion, QList<FeaturedEvent>> &FeaturedCatalog::eventsByRegion() const
-{
-    return d->eventsByRegion;
-}
+const QMap<FeaturedRegion, QList<FeaturedEvent>> &FeaturedCatalog::eventsByRegion() const { return d->eventsByRegion; }
 
 const QHash<QString, FeaturedEvent> &FeaturedCatalog::byID() const { return d->byID; }
 
@@ -201,8 +196,7 @@ QList<FeaturedEvent> FeaturedCatalog::allUpcoming(std::optional<FeaturedCategory
 }
 
 QList<FeaturedEvent> FeaturedCatalog::search(const QString &query, std::optional<FeaturedCategory> category,
-                                             const QDateTime &from, const QLocale &locale,
-                                             const QTimeZone &zone) const
+                                             const QDateTime &from, const QLocale &locale, const QTimeZone &zone) const
 {
     const QString trimmed = query.trimmed();
     const QList<FeaturedEvent> all = allUpcoming(category, from, zone);

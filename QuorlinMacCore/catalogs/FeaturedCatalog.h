@@ -18,7 +18,8 @@
 
 // Curated, dated public events of seven regions. An immutable value built from the seven region files
 // (featured/<region>.json); every query is a pure function of it and may run on any thread.
-class FeaturedCatalog {
+class FeaturedCatalog
+{
 public:
     using CatalogError = FeaturedCatalogError;
 

@@ -94,15 +94,9 @@ size_t qHash(const LocalizedLabel &label, size_t seed)
     return qHashMulti(seed, label.en, label.zhHans.has_value(), label.zhHans.value_or(QString()));
 }
 
-QString FeaturedEvent::holidayKey() const
-{
-    return QStringLiteral("featured:") + id;
-}
+QString FeaturedEvent::holidayKey() const { return QStringLiteral("featured:") + id; }
 
-QString FeaturedEvent::momentID() const
-{
-    return QStringLiteral("holiday:") + holidayKey();
-}
+QString FeaturedEvent::momentID() const { return QStringLiteral("holiday:") + holidayKey(); }
 
 EventType FeaturedEvent::momentType() const
 {

@@ -29,9 +29,9 @@ QString displayName(FeaturedRegion region, const QLocale &locale);
 enum class FeaturedCategory { sports, sky, culture, film, tech, civic };
 
 namespace FeaturedCategories {
-inline constexpr std::array<FeaturedCategory, 6> all{FeaturedCategory::sports, FeaturedCategory::sky,
+inline constexpr std::array<FeaturedCategory, 6> all{FeaturedCategory::sports,  FeaturedCategory::sky,
                                                      FeaturedCategory::culture, FeaturedCategory::film,
-                                                     FeaturedCategory::tech,   FeaturedCategory::civic};
+                                                     FeaturedCategory::tech,    FeaturedCategory::civic};
 QString rawValue(FeaturedCategory category);
 std::optional<FeaturedCategory> fromRaw(const QString &raw);
 // The symbol shown for the category ("trophy.fill", …).
@@ -56,8 +56,8 @@ size_t qHash(const LocalizedLabel &label, size_t seed = 0);
 struct FeaturedEvent {
     QString id;
     FeaturedRegion region = FeaturedRegion::global;
-    QString dateString;   // the file's "YYYY-MM-DD"
-    QDateTime date;       // start of that day in the catalogue's time zone
+    QString dateString; // the file's "YYYY-MM-DD"
+    QDateTime date;     // start of that day in the catalogue's time zone
     FeaturedCategory category = FeaturedCategory::culture;
     LocalizedLabel title;
     QString source;

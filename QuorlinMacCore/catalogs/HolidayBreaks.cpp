@@ -24,13 +24,12 @@ struct MakeUpPoint {
 };
 
 // The country's off and working days of the years read, for every key.
-class DayMarks {
+class DayMarks
+{
 public:
     DayMarks(qint64 firstDn, qint64 endDn)
-        : m_first(firstDn)
-        , m_marks(std::size_t(std::max<qint64>(0, endDn - firstDn)), 0)
-    {
-    }
+        : m_first(firstDn), m_marks(std::size_t(std::max<qint64>(0, endDn - firstDn)), 0)
+    {}
     void markOff(qint64 dn) { mark(dn, off); }
     void markWorking(qint64 dn) { mark(dn, working); }
     bool isOff(qint64 dn) const { return has(dn, off); }
@@ -74,10 +73,7 @@ bool bridges(const DayMarks &marks, qint64 from, qint64 to)
     return true;
 }
 
-bool isOffFlag(HolidayFlag flag)
-{
-    return flag == HolidayFlag::publicHoliday || flag == HolidayFlag::dayOff;
-}
+bool isOffFlag(HolidayFlag flag) { return flag == HolidayFlag::publicHoliday || flag == HolidayFlag::dayOff; }
 }
 
 QList<HolidayCatalog::MergedRegionItem> HolidayCatalog::mergeRegion(const QString &country, const QDateTime &around,

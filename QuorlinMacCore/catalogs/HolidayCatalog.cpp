@@ -55,23 +55,24 @@ std::optional<QDate> HolidayDays::rowDate(const HolidayRow &row, qint64 year)
     return QDate(int(year), month, day);
 }
 
-HolidayCatalog::HolidayCatalog()
-    : HolidayCatalog(Payload{1, 0, {}, {}, {}, {}, {}, {}}, {}, std::nullopt, std::nullopt)
-{
-}
+HolidayCatalog::HolidayCatalog() : HolidayCatalog(Payload{1, 0, {}, {}, {}, {}, {}, {}}, {}, std::nullopt, std::nullopt)
+{}
 
 HolidayCatalog HolidayCatalog::loadBundled()
 {
-    const std::optional<QString> holidaysPath = CatalogResources::find(QStringLiteral("holidays"), QStringLiteral("json"));
+    const std::optional<QString> holidaysPath =
+        CatalogResources::find(QStringLiteral("holidays"), QStringLiteral("json"));
     if (!holidaysPath)
         throw CatalogError(CatalogError::Code::missingResource, QStringLiteral("holidays"));
     const std::optional<QString> namesPath = CatalogResources::find(QStringLiteral("names"), QStringLiteral("json"));
     if (!namesPath)
         throw CatalogError(CatalogError::Code::missingResource, QStringLiteral("names"));
-    const std::optional<QByteArray> regions = CatalogResources::readIfPresent(QStringLiteral("regions"), QStringLiteral("json"));
-    const std::optional<QByteArray> themes = CatalogResources::readIfPresent(QStringLiteral("themes"), QStringLiteral("json"));
-    const std::optional<QByteArray> studio
-        = CatalogResources::readIfPresent(QStringLiteral("themes-studio"), QStringLiteral("json"));
+    const std::optional<QByteArray> regions =
+        CatalogResources::readIfPresent(QStringLiteral("regions"), QStringLiteral("json"));
+    const std::optional<QByteArray> themes =
+        CatalogResources::readIfPresent(QStringLiteral("themes"), QStringLiteral("json"));
+    const std::optional<QByteArray> studio =
+        CatalogResources::readIfPresent(QStringLiteral("themes-studio"), QStringLiteral("json"));
     const std::optional<QByteArray> themesData = pickNewerThemesData(themes, studio);
     const QByteArray holidays = CatalogResources::read(*holidaysPath);
     const QByteArray names = CatalogResources::read(*namesPath);

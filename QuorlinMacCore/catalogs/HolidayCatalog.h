@@ -27,7 +27,8 @@ class CuratedDataTransport;
 //
 // Where a computation takes a time zone, it works in a Gregorian calendar in that zone: dates are the
 // starts of civil days there. Day numbers and the weekend test of breaks use UTC.
-class HolidayCatalog {
+class HolidayCatalog
+{
 public:
     using Payload = HolidayPayload;
     using Row = HolidayRow;
@@ -99,7 +100,7 @@ public:
 
     // Regions, groups and names.
     static const QStringList &preferredGroupOrder();
-    QStringList countryCodes() const;   // the countries holidays.json holds, sorted
+    QStringList countryCodes() const; // the countries holidays.json holds, sorted
     const QList<HolidayRegionOption> &orderedRegionList() const;
     const QList<HolidayRegionOption> &orderedRegions() const { return orderedRegionList(); }
     const QList<HolidayRegionGroup> &groupList() const;

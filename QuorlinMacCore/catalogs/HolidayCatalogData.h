@@ -16,7 +16,7 @@ struct HolidayCatalog::Data {
 };
 
 namespace HolidayDays {
-inline constexpr qint64 julianDayOfEpoch = 2440588;   // 1970-01-01
+inline constexpr qint64 julianDayOfEpoch = 2440588; // 1970-01-01
 inline QDate dateOf(qint64 dn) { return QDate::fromJulianDay(dn + julianDayOfEpoch); }
 inline qint64 dayNumber(QDate date) { return date.toJulianDay() - julianDayOfEpoch; }
 // A civil day of the catalogue as an instant: its start in the zone.

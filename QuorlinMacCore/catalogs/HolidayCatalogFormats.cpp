@@ -57,16 +57,14 @@ QHash<QString, QHash<QString, QList<HolidayRow>>> readRegions(JsonPullReader &r,
 {
     JsonTextPool texts;
     const auto rows = [&texts](JsonPullReader &r, Token first) {
-        return JsonPull::listOf(r, first, [&texts](JsonPullReader &r, Token first) { return readRow(r, first, texts); });
+        return JsonPull::listOf(r, first,
+                                [&texts](JsonPullReader &r, Token first) { return readRow(r, first, texts); });
     };
     const auto years = [&](JsonPullReader &r, Token first) { return JsonPull::mapOf(r, first, rows, &texts); };
     return JsonPull::mapOf(r, first, years, &texts);
 }
 
-QStringList readStrings(JsonPullReader &r, Token first)
-{
-    return JsonPull::listOf(r, first, JsonPull::string);
-}
+QStringList readStrings(JsonPullReader &r, Token first) { return JsonPull::listOf(r, first, JsonPull::string); }
 
 HolidayRegionsPayload::GroupEntry readGroup(JsonPullReader &r, Token first)
 {
@@ -119,7 +117,7 @@ HolidayThemesPayload::StudioExtension readStudio(JsonPullReader &r, Token first)
 
 HolidayPayload HolidayPayload::decode(const QByteArray &json)
 {
-    static const std::array<QByteArrayView, 8> names{"schema", "rev",     "generated", "years",
+    static const std::array<QByteArrayView, 8> names{"schema",  "rev",     "generated", "years",
                                                      "estFrom", "sources", "flags",     "regions"};
     return JsonPull::document(json, QStringLiteral("holidays"), [](JsonPullReader &r, Token first) {
         HolidayPayload p;

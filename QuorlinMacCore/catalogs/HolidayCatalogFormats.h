@@ -20,8 +20,8 @@ enum class HolidayFlag : int { observance = 0, publicHoliday = 1, dayOff = 2, wo
 
 // One dated row of holidays.json, a JSON array read by position: monthDay, key, flag, [estimated].
 struct HolidayRow {
-    QString monthDay;   // "MMDD"
-    QString key;        // "rest" marks rows that only state a day off or a working day
+    QString monthDay; // "MMDD"
+    QString key;      // "rest" marks rows that only state a day off or a working day
     HolidayFlag flag = HolidayFlag::observance;
     bool estimated = false;
 };
@@ -31,11 +31,11 @@ struct HolidayPayload {
     qint64 schema = 0;
     qint64 rev = 0;
     QString generated;
-    QList<qint64> years;                                  // first and last year
-    QHash<QString, qint64> estFrom;                       // country → first estimated year
+    QList<qint64> years;            // first and last year
+    QHash<QString, qint64> estFrom; // country → first estimated year
     QHash<QString, QString> sources;
     QHash<QString, QString> flags;
-    QHash<QString, QHash<QString, QList<HolidayRow>>> regions;   // country → year text → rows
+    QHash<QString, QHash<QString, QList<HolidayRow>>> regions; // country → year text → rows
 
     // Decodes without the schema rules (those are HolidayCatalog::decodeAndValidateHolidays).
     static HolidayPayload decode(const QByteArray &json);
@@ -45,7 +45,7 @@ struct HolidayPayload {
 struct HolidayLabels {
     std::optional<qint64> schema;
     std::optional<qint64> rev;
-    QHash<QString, QStringList> names;   // key → [Chinese title, English title]
+    QHash<QString, QStringList> names; // key → [Chinese title, English title]
 
     static HolidayLabels decode(const QByteArray &json);
 };
@@ -70,11 +70,11 @@ struct HolidayThemesPayload {
     struct StudioExtension {
         qint64 schema = 0;
         QHash<QString, HolidayStudioVisual> visuals;
-        QHash<QString, QString> bindings;   // holiday key → visual id
+        QHash<QString, QString> bindings; // holiday key → visual id
     };
     qint64 schema = 0;
     qint64 rev = 0;
-    QHash<QString, QString> overrides;      // regional or plain holiday key → theme id
+    QHash<QString, QString> overrides; // regional or plain holiday key → theme id
     std::optional<StudioExtension> studio;
 
     static HolidayThemesPayload decode(const QByteArray &json);

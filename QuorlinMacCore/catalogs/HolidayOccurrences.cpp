@@ -152,8 +152,8 @@ QList<HolidayOccurrence> HolidayCatalog::search(const QString &query, const std:
                                                 const QTimeZone &zone) const
 {
     const QString trimmed = query.trimmed();
-    const QList<HolidayOccurrence> candidates
-        = countries ? upcoming(*countries, from, locale, zone) : upcomingEverywhere(from, locale, zone);
+    const QList<HolidayOccurrence> candidates =
+        countries ? upcoming(*countries, from, locale, zone) : upcomingEverywhere(from, locale, zone);
     if (trimmed.isEmpty())
         return candidates;
     const auto contains = [&](const QString &text) { return CatalogLocale::containsIgnoringCase(text, trimmed); };

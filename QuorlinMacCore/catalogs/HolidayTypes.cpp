@@ -33,12 +33,9 @@ HolidayStudioVisual HolidayStudioVisual::fromJson(const JsonReader &r)
 
 QJsonObject HolidayStudioVisual::toJson() const
 {
-    return {{QStringLiteral("name"), name},
-            {QStringLiteral("fallbackThemeId"), fallbackThemeId},
-            {QStringLiteral("mode"), mode},
-            {QStringLiteral("bg"), bg},
-            {QStringLiteral("accent"), accent},
-            {QStringLiteral("gradient"), QJsonArray::fromStringList(gradient)}};
+    return {{QStringLiteral("name"), name},     {QStringLiteral("fallbackThemeId"), fallbackThemeId},
+            {QStringLiteral("mode"), mode},     {QStringLiteral("bg"), bg},
+            {QStringLiteral("accent"), accent}, {QStringLiteral("gradient"), QJsonArray::fromStringList(gradient)}};
 }
 
 HolidayRegionOption HolidayRegionOption::fromJson(const JsonReader &r)
@@ -80,7 +77,4 @@ QJsonObject HolidayRegionGroup::toJson() const
     return {{QStringLiteral("id"), id}, {QStringLiteral("zhHans"), zhHans}, {QStringLiteral("en"), en}};
 }
 
-QString HolidayRegionGroup::name(const QLocale &locale) const
-{
-    return CatalogLocale::isChinese(locale) ? zhHans : en;
-}
+QString HolidayRegionGroup::name(const QLocale &locale) const { return CatalogLocale::isChinese(locale) ? zhHans : en; }

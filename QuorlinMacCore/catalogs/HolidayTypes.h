@@ -65,11 +65,11 @@ struct HolidayRegionGroup {
 // One upcoming holiday, observed on one day by one or more regions, with its break and make-up days.
 struct HolidayOccurrence {
     QString key;
-    QStringList keys;        // regional keys "CC:key" of every observing country
-    QString country;         // first country, upper case
-    QStringList countries;   // every country, catalogue order
+    QStringList keys;      // regional keys "CC:key" of every observing country
+    QString country;       // first country, upper case
+    QStringList countries; // every country, catalogue order
     QString title;
-    QDateTime date;          // start of the civil day in the caller's time zone
+    QDateTime date; // start of the civil day in the caller's time zone
     HolidayType type = HolidayType::observance;
     bool isEstimated = false;
     QString themeId;

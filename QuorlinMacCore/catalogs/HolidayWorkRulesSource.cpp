@@ -13,13 +13,10 @@ QList<QDateTime> sorted(const QSet<QDateTime> &days)
 }
 }
 
-HolidayWorkRulesSource::HolidayWorkRulesSource(HolidayCatalog catalog)
-    : m_catalog(std::move(catalog))
-{
-}
+HolidayWorkRulesSource::HolidayWorkRulesSource(HolidayCatalog catalog) : m_catalog(std::move(catalog)) {}
 
 DateTools::WorkRules HolidayWorkRulesSource::workRules(const QString &countryCode, int year,
-                                                      const CivilCalendar &calendar) const
+                                                       const CivilCalendar &calendar) const
 {
     const HolidayCatalog::WorkRules rules = m_catalog.workRules(countryCode, year, calendar.timeZone());
     return {sorted(rules.holidays), sorted(rules.workingDays)};

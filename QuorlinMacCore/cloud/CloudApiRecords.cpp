@@ -110,8 +110,8 @@ std::optional<QString> IdentityClaims::verifiedEmail(const QString &identityToke
     QByteArray text = pieces.at(1).toLatin1();
     for (QChar c : pieces.at(1)) {
         const char16_t u = c.unicode();
-        const bool ok = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
-                        || u == u'_' || u == u'-';
+        const bool ok =
+            (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_' || u == u'-';
         if (!ok)
             return std::nullopt;
     }
@@ -125,8 +125,8 @@ std::optional<QString> IdentityClaims::verifiedEmail(const QString &identityToke
         const JsonReader claims = JsonReader::parse(*decoded, QStringLiteral("claims"));
         const std::optional<QString> email = claims.optionalString(QStringLiteral("email"));
         const QJsonValue verified = claims.object().value(QStringLiteral("email_verified"));
-        const bool isVerified = verified.isBool() ? verified.toBool()
-                                                  : (verified.isString() && verified.toString() == u"true");
+        const bool isVerified =
+            verified.isBool() ? verified.toBool() : (verified.isString() && verified.toString() == u"true");
         if (!isVerified)
             return std::nullopt;
         return email;

@@ -6,7 +6,8 @@
 // A shared cancellation flag for cloud calls. A client bound to one (CloudSyncClient::
 // withCancellation) aborts its requests in flight when it is cancelled and refuses new ones.
 // Copies share the flag; a child is cancelled with its parent, or on its own.
-class CloudCancellation {
+class CloudCancellation
+{
 public:
     CloudCancellation();
 

@@ -16,7 +16,8 @@ using namespace CloudApi;
 constexpr qsizetype maxJoinNameUnits = 24;
 
 // Wakes the family lookup whenever one of its two children has finished.
-class Finished : public QObject {
+class Finished : public QObject
+{
     Q_OBJECT
 signals:
     void one();
@@ -32,9 +33,9 @@ QCoro::Task<void> askRegion(CloudSyncClient client, CloudRegion region, QString 
                             std::vector<int> *finishOrder, int index, QPointer<Finished> signal)
 {
     try {
-        const FamilyReply reply = co_await client.request<FamilyReply>(
-            region, "GET", QStringLiteral("/v1/family"), QStringLiteral("Ticket ") + ticket, std::nullopt,
-            client.timeouts().account);
+        const FamilyReply reply = co_await client.request<FamilyReply>(region, "GET", QStringLiteral("/v1/family"),
+                                                                       QStringLiteral("Ticket ") + ticket, std::nullopt,
+                                                                       client.timeouts().account);
         outcome->family = reply.family;
     } catch (...) {
         outcome->failure = std::current_exception();
@@ -110,9 +111,9 @@ QCoro::Task<FamilySpace> joinImpl(CloudSyncClient self, QString code, std::optio
         throw CloudSyncError::alreadyInFamily();
     const JoinRequest join{code, CloudSyncClient::joinDisplayName(displayName, session)};
     const QJsonObject body = join.toJson();
-    const FamilyReply reply = co_await self.request<FamilyReply>(*region, "POST", QStringLiteral("/v1/family/join"),
-                                                                 QStringLiteral("Ticket ") + ticket, body,
-                                                                 self.timeouts().account);
+    const FamilyReply reply =
+        co_await self.request<FamilyReply>(*region, "POST", QStringLiteral("/v1/family/join"),
+                                           QStringLiteral("Ticket ") + ticket, body, self.timeouts().account);
     if (!reply.family)
         throw CloudSyncError::invalidResponse();
     co_return *reply.family;

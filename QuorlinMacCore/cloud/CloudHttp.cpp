@@ -27,10 +27,9 @@ QUrl CloudHttp::url(CloudRegion region, const QString &path)
 }
 
 QCoro::Task<CloudHttp::Reply> CloudHttp::exchange(QPointer<QNetworkAccessManager> manager,
-                                                 CloudCancellation cancellation, QUrl url, QByteArray method,
-                                                 std::optional<QString> authorization,
-                                                 std::optional<QByteArray> body,
-                                                 QList<QPair<QByteArray, QByteArray>> headers, int timeoutMs)
+                                                  CloudCancellation cancellation, QUrl url, QByteArray method,
+                                                  std::optional<QString> authorization, std::optional<QByteArray> body,
+                                                  QList<QPair<QByteArray, QByteArray>> headers, int timeoutMs)
 {
     if (cancellation.isCancelled())
         throw CloudTransportError::cancelled();
@@ -111,7 +110,6 @@ void CloudHttp::checkStatus(const Reply &reply)
         const CloudApi::APIErrorReply error =
             CloudApi::APIErrorReply::fromJson(JsonReader::parse(reply.body, QStringLiteral("error")));
         message = error.error ? error.error : error.code;
-    } catch (const JsonDecodeError &) {
-    }
+    } catch (const JsonDecodeError &) {}
     throw CloudSyncError::http(reply.status, message);
 }

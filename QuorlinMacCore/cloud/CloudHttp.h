@@ -37,9 +37,8 @@ constexpr int deadlineFactor = 4;
 // sent, Content-Type exactly with a body, Authorization only when given; no cookies, no
 // redirects. Throws CloudTransportError when no whole HTTP reply arrives in time.
 QCoro::Task<Reply> exchange(QPointer<QNetworkAccessManager> manager, CloudCancellation cancellation, QUrl url,
-                            QByteArray method, std::optional<QString> authorization,
-                            std::optional<QByteArray> body, QList<QPair<QByteArray, QByteArray>> headers,
-                            int timeoutMs);
+                            QByteArray method, std::optional<QString> authorization, std::optional<QByteArray> body,
+                            QList<QPair<QByteArray, QByteArray>> headers, int timeoutMs);
 
 // Throws CloudSyncError::http for a status outside 200-299, with the error body's `error`, else
 // its `code`, else no message.

@@ -20,16 +20,13 @@ bool isAsciiAlnum(QChar c)
 
 const std::array<const char *, 32> &CloudRegionRules::europeanRegionCodes()
 {
-    static const std::array<const char *, 32> codes = {
-        "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE", "IT", "LV",
-        "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "IS", "LI", "NO", "GB", "CH"};
+    static const std::array<const char *, 32> codes = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE",
+                                                       "GR", "HU", "IE", "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT",
+                                                       "RO", "SK", "SI", "ES", "SE", "IS", "LI", "NO", "GB", "CH"};
     return codes;
 }
 
-QString CloudRegion::rawValue() const
-{
-    return m_value == eu ? QStringLiteral("eu") : QStringLiteral("us");
-}
+QString CloudRegion::rawValue() const { return m_value == eu ? QStringLiteral("eu") : QStringLiteral("us"); }
 
 std::optional<CloudRegion> CloudRegion::fromRawValue(const QString &raw)
 {

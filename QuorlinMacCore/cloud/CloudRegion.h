@@ -8,7 +8,8 @@
 
 // One of the two data regions of the cloud service; each has its own API host.
 // Use as `CloudRegion::eu`, compare with ==, switch on it directly.
-class CloudRegion {
+class CloudRegion
+{
 public:
     enum Value : quint8 { eu, us };
 

@@ -18,10 +18,7 @@ QJsonObject CloudSession::toJson() const
     return o;
 }
 
-QByteArray CloudSession::toJsonBytes() const
-{
-    return QJsonDocument(toJson()).toJson(QJsonDocument::Compact);
-}
+QByteArray CloudSession::toJsonBytes() const { return QJsonDocument(toJson()).toJson(QJsonDocument::Compact); }
 
 CloudSession CloudSession::fromJson(const QJsonObject &object)
 {

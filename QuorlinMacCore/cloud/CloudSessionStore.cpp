@@ -18,8 +18,7 @@ std::shared_ptr<SecretStore> &storeSlot()
 }
 
 // Runs a task to its end in a local event loop; its failure is rethrown here.
-template <typename T>
-T blockOn(QCoro::Task<T> task)
+template<typename T> T blockOn(QCoro::Task<T> task)
 {
     QEventLoop loop;
     bool done = false;

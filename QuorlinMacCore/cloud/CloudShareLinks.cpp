@@ -83,8 +83,8 @@ QCoro::Task<QUrl> createShortLinkImpl(CloudSyncClient self, Moment moment, QStri
                                    isChinese(locale) ? QStringLiteral("zh-Hans") : QStringLiteral("en")};
     const QJsonObject body = request.toJson();
     const QString authorization = QStringLiteral("Bearer ") + session.token;
-    const LinkCreated created = co_await self.request<LinkCreated>(session.region, "POST", QStringLiteral("/v1/links"),
-                                                                   authorization, body, self.timeouts().shortLinkCreate);
+    const LinkCreated created = co_await self.request<LinkCreated>(
+        session.region, "POST", QStringLiteral("/v1/links"), authorization, body, self.timeouts().shortLinkCreate);
     if (CloudRegion::forShortLink(created.id) != std::optional<CloudRegion>(session.region))
         throw CloudSyncError::invalidResponse();
     const QUrl url(QStringLiteral("https://") + shareDomain() + QStringLiteral("/s/") + created.id, QUrl::StrictMode);
@@ -144,7 +144,8 @@ QUrl CloudSyncClient::offlineLink(const Moment &moment, const QString &bgStyle)
 {
     const QString token = encodeToken(moment);
     const QString suffix = bgStyle == u"island" ? QStringLiteral("&st=island") : QString();
-    const QUrl url(QStringLiteral("https://") + shareDomain() + QStringLiteral("/c#") + token + suffix, QUrl::StrictMode);
+    const QUrl url(QStringLiteral("https://") + shareDomain() + QStringLiteral("/c#") + token + suffix,
+                   QUrl::StrictMode);
     if (!url.isValid())
         throw CloudSyncError::invalidShare();
     return url;

@@ -89,8 +89,8 @@ QCoro::Task<CloudSession> appleImpl(CloudSyncClient self, QString token, std::op
     co_return session;
 }
 
-QCoro::Task<CloudSession> appleCredentialImpl(CloudSyncClient self, AppleIdCredential credential,
-                                              CloudRegion preferred, std::optional<QString> nonce)
+QCoro::Task<CloudSession> appleCredentialImpl(CloudSyncClient self, AppleIdCredential credential, CloudRegion preferred,
+                                              std::optional<QString> nonce)
 {
     const std::optional<QString> token = utf8Text(credential.identityToken);
     if (!token || token->isEmpty())
@@ -120,8 +120,8 @@ QCoro::Task<CloudRegion> sendOtpImpl(CloudSyncClient self, QString email, CloudR
                                               {QByteArray("Accept-Language"), lang}};
     const SendOTPRequest request{address, QStringLiteral("sign-in")};
     const QJsonObject body = request.toJson();
-    co_await self.send(region, "POST", QStringLiteral("/api/auth/email-otp/send-verification-otp"), std::nullopt,
-                       body, headers, self.timeouts().account);
+    co_await self.send(region, "POST", QStringLiteral("/api/auth/email-otp/send-verification-otp"), std::nullopt, body,
+                       headers, self.timeouts().account);
     co_return region;
 }
 
@@ -136,8 +136,8 @@ QCoro::Task<CloudSession> verifyOtpImpl(CloudSyncClient self, QString email, QSt
         throw CloudSyncError::invalidOTP();
     const VerifyOTPRequest request{address, code};
     const QJsonObject body = request.toJson();
-    const AuthReply auth = co_await self.request<AuthReply>(region, "POST", QStringLiteral("/api/auth/sign-in/email-otp"),
-                                                            std::nullopt, body, self.timeouts().account);
+    const AuthReply auth = co_await self.request<AuthReply>(
+        region, "POST", QStringLiteral("/api/auth/sign-in/email-otp"), std::nullopt, body, self.timeouts().account);
     co_return co_await fetchAccount(self, region, auth, QStringLiteral("email"), address);
 }
 
@@ -145,8 +145,8 @@ QCoro::Task<void> signOutImpl(CloudSyncClient self, CloudSession session)
 {
     try {
         const QJsonObject empty;
-        co_await self.send(session.region, "POST", QStringLiteral("/api/auth/sign-out"), bearer(session.token),
-                           empty, CloudSyncClient::Headers(), self.timeouts().account);
+        co_await self.send(session.region, "POST", QStringLiteral("/api/auth/sign-out"), bearer(session.token), empty,
+                           CloudSyncClient::Headers(), self.timeouts().account);
     } catch (const CloudSyncError &e) {
         if (!(e.kind() == CloudSyncError::Kind::http && e.status() == 401))
             throw;
@@ -168,7 +168,8 @@ QCoro::Task<CloudSession> CloudSyncClient::signIn(AppleIdCredential credential, 
     return appleCredentialImpl(*this, std::move(credential), preferredRegion, std::move(nonce));
 }
 
-QCoro::Task<CloudSession> CloudSyncClient::exchangeAppleIdentity(QString token, std::optional<QString> authorizationCode,
+QCoro::Task<CloudSession> CloudSyncClient::exchangeAppleIdentity(QString token,
+                                                                 std::optional<QString> authorizationCode,
                                                                  CloudRegion preferredRegion,
                                                                  std::optional<QString> nonce) const
 {

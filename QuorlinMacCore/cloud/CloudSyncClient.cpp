@@ -47,8 +47,7 @@ QCoro::Task<std::optional<CloudRegion>> locateImpl(CloudSyncClient self, CloudAp
         usClient.cancellation().cancel();
         try {
             co_await us;
-        } catch (...) {
-        }
+        } catch (...) {}
         std::rethrow_exception(euFailure);
     }
     const CloudApi::LocateReply usReply = co_await us;
@@ -73,8 +72,8 @@ QCoro::Task<QByteArray> CloudSyncClient::requestBody(CloudRegion region, QByteAr
                                                      std::optional<QString> authorization,
                                                      std::optional<QJsonObject> body, int timeoutMs) const
 {
-    return requestBodyImpl(*this, region, std::move(method), std::move(path), std::move(authorization),
-                           std::move(body), {}, timeoutMs);
+    return requestBodyImpl(*this, region, std::move(method), std::move(path), std::move(authorization), std::move(body),
+                           {}, timeoutMs);
 }
 
 QCoro::Task<void> CloudSyncClient::send(CloudRegion region, QByteArray method, QString path,

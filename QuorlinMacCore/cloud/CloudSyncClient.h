@@ -34,7 +34,7 @@ struct AppleIdCredential {
 // Time-outs of the calls, in milliseconds: a call fails with a time-out when no data moves for
 // that long. Tests shorten them.
 struct CloudTimeouts {
-    int account = 15000;         // region lookup, sign-in, account, sign-out, family
+    int account = 15000; // region lookup, sign-in, account, sign-out, family
     int shortLinkCreate = 4000;
     int shortLinkRead = 8000;
     int sync = 30000;
@@ -48,7 +48,8 @@ struct CloudTimeouts {
 // time-out or cancellation), JsonDecodeError (a reply body that does not read), CloudEncodingError.
 // Redirects are never followed: a 3xx status is an HTTP error, so a token never reaches another URL.
 // Nothing secret (tokens, tickets, codes, one-time codes, sessions) is ever logged.
-class CloudSyncClient {
+class CloudSyncClient
+{
 public:
     using Headers = QList<QPair<QByteArray, QByteArray>>;
 
@@ -67,7 +68,7 @@ public:
     QCoro::Task<QByteArray> requestBody(CloudRegion region, QByteArray method, QString path,
                                         std::optional<QString> authorization, std::optional<QJsonObject> body,
                                         int timeoutMs) const;
-    template <typename Reply>
+    template<typename Reply>
     QCoro::Task<Reply> request(CloudRegion region, QByteArray method, QString path,
                                std::optional<QString> authorization, std::optional<QJsonObject> body,
                                int timeoutMs) const
@@ -76,9 +77,8 @@ public:
                                    std::move(body), timeoutMs);
     }
     // The reply-less form: a successful body is ignored.
-    QCoro::Task<void> send(CloudRegion region, QByteArray method, QString path,
-                           std::optional<QString> authorization, std::optional<QJsonObject> body,
-                           Headers headers, int timeoutMs) const;
+    QCoro::Task<void> send(CloudRegion region, QByteArray method, QString path, std::optional<QString> authorization,
+                           std::optional<QJsonObject> body, Headers headers, int timeoutMs) const;
 
     // Sign-in and account calls.
     static QString normalizedEmail(const QString &email);
@@ -86,8 +86,7 @@ public:
     QCoro::Task<CloudSession> signIn(AppleIdCredential credential, CloudRegion preferredRegion,
                                      std::optional<QString> nonce) const;
     QCoro::Task<CloudSession> exchangeAppleIdentity(QString token, std::optional<QString> authorizationCode,
-                                                    CloudRegion preferredRegion,
-                                                    std::optional<QString> nonce) const;
+                                                    CloudRegion preferredRegion, std::optional<QString> nonce) const;
     QCoro::Task<CloudSession> exchangeGoogleIdentity(QString idToken, std::optional<QString> nonce,
                                                      CloudRegion preferredRegion) const;
     QCoro::Task<CloudRegion> sendEmailOTP(QString email, CloudRegion preferredRegion,
@@ -106,8 +105,7 @@ public:
 
     // Family space calls.
     QCoro::Task<std::optional<FamilySpace>> familyStatus(CloudSession session) const;
-    QCoro::Task<FamilySpace> joinFamily(QString code, std::optional<QString> displayName,
-                                        CloudSession session) const;
+    QCoro::Task<FamilySpace> joinFamily(QString code, std::optional<QString> displayName, CloudSession session) const;
     // The name a join sends: without control characters, trimmed, at most 24 UTF-16 units,
     // never empty.
     static QString joinDisplayName(const std::optional<QString> &displayName, const CloudSession &session);
@@ -121,10 +119,10 @@ public:
     QCoro::Task<std::optional<CloudRegion>> locate(CloudApi::LocateRequest request) const;
 
 private:
-    template <typename Reply>
-    static QCoro::Task<Reply> requestTyped(CloudSyncClient self, CloudRegion region, QByteArray method,
-                                           QString path, std::optional<QString> authorization,
-                                           std::optional<QJsonObject> body, int timeoutMs)
+    template<typename Reply>
+    static QCoro::Task<Reply> requestTyped(CloudSyncClient self, CloudRegion region, QByteArray method, QString path,
+                                           std::optional<QString> authorization, std::optional<QJsonObject> body,
+                                           int timeoutMs)
     {
         const QByteArray bytes = co_await self.requestBody(region, std::move(method), std::move(path),
                                                            std::move(authorization), std::move(body), timeoutMs);

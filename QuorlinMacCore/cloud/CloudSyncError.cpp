@@ -57,8 +57,7 @@ QString CloudSyncError::errorDescription() const
     case Kind::invalidEmail: return QStringLiteral("Enter a valid email address.");
     case Kind::invalidOTP: return QStringLiteral("Enter the 6-digit verification code.");
     case Kind::invalidAppleCredential: return QStringLiteral("Apple did not return a sign-in credential.");
-    case Kind::invalidGoogleCredential:
-        return QStringLiteral("Google sign-in did not return an identity token.");
+    case Kind::invalidGoogleCredential: return QStringLiteral("Google sign-in did not return an identity token.");
     case Kind::googleCancelled: return QStringLiteral("Google sign-in was cancelled.");
     case Kind::alreadyInFamily: return QStringLiteral("You already belong to a Family Space.");
     }

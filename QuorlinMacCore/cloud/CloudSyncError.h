@@ -8,7 +8,8 @@
 // The one failure type that the cloud client, the session store and the share-link codecs raise
 // themselves. Transport failures (CloudTransportError) and JSON decoding failures
 // (JsonDecodeError) pass through unchanged.
-class CloudSyncError : public std::exception {
+class CloudSyncError : public std::exception
+{
 public:
     enum class Kind {
         keychain,

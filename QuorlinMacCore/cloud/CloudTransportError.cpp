@@ -2,8 +2,7 @@
 
 CloudTransportError::CloudTransportError(Reason reason, QNetworkReply::NetworkError code, QString detail)
     : m_reason(reason), m_code(code), m_detail(std::move(detail)), m_what(errorDescription().toUtf8())
-{
-}
+{}
 
 QString CloudTransportError::errorDescription() const
 {
@@ -18,7 +17,4 @@ QString CloudTransportError::errorDescription() const
 
 const char *CloudTransportError::what() const noexcept { return m_what.constData(); }
 
-CloudEncodingError::CloudEncodingError(QString problem)
-    : m_problem(std::move(problem)), m_what(m_problem.toUtf8())
-{
-}
+CloudEncodingError::CloudEncodingError(QString problem) : m_problem(std::move(problem)), m_what(m_problem.toUtf8()) {}

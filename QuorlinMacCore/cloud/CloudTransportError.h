@@ -9,12 +9,12 @@
 // reply too large to take in. A time-out (no data within the call's time-out, or the whole
 // exchange past its deadline) is told apart from a cancellation by the caller or by a concurrent
 // lookup that no longer needs the answer.
-class CloudTransportError : public std::exception {
+class CloudTransportError : public std::exception
+{
 public:
     enum class Reason { network, timedOut, cancelled, tooLarge };
 
-    CloudTransportError(Reason reason, QNetworkReply::NetworkError code = QNetworkReply::NoError,
-                        QString detail = {});
+    CloudTransportError(Reason reason, QNetworkReply::NetworkError code = QNetworkReply::NoError, QString detail = {});
     static CloudTransportError cancelled() { return CloudTransportError(Reason::cancelled); }
 
     Reason reason() const { return m_reason; }
@@ -36,7 +36,8 @@ private:
 };
 
 // A request body that cannot be written as JSON (a number that is not finite, say). Nothing is sent.
-class CloudEncodingError : public std::exception {
+class CloudEncodingError : public std::exception
+{
 public:
     explicit CloudEncodingError(QString problem);
     QString problem() const { return m_problem; }

@@ -52,8 +52,8 @@ FamilySpace FamilySpace::fromJson(const JsonReader &r)
     f.cap = r.integer(QStringLiteral("cap"));
     const QJsonArray members = r.array(QStringLiteral("members"));
     for (qsizetype i = 0; i < members.size(); ++i)
-        f.members.append(Member::fromJson(
-            JsonReader::fromValue(members.at(i), r.childPath(QStringLiteral("members[%1]").arg(i)))));
+        f.members.append(
+            Member::fromJson(JsonReader::fromValue(members.at(i), r.childPath(QStringLiteral("members[%1]").arg(i)))));
     if (std::optional<JsonReader> invite = r.optionalChild(QStringLiteral("invite")))
         f.invite = Invite::fromJson(*invite);
     return f;

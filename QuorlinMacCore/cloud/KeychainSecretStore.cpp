@@ -6,8 +6,7 @@
 #include <qt6keychain/keychain.h>
 
 namespace {
-template <typename Job>
-QCoro::Task<void> run(Job &job)
+template<typename Job> QCoro::Task<void> run(Job &job)
 {
     job.setAutoDelete(false);
     job.setInsecureFallback(false);

@@ -8,7 +8,8 @@
 #include <optional>
 
 // One secret item, addressed by service and key. Failures throw CloudSyncError::keychain(status).
-class SecretStore {
+class SecretStore
+{
 public:
     virtual ~SecretStore() = default;
     // The item's data, or nothing when no item exists.
@@ -21,7 +22,8 @@ public:
 
 // The desktop's Secret Service through QtKeychain. Never falls back to a plain file: with no
 // Secret Service every operation fails with the keychain error.
-class KeychainSecretStore final : public SecretStore {
+class KeychainSecretStore final : public SecretStore
+{
 public:
     QCoro::Task<std::optional<QByteArray>> read(QString service, QString key) override;
     QCoro::Task<void> write(QString service, QString key, QByteArray data) override;

@@ -53,10 +53,7 @@ void CompactJsonWriter::value(const QString &text)
     appendString(text);
 }
 
-void CompactJsonWriter::value(const char *latin1Text)
-{
-    value(QString::fromLatin1(latin1Text));
-}
+void CompactJsonWriter::value(const char *latin1Text) { value(QString::fromLatin1(latin1Text)); }
 
 void CompactJsonWriter::value(double number)
 {
@@ -66,7 +63,7 @@ void CompactJsonWriter::value(double number)
         m_out.append("null");
         return;
     }
-    constexpr double exactIntegerLimit = 9007199254740992.0;  // 2^53
+    constexpr double exactIntegerLimit = 9007199254740992.0; // 2^53
     if (std::abs(number) < exactIntegerLimit && number == std::trunc(number))
         m_out.append(QByteArray::number(qint64(number)));
     else
@@ -130,7 +127,7 @@ void CompactJsonWriter::appendString(QStringView text)
         if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p))
             code = QChar::surrogateToUcs4(c, *p++);
         else if (QChar::isSurrogate(c))
-            code = QChar::ReplacementCharacter;  // a lone half of a pair is not text
+            code = QChar::ReplacementCharacter; // a lone half of a pair is not text
         if (code < 0x800) {
             *out++ = char(0xC0 | (code >> 6));
         } else if (code < 0x10000) {

@@ -6,7 +6,8 @@
 // Appends compact JSON text with keys in the order they are written (QJsonObject would sort
 // them). Escaping and number forms follow QJsonDocument's compact output, so either reader
 // accepts the result.
-class CompactJsonWriter {
+class CompactJsonWriter
+{
 public:
     explicit CompactJsonWriter(qsizetype reserve = 0) { m_out.reserve(reserve); }
 

@@ -2,7 +2,4 @@
 
 #include "QuorlinBuildSettings.h"
 
-QString CoreInfo::version()
-{
-    return QString::fromLatin1(BuildSettings::version);
-}
+QString CoreInfo::version() { return QString::fromLatin1(BuildSettings::version); }

@@ -18,7 +18,8 @@ QString typeName(JsonPull::Token token)
 
 void JsonPull::mismatch(const char *expected, Token found)
 {
-    throw JsonDecodeError(QString(), QStringLiteral("expected %1, found %2").arg(QLatin1String(expected), typeName(found)));
+    throw JsonDecodeError(QString(),
+                          QStringLiteral("expected %1, found %2").arg(QLatin1String(expected), typeName(found)));
 }
 
 JsonDecodeError JsonPull::below(const QString &step, const JsonDecodeError &failure)

@@ -38,8 +38,7 @@ std::optional<qint64> optionalInteger(JsonPullReader &reader, Token first);
 std::optional<bool> optionalBoolean(JsonPullReader &reader, Token first);
 
 // A string that must be one of an enumeration's raw values: `parse` maps it to a value or nothing.
-template <typename E, typename Parse>
-E enumeration(JsonPullReader &reader, Token first, Parse parse)
+template<typename E, typename Parse> E enumeration(JsonPullReader &reader, Token first, Parse parse)
 {
     const QString raw = string(reader, first);
     if (std::optional<E> value = parse(raw))
@@ -47,8 +46,7 @@ E enumeration(JsonPullReader &reader, Token first, Parse parse)
     throw JsonDecodeError(QString(), QStringLiteral("unknown value \"%1\"").arg(raw));
 }
 
-template <typename Read>
-auto listOf(JsonPullReader &reader, Token first, Read read)
+template<typename Read> auto listOf(JsonPullReader &reader, Token first, Read read)
 {
     using T = std::decay_t<std::invoke_result_t<Read &, JsonPullReader &, Token>>;
     if (first != Token::arrayBegin)
@@ -69,8 +67,7 @@ auto listOf(JsonPullReader &reader, Token first, Read read)
 // later member of the same key can replace it: the last of equal keys counts, as in a parsed document.
 // Of the members that fail, the one reported is the first in code point order of the keys, which is the
 // order a parsed document's members are visited in.
-template <typename Read>
-auto mapOf(JsonPullReader &reader, Token first, Read read, JsonTextPool *keys = nullptr)
+template<typename Read> auto mapOf(JsonPullReader &reader, Token first, Read read, JsonTextPool *keys = nullptr)
 {
     using T = std::decay_t<std::invoke_result_t<Read &, JsonPullReader &, Token>>;
     if (first != Token::objectBegin)
@@ -99,7 +96,7 @@ auto mapOf(JsonPullReader &reader, Token first, Read read, JsonTextPool *keys = 
 // token)` reads the value of names[field]; bit `field` of `required` marks a member that must be there.
 // Unknown members are skipped. As in mapOf, a later member of the same name replaces a failing one; the
 // failure reported is that of the first field, in `names` order, that failed or is missing.
-template <std::size_t N, typename Read>
+template<std::size_t N, typename Read>
 void fields(JsonPullReader &reader, Token first, const std::array<QByteArrayView, N> &names, quint32 required,
             Read read)
 {
@@ -138,8 +135,7 @@ void fields(JsonPullReader &reader, Token first, const std::array<QByteArrayView
 // A whole text whose top level must be an object, read by `read(reader, first)`. A fault of the text
 // outranks a fault of shape wherever each is, as when the whole text is parsed before it is read; either
 // comes as JsonDecodeError below `name`.
-template <typename Read>
-auto document(QByteArrayView json, const QString &name, Read read)
+template<typename Read> auto document(QByteArrayView json, const QString &name, Read read)
 {
     JsonPullReader reader(json);
     try {

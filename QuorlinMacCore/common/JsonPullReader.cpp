@@ -5,11 +5,8 @@
 #include <cstring>
 
 JsonSyntaxError::JsonSyntaxError(qsizetype offset, const char *problem)
-    : std::runtime_error(std::string(problem) + " at " + std::to_string(offset))
-    , m_offset(offset)
-    , m_problem(problem)
-{
-}
+    : std::runtime_error(std::string(problem) + " at " + std::to_string(offset)), m_offset(offset), m_problem(problem)
+{}
 
 namespace {
 constexpr const char *endOfText = "unexpected end of text";
@@ -31,19 +28,13 @@ uchar byteAt(const char *at) { return static_cast<uchar>(*at); }
 }
 
 JsonPullReader::JsonPullReader(QByteArrayView utf8, int depthLimit)
-    : m_begin(utf8.data())
-    , m_at(utf8.data())
-    , m_end(utf8.data() + utf8.size())
-    , m_depthLimit(depthLimit)
+    : m_begin(utf8.data()), m_at(utf8.data()), m_end(utf8.data() + utf8.size()), m_depthLimit(depthLimit)
 {
     if (utf8.size() >= 3 && std::memcmp(m_at, "\xEF\xBB\xBF", 3) == 0)
         m_at += 3;
 }
 
-void JsonPullReader::fail(const char *at, const char *problem) const
-{
-    throw JsonSyntaxError(at - m_begin, problem);
-}
+void JsonPullReader::fail(const char *at, const char *problem) const { throw JsonSyntaxError(at - m_begin, problem); }
 
 void JsonPullReader::skipSpace()
 {
@@ -55,8 +46,7 @@ JsonPullReader::Token JsonPullReader::next()
 {
     skipSpace();
     switch (m_expect) {
-    case Expect::value:
-        return value();
+    case Expect::value: return value();
     case Expect::firstInArray:
         if (m_at != m_end && *m_at == ']') {
             ++m_at;
@@ -100,8 +90,7 @@ void JsonPullReader::skipTo(int depth)
 
 void JsonPullReader::skipToEnd()
 {
-    while (next() != Token::end) {
-    }
+    while (next() != Token::end) {}
 }
 
 JsonPullReader::Token JsonPullReader::value()
@@ -123,9 +112,7 @@ JsonPullReader::Token JsonPullReader::value()
         scanLiteral("false", 5);
         m_boolean = false;
         return Token::boolean;
-    case 'n':
-        scanLiteral("null", 4);
-        return Token::null;
+    case 'n': scanLiteral("null", 4); return Token::null;
     default:
         if (*m_at == '-' || isDigit(*m_at)) {
             scanNumber();
@@ -248,13 +235,16 @@ void JsonPullReader::scanEscape(const char *&at)
     if (++at == m_end)
         fail(at, endOfText);
     switch (*at) {
-    case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't':
-        ++at;
-        return;
-    case 'u':
-        break;
-    default:
-        fail(start, "unknown escape");
+    case '"':
+    case '\\':
+    case '/':
+    case 'b':
+    case 'f':
+    case 'n':
+    case 'r':
+    case 't': ++at; return;
+    case 'u': break;
+    default: fail(start, "unknown escape");
     }
     const auto unit = [this](const char *&p) {
         // p is at the 'u'.
@@ -301,7 +291,7 @@ void JsonPullReader::scanNumber()
     };
     needDigit();
     const char *digits = at;
-    bool significant = false;   // a digit other than zero before the exponent
+    bool significant = false; // a digit other than zero before the exponent
     if (*at == '0') {
         ++at;
         if (at != m_end && isDigit(*at))
@@ -426,7 +416,4 @@ std::optional<qint64> JsonPullReader::integer() const
     return std::nullopt;
 }
 
-double JsonPullReader::number() const
-{
-    return m_double;
-}
+double JsonPullReader::number() const { return m_double; }

@@ -9,7 +9,8 @@
 
 // JSON text that is not well formed: what is wrong, and the byte offset in the text where it was found
 // (the text's size when it ends too early).
-class JsonSyntaxError : public std::runtime_error {
+class JsonSyntaxError : public std::runtime_error
+{
 public:
     JsonSyntaxError(qsizetype offset, const char *problem);
     qsizetype offset() const { return m_offset; }
@@ -27,7 +28,8 @@ private:
 // no unknown escapes, no lone surrogates (escaped or encoded), UTF-8 checked byte by byte, numbers that
 // overflow or underflow a double refused, nothing but white space after the value. One leading byte
 // order mark is skipped. Every fault throws JsonSyntaxError; the reader is then spent.
-class JsonPullReader {
+class JsonPullReader
+{
 public:
     enum class Token : quint8 { objectBegin, objectEnd, arrayBegin, arrayEnd, key, string, number, boolean, null, end };
     // As deep as a parsed document may nest.
@@ -79,7 +81,7 @@ private:
     const char *m_end;
     int m_depthLimit;
     Expect m_expect = Expect::value;
-    QVarLengthArray<bool, 32> m_open;   // true for an object
+    QVarLengthArray<bool, 32> m_open; // true for an object
 
     // The last string token: bytes between the quotes.
     const char *m_textBegin = nullptr;

@@ -6,11 +6,9 @@
 #include <cmath>
 
 JsonDecodeError::JsonDecodeError(const QString &path, const QString &problem)
-    : std::runtime_error((path.isEmpty() ? problem : path + QStringLiteral(": ") + problem).toStdString())
-    , m_path(path)
-    , m_problem(problem)
-{
-}
+    : std::runtime_error((path.isEmpty() ? problem : path + QStringLiteral(": ") + problem).toStdString()),
+      m_path(path), m_problem(problem)
+{}
 
 namespace {
 QString typeName(const QJsonValue &value)
@@ -108,11 +106,7 @@ QString JsonValues::joinPath(const QString &outer, const QString &inner)
     return outer + QLatin1Char('.') + inner;
 }
 
-JsonReader::JsonReader(QJsonObject object, QString path)
-    : m_object(std::move(object))
-    , m_path(std::move(path))
-{
-}
+JsonReader::JsonReader(QJsonObject object, QString path) : m_object(std::move(object)), m_path(std::move(path)) {}
 
 JsonReader JsonReader::fromValue(const QJsonValue &value, const QString &path)
 {
@@ -136,10 +130,7 @@ bool JsonReader::contains(const QString &key) const
     return it != m_object.constEnd() && !it->isNull() && !it->isUndefined();
 }
 
-QString JsonReader::childPath(const QString &key) const
-{
-    return JsonValues::keyPath(m_path, key);
-}
+QString JsonReader::childPath(const QString &key) const { return JsonValues::keyPath(m_path, key); }
 
 void JsonReader::fail(const QString &key, const QString &problem) const
 {

@@ -1,19 +1,20 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QHash>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
 
 #include <optional>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 // A JSON value that does not have the shape a reader expects. `path` names the offending field
 // ("moments[3].date") so a corrupt file can be told apart from a wrong one.
-class JsonDecodeError : public std::runtime_error {
+class JsonDecodeError : public std::runtime_error
+{
 public:
     explicit JsonDecodeError(const QString &path, const QString &problem);
     QString path() const { return m_path; }
@@ -43,7 +44,7 @@ QString joinPath(const QString &outer, const QString &inner);
 // Reads an element with an empty base path, so no path text is built for elements that read well;
 // a failure is thrown again with its full path. `value` is a QJsonValue or, straight from a container's
 // iterator, a QJsonValueConstRef (which reads the element in place instead of copying it out).
-template <typename Value, typename Read>
+template<typename Value, typename Read>
 auto readBelow(const Value &value, Read &read, const QString &outer, auto pathOf)
 {
     try {
@@ -54,8 +55,7 @@ auto readBelow(const Value &value, Read &read, const QString &outer, auto pathOf
 }
 
 // `read` takes a `const QJsonValue &` or, to read elements in place, a QJsonValueConstRef.
-template <typename Read>
-auto mapOf(const QJsonValue &value, const QString &path, Read read)
+template<typename Read> auto mapOf(const QJsonValue &value, const QString &path, Read read)
 {
     using T = decltype(read(std::declval<QJsonValueConstRef>(), QString()));
     const QJsonObject object = toObject(value, path);
@@ -68,8 +68,7 @@ auto mapOf(const QJsonValue &value, const QString &path, Read read)
     return result;
 }
 
-template <typename Read>
-auto listOf(const QJsonValue &value, const QString &path, Read read)
+template<typename Read> auto listOf(const QJsonValue &value, const QString &path, Read read)
 {
     using T = decltype(read(std::declval<QJsonValueConstRef>(), QString()));
     const QJsonArray array = toArray(value, path);
@@ -84,7 +83,8 @@ auto listOf(const QJsonValue &value, const QString &path, Read read)
 
 // Strict, typed reading of JSON objects: a wrong type fails, integers are 64-bit and must be whole,
 // a missing required key fails. Optional keys read an absent key or null as "nothing".
-class JsonReader {
+class JsonReader
+{
 public:
     explicit JsonReader(QJsonObject object, QString path = {});
     // The value must be an object.
@@ -94,7 +94,7 @@ public:
 
     const QJsonObject &object() const { return m_object; }
     QString path() const { return m_path; }
-    bool contains(const QString &key) const;      // present and not null
+    bool contains(const QString &key) const; // present and not null
     QString childPath(const QString &key) const;
 
     QString string(const QString &key) const;
@@ -111,16 +111,14 @@ public:
     std::optional<JsonReader> optionalChild(const QString &key) const;
 
     // An enumeration stored as its raw string: `parse` maps the text to a value or nothing.
-    template <typename E, typename Parse>
-    E enumeration(const QString &key, Parse parse) const
+    template<typename E, typename Parse> E enumeration(const QString &key, Parse parse) const
     {
         const QString raw = string(key);
         if (std::optional<E> value = parse(raw))
             return *value;
         throw JsonDecodeError(childPath(key), QStringLiteral("unknown value \"%1\"").arg(raw));
     }
-    template <typename E, typename Parse>
-    std::optional<E> optionalEnumeration(const QString &key, Parse parse) const
+    template<typename E, typename Parse> std::optional<E> optionalEnumeration(const QString &key, Parse parse) const
     {
         if (!contains(key))
             return std::nullopt;
@@ -128,14 +126,12 @@ public:
     }
 
     // An object whose every value is read by `read(value, path)`; keys are kept as written.
-    template <typename Read>
-    auto mapOf(const QString &key, Read read) const
+    template<typename Read> auto mapOf(const QString &key, Read read) const
     {
         return JsonValues::mapOf(required(key), childPath(key), read);
     }
     // An array whose every element is read by `read(value, path)`.
-    template <typename Read>
-    auto listOf(const QString &key, Read read) const
+    template<typename Read> auto listOf(const QString &key, Read read) const
     {
         return JsonValues::listOf(required(key), childPath(key), read);
     }
@@ -147,4 +143,3 @@ private:
     QJsonObject m_object;
     QString m_path;
 };
-

@@ -8,7 +8,8 @@
 
 // Texts read from one JSON buffer, each distinct text built once and shared after that: for files that
 // repeat a few hundred keys thousands of times. The buffer must outlive the pool.
-class JsonTextPool {
+class JsonTextPool
+{
 public:
     QString text(const JsonPullReader &reader)
     {

@@ -7,7 +7,7 @@ LocaleIdentifier::Parts LocaleIdentifier::parts(const QString &identifier)
     const QByteArray id = identifier.toUtf8();
     icu::Locale locale;
     if (id.contains('_') || id.contains('.') || id.contains('@')) {
-        locale = icu::Locale(id.constData());   // POSIX form: "de_DE.UTF-8"
+        locale = icu::Locale(id.constData()); // POSIX form: "de_DE.UTF-8"
     } else {
         UErrorCode status = U_ZERO_ERROR;
         locale = icu::Locale::forLanguageTag(id.constData(), status);

@@ -6,14 +6,15 @@
 #include <QSaveFile>
 
 namespace {
-constexpr QFileDevice::Permissions ownerFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                 | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions ownerFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr QFileDevice::Permissions ownerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // "<path>.unreadable-<UTC stamp>", numbered when that name is taken.
 QString asideName(const QString &path, const QDateTime &now)
 {
-    const QString base = path + QStringLiteral(".unreadable-") + now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base =
+        path + QStringLiteral(".unreadable-") + now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = base;
     for (int n = 1; !PrivateFiles::isMissing(target); ++n)
         target = base + QStringLiteral("-%1").arg(n);
@@ -40,15 +41,13 @@ bool makeFolder(const QString &folder)
     }
     if (!info.isDir())
         return false;
-    if ((info.permissions() & ~(ownerFolder | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)) != 0)
+    if ((info.permissions() & ~(ownerFolder | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser))
+        != 0)
         QFile::setPermissions(path, ownerFolder);
     return true;
 }
 
-bool commit(QSaveFile &file)
-{
-    return file.setPermissions(ownerFile) && file.commit();
-}
+bool commit(QSaveFile &file) { return file.setPermissions(ownerFile) && file.commit(); }
 
 bool isMissing(const QString &path)
 {

@@ -1,6 +1,7 @@
 #include "QuorlinMacCore/common/SingleInstance.h"
 
 #include "QuorlinBuildSettings.h"
+#include "QuorlinMacCore/common/OneShotTimer.h"
 #include "QuorlinMacCore/common/PrivateFiles.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QTimer>
 
 namespace {
 // A forwarded argument list is a few links at most; anything larger is not ours.
@@ -28,11 +28,9 @@ bool answers(const QString &path, int timeoutMs)
 }
 }
 
-SingleInstance::SingleInstance(QString serverPath, QObject *parent)
-    : QObject(parent)
-    , m_serverPath(std::move(serverPath))
-{
-}
+SingleInstance::SingleInstance(QString serverPath, TimerSource &timers, QObject *parent)
+    : QObject(parent), m_serverPath(std::move(serverPath)), m_timers(timers)
+{}
 
 SingleInstance::~SingleInstance() = default;
 
@@ -65,8 +63,7 @@ bool SingleInstance::forwardToRunning(const QStringList &arguments, int timeoutM
     socket.connectToServer(m_serverPath);
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    const QByteArray message =
-        QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact);
+    const QByteArray message = QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact);
     socket.write(message);
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
@@ -118,13 +115,12 @@ void SingleInstance::serve(QLocalSocket *socket)
 {
     ++m_open;
     // Dropped when it stays silent; counted until it is gone, so silent ones cannot pile up.
-    auto *idle = new QTimer(socket);
-    idle->setSingleShot(true);
-    connect(idle, &QTimer::timeout, socket, [socket] {
+    OneShotTimer *idle = m_timers.createTimer(socket);
+    connect(idle, &OneShotTimer::timeout, socket, [socket] {
         socket->abort();
         socket->deleteLater();
     });
-    idle->start(m_idleTimeoutMs);
+    idle->start(std::chrono::milliseconds(m_idleTimeoutMs));
     connect(socket, &QObject::destroyed, this, [this] { --m_open; });
     connect(socket, &QLocalSocket::readyRead, socket, [socket] {
         if (socket->bytesAvailable() > maxMessageBytes) {

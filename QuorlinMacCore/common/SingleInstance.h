@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorlinMacCore/common/TimerSource.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -9,7 +11,8 @@ class QLocalSocket;
 // Keeps one running instance per user. A later launch connects to the first one's local socket,
 // hands over its arguments and exits. The socket lives in the user's private runtime folder, so
 // only the same user can reach it.
-class SingleInstance : public QObject {
+class SingleInstance : public QObject
+{
     Q_OBJECT
 public:
     enum class Start {
@@ -19,7 +22,8 @@ public:
         alone,     // nobody else runs, but the socket could not be created: later launches won't find this one
     };
 
-    explicit SingleInstance(QString serverPath, QObject *parent = nullptr);
+    // Silent connections are timed on `timers`.
+    explicit SingleInstance(QString serverPath, TimerSource &timers = TimerSource::system(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
     static QString defaultServerPath();
@@ -48,6 +52,7 @@ private:
     void serve(QLocalSocket *socket);
 
     QString m_serverPath;
+    TimerSource &m_timers;
     QLocalServer *m_server = nullptr;
     int m_idleTimeoutMs = 5000;
     int m_open = 0;

@@ -9,14 +9,12 @@
 
 namespace {
 
-const QList<DateCalculator> calculators{DateCalculator::daysBetween, DateCalculator::add,
-                                        DateCalculator::age,         DateCalculator::pregnancy,
-                                        DateCalculator::baby,        DateCalculator::milestones,
-                                        DateCalculator::zones,       DateCalculator::timeDifference};
+const QList<DateCalculator> calculators{
+    DateCalculator::daysBetween, DateCalculator::add,        DateCalculator::age,   DateCalculator::pregnancy,
+    DateCalculator::baby,        DateCalculator::milestones, DateCalculator::zones, DateCalculator::timeDifference};
 const QList<DateToolGroup> groups{DateToolGroup::dates, DateToolGroup::family, DateToolGroup::time};
 
-template <typename E>
-std::optional<E> byRawValue(QStringView raw)
+template<typename E> std::optional<E> byRawValue(QStringView raw)
 {
     for (const E value : allCases<E>()) {
         if (raw == rawValue(value))
@@ -52,25 +50,19 @@ QString rawValue(DateToolGroup value)
     return {};
 }
 
-template <> std::optional<DateCalculator> fromRawValue<DateCalculator>(QStringView raw)
+template<> std::optional<DateCalculator> fromRawValue<DateCalculator>(QStringView raw)
 {
     return byRawValue<DateCalculator>(raw);
 }
 
-template <> std::optional<DateToolGroup> fromRawValue<DateToolGroup>(QStringView raw)
+template<> std::optional<DateToolGroup> fromRawValue<DateToolGroup>(QStringView raw)
 {
     return byRawValue<DateToolGroup>(raw);
 }
 
-template <> const QList<DateCalculator> &allCases<DateCalculator>()
-{
-    return calculators;
-}
+template<> const QList<DateCalculator> &allCases<DateCalculator>() { return calculators; }
 
-template <> const QList<DateToolGroup> &allCases<DateToolGroup>()
-{
-    return groups;
-}
+template<> const QList<DateToolGroup> &allCases<DateToolGroup>() { return groups; }
 
 const DateCalculatorInfo &info(DateCalculator calculator)
 {

@@ -24,10 +24,10 @@ struct DateCalculatorInfo {
 
 QString rawValue(DateCalculator value);
 QString rawValue(DateToolGroup value);
-template <> std::optional<DateCalculator> fromRawValue<DateCalculator>(QStringView raw);
-template <> std::optional<DateToolGroup> fromRawValue<DateToolGroup>(QStringView raw);
-template <> const QList<DateCalculator> &allCases<DateCalculator>();
-template <> const QList<DateToolGroup> &allCases<DateToolGroup>();
+template<> std::optional<DateCalculator> fromRawValue<DateCalculator>(QStringView raw);
+template<> std::optional<DateToolGroup> fromRawValue<DateToolGroup>(QStringView raw);
+template<> const QList<DateCalculator> &allCases<DateCalculator>();
+template<> const QList<DateToolGroup> &allCases<DateToolGroup>();
 
 const DateCalculatorInfo &info(DateCalculator calculator);
 QString title(DateToolGroup group);

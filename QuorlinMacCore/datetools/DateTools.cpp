@@ -20,7 +20,6 @@ QString rawValue(Unit unit)
     return {};
 }
 
-
 MonthSpan monthSpan(const QDateTime &from, const QDateTime &to, const CivilCalendar &calendar)
 {
     qint64 m = 0;
@@ -37,9 +36,9 @@ MonthSpan monthSpan(const QDateTime &from, const QDateTime &to, const CivilCalen
     return {m, dayDistance(anchor, to, calendar)};
 }
 
-DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclusive,
-                    const QSet<int> &weekend, const QList<QDateTime> &holidays,
-                    const QList<QDateTime> &workingDays, const CivilCalendar &calendar)
+DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclusive, const QSet<int> &weekend,
+                    const QList<QDateTime> &holidays, const QList<QDateTime> &workingDays,
+                    const CivilCalendar &calendar)
 {
     if (!first.isValid() || !second.isValid())
         return {};
@@ -50,9 +49,9 @@ DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclus
     const qint64 hiDay = std::max(firstDay, secondDay);
 
     const qint64 total = hiDay - loDay + (inclusive ? 1 : 0);
-    const MonthSpan span = monthSpan(QDateTime::fromMSecsSinceEpoch(calendar.startOfDayMSecs(loDay), Qt::UTC),
-                                     QDateTime::fromMSecsSinceEpoch(calendar.startOfDayMSecs(hiDay), Qt::UTC),
-                                     calendar);
+    const MonthSpan span =
+        monthSpan(QDateTime::fromMSecsSinceEpoch(calendar.startOfDayMSecs(loDay), Qt::UTC),
+                  QDateTime::fromMSecsSinceEpoch(calendar.startOfDayMSecs(hiDay), Qt::UTC), calendar);
 
     bool isWeekend[8] = {};
     qint64 weekendPerWeek = 0;
@@ -103,8 +102,8 @@ DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclus
     return result;
 }
 
-DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclusive,
-                    const QSet<int> &weekend, const WorkRules &rules, const CivilCalendar &calendar)
+DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclusive, const QSet<int> &weekend,
+                    const WorkRules &rules, const CivilCalendar &calendar)
 {
     return daysBetween(first, second, inclusive, weekend, rules.holidays, rules.workingDays, calendar);
 }
@@ -150,8 +149,8 @@ bool isStorableYear(const QDateTime &instant, const CivilCalendar &calendar)
     return year >= 1 && year <= 9999;
 }
 
-WorkRules workRulesBetween(const WorkRulesSource &source, const QString &countryCode,
-                           const QDateTime &first, const QDateTime &second, const CivilCalendar &calendar)
+WorkRules workRulesBetween(const WorkRulesSource &source, const QString &countryCode, const QDateTime &first,
+                           const QDateTime &second, const CivilCalendar &calendar)
 {
     WorkRules merged;
     if (!first.isValid() || !second.isValid())
@@ -171,7 +170,7 @@ WorkRules workRulesBetween(const WorkRulesSource &source, const QString &country
 
 }
 
-template <> std::optional<DateTools::Unit> fromRawValue<DateTools::Unit>(QStringView raw)
+template<> std::optional<DateTools::Unit> fromRawValue<DateTools::Unit>(QStringView raw)
 {
     for (const DateTools::Unit unit : allCases<DateTools::Unit>()) {
         if (raw == rawValue(unit))
@@ -180,7 +179,7 @@ template <> std::optional<DateTools::Unit> fromRawValue<DateTools::Unit>(QString
     return std::nullopt;
 }
 
-template <> const QList<DateTools::Unit> &allCases<DateTools::Unit>()
+template<> const QList<DateTools::Unit> &allCases<DateTools::Unit>()
 {
     using DateTools::Unit;
     static const QList<Unit> cases{Unit::days, Unit::weeks, Unit::months, Unit::years};

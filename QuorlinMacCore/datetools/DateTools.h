@@ -50,11 +50,11 @@ inline const QSet<int> &defaultWeekend()
 
 // Span between the days of two instants (either order; the sign carries the order). Holidays and
 // make-up working days are normalised to their days; only those sets are walked, never the span.
-DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclusive,
-                    const QSet<int> &weekend, const QList<QDateTime> &holidays,
-                    const QList<QDateTime> &workingDays, const CivilCalendar &calendar);
-DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclusive,
-                    const QSet<int> &weekend, const WorkRules &rules, const CivilCalendar &calendar);
+DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclusive, const QSet<int> &weekend,
+                    const QList<QDateTime> &holidays, const QList<QDateTime> &workingDays,
+                    const CivilCalendar &calendar);
+DaySpan daysBetween(const QDateTime &first, const QDateTime &second, bool inclusive, const QSet<int> &weekend,
+                    const WorkRules &rules, const CivilCalendar &calendar);
 
 struct MonthSpan {
     qint64 months = 0;
@@ -80,5 +80,5 @@ bool isStorableYear(const QDateTime &instant, const CivilCalendar &calendar);
 
 }
 
-template <> std::optional<DateTools::Unit> fromRawValue<DateTools::Unit>(QStringView raw);
-template <> const QList<DateTools::Unit> &allCases<DateTools::Unit>();
+template<> std::optional<DateTools::Unit> fromRawValue<DateTools::Unit>(QStringView raw);
+template<> const QList<DateTools::Unit> &allCases<DateTools::Unit>();

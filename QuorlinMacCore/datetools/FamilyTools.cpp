@@ -28,10 +28,7 @@ void addIfFormed(QList<Milestone> &list, Milestone::Kind kind, qint64 n, const s
 }
 
 // Offset in days of the day-N milestone from its start day.
-qint64 dayOffset(qint64 n, DayCount count)
-{
-    return count == DayCount::from1 ? n - 1 : n;
-}
+qint64 dayOffset(qint64 n, DayCount count) { return count == DayCount::from1 ? n - 1 : n; }
 
 } // namespace
 
@@ -64,10 +61,7 @@ QString rawValue(Milestone::Kind kind)
     return {};
 }
 
-QString Milestone::id() const
-{
-    return rawValue(kind) + QLatin1Char('-') + QString::number(n);
-}
+QString Milestone::id() const { return rawValue(kind) + QLatin1Char('-') + QString::number(n); }
 
 std::optional<Pregnancy> pregnancy(const PregnancyMethod &method, const QDateTime &date, const QDateTime &today,
                                    const CivilCalendar &calendar)
@@ -121,7 +115,7 @@ std::optional<BabyAge> babyAge(const QDateTime &birth, const QDateTime &asOf, Da
     QList<Milestone> candidates;
     for (qint64 k = 1; k <= 11; ++k) {
         const Milestone::Kind kind = k == 1 ? Milestone::Kind::fullMonth
-                                   : k == 6 ? Milestone::Kind::halfBirthday
+            : k == 6                        ? Milestone::Kind::halfBirthday
                                             : Milestone::Kind::month;
         addIfFormed(candidates, kind, k == 6 ? 0 : k, addMonths(b, k, calendar));
     }

@@ -32,9 +32,9 @@ struct PregnancyMethod {
 };
 
 struct Pregnancy {
-    QDateTime dueDate;            // start of the due day
-    qint64 daysLeft = 0;          // negative once the due date has passed
-    std::optional<qint64> weeks;  // weeks, days and trimester: all present or all absent
+    QDateTime dueDate;           // start of the due day
+    qint64 daysLeft = 0;         // negative once the due date has passed
+    std::optional<qint64> weeks; // weeks, days and trimester: all present or all absent
     std::optional<qint64> days;
     std::optional<qint64> trimester;
     bool operator==(const Pregnancy &) const = default;
@@ -61,7 +61,7 @@ struct BabyAge {
     qint64 monthDays = 0; // days after the last whole month
     qint64 weeks = 0;
     qint64 weekDays = 0;
-    qint64 days = 0;      // total days since birth
+    qint64 days = 0;             // total days since birth
     QList<Milestone> milestones; // upcoming only, by date
     bool operator==(const BabyAge &) const = default;
 };

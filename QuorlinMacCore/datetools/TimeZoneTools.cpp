@@ -10,10 +10,7 @@
 
 namespace DateTools {
 
-std::optional<QTimeZone> knownZone(const QString &identifier)
-{
-    return ZoneNames::zone(identifier);
-}
+std::optional<QTimeZone> knownZone(const QString &identifier) { return ZoneNames::zone(identifier); }
 
 std::optional<DateComponents> convertTime(const QDateTime &instant, const QString &zoneIdentifier)
 {

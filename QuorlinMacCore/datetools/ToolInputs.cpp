@@ -54,8 +54,8 @@ std::optional<QDateTime> readInstant(const JsonReader &reader, const QString &ke
 {
     if (!reader.contains(key))
         return std::nullopt;
-    const QDateTime instant = Instants::decode(reader.object().value(key), InstantCoding::secondsSinceReferenceDate,
-                                               reader.childPath(key));
+    const QDateTime instant =
+        Instants::decode(reader.object().value(key), InstantCoding::secondsSinceReferenceDate, reader.childPath(key));
     static const QDateTime lowest(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc());
     static const QDateTime end(QDate(10000, 1, 1), QTime(0, 0), QTimeZone::utc());
     if (instant < lowest || instant >= end)
@@ -63,10 +63,7 @@ std::optional<QDateTime> readInstant(const JsonReader &reader, const QString &ke
     return instant;
 }
 
-QDateTime today(const QDateTime &now, const CivilCalendar &calendar)
-{
-    return calendar.startOfDay(now);
-}
+QDateTime today(const QDateTime &now, const CivilCalendar &calendar) { return calendar.startOfDay(now); }
 
 QDateTime daysFromToday(const QDateTime &now, const CivilCalendar &calendar, qint64 days)
 {
@@ -103,10 +100,7 @@ QJsonObject ToolInputs::toJson() const
     return o;
 }
 
-QByteArray ToolInputs::toJsonBytes() const
-{
-    return QJsonDocument(toJson()).toJson(QJsonDocument::Compact);
-}
+QByteArray ToolInputs::toJsonBytes() const { return QJsonDocument(toJson()).toJson(QJsonDocument::Compact); }
 
 ToolInputs ToolInputs::fromJson(const QJsonObject &object)
 {
@@ -261,10 +255,7 @@ QDateTime ToolInputs::resolvedZoneSourceTime(const QDateTime &now) const
     return zoneSourceTime ? *zoneSourceTime : now;
 }
 
-QDateTime ToolInputs::resolvedDiffStart(const QDateTime &now) const
-{
-    return diffStart ? *diffStart : now;
-}
+QDateTime ToolInputs::resolvedDiffStart(const QDateTime &now) const { return diffStart ? *diffStart : now; }
 
 QDateTime ToolInputs::resolvedDiffEnd(const QDateTime &now) const
 {

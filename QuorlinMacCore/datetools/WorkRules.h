@@ -17,14 +17,15 @@ struct WorkRules {
 
 // Where regional work rules come from (the holiday catalogue), so the day-span calculator needs no
 // catalogue of its own. A region or year the source does not know gives two empty lists.
-class WorkRulesSource {
+class WorkRulesSource
+{
 public:
     virtual ~WorkRulesSource() = default;
     virtual WorkRules workRules(const QString &countryCode, int year, const CivilCalendar &calendar) const = 0;
 };
 
 // The rules of every year that the span between two instants touches, merged.
-WorkRules workRulesBetween(const WorkRulesSource &source, const QString &countryCode,
-                           const QDateTime &first, const QDateTime &second, const CivilCalendar &calendar);
+WorkRules workRulesBetween(const WorkRulesSource &source, const QString &countryCode, const QDateTime &first,
+                           const QDateTime &second, const CivilCalendar &calendar);
 
 }

@@ -18,10 +18,7 @@ inline qint64 dayNumber(const QDateTime &instant, const CivilCalendar &calendar)
     return calendar.dayNumber(instant.toMSecsSinceEpoch());
 }
 // 1 = Sunday ... 7 = Saturday.
-inline int weekday(qint64 dayNumber)
-{
-    return GregorianMath::weekday(dayNumber) + 1;
-}
+inline int weekday(qint64 dayNumber) { return GregorianMath::weekday(dayNumber) + 1; }
 
 // Calendar additions that keep the instant's wall-clock time; a month step clamps to the last day of
 // the target month (31 January + 1 month = 28/29 February). A time the target day skips moves past

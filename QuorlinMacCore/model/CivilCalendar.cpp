@@ -1,21 +1,14 @@
 #include "QuorlinMacCore/model/CivilCalendar.h"
 
-CivilCalendar::CivilCalendar()
-    : CivilCalendar(QTimeZone::systemTimeZone())
-{
-}
+CivilCalendar::CivilCalendar() : CivilCalendar(QTimeZone::systemTimeZone()) {}
 
 CivilCalendar::CivilCalendar(const QTimeZone &zone, const QLocale &locale)
-    : m_offsets(ZoneOffsets::forZone(zone))
-    , m_locale(locale)
-{
-}
+    : m_offsets(ZoneOffsets::forZone(zone)), m_locale(locale)
+{}
 
 CivilCalendar::CivilCalendar(std::shared_ptr<const ZoneOffsets> offsets, const QLocale &locale)
-    : m_offsets(std::move(offsets))
-    , m_locale(locale)
-{
-}
+    : m_offsets(std::move(offsets)), m_locale(locale)
+{}
 
 std::optional<CivilCalendar> CivilCalendar::withZone(const QString &ianaId) const
 {
@@ -25,15 +18,9 @@ std::optional<CivilCalendar> CivilCalendar::withZone(const QString &ianaId) cons
     return CivilCalendar(std::move(offsets), m_locale);
 }
 
-CivilCalendar CivilCalendar::system()
-{
-    return CivilCalendar(QTimeZone::systemTimeZone(), QLocale());
-}
+CivilCalendar CivilCalendar::system() { return CivilCalendar(QTimeZone::systemTimeZone(), QLocale()); }
 
-CivilCalendar CivilCalendar::withZone(const QTimeZone &zone) const
-{
-    return CivilCalendar(zone, m_locale);
-}
+CivilCalendar CivilCalendar::withZone(const QTimeZone &zone) const { return CivilCalendar(zone, m_locale); }
 
 GregorianMath::Ymd CivilCalendar::ymd(const QDateTime &instant) const
 {

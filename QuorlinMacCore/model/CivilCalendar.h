@@ -13,7 +13,8 @@
 
 // A Gregorian calendar in one time zone with one locale: what the day arithmetic of the model takes
 // from the user's calendar (only its zone and locale ever matter). Cheap to copy.
-class CivilCalendar {
+class CivilCalendar
+{
 public:
     // The system zone and locale.
     CivilCalendar();

@@ -3,7 +3,6 @@
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacCore/model/Moment.h"
 
-
 std::optional<QDateTime> validCivilDate(qint64 year, qint64 month, qint64 day, const CivilCalendar &calendar)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)

@@ -2,7 +2,4 @@
 
 #include "QuorlinMacCore/catalogs/FeaturedCatalog.h"
 
-const QHash<QString, QString> &FeaturedArt::bundledArtByKey()
-{
-    return FeaturedCatalog::bundledArtByKey();
-}
+const QHash<QString, QString> &FeaturedArt::bundledArtByKey() { return FeaturedCatalog::bundledArtByKey(); }

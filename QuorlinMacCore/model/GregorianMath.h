@@ -13,10 +13,7 @@ struct Ymd {
 
 constexpr qint64 msPerDay = 86400000;
 
-constexpr qint64 floorDiv(qint64 a, qint64 b)
-{
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
+constexpr qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 constexpr qint64 daysFromCivil(int y, int m, int d)
 {
@@ -42,10 +39,7 @@ constexpr Ymd civilFromDays(qint64 z)
     return Ymd{int(y + (m <= 2)), m, d};
 }
 
-constexpr bool isLeapYear(int y)
-{
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
+constexpr bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 constexpr int daysInMonth(int y, int m)
 {
@@ -54,9 +48,6 @@ constexpr int daysInMonth(int y, int m)
 }
 
 // Day of week, 0 = Sunday.
-constexpr int weekday(qint64 dayNumber)
-{
-    return int(((dayNumber + 4) % 7 + 7) % 7);
-}
+constexpr int weekday(qint64 dayNumber) { return int(((dayNumber + 4) % 7 + 7) % 7); }
 
 }

@@ -15,10 +15,7 @@ icu::UnicodeString aliasOf(const QString &text)
                               static_cast<int32_t>(text.size()));
 }
 
-bool fitsIcu(const QString &text)
-{
-    return text.size() < std::numeric_limits<int32_t>::max();
-}
+bool fitsIcu(const QString &text) { return text.size() < std::numeric_limits<int32_t>::max(); }
 
 // Matchers are cheap to reuse but not to make; one per pattern and thread keeps searches
 // allocation-free while the pattern object itself stays shareable.
@@ -119,15 +116,9 @@ bool IcuRegex::test(const QString &text, bool whole) const
     return matched && U_SUCCESS(status);
 }
 
-bool IcuRegex::containsMatchIn(const QString &text) const
-{
-    return test(text, false);
-}
+bool IcuRegex::containsMatchIn(const QString &text) const { return test(text, false); }
 
-bool IcuRegex::matchesWhole(const QString &text) const
-{
-    return test(text, true);
-}
+bool IcuRegex::matchesWhole(const QString &text) const { return test(text, true); }
 
 QString IcuRegex::removeAll(const QString &text) const
 {

@@ -16,13 +16,17 @@ U_NAMESPACE_END
 // ICU semantics (Unicode \b, \s and \d, look-behind); Qt's PCRE2 \b is ASCII-only next to Chinese
 // text. Positions are UTF-16 indices, which are QString positions. The compiled pattern is
 // immutable, so one instance may be shared between threads.
-class IcuRegex {
+class IcuRegex
+{
 public:
     struct Match {
         qsizetype start = 0;
         qsizetype length = 0;
         QStringList groups; // capture groups 1 ... n; "" for a group that took no part
-        QString group(int number) const { return number >= 1 && number <= groups.size() ? groups[number - 1] : QString(); }
+        QString group(int number) const
+        {
+            return number >= 1 && number <= groups.size() ? groups[number - 1] : QString();
+        }
     };
 
     enum Option { NoOptions = 0, CaseInsensitive = 1 };

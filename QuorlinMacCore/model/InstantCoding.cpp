@@ -19,14 +19,10 @@ QJsonValue Instants::encode(const QDateTime &instant, InstantCoding coding)
 {
     const qint64 ms = instant.toMSecsSinceEpoch();
     switch (coding) {
-    case InstantCoding::secondsSinceReferenceDate:
-        return double(ms - referenceDateMSecs) / 1000.0;
-    case InstantCoding::secondsSince1970:
-        return double(ms) / 1000.0;
-    case InstantCoding::millisecondsSince1970:
-        return double(ms);
-    case InstantCoding::iso8601:
-        return instant.toUTC().toString(ms % 1000 == 0 ? Qt::ISODate : Qt::ISODateWithMs);
+    case InstantCoding::secondsSinceReferenceDate: return double(ms - referenceDateMSecs) / 1000.0;
+    case InstantCoding::secondsSince1970: return double(ms) / 1000.0;
+    case InstantCoding::millisecondsSince1970: return double(ms);
+    case InstantCoding::iso8601: return instant.toUTC().toString(ms % 1000 == 0 ? Qt::ISODate : Qt::ISODateWithMs);
     }
     return {};
 }

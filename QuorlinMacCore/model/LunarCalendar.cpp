@@ -31,10 +31,7 @@ std::unique_ptr<icu::Calendar> icuChinese()
 }
 
 // Noon of a civil day in China, as ICU time.
-UDate noonOf(qint64 dayNumber)
-{
-    return UDate(dayNumber * msPerDay + 12 * 3600 * 1000 - chinaOffsetMs);
-}
+UDate noonOf(qint64 dayNumber) { return UDate(dayNumber * msPerDay + 12 * 3600 * 1000 - chinaOffsetMs); }
 
 std::optional<LunarMonth> icuMonthAt(icu::Calendar &cal)
 {
@@ -203,7 +200,7 @@ std::optional<LunarMonth> LunarCalendar::month(int year, int month, bool leap) c
         return icuMonth(year, month, leap);
     const size_t begin = m_yearStart[size_t(year - m_firstYear)];
     const size_t end = size_t(year - m_firstYear) + 1 < m_yearStart.size() ? m_yearStart[size_t(year - m_firstYear) + 1]
-                                                                            : m_months.size();
+                                                                           : m_months.size();
     for (size_t i = begin; i < end; ++i) {
         if (m_months[i].month == month && m_months[i].leap == leap)
             return fromTable(i);

@@ -12,7 +12,7 @@ struct LunarDate {
     int year = 0;
     int month = 1; // 1...12
     bool leap = false;
-    int day = 1;   // 1...30
+    int day = 1; // 1...30
 
     friend bool operator==(const LunarDate &, const LunarDate &) = default;
 };
@@ -31,7 +31,8 @@ struct LunarMonth {
 // The Chinese calendar on civil days of China Standard Time. Lunar years 1900-2100 come from the
 // shipped month table; other years from ICU's Chinese calendar (slower, and wrong on some dates).
 // Immutable; safe to share between threads.
-class LunarCalendar {
+class LunarCalendar
+{
 public:
     // The calendar of the shipped table, read once.
     static const LunarCalendar &shared();
@@ -65,7 +66,7 @@ private:
     bool load(const QByteArray &table);
 
     int m_firstYear = 0;
-    std::vector<Month> m_months;       // every month of the table, in order
-    std::vector<size_t> m_yearStart;   // index of month 1 of each table year
-    qint64 m_endDay = 0;               // first day after the table
+    std::vector<Month> m_months;     // every month of the table, in order
+    std::vector<size_t> m_yearStart; // index of month 1 of each table year
+    qint64 m_endDay = 0;             // first day after the table
 };

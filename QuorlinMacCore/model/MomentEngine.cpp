@@ -79,8 +79,7 @@ std::optional<qint64> shiftedDay(const Setup &s, qint64 n)
             return std::nullopt;
         return addMonths(s.baseDay, months, s.rule, true);
     }
-    case RecurrenceFrequency::monthly:
-        return addMonths(s.baseDay, n, s.rule, false);
+    case RecurrenceFrequency::monthly: return addMonths(s.baseDay, n, s.rule, false);
     case RecurrenceFrequency::weekly: {
         qint64 days = 0;
         if (__builtin_mul_overflow(n, qint64(7), &days) || std::abs(days) > maxYearShift * 366)
@@ -149,16 +148,14 @@ qint64 unitsBetween(const Setup &s)
             return std::max<qint64>(0, months);
         return std::max<qint64>(0, months / 12);
     }
-    case RecurrenceFrequency::weekly:
-        return (localFrom - localBase) / (7 * msPerDay);
-    case RecurrenceFrequency::daily:
-        return (localFrom - localBase) / msPerDay;
+    case RecurrenceFrequency::weekly: return (localFrom - localBase) / (7 * msPerDay);
+    case RecurrenceFrequency::daily: return (localFrom - localBase) / msPerDay;
     }
     return 0;
 }
 
 // Walks the occurrences of a countdown; `accept` returns false to stop.
-template <typename Accept>
+template<typename Accept>
 void walk(const Moment &moment, qint64 fromMSecs, const std::optional<qint64> &through, const CivilCalendar &calendar,
           LeapDayRule rule, Accept &&accept)
 {
@@ -259,6 +256,7 @@ qint64 MomentEngine::days(const Moment &moment, const QDateTime &from, const Civ
             return 0;
         return std::max<qint64>(0, today - calendar.dayNumber(date.toMSecsSinceEpoch()));
     }
-    const std::optional<qint64> next = nextOccurrenceMSecs(moment, from.toMSecsSinceEpoch(), calendar, LeapDayRule::feb28);
+    const std::optional<qint64> next =
+        nextOccurrenceMSecs(moment, from.toMSecsSinceEpoch(), calendar, LeapDayRule::feb28);
     return next ? calendar.dayNumber(*next) - today : 0;
 }

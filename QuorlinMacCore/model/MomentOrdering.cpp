@@ -13,14 +13,12 @@ struct Keyed {
     bool hasOccurrence;
 };
 
-qint64 ownDate(const Moment &m, const CivilCalendar &calendar)
-{
-    return m.dateIn(calendar).toMSecsSinceEpoch();
-}
+qint64 ownDate(const Moment &m, const CivilCalendar &calendar) { return m.dateIn(calendar).toMSecsSinceEpoch(); }
 
 Keyed keyOf(const QList<Moment> &moments, qsizetype i, qint64 from, const CivilCalendar &calendar)
 {
-    const std::optional<qint64> next = MomentEngine::nextOccurrenceMSecs(moments[i], from, calendar, LeapDayRule::feb28);
+    const std::optional<qint64> next =
+        MomentEngine::nextOccurrenceMSecs(moments[i], from, calendar, LeapDayRule::feb28);
     return Keyed{i, next ? *next : ownDate(moments[i], calendar), next.has_value()};
 }
 

@@ -18,10 +18,7 @@ constexpr qint64 maxInterval = 999;
 const QString minimalTheme = QStringLiteral("minimal");
 const QString lunarMark = QStringLiteral("lunar");
 
-[[noreturn]] void invalid()
-{
-    throw ShareCodecError();
-}
+[[noreturn]] void invalid() { throw ShareCodecError(); }
 
 QTimeZone zeroOffsetZone()
 {
@@ -29,10 +26,7 @@ QTimeZone zeroOffsetZone()
     return utc.isValid() ? utc : QTimeZone::systemTimeZone();
 }
 
-bool isSelectableTheme(const QString &id)
-{
-    return ThemeRegistry::ids().contains(id);
-}
+bool isSelectableTheme(const QString &id) { return ThemeRegistry::ids().contains(id); }
 
 const IcuRegex &customPackKey()
 {
@@ -42,17 +36,13 @@ const IcuRegex &customPackKey()
 
 const IcuRegex &catalogueKey()
 {
-    static const IcuRegex pattern(
-        QStringLiteral("(?:[a-z0-9-]{1,32}:)?[a-z0-9][a-z0-9-]*(?::[a-z0-9][a-z0-9-]*)*"));
+    static const IcuRegex pattern(QStringLiteral("(?:[a-z0-9-]{1,32}:)?[a-z0-9][a-z0-9-]*(?::[a-z0-9][a-z0-9-]*)*"));
     return pattern;
 }
 
 // A link is outside input: text that is not well-formed UTF-16 (a lone surrogate escaped in the
 // JSON) would be stored and shown as is, so it is refused.
-bool wellFormed(const std::optional<QString> &text)
-{
-    return !text || QStringView(*text).isValidUtf16();
-}
+bool wellFormed(const std::optional<QString> &text) { return !text || QStringView(*text).isValidUtf16(); }
 
 } // namespace
 

@@ -18,16 +18,16 @@ namespace MomentShareCodec {
 
 struct Payload {
     qint64 v = 1;
-    QString t;                     // title, 1 ... 80 UTF-16 units
-    std::optional<QString> n;      // never written; at most 80 units when present
+    QString t;                // title, 1 ... 80 UTF-16 units
+    std::optional<QString> n; // never written; at most 80 units when present
     EventType ty = EventType::custom;
     Direction dir = Direction::countdown;
-    QString d;                     // "YYYY-MM-DD"
-    std::optional<QString> tm;     // "HH:mm" of a timed moment
-    std::optional<QString> tz;     // present exactly when tm is
-    std::optional<Recurrence> r;   // interval 1 ... 999
-    std::optional<QString> th;     // theme id
-    std::optional<QString> cs;     // "lunar" for lunar moments
+    QString d;                   // "YYYY-MM-DD"
+    std::optional<QString> tm;   // "HH:mm" of a timed moment
+    std::optional<QString> tz;   // present exactly when tm is
+    std::optional<Recurrence> r; // interval 1 ... 999
+    std::optional<QString> th;   // theme id
+    std::optional<QString> cs;   // "lunar" for lunar moments
     std::optional<QString> holidayPreset;
 
     friend bool operator==(const Payload &, const Payload &) = default;

@@ -9,15 +9,9 @@ QString Moment::resolvedThemeId() const
     return ThemeRegistry::resolve(type, holidayKey);
 }
 
-bool Moment::isSolemnHoliday() const
-{
-    return ThemeRegistry::isSolemn(holidayKey);
-}
+bool Moment::isSolemnHoliday() const { return ThemeRegistry::isSolemn(holidayKey); }
 
-QString Moment::visualThemeId() const
-{
-    return visualThemeId(FeaturedArt::bundledArtByKey());
-}
+QString Moment::visualThemeId() const { return visualThemeId(FeaturedArt::bundledArtByKey()); }
 
 QString Moment::visualThemeId(const QHash<QString, QString> &featuredArtByKey) const
 {

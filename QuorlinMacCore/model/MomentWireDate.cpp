@@ -5,10 +5,7 @@
 
 namespace {
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 int digitsValue(QStringView text)
 {
@@ -19,10 +16,7 @@ int digitsValue(QStringView text)
 }
 
 // Only a valid zone can place a day; an invalid one falls back to zero offset.
-QTimeZone usableZone(const QTimeZone &zone)
-{
-    return zone.isValid() ? zone : QTimeZone::utc();
-}
+QTimeZone usableZone(const QTimeZone &zone) { return zone.isValid() ? zone : QTimeZone::utc(); }
 
 bool isDayText(const QString &day)
 {

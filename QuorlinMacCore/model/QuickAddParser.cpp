@@ -9,7 +9,6 @@
 #include "QuorlinMacCore/model/Recurrence.h"
 #include "QuorlinMacCore/model/WallTime.h"
 
-
 #include <array>
 #include <limits>
 #include <memory>
@@ -48,40 +47,42 @@ std::unique_ptr<IcuRegex> compile(const char16_t *pattern)
 
 // Patterns are compiled once for the program's life; ICU patterns are immutable and shareable.
 struct Patterns {
-    std::unique_ptr<IcuRegex> chineseClock = compile(
-        u"(凌晨|早上|早晨|上午|中午|下午|傍晚|晚上|今晚|夜里)?(\\d{1,2}|[一二两三四五六七八九十]+)[点點时](半|一刻|三刻|\\d{1,2})?分?");
+    std::unique_ptr<IcuRegex> chineseClock = compile(u"(凌晨|早上|早晨|上午|中午|下午|傍晚|晚上|今晚|夜里)?(\\d{1,2}|["
+                                                     u"一二两三四五六七八九十]+)[点點时](半|一刻|三刻|\\d{1,2})?分?");
     std::unique_ptr<IcuRegex> clock12 = compile(u"(?:\\bat\\s+)?(?<!\\d)(\\d{1,2})(?::(\\d{2}))?\\s*(am|pm)\\b");
     std::unique_ptr<IcuRegex> clock24 = compile(u"(?:\\bat\\s+)?(?<![\\d:])(\\d{1,2}):(\\d{2})(?![\\d:])");
 
-    std::unique_ptr<IcuRegex> lunarPrefixed = compile(
-        u"(?:农历|阴历)\\s*(闰)?(正|冬|腊|十[一二]|[一二三四五六七八九十]|\\d{1,2})月"
-        u"(初[一二三四五六七八九十]|廿[一二三四五六七八九]?|二十[一二三四五六七八九]?|三十|十[一二三四五六七八九]?|[一二三四五六七八九]|\\d{1,2})[日号]?");
-    std::unique_ptr<IcuRegex> lunarBare = compile(
-        u"(闰)?(正|冬|腊|十[一二]|[一二三四五六七八九十]|\\d{1,2})月"
-        u"(初[一二三四五六七八九十]|廿[一二三四五六七八九]?|二十[一二三四五六七八九]?|三十|十[一二三四五六七八九]?|[一二三四五六七八九]|\\d{1,2})[日号]?");
+    std::unique_ptr<IcuRegex> lunarPrefixed =
+        compile(u"(?:农历|阴历)\\s*(闰)?(正|冬|腊|十[一二]|[一二三四五六七八九十]|\\d{1,2})月"
+                u"(初[一二三四五六七八九十]|廿[一二三四五六七八九]?|二十[一二三四五六七八九]?|三十|十["
+                u"一二三四五六七八九]?|[一二三四五六七八九]|\\d{1,2})[日号]?");
+    std::unique_ptr<IcuRegex> lunarBare =
+        compile(u"(闰)?(正|冬|腊|十[一二]|[一二三四五六七八九十]|\\d{1,2})月"
+                u"(初[一二三四五六七八九十]|廿[一二三四五六七八九]?|二十[一二三四五六七八九]?|三十|十["
+                u"一二三四五六七八九]?|[一二三四五六七八九]|\\d{1,2})[日号]?");
 
     std::unique_ptr<IcuRegex> isoDate = compile(u"(?<!\\d)(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?!\\d)");
     std::unique_ptr<IcuRegex> chineseFullDate = compile(u"(\\d{4})年\\s*(\\d{1,2})月\\s*(\\d{1,2})[日号]?");
-    std::unique_ptr<IcuRegex> monthFirst = compile(
-        u"(?:\\bon\\s+)?\\b(jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|june?|july?|aug(?:ust)?|"
-        u"sep(?:t(?:ember)?)?|oct(?:ober)?|nov(?:ember)?|dec(?:ember)?)\\.?\\s+(\\d{1,2})(?:st|nd|rd|th)?\\b"
-        u"(?:,?\\s+(\\d{4})\\b)?");
-    std::unique_ptr<IcuRegex> dayFirst = compile(
-        u"(?:\\bon\\s+)?\\b(\\d{1,2})(?:st|nd|rd|th)?\\s+(?:of\\s+)?(jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|"
-        u"apr(?:il)?|may|june?|july?|aug(?:ust)?|sep(?:t(?:ember)?)?|oct(?:ober)?|nov(?:ember)?|dec(?:ember)?)"
-        u"\\.?(?![a-z])(?:,?\\s+(\\d{4})\\b)?");
-    std::unique_ptr<IcuRegex> numericDate = compile(
-        u"(?:\\bon\\s+)?(?<![\\d/])(\\d{1,2})/(\\d{1,2})(?:/(\\d{4}|\\d{2}))?(?![\\d/])");
-    std::unique_ptr<IcuRegex> chineseMonthDay = compile(
-        u"(\\d{1,2}|[一二两三四五六七八九十]+)月\\s*(\\d{1,2}|[一二两三四五六七八九十]+)(?:日|号)?()");
-    std::unique_ptr<IcuRegex> relativeDay = compile(
-        u"(?:\\b(?:the\\s+)?(day after tomorrow|tomorrow|tmrw?|today|tonight)\\b|(大后天|后天|明天|今天))");
+    std::unique_ptr<IcuRegex> monthFirst =
+        compile(u"(?:\\bon\\s+)?\\b(jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|june?|july?|aug(?:ust)?|"
+                u"sep(?:t(?:ember)?)?|oct(?:ober)?|nov(?:ember)?|dec(?:ember)?)\\.?\\s+(\\d{1,2})(?:st|nd|rd|th)?\\b"
+                u"(?:,?\\s+(\\d{4})\\b)?");
+    std::unique_ptr<IcuRegex> dayFirst =
+        compile(u"(?:\\bon\\s+)?\\b(\\d{1,2})(?:st|nd|rd|th)?\\s+(?:of\\s+)?(jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|"
+                u"apr(?:il)?|may|june?|july?|aug(?:ust)?|sep(?:t(?:ember)?)?|oct(?:ober)?|nov(?:ember)?|dec(?:ember)?)"
+                u"\\.?(?![a-z])(?:,?\\s+(\\d{4})\\b)?");
+    std::unique_ptr<IcuRegex> numericDate =
+        compile(u"(?:\\bon\\s+)?(?<![\\d/])(\\d{1,2})/(\\d{1,2})(?:/(\\d{4}|\\d{2}))?(?![\\d/])");
+    std::unique_ptr<IcuRegex> chineseMonthDay =
+        compile(u"(\\d{1,2}|[一二两三四五六七八九十]+)月\\s*(\\d{1,2}|[一二两三四五六七八九十]+)(?:日|号)?()");
+    std::unique_ptr<IcuRegex> relativeDay =
+        compile(u"(?:\\b(?:the\\s+)?(day after tomorrow|tomorrow|tmrw?|today|tonight)\\b|(大后天|后天|明天|今天))");
     std::unique_ptr<IcuRegex> englishAhead = compile(
         u"\\bin\\s+(\\d+)\\s+(days?|weeks?|months?)\\b|\\b(\\d+)\\s+(days?|weeks?|months?)\\s+(?:later|from now)\\b");
-    std::unique_ptr<IcuRegex> chineseAhead = compile(
-        u"(\\d+|[一二两三四五六七八九十]+)\\s*(天|日|周|个?星期|个?礼拜|个?月)(?:后|之后|以后)()()");
-    std::unique_ptr<IcuRegex> englishWeekday = compile(
-        u"(?:\\bon\\s+)?\\b(?:(next|this)\\s+)?(monday|tuesday|wednesday|thursday|friday|saturday|sunday)\\b");
+    std::unique_ptr<IcuRegex> chineseAhead =
+        compile(u"(\\d+|[一二两三四五六七八九十]+)\\s*(天|日|周|个?星期|个?礼拜|个?月)(?:后|之后|以后)()()");
+    std::unique_ptr<IcuRegex> englishWeekday =
+        compile(u"(?:\\bon\\s+)?\\b(?:(next|this)\\s+)?(monday|tuesday|wednesday|thursday|friday|saturday|sunday)\\b");
     std::unique_ptr<IcuRegex> chineseWeekday = compile(u"(下下|下|这|本)?(?:周|星期|礼拜)([一二三四五六日天])");
 
     std::unique_ptr<IcuRegex> connector = compile(
@@ -105,25 +106,48 @@ struct Patterns {
             {EventType::wedding, {u"婚礼", u"结婚"}, u"\\bwedding\\b", {u"wedding"}},
             {EventType::baby, {u"宝宝", u"预产期"}, u"\\bdue date\\b|\\bbaby\\b", {u"due date", u"baby"}},
             {EventType::graduation, {u"毕业"}, u"\\bgraduation\\b|\\bgraduate\\b", {u"graduat"}},
-            {EventType::exam, {u"考试", u"高考", u"中考", u"考研", u"测验"}, u"\\bexams?\\b|\\btests?\\b", {u"exam", u"test"}},
+            {EventType::exam,
+             {u"考试", u"高考", u"中考", u"考研", u"测验"},
+             u"\\bexams?\\b|\\btests?\\b",
+             {u"exam", u"test"}},
             {EventType::concert, {u"演唱会", u"音乐会"}, u"\\bconcerts?\\b", {u"concert"}},
-            {EventType::reunion, {u"团聚", u"团圆", u"聚会", u"重聚"},
-             u"\\breunions?\\b|\\bfamily (?:gathering|get-together)\\b", {u"reunion", u"family "}},
+            {EventType::reunion,
+             {u"团聚", u"团圆", u"聚会", u"重聚"},
+             u"\\breunions?\\b|\\bfamily (?:gathering|get-together)\\b",
+             {u"reunion", u"family "}},
             {EventType::wish, {u"许愿", u"心愿", u"愿望"}, u"\\bwish(?:es)?\\b", {u"wish"}},
-            {EventType::payday, {u"发薪", u"发工资", u"发饷", u"工资日"}, u"\\bpay[ -]?days?\\b|\\bsalary day\\b", {u"pay", u"salary day"}},
-            {EventType::romance, {u"约会", u"戀愛", u"恋爱", u"告白", u"表白"},
-             u"\\bdate night\\b|\\bfirst date\\b|\\bromance\\b", {u"date", u"romance"}},
-            {EventType::launch, {u"发布会", u"新品发布", u"上线", u"首发"}, u"\\blaunch(?:es)?\\b|\\bgrand opening\\b", {u"launch", u"grand opening"}},
+            {EventType::payday,
+             {u"发薪", u"发工资", u"发饷", u"工资日"},
+             u"\\bpay[ -]?days?\\b|\\bsalary day\\b",
+             {u"pay", u"salary day"}},
+            {EventType::romance,
+             {u"约会", u"戀愛", u"恋爱", u"告白", u"表白"},
+             u"\\bdate night\\b|\\bfirst date\\b|\\bromance\\b",
+             {u"date", u"romance"}},
+            {EventType::launch,
+             {u"发布会", u"新品发布", u"上线", u"首发"},
+             u"\\blaunch(?:es)?\\b|\\bgrand opening\\b",
+             {u"launch", u"grand opening"}},
             {EventType::retirement, {u"退休", u"荣休"}, u"\\bretir(?:ement|e|ing)\\b", {u"retir"}},
             {EventType::newcar, {u"提车", u"新车", u"买车"}, u"\\bnew car\\b|\\bcar (?:pickup|delivery)\\b", {u"car"}},
             {EventType::camping, {u"露营", u"野营"}, u"\\bcamping\\b|\\bcampout\\b", {u"camp"}},
-            {EventType::wellness, {u"体检", u"健康检查", u"冥想", u"瑜伽"},
-             u"\\bwellness\\b|\\bcheck[ -]?up\\b|\\byoga\\b|\\bmeditation\\b", {u"wellness", u"check", u"yoga", u"meditation"}},
-            {EventType::renewal, {u"续约", u"续费", u"续订", u"续签", u"换证"}, u"\\brenew(?:al|als|ing)?\\b", {u"renew"}},
-            {EventType::sports, {u"比赛", u"球赛", u"马拉松"}, u"\\bgame\\b|\\bmatch\\b|\\bmarathon\\b", {u"game", u"match", u"marathon"}},
+            {EventType::wellness,
+             {u"体检", u"健康检查", u"冥想", u"瑜伽"},
+             u"\\bwellness\\b|\\bcheck[ -]?up\\b|\\byoga\\b|\\bmeditation\\b",
+             {u"wellness", u"check", u"yoga", u"meditation"}},
+            {EventType::renewal,
+             {u"续约", u"续费", u"续订", u"续签", u"换证"},
+             u"\\brenew(?:al|als|ing)?\\b",
+             {u"renew"}},
+            {EventType::sports,
+             {u"比赛", u"球赛", u"马拉松"},
+             u"\\bgame\\b|\\bmatch\\b|\\bmarathon\\b",
+             {u"game", u"match", u"marathon"}},
             // Also "去.{1,12}玩" (travelGap).
-            {EventType::travel, {u"旅行", u"旅游", u"出游", u"度假", u"航班", u"出差"},
-             u"\\btrip\\b|\\bflights?\\b|\\bvacation\\b", {u"trip", u"flight", u"vacation"}},
+            {EventType::travel,
+             {u"旅行", u"旅游", u"出游", u"度假", u"航班", u"出差"},
+             u"\\btrip\\b|\\bflights?\\b|\\bvacation\\b",
+             {u"trip", u"flight", u"vacation"}},
             {EventType::home, {u"搬家", u"乔迁", u"入住"}, u"\\bmov(e|ing)\\b", {u"mov"}},
             {EventType::pet, {u"宠物", u"猫咪", u"狗狗"}, u"\\bpets?\\b", {u"pet"}},
         };
@@ -141,7 +165,7 @@ const Patterns &patterns()
 
 const std::array<QStringView, 12> monthAbbreviations = {u"jan", u"feb", u"mar", u"apr", u"may", u"jun",
                                                         u"jul", u"aug", u"sep", u"oct", u"nov", u"dec"};
-const std::array<QStringView, 7> englishWeekdays = {u"monday", u"tuesday", u"wednesday", u"thursday",
+const std::array<QStringView, 7> englishWeekdays = {u"monday", u"tuesday",  u"wednesday", u"thursday",
                                                     u"friday", u"saturday", u"sunday"};
 // Both 日 and 天 mean Sunday.
 const std::array<QStringView, 8> chineseWeekdays = {u"一", u"二", u"三", u"四", u"五", u"六", u"日", u"天"};
@@ -182,10 +206,10 @@ bool hasIdeograph(QStringView text)
 // What a text can match of the English patterns. For pure ASCII text, case-insensitive matching is
 // plain ASCII folding, so a pattern whose every match holds one of a few lower-case stems can be
 // skipped when the lower-cased text holds none; other text is searched in full.
-class LatinHint {
+class LatinHint
+{
 public:
-    explicit LatinHint(QStringView text)
-        : m_latin(mayHoldLatin(text))
+    explicit LatinHint(QStringView text) : m_latin(mayHoldLatin(text))
     {
         if (!m_latin)
             return;
@@ -204,8 +228,7 @@ public:
     bool mayContain(const std::vector<QStringView> &stems) const { return mayContain(stems.begin(), stems.end()); }
 
 private:
-    template <typename It>
-    bool mayContain(It begin, It end) const
+    template<typename It> bool mayContain(It begin, It end) const
     {
         if (!m_latin)
             return false;
@@ -256,8 +279,8 @@ std::optional<qint64> decimal(QStringView text)
 std::optional<int> chineseDigit(QStringView text)
 {
     static const std::pair<QStringView, int> digits[] = {
-        {u"〇", 0}, {u"零", 0}, {u"一", 1}, {u"二", 2}, {u"两", 2}, {u"三", 3}, {u"四", 4},
-        {u"五", 5}, {u"六", 6}, {u"七", 7}, {u"八", 8}, {u"九", 9},
+        {u"〇", 0}, {u"零", 0}, {u"一", 1}, {u"二", 2}, {u"两", 2}, {u"三", 3},
+        {u"四", 4}, {u"五", 5}, {u"六", 6}, {u"七", 7}, {u"八", 8}, {u"九", 9},
     };
     for (const auto &[name, value] : digits) {
         if (name == text)
@@ -458,8 +481,8 @@ std::optional<FoundDate> parseDate(const QString &text, const QDateTime &today, 
     }
 
     {
-        const bool monthName = latin.mayContain({u"jan", u"feb", u"mar", u"apr", u"may", u"jun", u"jul", u"aug",
-                                                 u"sep", u"oct", u"nov", u"dec"});
+        const bool monthName = latin.mayContain(
+            {u"jan", u"feb", u"mar", u"apr", u"may", u"jun", u"jul", u"aug", u"sep", u"oct", u"nov", u"dec"});
         std::optional<Match> match = search(*p.monthFirst, monthName);
         int monthGroup = 1;
         int dayGroup = 2;
@@ -505,7 +528,8 @@ std::optional<FoundDate> parseDate(const QString &text, const QDateTime &today, 
         }
     }
 
-    if (const std::optional<Match> match = search(*p.relativeDay, latin.mayContain({u"to", u"tmr"}) || text.contains(u'天'))) {
+    if (const std::optional<Match> match =
+            search(*p.relativeDay, latin.mayContain({u"to", u"tmr"}) || text.contains(u'天'))) {
         const QString word = (match->group(1) + match->group(2)).toLower();
         int offset = -1;
         if (word == u"大后天")

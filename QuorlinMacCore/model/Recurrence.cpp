@@ -26,11 +26,8 @@ std::optional<Recurrence> defaultRecurrence(EventType type)
     case EventType::birthday:
     case EventType::anniversary:
     case EventType::holiday:
-    case EventType::pet:
-        return Recurrence{RecurrenceFrequency::yearly, 1};
-    case EventType::payday:
-        return Recurrence{RecurrenceFrequency::monthly, 1};
-    default:
-        return std::nullopt;
+    case EventType::pet: return Recurrence{RecurrenceFrequency::yearly, 1};
+    case EventType::payday: return Recurrence{RecurrenceFrequency::monthly, 1};
+    default: return std::nullopt;
     }
 }

@@ -3,7 +3,6 @@
 #include "QuorlinMacCore/common/CompactJsonWriter.h"
 #include "QuorlinMacCore/common/JsonReader.h"
 
-
 namespace {
 const QString clayStyle = QStringLiteral("clay");
 const QString islandStyle = QStringLiteral("island");
@@ -89,7 +88,4 @@ std::optional<ShareCardConfig::LinkMode> ShareCardConfig::linkModeFromRawValue(c
     return std::nullopt;
 }
 
-QList<ShareCardConfig::LinkMode> ShareCardConfig::allLinkModes()
-{
-    return {LinkMode::offline, LinkMode::cloudShort};
-}
+QList<ShareCardConfig::LinkMode> ShareCardConfig::allLinkModes() { return {LinkMode::offline, LinkMode::cloudShort}; }

@@ -29,10 +29,7 @@ Cache &cache()
     return c;
 }
 
-QStringList systemFolders()
-{
-    return {QStringLiteral("/usr/share/zoneinfo"), QStringLiteral("/usr/lib/zoneinfo")};
-}
+QStringList systemFolders() { return {QStringLiteral("/usr/share/zoneinfo"), QStringLiteral("/usr/lib/zoneinfo")}; }
 
 enum class FileCheck { missing, zoneFile, other };
 
@@ -121,10 +118,7 @@ std::optional<QTimeZone> zone(const QString &name)
     return found;
 }
 
-bool isKnown(const QString &name)
-{
-    return zone(name).has_value();
-}
+bool isKnown(const QString &name) { return zone(name).has_value(); }
 
 QStringList zoneInfoFolders()
 {

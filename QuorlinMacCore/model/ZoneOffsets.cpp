@@ -56,8 +56,7 @@ std::shared_ptr<const ZoneOffsets> ZoneOffsets::forId(const QString &ianaId)
     return table;
 }
 
-ZoneOffsets::ZoneOffsets(const QTimeZone &zone)
-    : m_zone(zone)
+ZoneOffsets::ZoneOffsets(const QTimeZone &zone) : m_zone(zone)
 {
     const QDateTime tableFrom = QDateTime::fromMSecsSinceEpoch(tableFromMSecs, Qt::UTC);
     const QDateTime tableTo = QDateTime::fromMSecsSinceEpoch(tableToMSecs, Qt::UTC);

@@ -10,7 +10,8 @@
 // The UTC offsets of one time zone, read once from the system's zone data into a transition table so
 // that day arithmetic does not go through QTimeZone on every step. Immutable and shared between
 // threads; instants outside the table's span fall back to QTimeZone.
-class ZoneOffsets {
+class ZoneOffsets
+{
 public:
     // Cached per zone id. An invalid zone gives the table of UTC.
     static std::shared_ptr<const ZoneOffsets> forZone(const QTimeZone &zone);
@@ -36,10 +37,10 @@ private:
     int offsetOutside(qint64 utcMSecs) const;
 
     QTimeZone m_zone;
-    qint64 m_from = 0;          // the table covers [m_from, m_to)
+    qint64 m_from = 0; // the table covers [m_from, m_to)
     qint64 m_to = 0;
-    bool m_fixed = false;       // one offset for all time
-    std::vector<qint64> m_at;   // transition instants, ascending
-    std::vector<int> m_offset;  // m_offset[i]: offset from m_at[i-1] (or m_from) to m_at[i]
+    bool m_fixed = false;          // one offset for all time
+    std::vector<qint64> m_at;      // transition instants, ascending
+    std::vector<int> m_offset;     // m_offset[i]: offset from m_at[i-1] (or m_from) to m_at[i]
     std::vector<quint32> m_bucket; // per 64-day span from m_from: transitions at or before its start
 };

@@ -39,22 +39,13 @@ std::shared_ptr<DateLabelFormatter::Patterns> patternsFor(const QLocale &locale)
 }
 }
 
-DateLabelFormatter::DateLabelFormatter(const QLocale &locale)
-    : m_patterns(patternsFor(locale))
-{
-}
+DateLabelFormatter::DateLabelFormatter(const QLocale &locale) : m_patterns(patternsFor(locale)) {}
 
 DateLabelFormatter::~DateLabelFormatter() = default;
 
-QString DateLabelFormatter::nearLabel(QDate day) const
-{
-    return m_patterns->format(m_patterns->nearFormat.get(), day);
-}
+QString DateLabelFormatter::nearLabel(QDate day) const { return m_patterns->format(m_patterns->nearFormat.get(), day); }
 
-QString DateLabelFormatter::farLabel(QDate day) const
-{
-    return m_patterns->format(m_patterns->farFormat.get(), day);
-}
+QString DateLabelFormatter::farLabel(QDate day) const { return m_patterns->format(m_patterns->farFormat.get(), day); }
 
 QString DateLabelFormatter::label(QDate day, int currentYear) const
 {

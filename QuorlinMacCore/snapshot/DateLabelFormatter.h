@@ -10,15 +10,16 @@
 // Short display dates of civil days in a locale: the locale's own pattern for the skeleton
 // "EEEMMMd" (weekday, abbreviated month, day) or, outside the current year, "yEEEMMMd".
 // The day is formatted as noon UTC in a UTC Gregorian calendar, so no zone data takes part.
-class DateLabelFormatter {
+class DateLabelFormatter
+{
 public:
     explicit DateLabelFormatter(const QLocale &locale);
     ~DateLabelFormatter();
     DateLabelFormatter(const DateLabelFormatter &) = delete;
     DateLabelFormatter &operator=(const DateLabelFormatter &) = delete;
 
-    QString nearLabel(QDate day) const;  // without the year
-    QString farLabel(QDate day) const;   // with the year
+    QString nearLabel(QDate day) const; // without the year
+    QString farLabel(QDate day) const;  // with the year
     // The near label when `day` lies in `currentYear`, else the far one. Memoised per formatter.
     QString label(QDate day, int currentYear) const;
 

@@ -25,7 +25,7 @@ constexpr int kNearDays = 8;
 constexpr qint64 kFirstRequest = 16;
 
 struct Pair {
-    qsizetype index;  // into the caller's list
+    qsizetype index; // into the caller's list
     qint64 sortMs;
     bool pinned;
     bool countup;
@@ -39,10 +39,7 @@ struct Context {
     int currentYear;
     DateLabelFormatter labels;
 
-    QString displayDate(const QDateTime &instant) const
-    {
-        return labels.label(calendar.date(instant), currentYear);
-    }
+    QString displayDate(const QDateTime &instant) const { return labels.label(calendar.date(instant), currentYear); }
 };
 
 QString eventUrl(const QString &id)
@@ -57,8 +54,8 @@ QList<QDateTime> windowOccurrences(const Moment &moment, const Context &c, const
 {
     QList<QDateTime> kept;
     for (const qint64 limit : {kFirstRequest, kOccurrenceLimit}) {
-        const QList<QDateTime> found
-            = MomentEngine::occurrences(moment, c.now, limit, c.horizon, c.calendar, LeapDayRule::feb28);
+        const QList<QDateTime> found =
+            MomentEngine::occurrences(moment, c.now, limit, c.horizon, c.calendar, LeapDayRule::feb28);
         kept.clear();
         bool ended = false;
         for (qsizetype i = 0; i < found.size() && !ended; ++i) {
@@ -87,12 +84,12 @@ WidgetMoment widgetMoment(const Moment &moment, const Pair &pair, const Context 
     out.url = eventUrl(moment.id);
 
     if (!pair.countup) {
-        const QList<QDateTime> dates
-            = windowOccurrences(moment, c, QDateTime::fromMSecsSinceEpoch(pair.sortMs, QTimeZone::utc()));
+        const QList<QDateTime> dates =
+            windowOccurrences(moment, c, QDateTime::fromMSecsSinceEpoch(pair.sortMs, QTimeZone::utc()));
         out.occurrences.reserve(dates.size());
         for (const QDateTime &d : dates)
-            out.occurrences.append({MomentWireDate::string(d, c.calendar.timeZone()),
-                                    double(d.toMSecsSinceEpoch()), c.displayDate(d)});
+            out.occurrences.append(
+                {MomentWireDate::string(d, c.calendar.timeZone()), double(d.toMSecsSinceEpoch()), c.displayDate(d)});
         return out;
     }
 
@@ -133,7 +130,8 @@ WidgetSnapshot WidgetSnapshot::build(const QList<Moment> &moments, const QString
         if (countup) {
             sortMs = m.dateIn(gregorian).toMSecsSinceEpoch();
         } else {
-            const std::optional<qint64> next = MomentEngine::nextOccurrenceMSecs(m, nowMs, gregorian, LeapDayRule::feb28);
+            const std::optional<qint64> next =
+                MomentEngine::nextOccurrenceMSecs(m, nowMs, gregorian, LeapDayRule::feb28);
             if (!next)
                 continue;
             sortMs = *next;

@@ -11,7 +11,8 @@
 #include <stdexcept>
 
 // A snapshot that could not be stored; `what()` is a sentence for the user.
-class SnapshotStoreError : public std::runtime_error {
+class SnapshotStoreError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };

@@ -1,14 +1,14 @@
 #include "QuorlinMacCore/snapshot/WidgetLabels.h"
 
-#include "QuorlinMacCore/common/JsonReader.h"
 #include "QuorlinMacCore/common/CompactJsonWriter.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 WidgetLabels WidgetLabels::localized(bool isChinese)
 {
     if (isChinese)
-        return {QStringLiteral("天"), QStringLiteral("天"), QStringLiteral("就是今天"),
+        return {QStringLiteral("天"),   QStringLiteral("天"),           QStringLiteral("就是今天"),
                 QStringLiteral("已过"), QStringLiteral("添加一个日子"), QStringLiteral("下一个")};
-    return {QStringLiteral("day"), QStringLiteral("days"), QStringLiteral("Today"),
+    return {QStringLiteral("day"),   QStringLiteral("days"),         QStringLiteral("Today"),
             QStringLiteral("since"), QStringLiteral("Add a moment"), QStringLiteral("Up next")};
 }
 

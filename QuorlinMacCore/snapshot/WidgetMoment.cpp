@@ -115,7 +115,8 @@ std::optional<WidgetOccurrence> WidgetMoment::occurrence(const QDateTime &at, co
     const double atMs = double(at.toMSecsSinceEpoch());
     for (const WidgetOccurrence &candidate : occurrences) {
         if (allDay) {
-            const std::optional<QDateTime> day = MomentWireDate::parse(candidate.date, std::nullopt, calendar.timeZone());
+            const std::optional<QDateTime> day =
+                MomentWireDate::parse(candidate.date, std::nullopt, calendar.timeZone());
             if (day && *day >= today)
                 return candidate;
         } else if (candidate.at > atMs) {

@@ -14,9 +14,9 @@ class JsonReader;
 
 // One precomputed occurrence of a countdown in the widget snapshot.
 struct WidgetOccurrence {
-    QString date;   // civil day YYYY-MM-DD in the snapshot's zone
-    double at = 0;  // the instant, milliseconds since 1970 UTC
-    QString label;  // short display date
+    QString date;  // civil day YYYY-MM-DD in the snapshot's zone
+    double at = 0; // the instant, milliseconds since 1970 UTC
+    QString label; // short display date
 
     void write(CompactJsonWriter &out) const;
     static WidgetOccurrence read(const JsonReader &in);
@@ -31,10 +31,10 @@ struct WidgetMoment {
     QString themeId;
     bool pinned = false;
     bool allDay = false;
-    QString kind;  // "countdown" or "countup"; other texts are kept and count nothing
-    QList<WidgetOccurrence> occurrences;  // ascending; empty for count-ups
-    std::optional<QString> since;       // count-ups: the moment's day, YYYY-MM-DD
-    std::optional<QString> sinceLabel;  // count-ups: display date of `since`
+    QString kind;                        // "countdown" or "countup"; other texts are kept and count nothing
+    QList<WidgetOccurrence> occurrences; // ascending; empty for count-ups
+    std::optional<QString> since;        // count-ups: the moment's day, YYYY-MM-DD
+    std::optional<QString> sinceLabel;   // count-ups: display date of `since`
     QString url;
     WidgetTheme theme;
 

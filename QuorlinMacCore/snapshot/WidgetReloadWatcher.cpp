@@ -11,8 +11,7 @@ const QString kSuffix = QStringLiteral(".reload");
 }
 
 WidgetReloadWatcher::WidgetReloadWatcher(const AppGroup::Paths &paths, QObject *parent)
-    : QObject(parent)
-    , m_folder(paths.reloadFolder)
+    : QObject(parent), m_folder(paths.reloadFolder)
 {
     // The widget program may start before the application has ever written anything.
     if (!AppGroup::ensurePrivateFolder(m_folder))
@@ -22,10 +21,7 @@ WidgetReloadWatcher::WidgetReloadWatcher(const AppGroup::Paths &paths, QObject *
     scan(false);
 }
 
-bool WidgetReloadWatcher::isWatching() const
-{
-    return !m_watcher.directories().isEmpty();
-}
+bool WidgetReloadWatcher::isWatching() const { return !m_watcher.directories().isEmpty(); }
 
 void WidgetReloadWatcher::scan(bool announce)
 {

@@ -10,7 +10,8 @@
 
 // The widget program's side of WidgetCenter: watches the shared folder and reports each kind
 // whose reload request changed since it last looked.
-class WidgetReloadWatcher : public QObject {
+class WidgetReloadWatcher : public QObject
+{
     Q_OBJECT
 public:
     explicit WidgetReloadWatcher(const AppGroup::Paths &paths = AppGroup::paths(), QObject *parent = nullptr);

@@ -1,19 +1,14 @@
 #include "QuorlinMacCore/snapshot/WidgetSnapshot.h"
 
-#include "QuorlinMacCore/common/JsonReader.h"
 #include "QuorlinMacCore/common/CompactJsonWriter.h"
+#include "QuorlinMacCore/common/JsonReader.h"
 
 #include <QJsonArray>
 
-WidgetSnapshot::WidgetSnapshot(QString bgStyle, WidgetLabels labels, QList<WidgetMoment> moments,
-                               const QDateTime &now)
-    : v(currentVersion)
-    , generatedAt(double(now.toMSecsSinceEpoch()))
-    , bgStyle(std::move(bgStyle))
-    , labels(std::move(labels))
-    , moments(std::move(moments))
-{
-}
+WidgetSnapshot::WidgetSnapshot(QString bgStyle, WidgetLabels labels, QList<WidgetMoment> moments, const QDateTime &now)
+    : v(currentVersion), generatedAt(double(now.toMSecsSinceEpoch())), bgStyle(std::move(bgStyle)),
+      labels(std::move(labels)), moments(std::move(moments))
+{}
 
 QByteArray WidgetSnapshot::toJson() const
 {
@@ -52,10 +47,9 @@ WidgetSnapshot WidgetSnapshot::fromJson(const QByteArray &json)
     for (qsizetype i = 0; i < moments.size(); ++i) {
         // One bad moment must not cost the widget the others.
         try {
-            snapshot.moments.append(WidgetMoment::read(
-                JsonReader::fromValue(moments.at(i), QStringLiteral("moments[%1]").arg(i))));
-        } catch (const JsonDecodeError &) {
-        }
+            snapshot.moments.append(
+                WidgetMoment::read(JsonReader::fromValue(moments.at(i), QStringLiteral("moments[%1]").arg(i))));
+        } catch (const JsonDecodeError &) {}
     }
     return snapshot;
 }

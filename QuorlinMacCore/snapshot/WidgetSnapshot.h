@@ -19,7 +19,7 @@ struct WidgetSnapshot {
     static constexpr qint64 currentVersion = 1;
 
     qint64 v = currentVersion;
-    double generatedAt = 0;  // milliseconds since 1970 UTC
+    double generatedAt = 0; // milliseconds since 1970 UTC
     QString bgStyle;
     WidgetLabels labels;
     QList<WidgetMoment> moments;

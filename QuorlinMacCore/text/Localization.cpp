@@ -13,7 +13,7 @@ Localization::Localization()
 {
     // Both are compiled into the library (qt_add_translations); a missing one is a build fault.
     const bool loaded = m_english.load(QStringLiteral(":/i18n/quorlin_en.qm"))
-                        && m_chinese.load(QStringLiteral(":/i18n/quorlin_zh_CN.qm"));
+        && m_chinese.load(QStringLiteral(":/i18n/quorlin_zh_CN.qm"));
     if (!loaded)
         qWarning("Localization: the compiled interface texts are missing from the resources");
 }
@@ -21,10 +21,7 @@ Localization::Localization()
 namespace {
 
 // The application may be created after the language was chosen; install the translator then.
-void installInterfaceTranslator()
-{
-    Localization::instance().installTranslator();
-}
+void installInterfaceTranslator() { Localization::instance().installTranslator(); }
 
 } // namespace
 
@@ -78,15 +75,11 @@ QLocale Localization::locale() const
     return m_systemLocale.value_or(QLocale::system());
 }
 
-InterfaceLanguage Localization::language() const
-{
-    return languageOf(locale());
-}
+InterfaceLanguage Localization::language() const { return languageOf(locale()); }
 
 InterfaceLanguage Localization::languageOf(const QLocale &locale)
 {
-    return locale.language() == QLocale::Chinese ? InterfaceLanguage::simplifiedChinese
-                                                 : InterfaceLanguage::english;
+    return locale.language() == QLocale::Chinese ? InterfaceLanguage::simplifiedChinese : InterfaceLanguage::english;
 }
 
 QString Localization::bundleName(const QLocale &locale)

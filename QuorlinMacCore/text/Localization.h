@@ -82,8 +82,7 @@ inline QString argument(const QString &value) { return value; }
 inline QString argument(const char16_t *value) { return QString::fromUtf16(value); }
 inline QString argument(std::integral auto value) { return QString::number(qint64(value)); }
 
-template<typename... Args>
-QString format(QStringView pattern, const Args &...args)
+template<typename... Args> QString format(QStringView pattern, const Args &...args)
 {
     return Localization::fill(key(pattern), QStringList{argument(args)...});
 }

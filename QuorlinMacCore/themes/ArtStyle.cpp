@@ -1,11 +1,8 @@
 #include "QuorlinMacCore/themes/ArtStyle.h"
 
-QString rawValue(ArtStyle value)
-{
-    return value == ArtStyle::clay ? QStringLiteral("clay") : QStringLiteral("island");
-}
+QString rawValue(ArtStyle value) { return value == ArtStyle::clay ? QStringLiteral("clay") : QStringLiteral("island"); }
 
-template <> std::optional<ArtStyle> fromRawValue<ArtStyle>(QStringView raw)
+template<> std::optional<ArtStyle> fromRawValue<ArtStyle>(QStringView raw)
 {
     if (raw == u"clay")
         return ArtStyle::clay;
@@ -14,7 +11,7 @@ template <> std::optional<ArtStyle> fromRawValue<ArtStyle>(QStringView raw)
     return std::nullopt;
 }
 
-template <> const QList<ArtStyle> &allCases<ArtStyle>()
+template<> const QList<ArtStyle> &allCases<ArtStyle>()
 {
     static const QList<ArtStyle> cases{ArtStyle::clay, ArtStyle::island};
     return cases;

@@ -6,5 +6,5 @@
 enum class ArtStyle { clay, island };
 
 QString rawValue(ArtStyle value);
-template <> std::optional<ArtStyle> fromRawValue<ArtStyle>(QStringView raw);
-template <> const QList<ArtStyle> &allCases<ArtStyle>();
+template<> std::optional<ArtStyle> fromRawValue<ArtStyle>(QStringView raw);
+template<> const QList<ArtStyle> &allCases<ArtStyle>();

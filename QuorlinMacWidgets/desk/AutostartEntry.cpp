@@ -11,13 +11,10 @@ namespace AutostartEntry {
 QString defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/autostart/quorlin-widgets.desktop");
+        + QStringLiteral("/autostart/quorlin-widgets.desktop");
 }
 
-bool isEnabled(const QString &path)
-{
-    return QFileInfo(path).isFile();
-}
+bool isEnabled(const QString &path) { return QFileInfo(path).isFile(); }
 
 QString quotedExec(const QString &program)
 {

@@ -26,10 +26,7 @@ WidgetDesk::WidgetDesk(WidgetSetStore store, Environment environment)
 
 WidgetDesk::WidgetDesk(WidgetSetStore store) : WidgetDesk(std::move(store), Environment{}) {}
 
-WidgetDesk::~WidgetDesk()
-{
-    delete m_gallery;
-}
+WidgetDesk::~WidgetDesk() { delete m_gallery; }
 
 QList<ScreenArea> WidgetDesk::currentScreens()
 {
@@ -48,8 +45,8 @@ void WidgetDesk::openAppProgram()
 {
     // Next to this program when installed, its own build folder's sibling in a build tree, else PATH.
     const QDir here(QCoreApplication::applicationDirPath());
-    for (const QString &candidate : {here.filePath(QStringLiteral("Quorlin")),
-                                     here.filePath(QStringLiteral("../QuorlinMac/Quorlin"))}) {
+    for (const QString &candidate :
+         {here.filePath(QStringLiteral("Quorlin")), here.filePath(QStringLiteral("../QuorlinMac/Quorlin"))}) {
         if (QFileInfo(candidate).isExecutable() && QProcess::startDetached(candidate, {}))
             return;
     }
@@ -58,10 +55,7 @@ void WidgetDesk::openAppProgram()
         QProcess::startDetached(found, {});
 }
 
-QList<ScreenArea> WidgetDesk::screens() const
-{
-    return m_env.screens ? m_env.screens() : currentScreens();
-}
+QList<ScreenArea> WidgetDesk::screens() const { return m_env.screens ? m_env.screens() : currentScreens(); }
 
 QString WidgetDesk::screenAt(const QPoint &position) const
 {
@@ -105,7 +99,8 @@ WidgetHostWindow *WidgetDesk::add(WidgetFamily family)
 
 void WidgetDesk::remove(WidgetHostWindow *window)
 {
-    const auto it = std::find_if(m_windows.begin(), m_windows.end(), [window](const auto &w) { return w.get() == window; });
+    const auto it =
+        std::find_if(m_windows.begin(), m_windows.end(), [window](const auto &w) { return w.get() == window; });
     if (it == m_windows.end())
         return;
     // The window may be the sender of the menu that asked for this: delete it once the event is done.
@@ -121,7 +116,8 @@ void WidgetDesk::changeSize(WidgetHostWindow *window, WidgetFamily family)
 {
     window->setFamily(family);
     // A larger face must still fit on its screen.
-    const WidgetPlacement fitted = WidgetPlacements::fitted({family, window->pos(), screenAt(window->pos())}, screens());
+    const WidgetPlacement fitted =
+        WidgetPlacements::fitted({family, window->pos(), screenAt(window->pos())}, screens());
     window->move(fitted.position);
     save();
 }
@@ -150,10 +146,7 @@ void WidgetDesk::save()
     emit changed();
 }
 
-bool WidgetDesk::startsAtLogin() const
-{
-    return AutostartEntry::isEnabled(m_env.autostartPath);
-}
+bool WidgetDesk::startsAtLogin() const { return AutostartEntry::isEnabled(m_env.autostartPath); }
 
 bool WidgetDesk::setStartsAtLogin(bool enabled)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "QuorlinMacWidgets/WidgetHostWindow.h"
 #include "QuorlinMacWidgets/desk/WidgetPlacement.h"
 #include "QuorlinMacWidgets/desk/WidgetSetStore.h"
-#include "QuorlinMacWidgets/WidgetHostWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,10 +22,10 @@ public:
     struct Environment {
         AppGroup::Paths paths = AppGroup::paths();
         WidgetHostWindow::Clock clock = &QDateTime::currentDateTimeUtc;
-        QString autostartPath;     // empty = the user's autostart folder
-        QString program;           // what the autostart entry starts; empty = this program
-        std::function<void()> openApp;                  // empty = start the app's program
-        std::function<QList<ScreenArea>()> screens;     // empty = the screens there are now
+        QString autostartPath;                      // empty = the user's autostart folder
+        QString program;                            // what the autostart entry starts; empty = this program
+        std::function<void()> openApp;              // empty = start the app's program
+        std::function<QList<ScreenArea>()> screens; // empty = the screens there are now
     };
 
     explicit WidgetDesk(WidgetSetStore store, Environment environment);

@@ -46,8 +46,8 @@ WidgetPlacement fitted(const WidgetPlacement &placement, const QList<ScreenArea>
     if (screens.isEmpty())
         return placement;
     const QSize size = WidgetFamilies::size(placement.family);
-    const auto own = std::find_if(screens.begin(), screens.end(),
-                                  [&](const ScreenArea &s) { return s.name == placement.screen; });
+    const auto own =
+        std::find_if(screens.begin(), screens.end(), [&](const ScreenArea &s) { return s.name == placement.screen; });
     WidgetPlacement result = placement;
     if (own != screens.end()) {
         result.position = keptInside(placement.position, size, own->available);
@@ -75,7 +75,8 @@ WidgetPlacement nextFree(WidgetFamily family, const QList<WidgetPlacement> &plac
     auto overlaps = [&](QPoint at) {
         const QRect candidate(at, size);
         return std::any_of(placed.begin(), placed.end(), [&](const WidgetPlacement &p) {
-            return QRect(p.position, WidgetFamilies::size(p.family)).adjusted(-gap / 2, -gap / 2, gap / 2, gap / 2)
+            return QRect(p.position, WidgetFamilies::size(p.family))
+                .adjusted(-gap / 2, -gap / 2, gap / 2, gap / 2)
                 .intersects(candidate);
         });
     };

@@ -27,7 +27,7 @@ QString WidgetSetStore::defaultPath()
 {
     // ~/.config/Quorlin/QuorlinMacWidgets/widgets.json, whatever the running program is called.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Quorlin/QuorlinMacWidgets/widgets.json");
+        + QStringLiteral("/Quorlin/QuorlinMacWidgets/widgets.json");
 }
 
 QList<WidgetPlacement> WidgetSetStore::load()

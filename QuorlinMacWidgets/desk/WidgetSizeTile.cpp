@@ -28,15 +28,9 @@ void WidgetSizeTile::setPicture(const QImage &picture)
     update();
 }
 
-QSize WidgetSizeTile::sizeHint() const
-{
-    return m_faceSize + QSize(2 * inset, 2 * inset + labelHeight);
-}
+QSize WidgetSizeTile::sizeHint() const { return m_faceSize + QSize(2 * inset, 2 * inset + labelHeight); }
 
-QRect WidgetSizeTile::faceRect() const
-{
-    return QRect(QPoint(inset, inset), m_faceSize);
-}
+QRect WidgetSizeTile::faceRect() const { return QRect(QPoint(inset, inset), m_faceSize); }
 
 void WidgetSizeTile::paintEvent(QPaintEvent *)
 {

@@ -30,17 +30,13 @@ const QHash<QString, QString> &motifs()
     return table;
 }
 
-bool isStyle(QStringView style)
-{
-    return style == u"clay" || style == u"island";
-}
+bool isStyle(QStringView style) { return style == u"clay" || style == u"island"; }
 
 const QColor white(255, 255, 255);
 
 // Everything is drawn in the picture's natural coordinates; `scale` converts them to pixels of
 // the target image, so glyph layers are rasterised sharp.
-struct Canvas
-{
+struct Canvas {
     QPainter &p;
     double scale;
     bool dark = false;
@@ -172,8 +168,8 @@ void islandScene(Canvas &c, const QSizeF &size, const ArtColours &colours, const
     c.p.setPen(Qt::NoPen);
 
     // By day a warm sun; in the dark scheme a pale moon.
-    const QColor sun = c.dark ? Color::mix(colours.darkText, white, 0.5)
-                              : Color::mix(QColor(0xFF, 0xE7, 0xA6), colours.primary, 0.15);
+    const QColor sun =
+        c.dark ? Color::mix(colours.darkText, white, 0.5) : Color::mix(QColor(0xFF, 0xE7, 0xA6), colours.primary, 0.15);
     c.p.setBrush(Color::withOpacity(sun, 0.35));
     c.p.drawEllipse(QPointF(w * 0.17, h * 0.22), h * 0.14, h * 0.14);
     c.p.setBrush(sun);
@@ -216,8 +212,8 @@ void islandScene(Canvas &c, const QSizeF &size, const ArtColours &colours, const
     c.p.drawPath(light);
 
     const double glyph = h * (wide ? 0.34 : 0.42);
-    flatGlyph(c, icon, QRectF(centre.x() - glyph / 2, centre.y() - h * (wide ? 0.15 : 0.17) - glyph, glyph, glyph), white,
-              colours.deep);
+    flatGlyph(c, icon, QRectF(centre.x() - glyph / 2, centre.y() - h * (wide ? 0.15 : 0.17) - glyph, glyph, glyph),
+              white, colours.deep);
 
     c.p.setPen(QPen(Color::withOpacity(colours.deep, 0.6), h * 0.007, Qt::SolidLine, Qt::RoundCap));
     for (const QPointF &bird : {QPointF(w * 0.42, h * 0.36), QPointF(w * 0.47, h * 0.32)}) {
@@ -242,7 +238,8 @@ void clayIcon(Canvas &c, const QSizeF &size, const ArtColours &colours, const QS
         c.p.drawRoundedRect(tile, s * 0.24, s * 0.24);
     }
     const double glyph = cutout ? s * 0.86 : s * 0.58;
-    clayGlyph(c, icon, QRectF((s - glyph) / 2, (s - glyph) / 2 - s * 0.02, glyph, glyph), colours.primary, colours.deep);
+    clayGlyph(c, icon, QRectF((s - glyph) / 2, (s - glyph) / 2 - s * 0.02, glyph, glyph), colours.primary,
+              colours.deep);
 }
 
 void islandIcon(Canvas &c, const QSizeF &size, const ArtColours &colours, const QString &icon, bool cutout)
@@ -311,15 +308,11 @@ ArtColours coloursFor(const Artwork &artwork)
 {
     switch (artwork.kind) {
     case Kind::scene:
-    case Kind::wideScene:
-        return ArtThemes::colours(artwork.subject);
+    case Kind::wideScene: return ArtThemes::colours(artwork.subject);
     case Kind::icon:
-    case Kind::cutout:
-        return ArtThemes::colours(ArtThemes::themeForArt(artwork.subject).value_or(QString()));
-    case Kind::tool:
-        return ArtThemes::colours(ArtThemes::themeForTool(artwork.subject).value_or(QString()));
-    case Kind::mascot:
-        break;
+    case Kind::cutout: return ArtThemes::colours(ArtThemes::themeForArt(artwork.subject).value_or(QString()));
+    case Kind::tool: return ArtThemes::colours(ArtThemes::themeForTool(artwork.subject).value_or(QString()));
+    case Kind::mascot: break;
     }
     return ArtThemes::colours(QString());
 }
@@ -337,12 +330,9 @@ QString iconFor(const Artwork &artwork)
         return motifIcon(theme == u"travel" ? QStringLiteral("trip") : theme);
     }
     case Kind::icon:
-    case Kind::cutout:
-        return motifIcon(artwork.subject);
-    case Kind::tool:
-        return motifIcon(QStringLiteral("tool:") + artwork.subject);
-    case Kind::mascot:
-        break;
+    case Kind::cutout: return motifIcon(artwork.subject);
+    case Kind::tool: return motifIcon(QStringLiteral("tool:") + artwork.subject);
+    case Kind::mascot: break;
     }
     return {};
 }
@@ -367,15 +357,9 @@ void render(QPainter &p, const Artwork &artwork, double scale, ColorScheme schem
              : islandScene(c, size, colours, icon, artwork.kind == Kind::wideScene);
         break;
     case Kind::icon:
-    case Kind::tool:
-        clay ? clayIcon(c, size, colours, icon, false) : islandIcon(c, size, colours, icon, false);
-        break;
-    case Kind::cutout:
-        clay ? clayIcon(c, size, colours, icon, true) : islandIcon(c, size, colours, icon, true);
-        break;
-    case Kind::mascot:
-        mascot(c, size);
-        break;
+    case Kind::tool: clay ? clayIcon(c, size, colours, icon, false) : islandIcon(c, size, colours, icon, false); break;
+    case Kind::cutout: clay ? clayIcon(c, size, colours, icon, true) : islandIcon(c, size, colours, icon, true); break;
+    case Kind::mascot: mascot(c, size); break;
     }
 }
 
@@ -398,10 +382,7 @@ QString toolImageName(const QString &toolID, const QString &style)
     return QStringLiteral("tool-") + toolID + u'-' + style;
 }
 
-QString motifIcon(const QString &artName)
-{
-    return motifs().value(artName);
-}
+QString motifIcon(const QString &artName) { return motifs().value(artName); }
 
 std::optional<Artwork> find(const QString &name)
 {
@@ -451,15 +432,12 @@ std::optional<Artwork> find(const QString &name)
 QSizeF naturalSize(const Artwork &artwork)
 {
     switch (artwork.kind) {
-    case Kind::scene:
-        return {600, 400};
-    case Kind::wideScene:
-        return {800, 360};
+    case Kind::scene: return {600, 400};
+    case Kind::wideScene: return {800, 360};
     case Kind::icon:
     case Kind::cutout:
     case Kind::tool:
-    case Kind::mascot:
-        break;
+    case Kind::mascot: break;
     }
     return {256, 256};
 }
@@ -472,8 +450,11 @@ QImage image(const Artwork &artwork, QSize pixels, ColorScheme scheme)
     if (artwork.kind == Kind::mascot)
         scheme = ColorScheme::light;
     const QString key = QStringLiteral("%1|%2|%3|%4x%5|%6")
-                            .arg(int(artwork.kind)).arg(artwork.subject, artwork.style)
-                            .arg(pixels.width()).arg(pixels.height()).arg(int(scheme));
+                            .arg(int(artwork.kind))
+                            .arg(artwork.subject, artwork.style)
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(int(scheme));
     static QCache<QString, QImage> cache(48 * 1024 * 1024);
     if (const QImage *hit = cache.object(key))
         return *hit;

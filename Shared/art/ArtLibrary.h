@@ -20,8 +20,7 @@ namespace ArtLibrary {
 
 enum class Kind { scene, wideScene, icon, cutout, tool, mascot };
 
-struct Artwork
-{
+struct Artwork {
     Kind kind = Kind::scene;
     QString subject; // theme id (scenes), art name (icons), tool id (tools)
     QString style;   // "clay" or "island"
@@ -40,7 +39,6 @@ QString motifIcon(const QString &artName);
 // The picture rendered at a pixel size (cached), in its light or dark appearance.
 QImage image(const Artwork &artwork, QSize pixels, ColorScheme scheme = ColorScheme::light);
 // Draws the picture stretched to exactly the rectangle (callers keep its aspect ratio).
-void paint(QPainter &painter, const QRectF &rect, const Artwork &artwork,
-           ColorScheme scheme = ColorScheme::light);
+void paint(QPainter &painter, const QRectF &rect, const Artwork &artwork, ColorScheme scheme = ColorScheme::light);
 
 } // namespace ArtLibrary

@@ -7,15 +7,9 @@
 
 namespace ArtThemes {
 
-const QStringList &themeIds()
-{
-    return ThemeRegistry::allVisualIDs();
-}
+const QStringList &themeIds() { return ThemeRegistry::allVisualIDs(); }
 
-bool isTheme(const QString &themeId)
-{
-    return themeIds().contains(themeId);
-}
+bool isTheme(const QString &themeId) { return themeIds().contains(themeId); }
 
 ArtColours colours(const QString &themeId)
 {
@@ -35,10 +29,9 @@ std::optional<QString> themeForArt(const QString &art)
 
 const QStringList &toolIds()
 {
-    static const QStringList ids{QStringLiteral("between"), QStringLiteral("addsub"), QStringLiteral("age"),
-                                 QStringLiteral("duedate"), QStringLiteral("babyage"),
-                                 QStringLiteral("anniversary"), QStringLiteral("timezone"),
-                                 QStringLiteral("timediff")};
+    static const QStringList ids{QStringLiteral("between"),  QStringLiteral("addsub"),  QStringLiteral("age"),
+                                 QStringLiteral("duedate"),  QStringLiteral("babyage"), QStringLiteral("anniversary"),
+                                 QStringLiteral("timezone"), QStringLiteral("timediff")};
     return ids;
 }
 

@@ -7,8 +7,7 @@
 #include <optional>
 
 // The theme colours the artwork is painted from.
-struct ArtColours
-{
+struct ArtColours {
     QColor soft;
     QColor deep;
     QColor darkSoft;

@@ -14,14 +14,29 @@ SceneArt::SceneArt(const QString &themeID, const QString &style, bool mediumCrop
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this,
-            [this] { update(); });
+    connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, [this] { update(); });
 }
 
-void SceneArt::setThemeID(const QString &themeID) { m_themeID = themeID; update(); }
-void SceneArt::setStyle(const QString &style) { m_style = style; update(); }
-void SceneArt::setMediumCrop(bool mediumCrop) { m_mediumCrop = mediumCrop; update(); }
-void SceneArt::setAlignment(Qt::Alignment alignment) { m_alignment = alignment; update(); }
+void SceneArt::setThemeID(const QString &themeID)
+{
+    m_themeID = themeID;
+    update();
+}
+void SceneArt::setStyle(const QString &style)
+{
+    m_style = style;
+    update();
+}
+void SceneArt::setMediumCrop(bool mediumCrop)
+{
+    m_mediumCrop = mediumCrop;
+    update();
+}
+void SceneArt::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
 
 QString SceneArt::imageName() const
 {
@@ -59,7 +74,8 @@ void SceneArt::paintEvent(QPaintEvent *)
         const bool dark = VisualEnvironment::instance().colorScheme() == ColorScheme::dark;
         QLinearGradient gradient(frame.topLeft(), frame.bottomRight());
         gradient.setColorAt(0, dark ? solemn.darkSoft : solemn.soft);
-        gradient.setColorAt(1, dark ? Color::withOpacity(solemn.darkText, 0.22) : Color::withOpacity(solemn.deep, 0.14));
+        gradient.setColorAt(1,
+                            dark ? Color::withOpacity(solemn.darkText, 0.22) : Color::withOpacity(solemn.deep, 0.14));
         p.fillRect(frame, gradient);
         return;
     }

@@ -10,10 +10,7 @@ namespace {
 constexpr char roleProperty[] = "quorlinAccessibleRole";
 constexpr char selectedProperty[] = "quorlinAccessibleSelected";
 
-bool offersActivate(const QWidget *widget)
-{
-    return widget->metaObject()->indexOfMethod("activate()") >= 0;
-}
+bool offersActivate(const QWidget *widget) { return widget->metaObject()->indexOfMethod("activate()") >= 0; }
 
 // A painted control: its role (a button unless set otherwise), its checked and selected states,
 // and a press action that clicks it as the pointer would.

@@ -33,8 +33,7 @@ CapsuleButton::CapsuleButton(double pressedScale, std::function<CapsuleLook()> l
 
 CapsuleButton::CapsuleButton(QString titleKey, QString symbol, QWidget *parent)
     : CapsuleButton(std::move(titleKey), std::move(symbol), Metrics(), parent)
-{
-}
+{}
 
 CapsuleButton::CapsuleButton(QString titleKey, QString symbol, Metrics metrics, QWidget *parent)
     : CapsuleButton(metrics.pressedScale, parent)
@@ -101,8 +100,8 @@ void CapsuleButton::retitle()
         if (shown.text.isEmpty())
             setToolTip(accessibleName());
     } else if (!shown.text.isEmpty()) {
-        Accessibility::setName(this, shown.count ? shown.text + QStringLiteral(", ") + QString::number(*shown.count)
-                                                 : shown.text);
+        Accessibility::setName(
+            this, shown.count ? shown.text + QStringLiteral(", ") + QString::number(*shown.count) : shown.text);
     }
 }
 

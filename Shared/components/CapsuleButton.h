@@ -18,8 +18,7 @@ class CapsuleButton : public TactileCardButton
 {
     Q_OBJECT
 public:
-    struct State
-    {
+    struct State {
         bool hovered = false;
         bool enabled = true;
         bool busy = false;
@@ -30,8 +29,7 @@ public:
 
     // The palette capsules of the page headers and the tray panel: a symbol and a title on the
     // soft accent capsule, or bare in the ink colour.
-    struct Metrics
-    {
+    struct Metrics {
         TextStyle style = TextStyle::subheadline;
         QFont::Weight weight = QFont::Bold;
         FontDesign design = FontDesign::rounded;

@@ -94,7 +94,9 @@ void CapsuleLook::paint(QPainter &p, const QRectF &face, bool busy, int spin) co
         x = face.center().x() - rowWidth(busy) / 2;
     else if (align == Align::leadingCentred)
         x += std::max(0.0, (face.width() - faceSize(busy).width()) / 2);
-    const QFont::Weight weight = symbolWeight ? *symbolWeight : font.weight() >= QFont::DemiBold ? QFont::Bold : QFont::Normal;
+    const QFont::Weight weight = symbolWeight ? *symbolWeight
+        : font.weight() >= QFont::DemiBold    ? QFont::Bold
+                                              : QFont::Normal;
     const QColor symbolColour = symbolInk.isValid() ? symbolInk : ink;
     const double lead = leadWidth(busy);
     const auto drawLead = [&] {

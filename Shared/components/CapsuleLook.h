@@ -16,8 +16,7 @@ class QPainter;
 // How a capsule button is drawn: a value its owner computes for what the button shows now. The
 // parts (a leading symbol or art, the text, a count, a trailing symbol) sit in a row on a filled
 // capsule or rounded rectangle with an optional 1-point border.
-struct CapsuleLook
-{
+struct CapsuleLook {
     enum class Align {
         centre,         // the row centred on the face
         leading,        // the row from the leading padding
@@ -26,7 +25,7 @@ struct CapsuleLook
 
     QString text;
     QFont font;
-    QColor ink;                      // the text, and the symbols without a colour of their own
+    QColor ink; // the text, and the symbols without a colour of their own
     QColor fill = Qt::transparent;
     QGradientStops gradient;         // top to bottom over the face, instead of `fill`
     QColor border = Qt::transparent; // a 1-point line inside the face's edge
@@ -34,27 +33,27 @@ struct CapsuleLook
     double radius = -1;              // a rounded rectangle of this corner radius; below 0 a capsule
     double padH = 0;
     double padV = 0;
-    double gap = 5;                  // between the parts of the row
+    double gap = 5; // between the parts of the row
     Align align = Align::centre;
     double opacity = 1;
-    int margin = FocusRing::reach;   // room around the face for the focus ring and the press
-    double height = 0;               // a face of this height; 0: as tall as the content
-    std::optional<QSizeF> fixedSize; // a face of this size (a round close button)
-    bool elides = false;             // a text longer than its room is cut with an ellipsis
+    int margin = FocusRing::reach;     // room around the face for the focus ring and the press
+    double height = 0;                 // a face of this height; 0: as tall as the content
+    std::optional<QSizeF> fixedSize;   // a face of this size (a round close button)
+    bool elides = false;               // a text longer than its room is cut with an ellipsis
     bool reservesSymbolHeight = false; // as tall as with a leading symbol, without one
 
     // The leading part: a system symbol, or what `leadPainter` draws in a box of `leadSide`.
     QString symbol;
-    double symbolSize = 0;           // font size of the symbol; 0: the text's
+    double symbolSize = 0;                     // font size of the symbol; 0: the text's
     std::optional<QFont::Weight> symbolWeight; // default: bold with a semibold or heavier text
     QColor symbolInk;
-    bool symbolTrailing = false;     // the symbol after the text instead
-    double leadSide = 0;             // a leading box of this side; 0: the symbol's own
-    double leadInset = 0;            // the symbol drawn this much inside its box
+    bool symbolTrailing = false; // the symbol after the text instead
+    double leadSide = 0;         // a leading box of this side; 0: the symbol's own
+    double leadInset = 0;        // the symbol drawn this much inside its box
     std::function<void(QPainter &, const QRectF &)> leadPainter;
     enum class Spinner { arc, spokes };
-    Spinner spinner = Spinner::arc;  // while busy it takes the leading box: a turning arc or fading spokes
-    QColor spinnerInk;               // invalid: `ink`
+    Spinner spinner = Spinner::arc; // while busy it takes the leading box: a turning arc or fading spokes
+    QColor spinnerInk;              // invalid: `ink`
 
     // After the text: a count in monospaced digits, then a smaller symbol (a chevron).
     std::optional<int> count;

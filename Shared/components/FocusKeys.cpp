@@ -34,20 +34,11 @@ void collect(const QWidget *scope, const QWidget *node, QList<QWidget *> &out, c
 
 namespace FocusKeys {
 
-void setKey(QWidget *widget, const QString &key)
-{
-    widget->setProperty(keyProperty, key);
-}
+void setKey(QWidget *widget, const QString &key) { widget->setProperty(keyProperty, key); }
 
-QString key(const QWidget *widget)
-{
-    return widget->property(keyProperty).toString();
-}
+QString key(const QWidget *widget) { return widget->property(keyProperty).toString(); }
 
-void setAlias(QWidget *widget, const QString &key)
-{
-    widget->setProperty(aliasProperty, key);
-}
+void setAlias(QWidget *widget, const QString &key) { widget->setProperty(aliasProperty, key); }
 
 std::optional<Memo> remember(const QWidget *scope)
 {

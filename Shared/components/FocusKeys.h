@@ -17,10 +17,9 @@ QString key(const QWidget *widget);
 // button for a card whose moment moved into the hero).
 void setAlias(QWidget *widget, const QString &key);
 
-struct Memo
-{
+struct Memo {
     QString key;            // empty for a control without one
-    int position = -1;     // among the scope's keyed focusable widgets, in tree order
+    int position = -1;      // among the scope's keyed focusable widgets, in tree order
     bool byPointer = false; // the focus came from a click: the ring stays hidden
 };
 

@@ -37,17 +37,14 @@ public:
             m_widget->update();
             break;
         }
-        case QEvent::FocusOut:
-            m_widget->update();
-            break;
+        case QEvent::FocusOut: m_widget->update(); break;
         case QEvent::KeyPress:
             if (m_widget->property(byPointer).toBool()) {
                 m_widget->setProperty(byPointer, false);
                 m_widget->update();
             }
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }
@@ -99,20 +96,11 @@ void track(QWidget *widget)
     widget->installEventFilter(new FocusTracker(widget));
 }
 
-bool shows(const QWidget *widget)
-{
-    return widget && widget->hasFocus() && !widget->property(byPointer).toBool();
-}
+bool shows(const QWidget *widget) { return widget && widget->hasFocus() && !widget->property(byPointer).toBool(); }
 
-QColor ringColor(const SurfacePalette &palette)
-{
-    return palette.onAccentSoft();
-}
+QColor ringColor(const SurfacePalette &palette) { return palette.onAccentSoft(); }
 
-QColor haloColor(const SurfacePalette &palette)
-{
-    return palette.bg();
-}
+QColor haloColor(const SurfacePalette &palette) { return palette.bg(); }
 
 void paint(QPainter &painter, const QRectF &shape, double radius, const SurfacePalette &palette, const QRectF &bounds)
 {

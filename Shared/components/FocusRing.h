@@ -61,8 +61,8 @@ class QWidget;
 namespace FocusRing {
 
 constexpr double width = 2;
-constexpr double gap = 1.5;      // between the control's edge and the ring
-constexpr int reach = 4;         // room outside a shape that the ring needs (width + gap, rounded up)
+constexpr double gap = 1.5; // between the control's edge and the ring
+constexpr int reach = 4;    // room outside a shape that the ring needs (width + gap, rounded up)
 
 // Follows how `widget` gets focus (pointer or keyboard) and repaints it when focus comes and goes.
 void track(QWidget *widget);
@@ -78,10 +78,8 @@ QColor haloColor(const SurfacePalette &palette);
 
 // Draws the ring around a rounded rectangle (radius half the side for circles and capsules):
 // outside it where `bounds` leaves room, else along its inner edge.
-void paint(QPainter &painter, const QRectF &shape, double radius, const SurfacePalette &palette,
-           const QRectF &bounds);
+void paint(QPainter &painter, const QRectF &shape, double radius, const SurfacePalette &palette, const QRectF &bounds);
 // The same, only while `widget` shows focus, within the widget's rectangle.
-void paint(QPainter &painter, const QWidget *widget, const QRectF &shape, double radius,
-           const SurfacePalette &palette);
+void paint(QPainter &painter, const QWidget *widget, const QRectF &shape, double radius, const SurfacePalette &palette);
 
 } // namespace FocusRing

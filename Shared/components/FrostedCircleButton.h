@@ -7,8 +7,7 @@ class FrostedCircleButton : public RoundIconButton
 {
     Q_OBJECT
 public:
-    FrostedCircleButton(const QString &systemImage, const QString &label, double size,
-                        QWidget *parent = nullptr);
+    FrostedCircleButton(const QString &systemImage, const QString &label, double size, QWidget *parent = nullptr);
 
     QString systemImage() const { return m_systemImage; }
     QString label() const { return m_label; }

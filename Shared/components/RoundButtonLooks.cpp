@@ -14,20 +14,11 @@ namespace {
 const QColor white(255, 255, 255);
 const QColor black(0, 0, 0);
 
-QColor hex(QStringView text)
-{
-    return Color::quorlinHex(text);
-}
+QColor hex(QStringView text) { return Color::quorlinHex(text); }
 
-QColor between(const QColor &normal, const QColor &hovered, double hover)
-{
-    return Color::mix(normal, hovered, hover);
-}
+QColor between(const QColor &normal, const QColor &hovered, double hover) { return Color::mix(normal, hovered, hover); }
 
-double between(double normal, double hovered, double hover)
-{
-    return normal + (hovered - normal) * hover;
-}
+double between(double normal, double hovered, double hover) { return normal + (hovered - normal) * hover; }
 
 // Background, border and icon of an unpinned pin button or a share button.
 void surfaceColours(const RoundButtonSurface &surface, double hover, RoundIconButton::Look &look)
@@ -37,14 +28,14 @@ void surfaceColours(const RoundButtonSurface &surface, double hover, RoundIconBu
         look.border = between(Color::withOpacity(surface.ink, 0.14), Color::withOpacity(hex(u"#E34C27"), 0.45), hover);
         look.icon = between(Color::withOpacity(surface.ink, 0.68), hex(u"#E34C27"), hover);
     } else {
-        look.fill = between(Color::fromRGB(DesignTokens::frostRGB, 0.81), Color::withOpacity(hex(u"#FF754F"), 0.88), hover);
+        look.fill =
+            between(Color::fromRGB(DesignTokens::frostRGB, 0.81), Color::withOpacity(hex(u"#FF754F"), 0.88), hover);
         look.border = between(Color::withOpacity(white, 0.24), Color::withOpacity(white, 0.45), hover);
         look.icon = between(Color::withOpacity(white, 0.92), white, hover);
     }
 }
 
-template<typename Button>
-void connectLanguage(Button *button, void (Button::*update)())
+template<typename Button> void connectLanguage(Button *button, void (Button::*update)())
 {
     QObject::connect(&Localization::instance(), &Localization::languageChanged, button,
                      [button, update] { (button->*update)(); });
@@ -74,10 +65,7 @@ void QuickPinButton::setSurfaceStyle(SurfaceStyle style)
     update();
 }
 
-void QuickPinButton::hoverChanged()
-{
-    updateTexts();
-}
+void QuickPinButton::hoverChanged() { updateTexts(); }
 
 void QuickPinButton::updateTexts()
 {
@@ -156,8 +144,7 @@ RoundIconButton::Look QuickShareButton::look(double hover) const
 
 // FrostedCircleButton
 
-FrostedCircleButton::FrostedCircleButton(const QString &systemImage, const QString &label, double size,
-                                         QWidget *parent)
+FrostedCircleButton::FrostedCircleButton(const QString &systemImage, const QString &label, double size, QWidget *parent)
     : RoundIconButton(size, parent), m_systemImage(systemImage), m_label(label)
 {
     setHoverScaleTarget(1.08);
@@ -176,9 +163,9 @@ RoundIconButton::Look FrostedCircleButton::look(double hover) const
 {
     Look look;
     look.fill = Color::fromRGB(DesignTokens::frostRGB, between(0.66, 0.88, hover));
-    look.overlay = Color::fromRGB({DesignTokens::heroPillRGBA.red, DesignTokens::heroPillRGBA.green,
-                                   DesignTokens::heroPillRGBA.blue},
-                                  between(DesignTokens::heroPillRGBA.opacity, 0.55, hover));
+    look.overlay = Color::fromRGB(
+        {DesignTokens::heroPillRGBA.red, DesignTokens::heroPillRGBA.green, DesignTokens::heroPillRGBA.blue},
+        between(DesignTokens::heroPillRGBA.opacity, 0.55, hover));
     look.border = Color::withOpacity(white, between(0.24, 0.42, hover));
     look.icon = Color::withOpacity(white, between(0.92, 1.0, hover));
     look.symbol = m_systemImage;

@@ -20,17 +20,13 @@ RoundIconButton::RoundIconButton(double diameter, QWidget *parent)
     updateMargin();
 }
 
-int RoundIconButton::roundedPointSize(double value)
-{
-    return int(std::lround(value));
-}
+int RoundIconButton::roundedPointSize(double value) { return int(std::lround(value)); }
 
 void RoundIconButton::updateMargin()
 {
     // Room for 10 % growth and the largest shadow (radius 8, offset 2).
     setOverflowMargin(int(std::ceil(m_diameter * 0.05 + Shadow::reach(8, QPointF(0, 2)))));
-    setFixedSize(int(std::ceil(m_diameter)) + 2 * overflowMargin(),
-                 int(std::ceil(m_diameter)) + 2 * overflowMargin());
+    setFixedSize(int(std::ceil(m_diameter)) + 2 * overflowMargin(), int(std::ceil(m_diameter)) + 2 * overflowMargin());
 }
 
 void RoundIconButton::setDiameter(double diameter)

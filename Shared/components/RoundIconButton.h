@@ -6,8 +6,7 @@
 #include <QColor>
 
 // Where a round button sits: on a card (whose ink colour tints it) or on hero artwork.
-struct RoundButtonSurface
-{
+struct RoundButtonSurface {
     enum class Kind { card, hero };
     Kind kind = Kind::hero;
     QColor ink; // the card's ink colour (card surfaces only)
@@ -39,15 +38,14 @@ public:
     // The circle's rectangle in widget coordinates, unscaled.
     QRectF circleRect() const;
 
-    struct Look
-    {
+    struct Look {
         QBrush fill;
         QColor overlay = Qt::transparent; // a second fill laid over the first
         QColor border;
         double borderWidth = 0.75;
         QColor icon;
         QString symbol;
-        double iconSize = 0;  // font size of the symbol
+        double iconSize = 0; // font size of the symbol
         double iconRotation = 0;
         QPointF iconOffset;
         QColor shadow;

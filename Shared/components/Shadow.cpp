@@ -7,13 +7,9 @@
 
 namespace Shadow {
 
-double reach(double blur, QPointF offset)
-{
-    return blur * 1.5 + std::max(std::abs(offset.x()), std::abs(offset.y()));
-}
+double reach(double blur, QPointF offset) { return blur * 1.5 + std::max(std::abs(offset.x()), std::abs(offset.y())); }
 
-void paintCircle(QPainter &painter, QPointF centre, double radius, const QColor &color, double blur,
-                 QPointF offset)
+void paintCircle(QPainter &painter, QPointF centre, double radius, const QColor &color, double blur, QPointF offset)
 {
     if (color.alpha() == 0)
         return;

@@ -78,15 +78,11 @@ TactileCardButton::TactileCardButton(double pressedScale, QWidget *parent)
     connect(&m_press, &QVariantAnimation::valueChanged, this, &TactileCardButton::refresh);
     connect(this, &QAbstractButton::pressed, this, [this] { pressChanged(true); });
     connect(this, &QAbstractButton::released, this, [this] { pressChanged(false); });
-    connect(&VisualEnvironment::instance(), &VisualEnvironment::reduceMotionChanged, this,
-            &TactileCardButton::refresh);
+    connect(&VisualEnvironment::instance(), &VisualEnvironment::reduceMotionChanged, this, &TactileCardButton::refresh);
     setCursor(Qt::PointingHandCursor);
 }
 
-bool TactileCardButton::reduceMotion()
-{
-    return VisualEnvironment::instance().reduceMotion();
-}
+bool TactileCardButton::reduceMotion() { return VisualEnvironment::instance().reduceMotion(); }
 
 void TactileCardButton::refresh()
 {
@@ -126,10 +122,7 @@ void TactileCardButton::setOverflowMargin(int margin)
     updateGeometry();
 }
 
-QRectF TactileCardButton::faceRect() const
-{
-    return QRectF(rect()).adjusted(m_margin, m_margin, -m_margin, -m_margin);
-}
+QRectF TactileCardButton::faceRect() const { return QRectF(rect()).adjusted(m_margin, m_margin, -m_margin, -m_margin); }
 
 double TactileCardButton::pressProgress() const
 {
@@ -144,10 +137,7 @@ double TactileCardButton::currentScale() const
     return 1.0 + (m_pressedScale - 1.0) * pressProgress();
 }
 
-double TactileCardButton::currentBrightness() const
-{
-    return -0.02 * std::clamp(pressProgress(), 0.0, 1.0);
-}
+double TactileCardButton::currentBrightness() const { return -0.02 * std::clamp(pressProgress(), 0.0, 1.0); }
 
 void TactileCardButton::pressChanged(bool pressed)
 {
@@ -182,14 +172,9 @@ void TactileCardButton::resizeEvent(QResizeEvent *event)
     QAbstractButton::resizeEvent(event);
 }
 
-void TactileCardButton::paintLabel(QPainter &, const QRectF &)
-{
-}
+void TactileCardButton::paintLabel(QPainter &, const QRectF &) {}
 
-TactileCardButton::RingShape TactileCardButton::focusRingShape() const
-{
-    return {faceRect(), 12};
-}
+TactileCardButton::RingShape TactileCardButton::focusRingShape() const { return {faceRect(), 12}; }
 
 void TactileCardButton::setFocusRingSource(QWidget *source)
 {

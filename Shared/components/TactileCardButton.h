@@ -51,8 +51,7 @@ protected:
     virtual void paintLabel(QPainter &painter, const QRectF &face);
 
     // The outline the focus ring follows: a rounded rectangle and its corner radius.
-    struct RingShape
-    {
+    struct RingShape {
         QRectF rect;
         double radius = 0;
     };

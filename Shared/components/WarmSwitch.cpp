@@ -1,11 +1,11 @@
 #include "Shared/components/WarmSwitch.h"
 
+#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/components/Accessibility.h"
 #include "Shared/components/FocusRing.h"
 #include "Shared/components/KeyboardAccess.h"
 #include "Shared/components/Shadow.h"
 #include "Shared/motion/Motion.h"
-#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -23,20 +23,15 @@ WarmSwitch::WarmSwitch(QWidget *parent) : QAbstractButton(parent)
     m_knob.setEndValue(0.0);
     connect(&m_knob, &QVariantAnimation::valueChanged, this, [this] { update(); });
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
-        Motion::animateTo(m_knob, on ? 1.0 : 0.0,
-                          Motion::interaction(VisualEnvironment::instance().reduceMotion()));
+        Motion::animateTo(m_knob, on ? 1.0 : 0.0, Motion::interaction(VisualEnvironment::instance().reduceMotion()));
         updateTexts();
     });
     connect(&Localization::instance(), &Localization::languageChanged, this, &WarmSwitch::updateTexts);
-    connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this,
-            [this] { update(); });
+    connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, [this] { update(); });
     updateTexts();
 }
 
-void WarmSwitch::updateTexts()
-{
-    setAccessibleName(isChecked() ? Text::key(u"On") : Text::key(u"Off"));
-}
+void WarmSwitch::updateTexts() { setAccessibleName(isChecked() ? Text::key(u"On") : Text::key(u"Off")); }
 
 double WarmSwitch::knobProgress() const
 {

@@ -1,7 +1,7 @@
 #include "Shared/components/WarmSwitchToggle.h"
 
-#include "Shared/components/WarmSwitch.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/components/WarmSwitch.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QHBoxLayout>
@@ -29,15 +29,9 @@ WarmSwitchToggle::WarmSwitchToggle(const QString &titleKey, bool fullWidth, QWid
     updateColours();
 }
 
-bool WarmSwitchToggle::isOn() const
-{
-    return m_switch->isChecked();
-}
+bool WarmSwitchToggle::isOn() const { return m_switch->isChecked(); }
 
-void WarmSwitchToggle::setOn(bool on)
-{
-    m_switch->setChecked(on);
-}
+void WarmSwitchToggle::setOn(bool on) { m_switch->setChecked(on); }
 
 void WarmSwitchToggle::updateTexts()
 {

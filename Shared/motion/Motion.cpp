@@ -15,8 +15,7 @@ double springValue(const Spring &spring, double t)
         return 0;
     if (zeta < 1) {
         const double omegaD = omega * std::sqrt(1 - zeta * zeta);
-        return 1 - std::exp(-zeta * omega * t)
-                       * (std::cos(omegaD * t) + zeta * omega / omegaD * std::sin(omegaD * t));
+        return 1 - std::exp(-zeta * omega * t) * (std::cos(omegaD * t) + zeta * omega / omegaD * std::sin(omegaD * t));
     }
     return 1 - std::exp(-omega * t) * (1 + omega * t);
 }
@@ -30,8 +29,7 @@ double settleSeconds(const Spring &spring)
 
 namespace {
 
-template<const Spring &S>
-qreal springCurve(qreal progress)
+template<const Spring &S> qreal springCurve(qreal progress)
 {
     if (progress >= 1)
         return 1;
@@ -47,8 +45,7 @@ Animation spring(const Spring &s)
         curve.setCustomType(&springCurve<pageSpring>);
     else {
         // QEasingCurve takes a plain function: each spring of the interface has its own.
-        Q_ASSERT(s.response == interactionSpring.response
-                 && s.dampingFraction == interactionSpring.dampingFraction);
+        Q_ASSERT(s.response == interactionSpring.response && s.dampingFraction == interactionSpring.dampingFraction);
         curve.setCustomType(&springCurve<interactionSpring>);
     }
     return {curve, int(std::lround(settleSeconds(s) * 1000))};
@@ -59,22 +56,15 @@ Animation easeInOut(double seconds)
     return {QEasingCurve(QEasingCurve::InOutQuad), int(std::lround(seconds * 1000))};
 }
 
-Animation interaction(bool reduceMotion)
-{
-    return reduceMotion ? easeInOut(0.12) : spring(interactionSpring);
-}
+Animation interaction(bool reduceMotion) { return reduceMotion ? easeInOut(0.12) : spring(interactionSpring); }
 
-Animation page(bool reduceMotion)
-{
-    return reduceMotion ? easeInOut(0.18) : spring(pageSpring);
-}
+Animation page(bool reduceMotion) { return reduceMotion ? easeInOut(0.18) : spring(pageSpring); }
 
 void animateTo(QVariantAnimation &animation, double target, const Animation &timing)
 {
     const QVariant current = animation.state() == QAbstractAnimation::Running
-                                 ? animation.currentValue()
-                                 : (animation.currentValue().isValid() ? animation.currentValue()
-                                                                       : animation.startValue());
+        ? animation.currentValue()
+        : (animation.currentValue().isValid() ? animation.currentValue() : animation.startValue());
     animation.stop();
     animation.setStartValue(current.isValid() ? current.toDouble() : target);
     animation.setEndValue(target);

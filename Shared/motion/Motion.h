@@ -7,8 +7,7 @@ class QVariantAnimation;
 // The animations of the interface: damped springs, or short ease-in-outs when motion is reduced.
 namespace Motion {
 
-struct Spring
-{
+struct Spring {
     double response;        // seconds of one undamped period
     double dampingFraction; // 1 = critically damped
 };
@@ -23,8 +22,7 @@ double springValue(const Spring &spring, double seconds);
 // Time after which the spring stays within 0.1 % of its target.
 double settleSeconds(const Spring &spring);
 
-struct Animation
-{
+struct Animation {
     QEasingCurve curve;
     int durationMs = 0;
 };

@@ -60,10 +60,7 @@ WorkspacePage::WorkspacePage(const QString &title, bool scrolls, QWidget *conten
     updateColours();
 }
 
-void WorkspacePage::updateTexts()
-{
-    m_heading->setText(Localization::instance().text(m_title));
-}
+void WorkspacePage::updateTexts() { m_heading->setText(Localization::instance().text(m_title)); }
 
 void WorkspacePage::updateColours()
 {
@@ -84,7 +81,7 @@ void WorkspacePage::placeColumn()
     const int width = std::min(this->width(), columnMaxWidth);
     m_column->layout()->activate();
     const int natural = m_column->layout()->heightForWidth(width) > 0 ? m_column->layout()->heightForWidth(width)
-                                                                       : m_column->sizeHint().height();
+                                                                      : m_column->sizeHint().height();
     m_column->setGeometry(0, 0, width, std::max(height(), natural));
 }
 

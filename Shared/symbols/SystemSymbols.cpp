@@ -52,10 +52,7 @@ const QList<Entry> &table()
     return entries;
 }
 
-bool contains(QStringView name)
-{
-    return byName().contains(name.toString());
-}
+bool contains(QStringView name) { return byName().contains(name.toString()); }
 
 QString phosphorPath(QStringView icon, QStringView weight)
 {
@@ -72,17 +69,14 @@ QString resourcePath(QStringView name, QFont::Weight weight)
     return phosphorPath(found->icon, weight >= QFont::DemiBold ? u"bold" : u"regular");
 }
 
-double boxSide(double fontSize)
-{
-    return fontSize * 1.2;
-}
+double boxSide(double fontSize) { return fontSize * 1.2; }
 
 QImage tinted(const QString &svgPath, QSizeF logicalSize, const QColor &color, qreal dpr)
 {
     const QSize pixels(std::max(1, int(std::ceil(logicalSize.width() * dpr))),
                        std::max(1, int(std::ceil(logicalSize.height() * dpr))));
-    const QString key = QStringLiteral("%1|%2x%3|%4").arg(svgPath).arg(pixels.width()).arg(pixels.height())
-                            .arg(color.rgba(), 8, 16);
+    const QString key =
+        QStringLiteral("%1|%2x%3|%4").arg(svgPath).arg(pixels.width()).arg(pixels.height()).arg(color.rgba(), 8, 16);
     static QCache<QString, QImage> cache(8 * 1024 * 1024);
     if (const QImage *hit = cache.object(key)) {
         QImage copy = *hit;

@@ -13,11 +13,10 @@ class QPainter;
 // The table is symbols/symbols.tsv, compiled into the resource with the SVGs it names.
 namespace SystemSymbols {
 
-struct Entry
-{
-    QString name;  // the system symbol name
-    QString icon;  // the Phosphor icon
-    bool fill = false; // fill weight; otherwise regular or bold by the drawing weight
+struct Entry {
+    QString name;        // the system symbol name
+    QString icon;        // the Phosphor icon
+    bool fill = false;   // fill weight; otherwise regular or bold by the drawing weight
     double rotation = 0; // degrees clockwise that make the icon stand like the system symbol
 };
 
@@ -40,7 +39,7 @@ QImage tinted(const QString &svgPath, QSizeF logicalSize, const QColor &color, q
 void paint(QPainter &painter, const QRectF &rect, QStringView name, const QColor &color,
            QFont::Weight weight = QFont::Normal);
 // Draws a symbol as a glyph of a font size centred on a point.
-void paintGlyph(QPainter &painter, QPointF center, double fontSize, QStringView name,
-                const QColor &color, QFont::Weight weight = QFont::Normal);
+void paintGlyph(QPainter &painter, QPointF center, double fontSize, QStringView name, const QColor &color,
+                QFont::Weight weight = QFont::Normal);
 
 } // namespace SystemSymbols

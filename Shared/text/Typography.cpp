@@ -26,10 +26,7 @@ double size(TextStyle style)
     return 13;
 }
 
-QFont::Weight defaultWeight(TextStyle style)
-{
-    return style == TextStyle::headline ? QFont::Bold : QFont::Normal;
-}
+QFont::Weight defaultWeight(TextStyle style) { return style == TextStyle::headline ? QFont::Bold : QFont::Normal; }
 
 QStringList families(FontDesign design)
 {
@@ -40,8 +37,7 @@ QStringList families(FontDesign design)
         return QStringList{QStringLiteral("Quicksand"), QStringLiteral("Inter")} + fallbacks;
     case FontDesign::monospaced:
         return QStringList{QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Color Emoji")};
-    case FontDesign::standard:
-        break;
+    case FontDesign::standard: break;
     }
     return QStringList{QStringLiteral("Inter")} + fallbacks;
 }
@@ -62,10 +58,7 @@ QFont font(TextStyle style, std::optional<QFont::Weight> weight, FontDesign desi
     return system(size(style), weight.value_or(defaultWeight(style)), design);
 }
 
-void installApplicationFont()
-{
-    QGuiApplication::setFont(font(TextStyle::body));
-}
+void installApplicationFont() { QGuiApplication::setFont(font(TextStyle::body)); }
 
 double digitCellWidth(const QFont &font)
 {
@@ -78,8 +71,7 @@ double digitCellWidth(const QFont &font)
 
 namespace {
 
-template<typename Run>
-void forEachRun(QStringView text, Run run)
+template<typename Run> void forEachRun(QStringView text, Run run)
 {
     qsizetype start = 0;
     while (start < text.size()) {
@@ -128,8 +120,8 @@ void drawMonospacedDigits(QPainter &painter, QPointF origin, const QFont &font, 
     painter.restore();
 }
 
-void drawMonospacedDigits(QPainter &painter, const QRectF &rect, Qt::Alignment alignment,
-                          const QFont &font, QStringView text)
+void drawMonospacedDigits(QPainter &painter, const QRectF &rect, Qt::Alignment alignment, const QFont &font,
+                          QStringView text)
 {
     const QFontMetricsF metrics(font);
     const double width = monospacedDigitsWidth(font, text);

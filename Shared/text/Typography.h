@@ -10,7 +10,19 @@
 class QPainter;
 
 // The text styles of the interface, sized in logical pixels (one design point is one pixel).
-enum class TextStyle { largeTitle, title, title2, title3, headline, subheadline, body, callout, footnote, caption, caption2 };
+enum class TextStyle {
+    largeTitle,
+    title,
+    title2,
+    title3,
+    headline,
+    subheadline,
+    body,
+    callout,
+    footnote,
+    caption,
+    caption2
+};
 
 enum class FontDesign { standard, rounded, monospaced };
 
@@ -38,7 +50,7 @@ double monospacedDigitsWidth(const QFont &font, QStringView text);
 // Draws text with digits in fixed cells, starting at the baseline origin.
 void drawMonospacedDigits(QPainter &painter, QPointF baselineOrigin, const QFont &font, QStringView text);
 // Draws it aligned inside a rectangle (one line).
-void drawMonospacedDigits(QPainter &painter, const QRectF &rect, Qt::Alignment alignment,
-                          const QFont &font, QStringView text);
+void drawMonospacedDigits(QPainter &painter, const QRectF &rect, Qt::Alignment alignment, const QFont &font,
+                          QStringView text);
 
 } // namespace Typography

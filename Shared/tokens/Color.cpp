@@ -65,10 +65,7 @@ QColor fromRGB(const DesignTokens::RGB &rgb, double opacity)
     return color;
 }
 
-QColor fromRGBA(const DesignTokens::RGBA &rgba)
-{
-    return fromRGB({rgba.red, rgba.green, rgba.blue}, rgba.opacity);
-}
+QColor fromRGBA(const DesignTokens::RGBA &rgba) { return fromRGB({rgba.red, rgba.green, rgba.blue}, rgba.opacity); }
 
 QColor mix(const QColor &from, const QColor &to, double t)
 {

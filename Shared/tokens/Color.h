@@ -3,7 +3,10 @@
 #include <QColor>
 #include <QStringView>
 
-namespace DesignTokens { struct RGB; struct RGBA; }
+namespace DesignTokens {
+struct RGB;
+struct RGBA;
+}
 
 // Display colours from the "#RRGGBB" texts of palettes and themes.
 namespace Color {

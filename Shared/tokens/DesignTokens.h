@@ -6,8 +6,7 @@
 namespace DesignTokens {
 
 // One complete surface palette; every colour is a "#RRGGBB" text.
-struct Palette
-{
+struct Palette {
     QString bg;
     QString card;
     QString sunken;
@@ -34,8 +33,7 @@ struct Palette
 const Palette &daylight();
 const Palette &warmDark();
 
-struct Radius
-{
+struct Radius {
     double sm;
     double md;
     double lg;
@@ -43,14 +41,12 @@ struct Radius
 };
 inline constexpr Radius radius{14, 24, 34, 999};
 
-struct RGB
-{
+struct RGB {
     int red;
     int green;
     int blue;
 };
-struct RGBA
-{
+struct RGBA {
     int red;
     int green;
     int blue;

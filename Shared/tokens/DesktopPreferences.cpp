@@ -34,8 +34,7 @@ ColorScheme paletteScheme()
 
 } // namespace
 
-DesktopPreferences::DesktopPreferences(QDBusConnection bus, QObject *parent)
-    : QObject(parent), m_bus(std::move(bus))
+DesktopPreferences::DesktopPreferences(QDBusConnection bus, QObject *parent) : QObject(parent), m_bus(std::move(bus))
 {
     m_lastScheme = colorScheme();
     if (qGuiApp)
@@ -48,10 +47,7 @@ DesktopPreferences::DesktopPreferences(QDBusConnection bus, QObject *parent)
     read(interfaceNs, animationsKey, false);
 }
 
-ColorScheme DesktopPreferences::colorScheme() const
-{
-    return m_portalScheme.value_or(paletteScheme());
-}
+ColorScheme DesktopPreferences::colorScheme() const { return m_portalScheme.value_or(paletteScheme()); }
 
 std::optional<ColorScheme> DesktopPreferences::schemeFromPortalValue(const QVariant &value)
 {
@@ -68,23 +64,22 @@ std::optional<ColorScheme> DesktopPreferences::schemeFromPortalValue(const QVari
 
 void DesktopPreferences::read(const QString &ns, const QString &key, bool legacyMethod)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
-                                                       legacyMethod ? QStringLiteral("Read")
-                                                                    : QStringLiteral("ReadOne"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
+                                       legacyMethod ? QStringLiteral("Read") : QStringLiteral("ReadOne"));
     call << ns << key;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, ns, key, legacyMethod] {
-                watcher->deleteLater();
-                QDBusPendingReply<QDBusVariant> reply = *watcher;
-                if (reply.isError()) {
-                    // Portals older than version 2 have only Read().
-                    if (!legacyMethod && reply.error().type() == QDBusError::UnknownMethod)
-                        read(ns, key, true);
-                    return;
-                }
-                apply(ns, key, reply.argumentAt<0>().variant());
-            });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, ns, key, legacyMethod] {
+        watcher->deleteLater();
+        QDBusPendingReply<QDBusVariant> reply = *watcher;
+        if (reply.isError()) {
+            // Portals older than version 2 have only Read().
+            if (!legacyMethod && reply.error().type() == QDBusError::UnknownMethod)
+                read(ns, key, true);
+            return;
+        }
+        apply(ns, key, reply.argumentAt<0>().variant());
+    });
 }
 
 void DesktopPreferences::onSettingChanged(const QString &ns, const QString &key, const QDBusVariant &value)

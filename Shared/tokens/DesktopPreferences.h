@@ -16,8 +16,7 @@ class DesktopPreferences : public QObject
 {
     Q_OBJECT
 public:
-    explicit DesktopPreferences(QDBusConnection bus = QDBusConnection::sessionBus(),
-                                QObject *parent = nullptr);
+    explicit DesktopPreferences(QDBusConnection bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
 
     ColorScheme colorScheme() const;
     std::optional<ColorScheme> portalColorScheme() const { return m_portalScheme; }

@@ -2,7 +2,7 @@
 
 #include "Shared/tokens/Color.h"
 
-#define QUORLIN_SURFACE_COLOUR(field) \
+#define QUORLIN_SURFACE_COLOUR(field)                                                                                  \
     QColor SurfacePalette::field() const { return Color::quorlinHex(palette().field); }
 
 QUORLIN_SURFACE_COLOUR(bg)

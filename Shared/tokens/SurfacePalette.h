@@ -7,8 +7,7 @@
 enum class ColorScheme { light, dark };
 
 // The palette a view draws its surfaces with, chosen by the view's colour scheme.
-struct SurfacePalette
-{
+struct SurfacePalette {
     ColorScheme scheme = ColorScheme::light;
 
     const DesignTokens::Palette &palette() const

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMacState/AppServices.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/UserDefaults.h"
-#include "QuorlinMac/window/DesktopEnvironment.h"
 #include "tests/support/InMemorySecretStore.h"
 
 #include <QTemporaryDir>
@@ -13,7 +13,8 @@
 // A desktop model over a private defaults file and application-support folder at a fixed clock,
 // signed out unless the test signs it in (its session store is in memory unless the test chose one).
 struct AppTestModel {
-    explicit AppTestModel(const QString &folder, QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc()),
+    explicit AppTestModel(const QString &folder,
+                          QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc()),
                           std::shared_ptr<TimerSource> timers = {}, std::shared_ptr<AppServices> services = {})
     {
         DesktopModel::Environment environment;
@@ -24,8 +25,8 @@ struct AppTestModel {
         environment.systemLocale = QLocale(QStringLiteral("en"));
         environment.applicationSupport = folder + QStringLiteral("/support");
         InMemorySecretStore::replaceSharedStore();
-        model = std::make_unique<DesktopModel>(
-            std::make_unique<UserDefaults>(folder + QStringLiteral("/defaults.ini")), environment);
+        model = std::make_unique<DesktopModel>(std::make_unique<UserDefaults>(folder + QStringLiteral("/defaults.ini")),
+                                               environment);
     }
 
     static Moment moment(const QString &id, const QString &title, const QDateTime &date, bool pinned = false,

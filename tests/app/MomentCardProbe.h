@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMac/window/MomentsStage.h"
+#include "QuorlinMacState/DesktopModel.h"
 
 #include <QWidget>
 

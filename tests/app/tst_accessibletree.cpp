@@ -36,8 +36,7 @@ namespace {
 
 const QDateTime now(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc());
 
-struct Seen
-{
+struct Seen {
     QObject *object;
     QAccessible::Event type;
     QString name; // what the object was called when the event went out
@@ -47,9 +46,9 @@ QList<Seen> *recorded = nullptr;
 void recordEvent(QAccessibleEvent *event)
 {
     if (recorded)
-        recorded->append({event->object(), event->type(),
-                          event->accessibleInterface() ? event->accessibleInterface()->text(QAccessible::Name)
-                                                       : QString()});
+        recorded->append(
+            {event->object(), event->type(),
+             event->accessibleInterface() ? event->accessibleInterface()->text(QAccessible::Name) : QString()});
 }
 
 QString describe(QAccessibleInterface *iface)
@@ -63,7 +62,7 @@ QString describe(QAccessibleInterface *iface)
 bool isButtonRole(QAccessible::Role role)
 {
     return role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::RadioButton
-           || role == QAccessible::ButtonMenu || role == QAccessible::ButtonDropDown || role == QAccessible::PageTab;
+        || role == QAccessible::ButtonMenu || role == QAccessible::ButtonDropDown || role == QAccessible::PageTab;
 }
 
 // Something a click acts on but that says only "a panel" or "a text": a button class, or a
@@ -76,20 +75,18 @@ bool actsLikeButton(QAccessibleInterface *iface)
         return true; // a button class, or a painted control with the activation the helpers press
     const QAccessible::Role role = iface->role();
     const bool generic = role == QAccessible::Client || role == QAccessible::Grouping || role == QAccessible::Pane
-                         || role == QAccessible::StaticText || role == QAccessible::Graphic
-                         || role == QAccessible::NoRole;
+        || role == QAccessible::StaticText || role == QAccessible::Graphic || role == QAccessible::NoRole;
     if (!generic)
         return false;
     if (QAccessibleActionInterface *actions = iface->actionInterface()) {
         const QStringList names = actions->actionNames();
         return names.contains(QAccessibleActionInterface::pressAction())
-               || names.contains(QAccessibleActionInterface::toggleAction());
+            || names.contains(QAccessibleActionInterface::toggleAction());
     }
     return false;
 }
 
-struct Walk
-{
+struct Walk {
     QSet<QObject *> reached;
     QStringList unnamed;
     QStringList notButtons;
@@ -112,21 +109,20 @@ void walk(QAccessibleInterface *iface, Walk &out, int depth = 0)
         walk(iface->child(i), out, depth + 1);
 }
 
-QAccessibleInterface *of(QObject *object)
-{
-    return QAccessible::queryAccessibleInterface(object);
-}
+QAccessibleInterface *of(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
 
 } // namespace
 
-class TestAccessibleTree : public QObject {
+class TestAccessibleTree : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase()
     {
         // The bridge switches accessibility on once it has found its bus (see main()).
-        QTRY_VERIFY2(QAccessible::isActive(), "accessibility stays off: run under a D-Bus session with at-spi "
-                                              "(tools/test.sh)");
+        QTRY_VERIFY2(QAccessible::isActive(),
+                     "accessibility stays off: run under a D-Bus session with at-spi "
+                     "(tools/test.sh)");
         QAccessible::installUpdateHandler(recordEvent);
     }
 
@@ -162,7 +158,8 @@ private slots:
         QTest::newRow("pinned page") << int(Destination::pinned) << 3 << QString() << "english";
         QTest::newRow("one pinned") << int(Destination::all) << 1 << QString() << "english";
         QTest::newRow("empty pinned") << int(Destination::pinned) << 0 << QString() << "english";
-        QTest::newRow("search") << int(Destination::all) << 3 << "Moment" << "english";
+        QTest::newRow("search") << int(Destination::all) << 3 << "Moment"
+                                << "english";
         QTest::newRow("holidays") << int(Destination::holidays) << 3 << QString() << "english";
         QTest::newRow("date tools") << int(Destination::tools) << 3 << QString() << "english";
         QTest::newRow("family") << int(Destination::family) << 3 << QString() << "english";
@@ -253,8 +250,9 @@ private slots:
             Walk result;
             walk(of(window.get()), result);
             QVERIFY2(result.unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + result.unnamed.join(u"; ")));
-            QVERIFY2(result.notButtons.isEmpty(), qPrintable(QStringLiteral("button-like without the button role: ")
-                                                              + result.notButtons.join(u"; ")));
+            QVERIFY2(
+                result.notButtons.isEmpty(),
+                qPrintable(QStringLiteral("button-like without the button role: ") + result.notButtons.join(u"; ")));
         }
     }
 
@@ -348,7 +346,8 @@ private slots:
 
         // Quick add: every control named, "Pin on Add" a checked state, the understood date told.
         QuickAddBar *bar = stage->quickAddBar();
-        QCOMPARE(of(bar->textField())->text(QAccessible::Name), QStringLiteral("Quick add — e.g. Rome Trip 2027-05-01"));
+        QCOMPARE(of(bar->textField())->text(QAccessible::Name),
+                 QStringLiteral("Quick add — e.g. Rome Trip 2027-05-01"));
         QCOMPARE(of(bar->datePicker())->text(QAccessible::Name), QStringLiteral("Moment date"));
         QCOMPARE(of(bar->addButton())->text(QAccessible::Name), QStringLiteral("Add"));
         QAccessibleInterface *pin = of(bar->pinToggle());
@@ -453,9 +452,9 @@ int main(int argc, char **argv)
     // a screen reader. The events then reach the test's handler.
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     QApplication app(argc, argv);
-    QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
-        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-        QStringLiteral("GetAddress")));
+    QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                       QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
     TestAccessibleTree test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

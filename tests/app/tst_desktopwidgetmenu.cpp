@@ -33,7 +33,9 @@ private slots:
 
     void findsTheWidgetProgramOfThisBuild()
     {
-        QCOMPARE(QFileInfo(DesktopWidgetMenu::widgetProgram(QFileInfo(QStringLiteral(QUORLIN_EXECUTABLE)).path())).fileName(), QStringLiteral("QuorlinMacWidgets"));
+        QCOMPARE(QFileInfo(DesktopWidgetMenu::widgetProgram(QFileInfo(QStringLiteral(QUORLIN_EXECUTABLE)).path()))
+                     .fileName(),
+                 QStringLiteral("QuorlinMacWidgets"));
     }
 };
 

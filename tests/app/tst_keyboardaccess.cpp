@@ -51,7 +51,8 @@ bool isMomentPin(const QWidget *widget)
 
 } // namespace
 
-class TestKeyboardAccess : public QObject {
+class TestKeyboardAccess : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -132,12 +133,14 @@ private slots:
             first([](QWidget *w) { return qobject_cast<SidebarRow *>(w) != nullptr; }),
         };
         for (int i = 0; i < order.size(); ++i) {
-            QVERIFY2(order.at(i) >= 0, qPrintable(QStringLiteral("landmark %1 missing from: ").arg(i) + names.join(u" | ")));
+            QVERIFY2(order.at(i) >= 0,
+                     qPrintable(QStringLiteral("landmark %1 missing from: ").arg(i) + names.join(u" | ")));
             if (i > 0)
                 QVERIFY2(order.at(i - 1) < order.at(i), qPrintable(names.join(u" | ")));
         }
         // All eight rows are stops, and the round ends with the sidebar before the toolbar.
-        QCOMPARE(std::count_if(round.begin(), round.end(), [](QWidget *w) { return qobject_cast<SidebarRow *>(w); }), 8);
+        QCOMPARE(std::count_if(round.begin(), round.end(), [](QWidget *w) { return qobject_cast<SidebarRow *>(w); }),
+                 8);
         QVERIFY(qobject_cast<SidebarRow *>(round.last()));
         // Whatever Tab reaches shows that it has focus.
         tabTo([](QWidget *w) { return qobject_cast<MomentCard *>(w) != nullptr; });
@@ -186,13 +189,15 @@ private slots:
         press(Qt::Key_Space);
         QTRY_VERIFY(!isPinned(id));
         QTRY_VERIFY(QApplication::focusWidget() && stage()->isAncestorOf(QApplication::focusWidget()));
-        QVERIFY2(!FocusKeys::key(QApplication::focusWidget()).isEmpty(), qPrintable(describe(QApplication::focusWidget())));
+        QVERIFY2(!FocusKeys::key(QApplication::focusWidget()).isEmpty(),
+                 qPrintable(describe(QApplication::focusWidget())));
         QVERIFY(FocusRing::shows(QApplication::focusWidget()));
     }
 
     void shiftF10OpensTheMenuOfWhatHasFocus()
     {
-        auto *card = qobject_cast<MomentCard *>(tabTo([](QWidget *w) { return qobject_cast<MomentCard *>(w) != nullptr; }));
+        auto *card =
+            qobject_cast<MomentCard *>(tabTo([](QWidget *w) { return qobject_cast<MomentCard *>(w) != nullptr; }));
         QVERIFY(card);
         press(Qt::Key_F10, Qt::ShiftModifier);
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
@@ -331,7 +336,8 @@ private slots:
             {QStringLiteral("sidebar-row"), [](QWidget *w) { return qobject_cast<SidebarRow *>(w) != nullptr; }},
             {QStringLiteral("deck"), [this](QWidget *w) { return w == stage()->deck()->heroBlock(); }},
             {QStringLiteral("pin-on-add"), [this](QWidget *w) { return w == stage()->quickAddBar()->pinToggle(); }},
-            {QStringLiteral("toolbar-new"), [this](QWidget *w) { return w->parentWidget() == m_window->toolBar() && !qobject_cast<QLineEdit *>(w); }},
+            {QStringLiteral("toolbar-new"),
+             [this](QWidget *w) { return w->parentWidget() == m_window->toolBar() && !qobject_cast<QLineEdit *>(w); }},
             {QStringLiteral("search"), [this](QWidget *w) { return w == m_window->searchField(); }},
             {QStringLiteral("tile"), [](QWidget *w) { return qobject_cast<ShortcutTile *>(w) != nullptr; }},
             {QStringLiteral("hero-share"), [](QWidget *w) { return FocusKeys::key(w).startsWith(u"hero-share:"); }},
@@ -369,7 +375,9 @@ private:
     // What the X server shows of a part of the window.
     QImage grab(const QRect &area) const
     {
-        return m_window->screen()->grabWindow(m_window->winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+        return m_window->screen()
+            ->grabWindow(m_window->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage();
     }
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

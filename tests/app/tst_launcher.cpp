@@ -13,7 +13,8 @@
 #include <QWidget>
 #include <QtTest>
 
-class TestLauncher : public QObject {
+class TestLauncher : public QObject
+{
     Q_OBJECT
 private slots:
     void previewDirectory_data()
@@ -22,8 +23,7 @@ private slots:
         QTest::addColumn<QString>("expected"); // null: the application starts normally
 
         QTest::newRow("absent") << QStringList{"Quorlin"} << QString();
-        QTest::newRow("directory") << QStringList{"Quorlin", "--render-previews", "/out"}
-                                   << QStringLiteral("/out");
+        QTest::newRow("directory") << QStringList{"Quorlin", "--render-previews", "/out"} << QStringLiteral("/out");
         QTest::newRow("last argument") << QStringList{"Quorlin", "--render-previews"} << QString();
         QTest::newRow("twice, first wins")
             << QStringList{"Quorlin", "-x", "--render-previews", "/a", "--render-previews", "/b"}
@@ -109,7 +109,8 @@ private slots:
             process.waitForFinished(5000);
         });
         // It runs as the application: it takes the instance socket and keeps running.
-        const QString socket = QDir(runtime).filePath(QLatin1String(BuildSettings::bundleId) + QLatin1String(".instance"));
+        const QString socket =
+            QDir(runtime).filePath(QLatin1String(BuildSettings::bundleId) + QLatin1String(".instance"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 20000);
         // Only the running application answers a later launch; after that it is still running.
         QVERIFY(SingleInstance(socket).forwardToRunning({}, 5000));
@@ -199,8 +200,7 @@ private slots:
         window.resize(200, 100);
         int runs = 0;
         bool painted = false;
-        struct PaintSeen : QObject
-        {
+        struct PaintSeen : QObject {
             bool *painted;
             explicit PaintSeen(bool *p) : painted(p) {}
             bool eventFilter(QObject *, QEvent *event) override
@@ -211,10 +211,13 @@ private slots:
             }
         } seen(&painted);
         window.installEventFilter(&seen);
-        FirstFrame::after(&window, [&] {
-            QVERIFY(painted);
-            ++runs;
-        }, 60000);
+        FirstFrame::after(
+            &window,
+            [&] {
+                QVERIFY(painted);
+                ++runs;
+            },
+            60000);
         window.show();
         QCOMPARE(runs, 0);
         QTRY_COMPARE(runs, 1);
@@ -229,7 +232,8 @@ private slots:
     {
         QWidget hidden;
         bool ran = false;
-        FirstFrame::after(&hidden, [&] { ran = true; }, 20);
+        FirstFrame::after(
+            &hidden, [&] { ran = true; }, 20);
         QVERIFY(!ran);
         QTRY_VERIFY(ran);
     }

@@ -1,32 +1,32 @@
 #include "tests/app/AppTestModel.h"
 #include "tests/shared/RenderOutput.h"
 
-#include "Shared/tokens/Color.h"
-#include "Shared/tokens/DesignTokens.h"
-#include "Shared/tokens/VisualEnvironment.h"
-#include "Shared/components/CapsuleButton.h"
+#include "QuorlinMac/datetools/DateToolsPage.h"
+#include "QuorlinMac/editor/MomentEditor.h"
+#include "QuorlinMac/editor/TitleModeCard.h"
+#include "QuorlinMac/moments/PinnedHeroDeck.h"
+#include "QuorlinMac/moments/PinnedSwitcherPill.h"
+#include "QuorlinMac/moments/QuickAddBar.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/DesktopSidebar.h"
 #include "QuorlinMac/window/MainWindow.h"
-#include "QuorlinMac/editor/MomentEditor.h"
-#include "QuorlinMac/editor/TitleModeCard.h"
 #include "QuorlinMac/window/MomentsStage.h"
-#include "Shared/page/WorkspacePage.h"
-#include "QuorlinMac/datetools/DateToolsPage.h"
 #include "QuorlinMac/window/SidebarRow.h"
 #include "QuorlinMac/window/StageToast.h"
-#include "QuorlinMac/moments/PinnedHeroDeck.h"
-#include "QuorlinMac/moments/PinnedSwitcherPill.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FrostedCircleButton.h"
-#include "QuorlinMac/moments/QuickAddBar.h"
+#include "Shared/page/WorkspacePage.h"
+#include "Shared/tokens/Color.h"
+#include "Shared/tokens/DesignTokens.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QMessageBox>
 #include <QToolBar>
 #include <QtTest>
 
@@ -35,7 +35,8 @@ const QDateTime now(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc());
 QDateTime inDays(int days) { return now.addDays(days); }
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject
+{
     Q_OBJECT
 private slots:
     void init()
@@ -60,7 +61,8 @@ private slots:
         QCOMPARE(window.objectName(), QStringLiteral("main"));
         // At least the advertised 960 by 640, wider where the page needs it to show its cards whole.
         QCOMPARE(window.minimumHeight(), 640);
-        QCOMPARE(window.minimumWidth(), std::max(960, MainWindow::sidebarIdealWidth + 1 + window.stage()->minimumPageWidth()));
+        QCOMPARE(window.minimumWidth(),
+                 std::max(960, MainWindow::sidebarIdealWidth + 1 + window.stage()->minimumPageWidth()));
         QCOMPARE(window.size(), QSize(1120, 770));
         QCOMPARE(window.sidebar()->minimumWidth(), 214);
         QCOMPARE(window.sidebar()->maximumWidth(), 286);
@@ -77,9 +79,12 @@ private slots:
         QTest::addColumn<bool>("selected");
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QString>("badge");
-        QTest::newRow("none pinned") << 0 << false << "pin" << "muted";
-        QTest::newRow("two pinned") << 2 << false << "pin.fill" << "pin";
-        QTest::newRow("selected") << 0 << true << "pin.fill" << "selected";
+        QTest::newRow("none pinned") << 0 << false << "pin"
+                                     << "muted";
+        QTest::newRow("two pinned") << 2 << false << "pin.fill"
+                                    << "pin";
+        QTest::newRow("selected") << 0 << true << "pin.fill"
+                                  << "selected";
     }
     void sidebarSymbolsAndBadges()
     {
@@ -89,7 +94,8 @@ private slots:
         QFETCH(QString, badge);
         QList<Moment> moments;
         for (int i = 0; i < 3; ++i)
-            moments.append(AppTestModel::moment(QString::number(i), QStringLiteral("M%1").arg(i), inDays(i + 1), i < pinnedCount));
+            moments.append(
+                AppTestModel::moment(QString::number(i), QStringLiteral("M%1").arg(i), inDays(i + 1), i < pinnedCount));
         m_app->replaceMoments(moments);
         if (selected)
             m_app->model->setDestination(Destination::pinned);
@@ -160,10 +166,18 @@ private slots:
         QTest::addColumn<QString>("appearance");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("light, English") << "light" << "english" << "Moments";
-        QTest::newRow("warm dark, English") << "warmDark" << "english" << "Moments";
-        QTest::newRow("light, Chinese") << "light" << "simplifiedChinese" << "时刻";
-        QTest::newRow("warm dark, Chinese") << "warmDark" << "simplifiedChinese" << "时刻";
+        QTest::newRow("light, English") << "light"
+                                        << "english"
+                                        << "Moments";
+        QTest::newRow("warm dark, English") << "warmDark"
+                                            << "english"
+                                            << "Moments";
+        QTest::newRow("light, Chinese") << "light"
+                                        << "simplifiedChinese"
+                                        << "时刻";
+        QTest::newRow("warm dark, Chinese") << "warmDark"
+                                            << "simplifiedChinese"
+                                            << "时刻";
     }
     void rendersInBothSchemesAndLanguages()
     {
@@ -204,10 +218,14 @@ private slots:
         QTest::addColumn<Destination>("destination");
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("name");
-        QTest::newRow("pinned, empty") << Destination::pinned << "" << "pinned-empty";
-        QTest::newRow("no match") << Destination::all << "zzz" << "search-no-match";
-        QTest::newRow("tools page") << Destination::tools << "" << "tools-page";
-        QTest::newRow("count-ups, empty") << Destination::countups << "" << "countups-empty";
+        QTest::newRow("pinned, empty") << Destination::pinned << ""
+                                       << "pinned-empty";
+        QTest::newRow("no match") << Destination::all << "zzz"
+                                  << "search-no-match";
+        QTest::newRow("tools page") << Destination::tools << ""
+                                    << "tools-page";
+        QTest::newRow("count-ups, empty") << Destination::countups << ""
+                                          << "countups-empty";
     }
     void rendersPagesAndEmptyStates()
     {
@@ -579,8 +597,8 @@ private slots:
         QVERIFY(deck);
         const auto pill = [&deck](const QString &id) {
             const QList<PinnedSwitcherPill *> pills = deck->pills();
-            const auto found = std::find_if(pills.begin(), pills.end(),
-                                            [&](PinnedSwitcherPill *p) { return p->moment().id == id; });
+            const auto found =
+                std::find_if(pills.begin(), pills.end(), [&](PinnedSwitcherPill *p) { return p->moment().id == id; });
             return found == pills.end() ? nullptr : *found;
         };
         QVERIFY(pill(QStringLiteral("demo-paris")));
@@ -592,7 +610,8 @@ private slots:
 
         settings.language = QStringLiteral("english");
         model.setSettings(settings);
-        QTRY_VERIFY(pill(QStringLiteral("demo-paris")) && pill(QStringLiteral("demo-paris"))->title() == QLatin1String("Paris Vacation"));
+        QTRY_VERIFY(pill(QStringLiteral("demo-paris"))
+                    && pill(QStringLiteral("demo-paris"))->title() == QLatin1String("Paris Vacation"));
         window.stage()->finishAnimations();
         QCOMPARE(deck, window.stage()->deck());
         QVERIFY(pill(QStringLiteral("demo-paris"))->dayText().endsWith(u'd'));
@@ -602,7 +621,8 @@ private slots:
         keepRender(english, QStringLiteral("main-window-after-language-switch"));
         // The same hero and pills, redrawn in the other language.
         QUORLIN_VERIFY_DIFFERENT(chinese, english, PictureChecks::areaOf(deck->hero(), &window), 500);
-        QUORLIN_VERIFY_DIFFERENT(chinese, english, PictureChecks::areaOf(pill(QStringLiteral("demo-paris")), &window), 100);
+        QUORLIN_VERIFY_DIFFERENT(chinese, english, PictureChecks::areaOf(pill(QStringLiteral("demo-paris")), &window),
+                                 100);
 
         QCOMPARE(deck->hero()->artworkStyle(), QStringLiteral("clay"));
         const QImage clay = deck->hero()->grab().toImage();
@@ -637,7 +657,7 @@ private slots:
             QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
             window.stage()->finishAnimations();
             deck->finishAnimations();
-            QCoreApplication::processEvents(); // a scroll the focus change asks for arrives queued
+            QCoreApplication::processEvents();           // a scroll the focus change asks for arrives queued
             QVERIFY(deck->activeMoment()->id != before); // the click stepped the deck
             QCOMPARE(bar->value(), 120);
             // The deck keeps the focus the click gave it (where the window has the focus at all).
@@ -693,7 +713,10 @@ private slots:
             const QRect at(w->mapTo(&window, QPoint()), w->size());
             return QStringLiteral("%1 %2 at %3,%4 %5x%6")
                 .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
-                .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+                .arg(at.x())
+                .arg(at.y())
+                .arg(at.width())
+                .arg(at.height());
         };
         for (QWidget *w : shown) {
             QVERIFY(w);

@@ -19,7 +19,8 @@ namespace {
 const QDateTime now(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc());
 }
 
-class TestMenuBar : public QObject {
+class TestMenuBar : public QObject
+{
     Q_OBJECT
 private slots:
     void init()
@@ -38,12 +39,24 @@ private slots:
         QTest::addColumn<bool>("countup");
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QString>("text");
-        QTest::newRow("icon and title") << "iconAndTitle" << "english" << false << "hourglass" << "Trip · 3d";
-        QTest::newRow("title and days") << "title" << "english" << false << "" << "Trip · 3d";
-        QTest::newRow("icon and days") << "compact" << "english" << false << "hourglass" << "3d";
-        QTest::newRow("unknown style shows all") << "fancy" << "english" << false << "hourglass" << "Trip · 3d";
-        QTest::newRow("count-up") << "iconAndTitle" << "english" << true << "clock.arrow.circlepath" << "Trip · 3d";
-        QTest::newRow("Chinese days") << "compact" << "simplifiedChinese" << false << "hourglass" << "3天";
+        QTest::newRow("icon and title") << "iconAndTitle"
+                                        << "english" << false << "hourglass"
+                                        << "Trip · 3d";
+        QTest::newRow("title and days") << "title"
+                                        << "english" << false << ""
+                                        << "Trip · 3d";
+        QTest::newRow("icon and days") << "compact"
+                                       << "english" << false << "hourglass"
+                                       << "3d";
+        QTest::newRow("unknown style shows all") << "fancy"
+                                                 << "english" << false << "hourglass"
+                                                 << "Trip · 3d";
+        QTest::newRow("count-up") << "iconAndTitle"
+                                  << "english" << true << "clock.arrow.circlepath"
+                                  << "Trip · 3d";
+        QTest::newRow("Chinese days") << "compact"
+                                      << "simplifiedChinese" << false << "hourglass"
+                                      << "3天";
     }
     void label()
     {
@@ -67,9 +80,15 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("text");
-        QTest::newRow("English") << "english" << "iconAndTitle" << "Trip · 12,345d";
-        QTest::newRow("English, compact") << "english" << "compact" << "12,345d";
-        QTest::newRow("Chinese") << "simplifiedChinese" << "compact" << "12,345天";
+        QTest::newRow("English") << "english"
+                                 << "iconAndTitle"
+                                 << "Trip · 12,345d";
+        QTest::newRow("English, compact") << "english"
+                                          << "compact"
+                                          << "12,345d";
+        QTest::newRow("Chinese") << "simplifiedChinese"
+                                 << "compact"
+                                 << "12,345天";
     }
     void labelGroupsTheDayCount()
     {

@@ -4,19 +4,20 @@
 #include "tests/app/MomentCardProbe.h"
 #include "tests/support/ManualTimers.h"
 
-#include "Shared/tokens/VisualEnvironment.h"
+#include "QuorlinMac/moments/QuickAddBar.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/StageToast.h"
 #include "QuorlinMac/window/ToastTimer.h"
-#include "QuorlinMac/moments/QuickAddBar.h"
+#include "Shared/tokens/VisualEnvironment.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QtTest>
 
-class TestQuickAddRoad : public QObject {
+class TestQuickAddRoad : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase()

@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestSecondLaunch : public QObject {
+class TestSecondLaunch : public QObject
+{
     Q_OBJECT
 private slots:
     void eventLinkReachesTheRunningInstance()

@@ -1,6 +1,7 @@
 // One running instance per user, whatever arrives at its socket: starts at the same moment take
 // turns, and connections that send nothing cannot pile up.
 #include "QuorlinMacCore/common/SingleInstance.h"
+#include "tests/support/ManualTimers.h"
 
 #include <QCoreApplication>
 #include <QLocalSocket>
@@ -44,7 +45,8 @@ int runChild(int argc, char *argv[])
 }
 } // namespace
 
-class TestSingleInstance : public QObject {
+class TestSingleInstance : public QObject
+{
     Q_OBJECT
 private slots:
     void simultaneousStartsLeaveOneInstance()
@@ -89,26 +91,47 @@ private slots:
 
     void silentConnectionsAreDropped()
     {
+        using namespace std::chrono_literals;
         QTemporaryDir scratch;
         const QString path = scratch.filePath(QStringLiteral("instance"));
-        SingleInstance running(path);
-        running.setIdleTimeout(300);
+        ManualTimers timers;
+        SingleInstance running(path, timers);
+        constexpr auto idle = 300ms;
+        running.setIdleTimeout(int(idle.count()));
         QVERIFY(running.listen());
         QSignalSpy received(&running, &SingleInstance::argumentsReceived);
 
-        // Far more silent connections than are ever served at once.
+        // Far more silent connections than are ever served at once: the ones beyond are dropped at once.
+        constexpr int connections = 4 * SingleInstance::maxConnections;
         std::vector<std::unique_ptr<QLocalSocket>> silent;
-        for (int i = 0; i < 4 * SingleInstance::maxConnections; ++i) {
+        for (int i = 0; i < connections; ++i) {
             auto socket = std::make_unique<QLocalSocket>();
             socket->connectToServer(path);
             silent.push_back(std::move(socket));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(silent.begin(), silent.end(), [](const auto &s) {
-                                     return s->state() == QLocalSocket::UnconnectedState;
-                                 }),
+        const auto closed = [&] {
+            return int(std::count_if(silent.begin(), silent.end(),
+                                     [](const auto &s) { return s->state() == QLocalSocket::UnconnectedState; }));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(closed() == connections - SingleInstance::maxConnections
+                                     && running.openConnections() == SingleInstance::maxConnections,
                                  10000);
-        QVERIFY(running.openConnections() <= SingleInstance::maxConnections);
+
+        // One served connection speaks in the last millisecond of its time and is still heard.
+        timers.advance(idle - 1ms);
+        const auto served = std::find_if(silent.begin(), silent.end(),
+                                         [](const auto &s) { return s->state() == QLocalSocket::ConnectedState; });
+        QVERIFY(served != silent.end());
+        (*served)->write("[\"quorlin://event/late\"]");
+        (*served)->disconnectFromServer();
+        QVERIFY(received.wait(5000));
+        QCOMPARE(received.takeFirst().first().toStringList(), QStringList{QStringLiteral("quorlin://event/late")});
+
+        // The silent rest are dropped exactly at their time.
+        timers.advance(1ms);
+        QTRY_VERIFY_WITH_TIMEOUT(closed() == connections, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(running.openConnections(), 0, 5000);
+        QCOMPARE(received.size(), 0);
 
         // The running instance still takes a later start's arguments.
         SingleInstance later(path);

@@ -42,7 +42,8 @@ struct Scratch {
         env.calendar = CivilCalendar(QTimeZone::utc(), QLocale(QStringLiteral("en_US")));
         env.systemLocale = QLocale(QStringLiteral("en_US"));
         env.applicationSupport = support();
-        env.widgetStore = AppGroup::layout(dir.filePath(QStringLiteral("group")), dir.filePath(QStringLiteral("config")), true);
+        env.widgetStore =
+            AppGroup::layout(dir.filePath(QStringLiteral("group")), dir.filePath(QStringLiteral("config")), true);
         env.curatedCacheDirectory = dir.filePath(QStringLiteral("curated"));
         auto model = std::make_unique<DesktopModel>(std::make_unique<UserDefaults>(defaults()), env);
         if (!QTest::qWaitFor([&] { return model->isStartUpFinished(); }, 5000))
@@ -90,7 +91,8 @@ QByteArray damagedBytes(const QString &key, Damage damage)
 
 Q_DECLARE_METATYPE(Damage)
 
-class TestStoredFiles : public QObject {
+class TestStoredFiles : public QObject
+{
     Q_OBJECT
 private slots:
     void init()
@@ -130,12 +132,8 @@ private slots:
         const QByteArray original = damagedBytes(key, damage);
         switch (damage) {
         case Damage::corrupt:
-        case Damage::wrongType:
-            s.write(path, original);
-            break;
-        case Damage::folderInPlace:
-            QVERIFY(QDir().mkpath(path));
-            break;
+        case Damage::wrongType: s.write(path, original); break;
+        case Damage::folderInPlace: QVERIFY(QDir().mkpath(path)); break;
         case Damage::loopingLink:
             QVERIFY(QDir().mkpath(s.defaults()));
             QVERIFY(QFile::link(path, path));
@@ -151,9 +149,11 @@ private slots:
         auto model = s.model();
         QVERIFY(model->errorMessage());
         const QString message = *model->errorMessage();
-        QVERIFY2(message.contains(moments ? QStringLiteral("moments") : QStringLiteral("settings")), qPrintable(message));
+        QVERIFY2(message.contains(moments ? QStringLiteral("moments") : QStringLiteral("settings")),
+                 qPrintable(message));
         if (moments)
-            QVERIFY2(!model->book().sampleIds().contains(QStringLiteral("demo-paris")), "an unreadable list is no first run");
+            QVERIFY2(!model->book().sampleIds().contains(QStringLiteral("demo-paris")),
+                     "an unreadable list is no first run");
 
         if (asideBlocked) {
             // No copy could be made: the original stays where it is, untouched by start-up and by
@@ -169,7 +169,8 @@ private slots:
                 model->setSettings(chinese);
             }
             QVERIFY(model->errorMessage());
-            QVERIFY2(model->errorMessage()->contains(QStringLiteral("could not be saved")), qPrintable(*model->errorMessage()));
+            QVERIFY2(model->errorMessage()->contains(QStringLiteral("could not be saved")),
+                     qPrintable(*model->errorMessage()));
             QCOMPARE(Scratch::read(path), original);
             return;
         }
@@ -208,8 +209,9 @@ private slots:
     void oneMistypedSettingKeepsTheOthers()
     {
         Scratch s;
-        s.write(s.stored(QStringLiteral("mac.settings")),
-                R"({"language":"english","appearance":5,"menuLabel":"compact","artwork":"island","country":"DE","followedCountries":["DE",7]})");
+        s.write(
+            s.stored(QStringLiteral("mac.settings")),
+            R"({"language":"english","appearance":5,"menuLabel":"compact","artwork":"island","country":"DE","followedCountries":["DE",7]})");
         auto model = s.model();
         DesktopSettings expected;
         expected.language = QStringLiteral("english");
@@ -218,7 +220,8 @@ private slots:
         expected.country = QStringLiteral("DE");
         QCOMPARE(model->settings(), expected);
         QVERIFY(model->errorMessage());
-        QVERIFY2(model->errorMessage()->contains(QStringLiteral("appearance, followedCountries")), qPrintable(*model->errorMessage()));
+        QVERIFY2(model->errorMessage()->contains(QStringLiteral("appearance, followedCountries")),
+                 qPrintable(*model->errorMessage()));
     }
 
     void storedAccountKeyMustHaveItsForm_data()
@@ -280,7 +283,8 @@ private slots:
                 const QFileInfo info(it.next());
                 const QFileDevice::Permissions expected(info.isDir() ? 0x0700 : 0x0600);
                 QVERIFY2((info.permissions() & 0x0777) == expected,
-                         qPrintable(info.filePath() + QStringLiteral(" is %1").arg(int(info.permissions() & 0x0777), 0, 16)));
+                         qPrintable(info.filePath()
+                                    + QStringLiteral(" is %1").arg(int(info.permissions() & 0x0777), 0, 16)));
                 files += info.isFile();
             }
         }

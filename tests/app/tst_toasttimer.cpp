@@ -18,8 +18,7 @@ private slots:
     void dismissedToastStopsItsTimer();
 
 private:
-    struct Fixture
-    {
+    struct Fixture {
         QTemporaryDir scratch;
         std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
         AppTestModel app{scratch.path(), QDateTime(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc()), timers};

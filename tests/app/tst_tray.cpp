@@ -10,7 +10,8 @@
 #include <QSystemTrayIcon>
 #include <QtTest>
 
-class TestTray : public QObject {
+class TestTray : public QObject
+{
     Q_OBJECT
 private slots:
     void iconSitsInTheTray()
@@ -28,7 +29,8 @@ private slots:
         const QDateTime now = QDateTime::currentDateTimeUtc();
         AppTestModel app(scratch.path(), now);
         DesktopEnvironment::apply(*app.model);
-        app.replaceMoments({AppTestModel::moment(QStringLiteral("t"), QStringLiteral("Trip"), now.addDays(12).addSecs(60))});
+        app.replaceMoments(
+            {AppTestModel::moment(QStringLiteral("t"), QStringLiteral("Trip"), now.addDays(12).addSecs(60))});
         MenuBarExtra extra(*app.model, [] {});
         QTRY_VERIFY(extra.trayIcon()->isVisible());
         QCOMPARE(extra.trayIcon()->toolTip(), QStringLiteral("Trip · 12d"));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tests/support/TestSupport.h"
 #include "QuorlinMacCore/catalogs/CatalogErrors.h"
 #include "QuorlinMacCore/common/JsonReader.h"
+#include "tests/support/TestSupport.h"
 
 #include <QByteArray>
 #include <QEventLoop>
@@ -22,20 +22,14 @@ namespace CatalogTestData {
 inline QByteArray holidays(const QByteArray &regions, const QByteArray &estFrom = "{}", qint64 rev = 1,
                            const QByteArray &years = "[2025, 2028]")
 {
-    return QByteArray(R"({"schema": 1, "rev": )") + QByteArray::number(rev) + R"(, "generated": "t", "years": )"
-        + years + R"(, "estFrom": )" + estFrom + R"(, "sources": {}, "flags": {}, "regions": )" + regions + "}";
+    return QByteArray(R"({"schema": 1, "rev": )") + QByteArray::number(rev) + R"(, "generated": "t", "years": )" + years
+        + R"(, "estFrom": )" + estFrom + R"(, "sources": {}, "flags": {}, "regions": )" + regions + "}";
 }
 
 // A JSON string literal of plain text (the tests' keys need no escapes).
-inline QByteArray quoted(const QByteArray &text)
-{
-    return QByteArray(1, '"') + text + QByteArray(1, '"');
-}
+inline QByteArray quoted(const QByteArray &text) { return QByteArray(1, '"') + text + QByteArray(1, '"'); }
 
-inline QByteArray names(const QByteArray &entries)
-{
-    return QByteArray(R"({"schema": 1, "names": )") + entries + "}";
-}
+inline QByteArray names(const QByteArray &entries) { return QByteArray(R"({"schema": 1, "names": )") + entries + "}"; }
 
 // What a loader threw: "ok", "decode" (JsonDecodeError), "schema", "missing", "invalidDate",
 // "regionMismatch", "read".
@@ -74,7 +68,7 @@ inline QByteArray readFixture(const QString &relative)
 }
 
 namespace detail {
-template <typename T>
+template<typename T>
 QCoro::Task<> runInto(QCoro::Task<T> task, std::optional<T> &result, std::exception_ptr &error, bool &done,
                       QEventLoop &loop)
 {
@@ -90,8 +84,7 @@ QCoro::Task<> runInto(QCoro::Task<T> task, std::optional<T> &result, std::except
 
 // Runs a coroutine to its end in a nested event loop and rethrows what it threw (QCoro::waitFor
 // loses exceptions).
-template <typename T>
-T await(QCoro::Task<T> task)
+template<typename T> T await(QCoro::Task<T> task)
 {
     std::optional<T> result;
     std::exception_ptr error;

@@ -1,8 +1,8 @@
+#include "QuorlinMacCore/catalogs/CatalogResources.h"
+#include "QuorlinMacCore/catalogs/CuratedDataSync.h"
 #include "tests/catalogs/CatalogTestData.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TestSupport.h"
-#include "QuorlinMacCore/catalogs/CatalogResources.h"
-#include "QuorlinMacCore/catalogs/CuratedDataSync.h"
 
 #include <QNetworkAccessManager>
 #include <QStandardPaths>
@@ -17,24 +17,19 @@ const QString gbPath = QStringLiteral("featured/v1/GB.json");
 const QString holidaysPath = QStringLiteral("holidays/v1/holidays.json");
 const QString namesPath = QStringLiteral("holidays/v1/names.json");
 
-QByteArray download(const QString &name)
-{
-    return readFixture(QStringLiteral("catalogs/downloads/") + name);
+QByteArray download(const QString &name) { return readFixture(QStringLiteral("catalogs/downloads/") + name); }
+
+QByteArray target(const QString &relativePath) { return "/v1/data/" + relativePath.toUtf8(); }
 }
 
-QByteArray target(const QString &relativePath)
+class TestCuratedDataSync : public QObject
 {
-    return "/v1/data/" + relativePath.toUtf8();
-}
-}
-
-class TestCuratedDataSync : public QObject {
     Q_OBJECT
 
     LoopbackHttpServer *server = nullptr;
     QNetworkAccessManager *network = nullptr;
     std::unique_ptr<QTemporaryDir> cache;
-    QHash<QByteArray, Reply> replies;   // by target; others get 404
+    QHash<QByteArray, Reply> replies; // by target; others get 404
     const QDateTime start = QDateTime(QDate(2026, 3, 1), QTime(8, 0), QTimeZone::utc());
 
     CuratedDataSync::RefreshResult refresh(const QDateTime &now, bool force = false)
@@ -47,7 +42,7 @@ class TestCuratedDataSync : public QObject {
     {
         QStringList paths;
         for (const auto &r : server->requests())
-            paths.append(QString::fromUtf8(r.path).mid(9));   // after "/v1/data/"
+            paths.append(QString::fromUtf8(r.path).mid(9)); // after "/v1/data/"
         return paths;
     }
 
@@ -124,7 +119,8 @@ private slots:
     {
         refresh(start);
         // Rewritten meta files are compact; this one is indented.
-        const QByteArray indented = QJsonDocument(QJsonDocument::fromJson(cached("meta.json")).object()).toJson(QJsonDocument::Indented);
+        const QByteArray indented =
+            QJsonDocument(QJsonDocument::fromJson(cached("meta.json")).object()).toJson(QJsonDocument::Indented);
         putMeta(indented);
         server->clearLog();
         const auto second = refresh(start.addSecs(12 * 3600 - 1));
@@ -152,7 +148,8 @@ private slots:
         replies.insert(target(usPath), Reply::empty(304));
         const auto result = refresh(start);
         QCOMPARE(ifNoneMatch(usPath), std::optional<QByteArray>("\"us-2\""));
-        QCOMPARE(meta().value(usPath), (CuratedDataSync::CacheMetaEntry{QStringLiteral("\"us-2\""), start.toSecsSinceEpoch() * 1.0}));
+        QCOMPARE(meta().value(usPath),
+                 (CuratedDataSync::CacheMetaEntry{QStringLiteral("\"us-2\""), start.toSecsSinceEpoch() * 1.0}));
         QCOMPARE(cached(usPath), download("US-rev2.json"));
         QVERIFY(!result.changed);
         QCOMPARE(result.bundle.featured.revisions().value(FeaturedRegion::US), 2);
@@ -211,8 +208,14 @@ private slots:
         QTest::newRow("redirect") << usPath << QByteArray() << 302;
         QTest::newRow("names of another schema") << namesPath << download("names-schema2.json") << 200;
         QTest::newRow("cut short") << usPath << download("US-rev2.json").chopped(4) << 200;
-        QTest::newRow("lone surrogate in a title") << usPath << download("US-rev2.json").replace("County fair", R"(County \ud800fair)") << 200;
-        QTest::newRow("control character in a title") << usPath << download("US-rev2.json").replace("County fair", "County\x01" "fair") << 200;
+        QTest::newRow("lone surrogate in a title")
+            << usPath << download("US-rev2.json").replace("County fair", R"(County \ud800fair)") << 200;
+        QTest::newRow("control character in a title") << usPath
+                                                      << download("US-rev2.json")
+                                                             .replace("County fair",
+                                                                      "County\x01"
+                                                                      "fair")
+                                                      << 200;
         QTest::newRow("text after the file") << usPath << download("US-rev2.json") + "{}" << 200;
         QByteArray padded = download("US-rev2.json");
         padded.append(QByteArray(CuratedDataSync::maxBodyBytes, ' '));
@@ -369,27 +372,34 @@ private slots:
     {
         QTemporaryDir resources;
         for (const char *name : {"holidays.json", "names.json"})
-            QVERIFY(QFile::copy(TestSupport::fixturePath(QStringLiteral("catalogs/bundled/") + QString::fromLatin1(name)), resources.filePath(QString::fromLatin1(name))));
+            QVERIFY(
+                QFile::copy(TestSupport::fixturePath(QStringLiteral("catalogs/bundled/") + QString::fromLatin1(name)),
+                            resources.filePath(QString::fromLatin1(name))));
         QDir().mkpath(resources.filePath(QStringLiteral("featured")));
         for (const char *region : {"global", "GB", "CA", "AU", "DE", "FR"})
-            QVERIFY(QFile::copy(TestSupport::fixturePath(QStringLiteral("catalogs/bundled/featured/%1.json").arg(region)),
-                                resources.filePath(QStringLiteral("featured/%1.json").arg(region))));
+            QVERIFY(
+                QFile::copy(TestSupport::fixturePath(QStringLiteral("catalogs/bundled/featured/%1.json").arg(region)),
+                            resources.filePath(QStringLiteral("featured/%1.json").arg(region))));
         CatalogResources::setRoot(resources.path());
-        QCOMPARE(outcome([&] { CuratedDataSync::loadCachedOrBundled(cache->path(), utc()); }), QStringLiteral("missing"));
+        QCOMPARE(outcome([&] { CuratedDataSync::loadCachedOrBundled(cache->path(), utc()); }),
+                 QStringLiteral("missing"));
         try {
             CuratedDataSync::loadFeaturedCatalog(cache->path(), utc());
         } catch (const FeaturedCatalogError &e) {
             QCOMPARE(e.detail(), QStringLiteral("US"));
         }
         putCache(usPath, download("US-rev1.json"));
-        QCOMPARE(CuratedDataSync::loadCachedOrBundled(cache->path(), utc()).featured.revisions().value(FeaturedRegion::US), 1);
+        QCOMPARE(
+            CuratedDataSync::loadCachedOrBundled(cache->path(), utc()).featured.revisions().value(FeaturedRegion::US),
+            1);
     }
 
     void emptyResourcesGiveAnEmptyBundleWithAProblem()
     {
         QTemporaryDir empty;
         CatalogResources::setRoot(empty.path());
-        QCOMPARE(outcome([&] { CuratedDataSync::loadCachedOrBundled(cache->path(), utc()); }), QStringLiteral("missing"));
+        QCOMPARE(outcome([&] { CuratedDataSync::loadCachedOrBundled(cache->path(), utc()); }),
+                 QStringLiteral("missing"));
         const CuratedDataSync::LoadResult loaded = CuratedDataSync::loadCachedOrBundledOrEmpty(cache->path(), utc());
         QVERIFY(loaded.problem.contains(QStringLiteral("holidays")));
         QVERIFY(loaded.bundle.holidays.countryCodes().isEmpty());
@@ -405,11 +415,15 @@ private slots:
         QTest::addColumn<QByteArray>("needle");
         QTest::addColumn<QByteArray>("replacement");
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<int>("shift");   // the fault's offset from the needle's
-        QTest::newRow("lone surrogate") << QByteArray(R"("new-year")") << QByteArray(R"("new-\udc00year")") << "lone surrogate" << 5;
-        QTest::newRow("control character") << QByteArray(R"("new-year")") << QByteArray("\"new-\tyear\"") << "control character in a string" << 5;
-        QTest::newRow("leading zero") << QByteArray(R"("rev": 5)") << QByteArray(R"("rev": 05)") << "leading zero in a number" << 8;
-        QTest::newRow("cut short") << QByteArray(R"("regions")") << QByteArray("\"regions") << "unexpected end of text" << -1;
+        QTest::addColumn<int>("shift"); // the fault's offset from the needle's
+        QTest::newRow("lone surrogate") << QByteArray(R"("new-year")") << QByteArray(R"("new-\udc00year")")
+                                        << "lone surrogate" << 5;
+        QTest::newRow("control character")
+            << QByteArray(R"("new-year")") << QByteArray("\"new-\tyear\"") << "control character in a string" << 5;
+        QTest::newRow("leading zero") << QByteArray(R"("rev": 5)") << QByteArray(R"("rev": 05)")
+                                      << "leading zero in a number" << 8;
+        QTest::newRow("cut short") << QByteArray(R"("regions")") << QByteArray("\"regions") << "unexpected end of text"
+                                   << -1;
     }
     void corruptShippedFileIsNamedInTheProblem()
     {
@@ -419,10 +433,11 @@ private slots:
         QFETCH(int, shift);
         QTemporaryDir resources;
         QVERIFY(QDir().mkpath(resources.filePath(QStringLiteral("featured"))));
-        for (const char *name : {"names.json", "featured/global.json", "featured/US.json", "featured/GB.json", "featured/CA.json",
-                                 "featured/AU.json", "featured/DE.json", "featured/FR.json"})
-            QVERIFY(QFile::copy(TestSupport::fixturePath(QStringLiteral("catalogs/bundled/") + QString::fromLatin1(name)),
-                                resources.filePath(QString::fromLatin1(name))));
+        for (const char *name : {"names.json", "featured/global.json", "featured/US.json", "featured/GB.json",
+                                 "featured/CA.json", "featured/AU.json", "featured/DE.json", "featured/FR.json"})
+            QVERIFY(
+                QFile::copy(TestSupport::fixturePath(QStringLiteral("catalogs/bundled/") + QString::fromLatin1(name)),
+                            resources.filePath(QString::fromLatin1(name))));
         QByteArray holidays = readFixture(QStringLiteral("catalogs/bundled/holidays.json"));
         const qsizetype at = holidays.indexOf(needle);
         QVERIFY(at >= 0);
@@ -447,15 +462,20 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<qint64>("revision");   // -1: rejected
+        QTest::addColumn<qint64>("revision"); // -1: rejected
         QTest::newRow("featured") << usPath << download("US-rev2.json") << qint64(2);
-        QTest::newRow("featured with doubled extension") << "featured/v1/US.json.json" << download("US-rev2.json") << qint64(2);
-        QTest::newRow("featured of an unknown region") << "featured/v1/JP.json" << download("US-rev2.json") << qint64(-1);
+        QTest::newRow("featured with doubled extension")
+            << "featured/v1/US.json.json" << download("US-rev2.json") << qint64(2);
+        QTest::newRow("featured of an unknown region")
+            << "featured/v1/JP.json" << download("US-rev2.json") << qint64(-1);
         QTest::newRow("names without rev") << namesPath << QByteArray(R"({"names": {}})") << qint64(0);
-        QTest::newRow("themes of schema 2") << "holidays/v1/themes.json" << QByteArray(R"({"schema": 2, "rev": 3, "overrides": {}})") << qint64(-1);
-        QTest::newRow("regions") << "holidays/v1/regions.json"
-                                 << QByteArray(R"({"schema": 1, "rev": 8, "groups": {}, "regions": [{"code": "US", "zh-Hans": "美国", "en": "US", "group": "g"}]})")
-                                 << qint64(8);
+        QTest::newRow("themes of schema 2")
+            << "holidays/v1/themes.json" << QByteArray(R"({"schema": 2, "rev": 3, "overrides": {}})") << qint64(-1);
+        QTest::newRow("regions")
+            << "holidays/v1/regions.json"
+            << QByteArray(
+                   R"({"schema": 1, "rev": 8, "groups": {}, "regions": [{"code": "US", "zh-Hans": "美国", "en": "US", "group": "g"}]})")
+            << qint64(8);
         QTest::newRow("unknown path") << "holidays/v1/other.json" << QByteArray(R"({"names": {}})") << qint64(-1);
     }
     void validation()
@@ -518,9 +538,10 @@ private slots:
     void relativePaths()
     {
         QCOMPARE(CuratedDataSync::allRelativePaths(),
-                 QStringList({"featured/v1/global.json", "featured/v1/US.json", "featured/v1/GB.json", "featured/v1/CA.json",
-                              "featured/v1/AU.json", "featured/v1/DE.json", "featured/v1/FR.json", "holidays/v1/holidays.json",
-                              "holidays/v1/names.json", "holidays/v1/regions.json", "holidays/v1/themes.json"}));
+                 QStringList({"featured/v1/global.json", "featured/v1/US.json", "featured/v1/GB.json",
+                              "featured/v1/CA.json", "featured/v1/AU.json", "featured/v1/DE.json",
+                              "featured/v1/FR.json", "holidays/v1/holidays.json", "holidays/v1/names.json",
+                              "holidays/v1/regions.json", "holidays/v1/themes.json"}));
     }
 };
 

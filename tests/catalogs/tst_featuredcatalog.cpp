@@ -1,7 +1,7 @@
-#include "tests/catalogs/CatalogTestData.h"
 #include "QuorlinMacCore/catalogs/CatalogResources.h"
 #include "QuorlinMacCore/catalogs/FeaturedCatalog.h"
 #include "QuorlinMacCore/model/FeaturedArt.h"
+#include "tests/catalogs/CatalogTestData.h"
 
 #include <QtTest>
 
@@ -16,8 +16,9 @@ QByteArray featuredFile(const char *region, const QByteArray &events, int schema
 
 QByteArray eventJson(const char *id, const char *date, const char *category = "tech", const QByteArray &extra = {})
 {
-    return QByteArray(R"({"id": )") + quoted(id) + R"(, "date": )" + quoted(date) + R"(, "category": )" + quoted(category)
-        + R"(, "title": {"en": "Event )" + id + R"(", "zh-Hans": "活动"}, "source": "src-)" + id + R"("})" + extra;
+    return QByteArray(R"({"id": )") + quoted(id) + R"(, "date": )" + quoted(date) + R"(, "category": )"
+        + quoted(category) + R"(, "title": {"en": "Event )" + id + R"(", "zh-Hans": "活动"}, "source": "src-)" + id
+        + R"("})" + extra;
 }
 
 QByteArray withKeys(QByteArray eventJson, const QByteArray &keys)
@@ -35,7 +36,8 @@ QStringList idsOf(const QList<FeaturedEvent> &events)
 }
 }
 
-class TestFeaturedCatalog : public QObject {
+class TestFeaturedCatalog : public QObject
+{
     Q_OBJECT
 private slots:
     void cleanup() { CatalogResources::resetRoot(); }
@@ -45,26 +47,43 @@ private slots:
         QTest::addColumn<QByteArray>("gbFile");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("detail");
-        QTest::newRow("valid") << featuredFile("GB", eventJson("a", "2026-05-01")) << "ok" << "";
-        QTest::newRow("no events") << featuredFile("GB", "") << "ok" << "";
-        QTest::newRow("schema 2") << featuredFile("GB", "", 2) << "schema" << "";
-        QTest::newRow("region of another file") << featuredFile("US", "") << "regionMismatch" << "";
-        QTest::newRow("region outside the list") << featuredFile("JP", "") << "decode" << "";
-        QTest::newRow("unknown category") << featuredFile("GB", eventJson("a", "2026-05-01", "music")) << "decode" << "";
+        QTest::newRow("valid") << featuredFile("GB", eventJson("a", "2026-05-01")) << "ok"
+                               << "";
+        QTest::newRow("no events") << featuredFile("GB", "") << "ok"
+                                   << "";
+        QTest::newRow("schema 2") << featuredFile("GB", "", 2) << "schema"
+                                  << "";
+        QTest::newRow("region of another file") << featuredFile("US", "") << "regionMismatch"
+                                                << "";
+        QTest::newRow("region outside the list") << featuredFile("JP", "") << "decode"
+                                                 << "";
+        QTest::newRow("unknown category") << featuredFile("GB", eventJson("a", "2026-05-01", "music")) << "decode"
+                                          << "";
         QTest::newRow("approx not a boolean")
-            << featuredFile("GB", withKeys(eventJson("a", "2026-05-01"), R"("approx": 1)")) << "decode" << "";
+            << featuredFile("GB", withKeys(eventJson("a", "2026-05-01"), R"("approx": 1)")) << "decode"
+            << "";
         QTest::newRow("themeId not a string")
-            << featuredFile("GB", withKeys(eventJson("a", "2026-05-01"), R"("themeId": 3)")) << "decode" << "";
-        QTest::newRow("title without English")
-            << featuredFile("GB", R"({"id": "a", "date": "2026-05-01", "category": "sky", "title": {"zh-Hans": "中"}, "source": "s"})")
-            << "decode" << "";
-        QTest::newRow("missing source")
-            << featuredFile("GB", R"({"id": "a", "date": "2026-05-01", "category": "sky", "title": {"en": "A"}})") << "decode" << "";
-        QTest::newRow("rev as text") << QByteArray(R"({"schema": 1, "rev": "1", "region": "GB", "events": []})") << "decode" << "";
-        QTest::newRow("30 February") << featuredFile("GB", eventJson("a", "2025-02-30")) << "invalidDate" << "2025-02-30";
-        QTest::newRow("short month") << featuredFile("GB", eventJson("a", "2025-2-03")) << "invalidDate" << "2025-2-03";
-        QTest::newRow("year 0") << featuredFile("GB", eventJson("a", "0000-01-01")) << "invalidDate" << "0000-01-01";
-        QTest::newRow("time attached") << featuredFile("GB", eventJson("a", "2025-02-03T10:00")) << "invalidDate" << "2025-02-03T10:00";
+            << featuredFile("GB", withKeys(eventJson("a", "2026-05-01"), R"("themeId": 3)")) << "decode"
+            << "";
+        QTest::newRow("title without English") << featuredFile(
+            "GB", R"({"id": "a", "date": "2026-05-01", "category": "sky", "title": {"zh-Hans": "中"}, "source": "s"})")
+                                               << "decode"
+                                               << "";
+        QTest::newRow("missing source") << featuredFile(
+            "GB", R"({"id": "a", "date": "2026-05-01", "category": "sky", "title": {"en": "A"}})")
+                                        << "decode"
+                                        << "";
+        QTest::newRow("rev as text") << QByteArray(R"({"schema": 1, "rev": "1", "region": "GB", "events": []})")
+                                     << "decode"
+                                     << "";
+        QTest::newRow("30 February") << featuredFile("GB", eventJson("a", "2025-02-30")) << "invalidDate"
+                                     << "2025-02-30";
+        QTest::newRow("short month") << featuredFile("GB", eventJson("a", "2025-2-03")) << "invalidDate"
+                                     << "2025-2-03";
+        QTest::newRow("year 0") << featuredFile("GB", eventJson("a", "0000-01-01")) << "invalidDate"
+                                << "0000-01-01";
+        QTest::newRow("time attached") << featuredFile("GB", eventJson("a", "2025-02-03T10:00")) << "invalidDate"
+                                       << "2025-02-03T10:00";
     }
     void validation()
     {
@@ -79,14 +98,19 @@ private slots:
                 QCOMPARE(e.detail(), detail);
             }
             // The file itself passes the schema and region check.
-            QCOMPARE(outcome([&] { FeaturedCatalog::decodeAndValidate(gbFile, FeaturedRegion::GB); }), QStringLiteral("ok"));
+            QCOMPARE(outcome([&] { FeaturedCatalog::decodeAndValidate(gbFile, FeaturedRegion::GB); }),
+                     QStringLiteral("ok"));
         }
     }
 
     void fieldsAndDerivedValues()
     {
-        const FeaturedCatalog catalog({{FeaturedRegion::US, featuredFile("US", withKeys(eventJson("a", "2026-05-01", "film"), R"("approx": true, "themeId": "christmas")"), 1, 4)}},
-                                      berlin());
+        const FeaturedCatalog catalog(
+            {{FeaturedRegion::US,
+              featuredFile("US",
+                           withKeys(eventJson("a", "2026-05-01", "film"), R"("approx": true, "themeId": "christmas")"),
+                           1, 4)}},
+            berlin());
         const FeaturedEvent e = catalog.byID().value(QStringLiteral("a"));
         QCOMPARE(e.region, FeaturedRegion::US);
         QCOMPARE(e.dateString, QStringLiteral("2026-05-01"));
@@ -105,17 +129,31 @@ private slots:
     void derivedValues_data()
     {
         QTest::addColumn<QString>("category");
-        QTest::addColumn<QString>("themeId");   // "-" for none
+        QTest::addColumn<QString>("themeId"); // "-" for none
         QTest::addColumn<EventType>("type");
         QTest::addColumn<QString>("wire");
         QTest::addColumn<QString>("art");
-        QTest::newRow("sports with a concert theme") << "sports" << "concert" << EventType::sports << "concert" << "concert";
-        QTest::newRow("sports without theme") << "sports" << "-" << EventType::sports << "sports" << "sports";
-        QTest::newRow("film with christmas") << "film" << "christmas" << EventType::holiday << "christmas" << "christmas";
-        QTest::newRow("culture with concert") << "culture" << "concert" << EventType::concert << "concert" << "concert";
-        QTest::newRow("tech with sports theme") << "tech" << "sports" << EventType::sports << "sports" << "sports";
-        QTest::newRow("sky with an unknown theme") << "sky" << "aurora" << EventType::custom << "minimal" << "category:sky";
-        QTest::newRow("civic without theme") << "civic" << "-" << EventType::custom << "minimal" << "category:civic";
+        QTest::newRow("sports with a concert theme") << "sports"
+                                                     << "concert" << EventType::sports << "concert"
+                                                     << "concert";
+        QTest::newRow("sports without theme") << "sports"
+                                              << "-" << EventType::sports << "sports"
+                                              << "sports";
+        QTest::newRow("film with christmas") << "film"
+                                             << "christmas" << EventType::holiday << "christmas"
+                                             << "christmas";
+        QTest::newRow("culture with concert") << "culture"
+                                              << "concert" << EventType::concert << "concert"
+                                              << "concert";
+        QTest::newRow("tech with sports theme") << "tech"
+                                                << "sports" << EventType::sports << "sports"
+                                                << "sports";
+        QTest::newRow("sky with an unknown theme") << "sky"
+                                                   << "aurora" << EventType::custom << "minimal"
+                                                   << "category:sky";
+        QTest::newRow("civic without theme") << "civic"
+                                             << "-" << EventType::custom << "minimal"
+                                             << "category:civic";
     }
     void derivedValues()
     {
@@ -157,19 +195,21 @@ private slots:
         QTest::addColumn<QDateTime>("from");
         QTest::addColumn<QStringList>("expected");
         const QTimeZone zone("Europe/Berlin");
-        QTest::newRow("late on the event's day") << QDateTime(QDate(2026, 5, 1), QTime(23, 59), zone)
-                                                  << QStringList{"US/b", "US/c", "US/a"};
+        QTest::newRow("late on the event's day")
+            << QDateTime(QDate(2026, 5, 1), QTime(23, 59), zone) << QStringList{"US/b", "US/c", "US/a"};
         QTest::newRow("the day after") << QDateTime(QDate(2026, 5, 2), QTime(0, 0), zone) << QStringList{"US/a"};
-        QTest::newRow("the instant in another zone") << QDateTime(QDate(2026, 5, 1), QTime(22, 30), QTimeZone::utc())
-                                                     << QStringList{"US/a"};
+        QTest::newRow("the instant in another zone")
+            << QDateTime(QDate(2026, 5, 1), QTime(22, 30), QTimeZone::utc()) << QStringList{"US/a"};
     }
     void upcomingWindowAndOrder()
     {
         QFETCH(QDateTime, from);
         QFETCH(QStringList, expected);
         const QTimeZone zone("Europe/Berlin");
-        const FeaturedCatalog catalog({{FeaturedRegion::US, featuredFile("US", eventJson("a", "2026-06-01") + ", " + eventJson("c", "2026-05-01")
-                                                                                   + ", " + eventJson("b", "2026-05-01"))}},
+        const FeaturedCatalog catalog({{FeaturedRegion::US,
+                                        featuredFile("US",
+                                                     eventJson("a", "2026-06-01") + ", " + eventJson("c", "2026-05-01")
+                                                         + ", " + eventJson("b", "2026-05-01"))}},
                                       zone);
         QCOMPARE(idsOf(catalog.upcoming({FeaturedRegion::US}, std::nullopt, from, zone)), expected);
     }
@@ -178,7 +218,9 @@ private slots:
     {
         const FeaturedCatalog catalog(
             {{FeaturedRegion::global, featuredFile("global", eventJson("g1", "2026-03-01", "sky"))},
-             {FeaturedRegion::FR, featuredFile("FR", eventJson("f1", "2026-04-01", "culture") + ", " + eventJson("f2", "2026-04-02", "sky"))},
+             {FeaturedRegion::FR,
+              featuredFile("FR",
+                           eventJson("f1", "2026-04-01", "culture") + ", " + eventJson("f2", "2026-04-02", "sky"))},
              {FeaturedRegion::DE, featuredFile("DE", eventJson("d1", "2026-04-03", "sports"))}},
             utc());
         const QDateTime from(QDate(2026, 1, 1), QTime(), QTimeZone::utc());
@@ -186,16 +228,25 @@ private slots:
         QCOMPARE(idsOf(catalog.allUpcoming(FeaturedCategory::sky, from, utc())), QStringList({"global/g1", "FR/f2"}));
         QCOMPARE(catalog.search(QStringLiteral("   "), std::nullopt, from, en, utc()),
                  catalog.allUpcoming(std::nullopt, from, utc()));
-        QCOMPARE(idsOf(catalog.search(QStringLiteral("france"), std::nullopt, from, en, utc())), QStringList({"FR/f1", "FR/f2"}));
-        QCOMPARE(idsOf(catalog.search(QStringLiteral("DEUTSCH"), std::nullopt, from, QLocale(QStringLiteral("de_DE")), utc())),
+        QCOMPARE(idsOf(catalog.search(QStringLiteral("france"), std::nullopt, from, en, utc())),
+                 QStringList({"FR/f1", "FR/f2"}));
+        QCOMPARE(idsOf(catalog.search(QStringLiteral("DEUTSCH"), std::nullopt, from, QLocale(QStringLiteral("de_DE")),
+                                      utc())),
                  QStringList({"DE/d1"}));
-        QCOMPARE(idsOf(catalog.search(QStringLiteral("global"), FeaturedCategory::sky, from, en, utc())), QStringList({"global/g1"}));
-        QCOMPARE(idsOf(catalog.search(QStringLiteral("event f1"), std::nullopt, from, en, utc())), QStringList({"FR/f1"}));
-        QCOMPARE(idsOf(catalog.search(QStringLiteral("活动"), FeaturedCategory::sports, from, en, utc())), QStringList({"DE/d1"}));
+        QCOMPARE(idsOf(catalog.search(QStringLiteral("global"), FeaturedCategory::sky, from, en, utc())),
+                 QStringList({"global/g1"}));
+        QCOMPARE(idsOf(catalog.search(QStringLiteral("event f1"), std::nullopt, from, en, utc())),
+                 QStringList({"FR/f1"}));
+        QCOMPARE(idsOf(catalog.search(QStringLiteral("活动"), FeaturedCategory::sports, from, en, utc())),
+                 QStringList({"DE/d1"}));
         // Source and id are not searched.
         QVERIFY(catalog.search(QStringLiteral("src-"), std::nullopt, from, en, utc()).isEmpty());
-        const FeaturedCatalog quiet({{FeaturedRegion::AU, featuredFile("AU", R"({"id": "loud-id", "date": "2026-05-01", "category": "sky", "title": {"en": "Quiet"}, "source": "s"})")}},
-                                    utc());
+        const FeaturedCatalog quiet(
+            {{FeaturedRegion::AU,
+              featuredFile(
+                  "AU",
+                  R"({"id": "loud-id", "date": "2026-05-01", "category": "sky", "title": {"en": "Quiet"}, "source": "s"})")}},
+            utc());
         QVERIFY(quiet.search(QStringLiteral("loud"), std::nullopt, from, en, utc()).isEmpty());
         QCOMPARE(quiet.search(QStringLiteral("austral"), std::nullopt, from, en, utc()).size(), 1);
     }
@@ -261,19 +312,27 @@ private slots:
         QCOMPARE(both.value(QLocale(QStringLiteral("en_US"))), QStringLiteral("Eclipse"));
         QCOMPARE(emptyChinese.value(QLocale(QStringLiteral("zh_CN"))), QStringLiteral("Eclipse"));
         QVERIFY(!(emptyChinese == LocalizedLabel{QStringLiteral("Eclipse"), std::nullopt}));
-        QCOMPARE(LocalizedLabel::fromJson(JsonReader::parse(R"({"en": "E", "zh-Hans": null})")), (LocalizedLabel{"E", std::nullopt}));
+        QCOMPARE(LocalizedLabel::fromJson(JsonReader::parse(R"({"en": "E", "zh-Hans": null})")),
+                 (LocalizedLabel{"E", std::nullopt}));
         QVERIFY(!(LocalizedLabel{QStringLiteral("E"), std::nullopt}.toJson().contains(QStringLiteral("zh-Hans"))));
-        QCOMPARE(FeaturedRegions::displayName(FeaturedRegion::global, QLocale(QStringLiteral("zh_Hant_TW"))), QStringLiteral("全球"));
-        QCOMPARE(FeaturedRegions::displayName(FeaturedRegion::global, QLocale(QStringLiteral("fr_FR"))), QStringLiteral("Global"));
-        QCOMPARE(FeaturedRegions::displayName(FeaturedRegion::DE, QLocale(QStringLiteral("fr_FR"))), QStringLiteral("Allemagne"));
-        QCOMPARE(FeaturedRegions::displayName(FeaturedRegion::US, QLocale(QStringLiteral("zh_CN"))), QStringLiteral("美国"));
+        QCOMPARE(FeaturedRegions::displayName(FeaturedRegion::global, QLocale(QStringLiteral("zh_Hant_TW"))),
+                 QStringLiteral("全球"));
+        QCOMPARE(FeaturedRegions::displayName(FeaturedRegion::global, QLocale(QStringLiteral("fr_FR"))),
+                 QStringLiteral("Global"));
+        QCOMPARE(FeaturedRegions::displayName(FeaturedRegion::DE, QLocale(QStringLiteral("fr_FR"))),
+                 QStringLiteral("Allemagne"));
+        QCOMPARE(FeaturedRegions::displayName(FeaturedRegion::US, QLocale(QStringLiteral("zh_CN"))),
+                 QStringLiteral("美国"));
         QCOMPARE(FeaturedCategories::symbolName(FeaturedCategory::sky), QStringLiteral("sparkles"));
     }
 
     void payloadRoundTrip()
     {
-        const QByteArray file = featuredFile("CA", withKeys(eventJson("a", "2026-05-01", "sky"), R"("approx": false, "themeId": "x")")
-                                                       + ", " + eventJson("b", "2026-05-02"), 1, 9);
+        const QByteArray file =
+            featuredFile("CA",
+                         withKeys(eventJson("a", "2026-05-01", "sky"), R"("approx": false, "themeId": "x")") + ", "
+                             + eventJson("b", "2026-05-02"),
+                         1, 9);
         const FeaturedCatalog::RegionPayload payload = FeaturedCatalog::RegionPayload::decode(file);
         const QJsonObject json = payload.toJson();
         const QJsonObject second = json.value(QStringLiteral("events")).toArray().at(1).toObject();

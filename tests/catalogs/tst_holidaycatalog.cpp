@@ -1,13 +1,14 @@
-#include "tests/catalogs/CatalogTestData.h"
-#include "tests/support/TestSupport.h"
 #include "QuorlinMacCore/catalogs/CatalogResources.h"
 #include "QuorlinMacCore/catalogs/HolidayCatalog.h"
+#include "tests/catalogs/CatalogTestData.h"
+#include "tests/support/TestSupport.h"
 
 #include <QtTest>
 
 using namespace CatalogTestData;
 
-class TestHolidayCatalog : public QObject {
+class TestHolidayCatalog : public QObject
+{
     Q_OBJECT
 private slots:
     void cleanup() { CatalogResources::resetRoot(); }
@@ -26,8 +27,8 @@ private slots:
         QTest::newRow("rev with a fraction") << QByteArray(ok).replace(R"("rev": 1)", R"("rev": 1.5)") << "decode";
         QTest::newRow("64-bit rev") << QByteArray(ok).replace(R"("rev": 1)", R"("rev": 9007199254740993)") << "ok";
         QTest::newRow("estFrom as text") << holidays("{}", R"({"US": "2027"})") << "decode";
-        QTest::newRow("source not a string") << QByteArray(ok).replace(R"("sources": {})", R"("sources": {"a": 1})")
-                                             << "decode";
+        QTest::newRow("source not a string")
+            << QByteArray(ok).replace(R"("sources": {})", R"("sources": {"a": 1})") << "decode";
         QTest::newRow("flag 4") << holidays(R"({"US": {"2026": [["0101", "new-year", 4]]}})") << "decode";
         QTest::newRow("flag -1") << holidays(R"({"US": {"2026": [["0101", "new-year", -1]]}})") << "decode";
         QTest::newRow("two elements") << holidays(R"({"US": {"2026": [["0101", "new-year"]]}})") << "decode";
@@ -57,29 +58,44 @@ private slots:
         QTest::newRow("names schema 2") << "names" << QByteArray(R"({"schema": 2, "names": {}})") << "schema";
         QTest::newRow("names without names") << "names" << QByteArray(R"({"schema": 1})") << "decode";
         QTest::newRow("names entry not a list") << "names" << QByteArray(R"({"names": {"k": "En"}})") << "decode";
-        QTest::newRow("regions empty list") << "regions"
-                                            << QByteArray(R"({"schema": 1, "rev": 1, "groups": {"europe": {"zh-Hans": "欧洲", "en": "Europe"}}, "regions": []})")
-                                            << "schema";
-        QTest::newRow("regions schema 2") << "regions"
-                                          << QByteArray(R"({"schema": 2, "rev": 1, "groups": {}, "regions": [{"code": "US", "zh-Hans": "美国", "en": "US", "group": "g"}]})")
-                                          << "schema";
-        QTest::newRow("region without group") << "regions"
-                                              << QByteArray(R"({"schema": 1, "rev": 1, "groups": {}, "regions": [{"code": "US", "zh-Hans": "美国", "en": "US"}]})")
-                                              << "decode";
-        QTest::newRow("group without en") << "regions"
-                                          << QByteArray(R"({"schema": 1, "rev": 1, "groups": {"g": {"zh-Hans": "组"}}, "regions": [{"code": "US", "zh-Hans": "美国", "en": "US", "group": "g"}]})")
-                                          << "decode";
-        QTest::newRow("themes without studio") << "themes" << QByteArray(R"({"schema": 1, "rev": 1, "overrides": {}})") << "ok";
-        QTest::newRow("themes studio schema 7") << "themes"
-                                                << QByteArray(R"({"schema": 1, "rev": 1, "overrides": {}, "studio": {"schema": 7, "visuals": {}, "bindings": {}}})")
-                                                << "ok";
-        QTest::newRow("themes schema 2") << "themes" << QByteArray(R"({"schema": 2, "rev": 1, "overrides": {}})") << "schema";
-        QTest::newRow("studio without bindings") << "themes"
-                                                 << QByteArray(R"({"schema": 1, "rev": 1, "overrides": {}, "studio": {"schema": 1, "visuals": {}}})")
-                                                 << "decode";
-        QTest::newRow("visual without gradient") << "themes"
-                                                 << QByteArray(R"({"schema": 1, "rev": 1, "overrides": {}, "studio": {"schema": 1, "visuals": {"v": {"name": "n", "fallbackThemeId": "f", "mode": "m", "bg": "b", "accent": "a"}}, "bindings": {}}})")
-                                                 << "decode";
+        QTest::newRow("regions empty list")
+            << "regions"
+            << QByteArray(
+                   R"({"schema": 1, "rev": 1, "groups": {"europe": {"zh-Hans": "欧洲", "en": "Europe"}}, "regions": []})")
+            << "schema";
+        QTest::newRow("regions schema 2")
+            << "regions"
+            << QByteArray(
+                   R"({"schema": 2, "rev": 1, "groups": {}, "regions": [{"code": "US", "zh-Hans": "美国", "en": "US", "group": "g"}]})")
+            << "schema";
+        QTest::newRow("region without group")
+            << "regions"
+            << QByteArray(
+                   R"({"schema": 1, "rev": 1, "groups": {}, "regions": [{"code": "US", "zh-Hans": "美国", "en": "US"}]})")
+            << "decode";
+        QTest::newRow("group without en")
+            << "regions"
+            << QByteArray(
+                   R"({"schema": 1, "rev": 1, "groups": {"g": {"zh-Hans": "组"}}, "regions": [{"code": "US", "zh-Hans": "美国", "en": "US", "group": "g"}]})")
+            << "decode";
+        QTest::newRow("themes without studio")
+            << "themes" << QByteArray(R"({"schema": 1, "rev": 1, "overrides": {}})") << "ok";
+        QTest::newRow("themes studio schema 7")
+            << "themes"
+            << QByteArray(
+                   R"({"schema": 1, "rev": 1, "overrides": {}, "studio": {"schema": 7, "visuals": {}, "bindings": {}}})")
+            << "ok";
+        QTest::newRow("themes schema 2") << "themes" << QByteArray(R"({"schema": 2, "rev": 1, "overrides": {}})")
+                                         << "schema";
+        QTest::newRow("studio without bindings")
+            << "themes"
+            << QByteArray(R"({"schema": 1, "rev": 1, "overrides": {}, "studio": {"schema": 1, "visuals": {}}})")
+            << "decode";
+        QTest::newRow("visual without gradient")
+            << "themes"
+            << QByteArray(
+                   R"({"schema": 1, "rev": 1, "overrides": {}, "studio": {"schema": 1, "visuals": {"v": {"name": "n", "fallbackThemeId": "f", "mode": "m", "bg": "b", "accent": "a"}}, "bindings": {}}})")
+            << "decode";
     }
     void otherFilesValidation()
     {
@@ -132,19 +148,22 @@ private slots:
         const QByteArray data = holidays(R"({
             "US": {"2026": [["0101", "new-year", 1], ["0214", "valentine", 0], ["0301", "bridge", 2]]},
             "GB": {"2026": [["0101", "new-year", 0], ["0214", "valentine", 1], ["0302", "bridge", 2]],
-                   "2027": [["0101", "rest", 3]]}})", "{}", 7);
+                   "2027": [["0101", "rest", 3]]}})",
+                                         "{}", 7);
         const HolidayCatalog catalog(data, names(R"({"new-year": ["元旦", "New Year"], "x": []})"));
         QCOMPARE(catalog.revision(), 7);
         QCOMPARE(catalog.regionsRevision(), 0);
         QCOMPARE(catalog.themesRevision(), 0);
         QVERIFY(!catalog.themes());
         QCOMPARE(catalog.namedHolidayCount(), 2);
-        QCOMPARE(catalog.holidayKeyCount(), 4);     // new-year, valentine, bridge, rest
-        QCOMPARE(catalog.publicHolidayCount(), 2);  // new-year, valentine; bridge is only ever a day off
+        QCOMPARE(catalog.holidayKeyCount(), 4);    // new-year, valentine, bridge, rest
+        QCOMPARE(catalog.publicHolidayCount(), 2); // new-year, valentine; bridge is only ever a day off
 
-        const HolidayCatalog withFiles(data, std::nullopt,
-                                       QByteArray(R"({"schema": 1, "rev": 9, "groups": {}, "regions": [{"code": "US", "zh-Hans": "美国", "en": "United States", "group": "x"}]})"),
-                                       QByteArray(R"({"schema": 1, "rev": 11, "overrides": {}})"));
+        const HolidayCatalog withFiles(
+            data, std::nullopt,
+            QByteArray(
+                R"({"schema": 1, "rev": 9, "groups": {}, "regions": [{"code": "US", "zh-Hans": "美国", "en": "United States", "group": "x"}]})"),
+            QByteArray(R"({"schema": 1, "rev": 11, "overrides": {}})"));
         QCOMPARE(withFiles.regionsRevision(), 9);
         QCOMPARE(withFiles.themesRevision(), 11);
         QVERIFY(withFiles.themes());
@@ -155,7 +174,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("first");
         QTest::addColumn<QByteArray>("second");
-        QTest::addColumn<int>("winner");   // 1 or 2
+        QTest::addColumn<int>("winner"); // 1 or 2
         const auto themes = [](int rev) {
             return QByteArray(R"({"schema": 1, "rev": )") + QByteArray::number(rev) + R"(, "overrides": {}})";
         };
@@ -164,7 +183,8 @@ private slots:
         QTest::newRow("second higher") << themes(2) << themes(3) << 2;
         QTest::newRow("undecodable first, second 0") << QByteArray("{") << themes(0) << 2;
         QTest::newRow("undecodable first, second -2") << QByteArray("{") << themes(-2) << 1;
-        QTest::newRow("schema not checked") << QByteArray(R"({"schema": 9, "rev": 5, "overrides": {}})") << themes(4) << 1;
+        QTest::newRow("schema not checked")
+            << QByteArray(R"({"schema": 9, "rev": 5, "overrides": {}})") << themes(4) << 1;
     }
     void pickNewerThemes()
     {
@@ -210,7 +230,8 @@ private slots:
         QFETCH(qint64, year);
         QFETCH(bool, valid);
         QFETCH(qint64, dn);
-        const std::optional<qint64> result = HolidayCatalog::civilDayNumber({monthDay, QStringLiteral("k"), HolidayFlag::publicHoliday, false}, year);
+        const std::optional<qint64> result =
+            HolidayCatalog::civilDayNumber({monthDay, QStringLiteral("k"), HolidayFlag::publicHoliday, false}, year);
         QCOMPARE(result.has_value(), valid);
         if (valid)
             QCOMPARE(*result, dn);
@@ -275,7 +296,9 @@ private slots:
     {
         const HolidayCatalog catalog = HolidayCatalog::loadBundled();
         QVERIFY(!catalog.countryCodes().isEmpty());
-        QVERIFY(!catalog.upcomingEverywhere(QDateTime(QDate(2026, 1, 1), QTime(), QTimeZone::utc()), QLocale::c(), utc()).isEmpty());
+        QVERIFY(
+            !catalog.upcomingEverywhere(QDateTime(QDate(2026, 1, 1), QTime(), QTimeZone::utc()), QLocale::c(), utc())
+                 .isEmpty());
     }
 
     void emptyCatalogueAnswersEveryQuery()

@@ -1,7 +1,7 @@
-#include "tests/catalogs/CatalogTestData.h"
-#include "tests/support/TestSupport.h"
 #include "QuorlinMacCore/catalogs/HolidayCatalog.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
+#include "tests/catalogs/CatalogTestData.h"
+#include "tests/support/TestSupport.h"
 
 #include <QtTest>
 
@@ -32,7 +32,8 @@ QStringList ids(const QList<HolidayOccurrence> &list)
 }
 }
 
-class TestHolidayOccurrences : public QObject {
+class TestHolidayOccurrences : public QObject
+{
     Q_OBJECT
 private slots:
     void window_data()
@@ -43,7 +44,8 @@ private slots:
         // Rows: 2026-01-01, 2026-03-01 and 2026-09-01 of key k; 2026-12-30 and 2027-01-01 of key a.
         QTest::newRow("start day included, 365 days later excluded")
             << at(2026, 1, 1, zone) << QStringList{"US|k", "US|a"};
-        QTest::newRow("afternoon start keeps that day") << at(2026, 1, 1, zone, QTime(15, 30)) << QStringList{"US|k", "US|a"};
+        QTest::newRow("afternoon start keeps that day")
+            << at(2026, 1, 1, zone, QTime(15, 30)) << QStringList{"US|k", "US|a"};
         QTest::newRow("earliest run of a key") << at(2026, 1, 2, zone) << QStringList{"US|k", "US|a"};
         QTest::newRow("a later window") << at(2026, 6, 1, zone) << QStringList{"US|k", "US|a"};
     }
@@ -52,10 +54,12 @@ private slots:
         QFETCH(QDateTime, from);
         QFETCH(QStringList, expected);
         const QTimeZone zone = berlin();
-        const HolidayCatalog catalog(holidays(R"({"US": {"2026": [["0101", "k", 1], ["0301", "k", 1], ["0901", "k", 1], ["1230", "a", 0]],
+        const HolidayCatalog catalog(
+            holidays(R"({"US": {"2026": [["0101", "k", 1], ["0301", "k", 1], ["0901", "k", 1], ["1230", "a", 0]],
                                                         "2027": [["0101", "a", 1]]}})"),
-                                     sharedNames);
-        const QList<HolidayOccurrence> list = catalog.upcoming(QStringLiteral("us"), from, QLocale(QStringLiteral("en_US")), zone);
+            sharedNames);
+        const QList<HolidayOccurrence> list =
+            catalog.upcoming(QStringLiteral("us"), from, QLocale(QStringLiteral("en_US")), zone);
         QStringList got;
         for (const HolidayOccurrence &o : list)
             got.append(o.id());
@@ -67,8 +71,8 @@ private slots:
         }
         // The kept run of k is the first one in the window; a stays the 2026-12-30 observance.
         const QDate firstK = startDay <= QDate(2026, 1, 1) ? QDate(2026, 1, 1)
-            : startDay <= QDate(2026, 3, 1)                 ? QDate(2026, 3, 1)
-                                                            : QDate(2026, 9, 1);
+            : startDay <= QDate(2026, 3, 1)                ? QDate(2026, 3, 1)
+                                                           : QDate(2026, 9, 1);
         QCOMPARE(list[0].date, firstK.startOfDay(zone));
         QCOMPARE(list[1].date, QDate(2026, 12, 30).startOfDay(zone));
         QCOMPARE(list[1].type, HolidayType::observance);
@@ -76,9 +80,10 @@ private slots:
 
     void windowEndsBeforeDay365()
     {
-        const HolidayCatalog catalog(holidays(R"({"US": {"2027": [["0101", "a", 1], ["0102", "b", 1]]}})"), sharedNames);
-        const QList<HolidayOccurrence> list
-            = catalog.upcoming(QStringLiteral("US"), at(2026, 1, 2, berlin(), QTime(23, 59)), QLocale::c(), berlin());
+        const HolidayCatalog catalog(holidays(R"({"US": {"2027": [["0101", "a", 1], ["0102", "b", 1]]}})"),
+                                     sharedNames);
+        const QList<HolidayOccurrence> list =
+            catalog.upcoming(QStringLiteral("US"), at(2026, 1, 2, berlin(), QTime(23, 59)), QLocale::c(), berlin());
         QCOMPARE(ids(list).size(), 1);
         QCOMPARE(list[0].key, QStringLiteral("a"));
     }
@@ -88,7 +93,8 @@ private slots:
         const HolidayCatalog catalog(holidays(R"({"US": {"2026": [["0101", "k", 1]]}})"), sharedNames);
         QVERIFY(catalog.upcoming(QStringList{}, at(2026, 1, 1), QLocale::c(), utc()).isEmpty());
         QVERIFY(catalog.upcoming(QStringList{"ZZ", "xx"}, at(2026, 1, 1), QLocale::c(), utc()).isEmpty());
-        const QList<HolidayOccurrence> list = catalog.upcoming(QStringList{"us", "US"}, at(2026, 1, 1), QLocale::c(), utc());
+        const QList<HolidayOccurrence> list =
+            catalog.upcoming(QStringList{"us", "US"}, at(2026, 1, 1), QLocale::c(), utc());
         QCOMPARE(list.size(), 1);
         QCOMPARE(list[0].country, QStringLiteral("US"));
         QCOMPARE(list[0].keys, QStringList{"US:k"});
@@ -101,7 +107,8 @@ private slots:
         const HolidayCatalog catalog(holidays(R"({"US": {"2026": [["0101", "k", 1], ["0102", "untitled-day", 0]]}})"),
                                      sharedNames);
         // Unnamed keys produce no occurrence at all.
-        const QList<HolidayOccurrence> zh = catalog.upcoming(QStringLiteral("US"), at(2026, 1, 1), QLocale(QStringLiteral("zh_Hant_TW")), utc());
+        const QList<HolidayOccurrence> zh =
+            catalog.upcoming(QStringLiteral("US"), at(2026, 1, 1), QLocale(QStringLiteral("zh_Hant_TW")), utc());
         QCOMPARE(zh.size(), 1);
         QCOMPARE(zh[0].title, QStringLiteral("节日"));
     }
@@ -110,7 +117,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("regions");
         QTest::addColumn<QStringList>("countries");
-        QTest::addColumn<QStringList>("expected");   // id, countries, type, break
+        QTest::addColumn<QStringList>("expected"); // id, countries, type, break
         const auto rows = [](const char *us, const char *gb) {
             return QByteArray(R"({"US": {"2026": [)") + us + R"(]}, "GB": {"2026": [)" + gb + "]}}";
         };
@@ -136,7 +143,8 @@ private slots:
             << rows(R"(["0101", "k", 1], ["0102", "k", 2], ["0110", "k", 3])", R"(["0101", "k", 1], ["0102", "k", 2])")
             << QStringList{"US", "GB"} << QStringList{"US|k [US:k,GB:k] [US,GB] public"};
         QTest::newRow("identical breaks survive")
-            << rows(R"(["0101", "k", 1], ["0102", "k", 2], ["0110", "k", 3])", R"(["0101", "k", 1], ["0102", "k", 2], ["0110", "k", 3])")
+            << rows(R"(["0101", "k", 1], ["0102", "k", 2], ["0110", "k", 3])",
+                    R"(["0101", "k", 1], ["0102", "k", 2], ["0110", "k", 3])")
             << QStringList{"US", "GB"} << QStringList{"US|k [US:k,GB:k] [US,GB] public break"};
         QTest::newRow("same day: catalogue order, then key")
             << rows(R"(["0101", "b", 1], ["0101", "a", 1])", R"(["0101", "spring", 1])") << QStringList{"GB", "US"}
@@ -161,10 +169,11 @@ private slots:
 
     void mergeKeepsTheFirstElementsLook()
     {
-        const HolidayCatalog catalog(holidays(R"({"US": {"2026": [["0101", "k", 1]]}, "GB": {"2026": [["0101", "k", 1, 1]]}})"),
-                                     sharedNames, regionsUsGbDe,
-                                     readFixture(QStringLiteral("catalogs/themes-gb-visual.json")));
-        const QList<HolidayOccurrence> list = catalog.upcoming(QStringList{"GB", "US"}, at(2026, 1, 1), QLocale::c(), utc());
+        const HolidayCatalog catalog(
+            holidays(R"({"US": {"2026": [["0101", "k", 1]]}, "GB": {"2026": [["0101", "k", 1, 1]]}})"), sharedNames,
+            regionsUsGbDe, readFixture(QStringLiteral("catalogs/themes-gb-visual.json")));
+        const QList<HolidayOccurrence> list =
+            catalog.upcoming(QStringList{"GB", "US"}, at(2026, 1, 1), QLocale::c(), utc());
         QCOMPARE(list.size(), 1);
         QCOMPARE(list[0].country, QStringLiteral("US"));
         QCOMPARE(list[0].themeId, ThemeRegistry::resolve(EventType::holiday, QStringLiteral("us:k")));
@@ -178,13 +187,20 @@ private slots:
     {
         QTest::addColumn<QByteArray>("overrides");
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("expected");   // "registry" for the registry's choice
-        QTest::newRow("regional override wins") << QByteArray(R"({"us:k": "christmas", "k": "newyear"})") << "k" << "christmas";
-        QTest::newRow("regional override, key in capitals") << QByteArray(R"({"us:k": "christmas", "k": "newyear"})") << "K" << "christmas";
-        QTest::newRow("bare key override") << QByteArray(R"({"gb:k": "christmas", "k": "newyear"})") << "k" << "newyear";
-        QTest::newRow("unknown theme id") << QByteArray(R"({"us:k": "no-such-theme"})") << "k" << "registry";
-        QTest::newRow("no overrides") << QByteArray("{}") << "k" << "registry";
-        QTest::newRow("override keys are matched lower-case") << QByteArray(R"({"US:k": "christmas"})") << "k" << "registry";
+        QTest::addColumn<QString>("expected"); // "registry" for the registry's choice
+        QTest::newRow("regional override wins") << QByteArray(R"({"us:k": "christmas", "k": "newyear"})") << "k"
+                                                << "christmas";
+        QTest::newRow("regional override, key in capitals")
+            << QByteArray(R"({"us:k": "christmas", "k": "newyear"})") << "K"
+            << "christmas";
+        QTest::newRow("bare key override") << QByteArray(R"({"gb:k": "christmas", "k": "newyear"})") << "k"
+                                           << "newyear";
+        QTest::newRow("unknown theme id") << QByteArray(R"({"us:k": "no-such-theme"})") << "k"
+                                          << "registry";
+        QTest::newRow("no overrides") << QByteArray("{}") << "k"
+                                      << "registry";
+        QTest::newRow("override keys are matched lower-case") << QByteArray(R"({"US:k": "christmas"})") << "k"
+                                                              << "registry";
     }
     void themes()
     {
@@ -195,10 +211,13 @@ private slots:
         const HolidayCatalog catalog(holidays(R"({"US": {"2026": [["0101", )" + quotedKey + R"(, 1]]}})"),
                                      names("{" + quotedKey + R"(: ["节", "Day"]})"), std::nullopt,
                                      R"({"schema": 1, "rev": 1, "overrides": )" + overrides + "}");
-        const QList<HolidayOccurrence> list = catalog.upcoming(QStringLiteral("US"), at(2026, 1, 1), QLocale::c(), utc());
+        const QList<HolidayOccurrence> list =
+            catalog.upcoming(QStringLiteral("US"), at(2026, 1, 1), QLocale::c(), utc());
         QCOMPARE(list.size(), 1);
         QCOMPARE(list[0].themeId,
-                 expected == QLatin1String("registry") ? ThemeRegistry::resolve(EventType::holiday, "us:" + key.toLower()) : expected);
+                 expected == QLatin1String("registry")
+                     ? ThemeRegistry::resolve(EventType::holiday, "us:" + key.toLower())
+                     : expected);
     }
 
     void studioVisuals_data()
@@ -216,8 +235,10 @@ private slots:
         QFETCH(QString, expected);
         QByteArray themes = readFixture(QStringLiteral("catalogs/themes-studio-visuals.json"));
         themes.replace("BINDINGS", bindings);
-        const HolidayCatalog catalog(holidays(R"({"US": {"2026": [["0101", "k", 1]]}})"), sharedNames, std::nullopt, themes);
-        const QList<HolidayOccurrence> list = catalog.upcoming(QStringLiteral("US"), at(2026, 1, 1), QLocale::c(), utc());
+        const HolidayCatalog catalog(holidays(R"({"US": {"2026": [["0101", "k", 1]]}})"), sharedNames, std::nullopt,
+                                     themes);
+        const QList<HolidayOccurrence> list =
+            catalog.upcoming(QStringLiteral("US"), at(2026, 1, 1), QLocale::c(), utc());
         QCOMPARE(list[0].studioVisual ? list[0].studioVisual->name : QString(), expected);
         if (expected == QLatin1String("Gold"))
             QCOMPARE(list[0].studioVisual->gradient, QStringList({"#FFF4D6", "#F5D27A"}));
@@ -225,8 +246,10 @@ private slots:
 
     void solemnDays()
     {
-        const HolidayCatalog catalog(holidays(R"({"US": {"2026": [["0525", "memorial-day", 1], ["0526", "k", 1]]}})"), sharedNames);
-        const QList<HolidayOccurrence> list = catalog.upcoming(QStringLiteral("US"), at(2026, 1, 1), QLocale::c(), utc());
+        const HolidayCatalog catalog(holidays(R"({"US": {"2026": [["0525", "memorial-day", 1], ["0526", "k", 1]]}})"),
+                                     sharedNames);
+        const QList<HolidayOccurrence> list =
+            catalog.upcoming(QStringLiteral("US"), at(2026, 1, 1), QLocale::c(), utc());
         QCOMPARE(list.size(), 2);
         QVERIFY(list[0].isSolemn);
         QVERIFY(!list[1].isSolemn);
@@ -239,15 +262,24 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         // US: k 01-01 (shared with GB), xmas-k 12-25; GB: k; DE: spring 02-17.
         const QStringList all{"US|k@2026-01-01", "DE|spring@2026-02-17", "US|xmas-k@2026-12-25"};
-        QTest::newRow("blank query") << " \n\t " << "en_US" << all;
-        QTest::newRow("country code in lower case") << "gb" << "en_US" << QStringList{"US|k@2026-01-01"};
-        QTest::newRow("English country name") << "germany" << "en_US" << QStringList{"DE|spring@2026-02-17"};
-        QTest::newRow("Chinese country name") << "德国" << "en_US" << QStringList{"DE|spring@2026-02-17"};
-        QTest::newRow("Chinese title under English titles") << "春节" << "en_US" << QStringList{"DE|spring@2026-02-17"};
-        QTest::newRow("English title under Chinese titles") << "christ" << "zh_CN" << QStringList{"US|xmas-k@2026-12-25"};
-        QTest::newRow("the key is not searched") << "xmas" << "en_US" << QStringList{};
-        QTest::newRow("the region group is not searched") << "europe" << "en_US" << QStringList{};
-        QTest::newRow("trimmed, case-insensitive") << "  HOLIDAY k\n" << "en_US" << QStringList{"US|k@2026-01-01"};
+        QTest::newRow("blank query") << " \n\t "
+                                     << "en_US" << all;
+        QTest::newRow("country code in lower case") << "gb"
+                                                    << "en_US" << QStringList{"US|k@2026-01-01"};
+        QTest::newRow("English country name") << "germany"
+                                              << "en_US" << QStringList{"DE|spring@2026-02-17"};
+        QTest::newRow("Chinese country name") << "德国"
+                                              << "en_US" << QStringList{"DE|spring@2026-02-17"};
+        QTest::newRow("Chinese title under English titles") << "春节"
+                                                            << "en_US" << QStringList{"DE|spring@2026-02-17"};
+        QTest::newRow("English title under Chinese titles") << "christ"
+                                                            << "zh_CN" << QStringList{"US|xmas-k@2026-12-25"};
+        QTest::newRow("the key is not searched") << "xmas"
+                                                 << "en_US" << QStringList{};
+        QTest::newRow("the region group is not searched") << "europe"
+                                                          << "en_US" << QStringList{};
+        QTest::newRow("trimmed, case-insensitive") << "  HOLIDAY k\n"
+                                                   << "en_US" << QStringList{"US|k@2026-01-01"};
     }
     void search()
     {
@@ -263,8 +295,9 @@ private slots:
 
     void searchCountryLists()
     {
-        const HolidayCatalog catalog(holidays(R"({"US": {"2026": [["0101", "k", 1]]}, "DE": {"2026": [["0217", "spring", 0]]}})"),
-                                     sharedNames, regionsUsGbDe);
+        const HolidayCatalog catalog(
+            holidays(R"({"US": {"2026": [["0101", "k", 1]]}, "DE": {"2026": [["0217", "spring", 0]]}})"), sharedNames,
+            regionsUsGbDe);
         QVERIFY(catalog.search(QString(), QStringList{}, at(2026, 1, 1), QLocale::c(), utc()).isEmpty());
         QCOMPARE(ids(catalog.search(QString(), QStringList{"de"}, at(2026, 1, 1), QLocale::c(), utc())),
                  QStringList{"DE|spring@2026-02-17"});

@@ -1,5 +1,5 @@
-#include "tests/catalogs/CatalogTestData.h"
 #include "QuorlinMacCore/catalogs/HolidayCatalog.h"
+#include "tests/catalogs/CatalogTestData.h"
 
 #include <QtTest>
 
@@ -14,8 +14,8 @@ QByteArray regionsFile(const QByteArray &groups, const QByteArray &regions)
 QByteArray region(const char *code, const char *group = "europe")
 {
     const QByteArray c(code);
-    return "{\"code\": \"" + c + "\", \"zh-Hans\": \"区" + c + "\", \"en\": \"Region " + c
-        + "\", \"group\": \"" + group + "\"}";
+    return "{\"code\": \"" + c + "\", \"zh-Hans\": \"区" + c + "\", \"en\": \"Region " + c + "\", \"group\": \"" + group
+        + "\"}";
 }
 
 const QByteArray threeCountries = holidays(R"({"US": {}, "FR": {}, "DE": {}})");
@@ -37,19 +37,20 @@ QStringList regionCodes(const HolidayCatalog &catalog)
 }
 }
 
-class TestHolidayRegions : public QObject {
+class TestHolidayRegions : public QObject
+{
     Q_OBJECT
 private slots:
     void groupOrder_data()
     {
         QTest::addColumn<QStringList>("ids");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("preferred first, then ascending")
-            << QStringList{"europe", "oceania", "china", "africa"} << QStringList{"china", "europe", "africa", "oceania"};
+        QTest::newRow("preferred first, then ascending") << QStringList{"europe", "oceania", "china", "africa"}
+                                                         << QStringList{"china", "europe", "africa", "oceania"};
         QTest::newRow("no preferred id") << QStringList{"zeta", "alpha", "mid"} << QStringList{"alpha", "mid", "zeta"};
-        QTest::newRow("all preferred")
-            << QStringList{"south-america", "europe", "asia-pacific", "north-america", "china"}
-            << QStringList{"china", "north-america", "asia-pacific", "europe", "south-america"};
+        QTest::newRow("all preferred") << QStringList{
+            "south-america", "europe", "asia-pacific", "north-america",
+            "china"} << QStringList{"china", "north-america", "asia-pacific", "europe", "south-america"};
         QTest::newRow("empty") << QStringList{} << QStringList{};
     }
     void groupOrder()
@@ -58,7 +59,8 @@ private slots:
         QFETCH(QStringList, expected);
         QByteArray groups = "{";
         for (const QString &id : ids)
-            groups += QByteArray(groups.size() > 1 ? ", " : "") + quoted(id.toUtf8()) + R"(: {"zh-Hans": "组", "en": "G"})";
+            groups +=
+                QByteArray(groups.size() > 1 ? ", " : "") + quoted(id.toUtf8()) + R"(: {"zh-Hans": "组", "en": "G"})";
         groups += "}";
         const HolidayCatalog catalog(threeCountries, std::nullopt, regionsFile(groups, "[" + region("US") + "]"));
         QCOMPARE(groupIds(catalog), expected);
@@ -67,8 +69,9 @@ private slots:
 
     void regionListKeepsFileOrderAndDuplicates()
     {
-        const QByteArray regions = "[" + region("US", "north-america") + ", " + region("FR") + ", " + region("ZZ", "nowhere")
-            + ", " + R"({"code": "US", "zh-Hans": "美国", "en": "USA", "group": "europe"})" + "]";
+        const QByteArray regions = "[" + region("US", "north-america") + ", " + region("FR") + ", "
+            + region("ZZ", "nowhere") + ", " + R"({"code": "US", "zh-Hans": "美国", "en": "USA", "group": "europe"})"
+            + "]";
         const HolidayCatalog catalog(threeCountries, std::nullopt, regionsFile("{}", regions));
         QCOMPARE(regionCodes(catalog), QStringList({"US", "FR", "ZZ", "US"}));
         QVERIFY(catalog.regionGroups().isEmpty());
@@ -99,13 +102,27 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("catalogue name, English") << "us" << "en_US" << "Region US";
-        QTest::newRow("catalogue name, Chinese") << "US" << "zh_CN" << "区US";
-        QTest::newRow("catalogue name, Traditional Chinese") << "US" << "zh_TW" << "区US";
-        QTest::newRow("platform name") << "jp" << "en_GB" << "Japan";
-        QTest::newRow("platform name in German") << "JP" << "de_DE" << "Japan";
-        QTest::newRow("platform name in French") << "DE" << "fr_FR" << "Allemagne";
-        QTest::newRow("unknown code") << "xy" << "en_US" << "XY";
+        QTest::newRow("catalogue name, English") << "us"
+                                                 << "en_US"
+                                                 << "Region US";
+        QTest::newRow("catalogue name, Chinese") << "US"
+                                                 << "zh_CN"
+                                                 << "区US";
+        QTest::newRow("catalogue name, Traditional Chinese") << "US"
+                                                             << "zh_TW"
+                                                             << "区US";
+        QTest::newRow("platform name") << "jp"
+                                       << "en_GB"
+                                       << "Japan";
+        QTest::newRow("platform name in German") << "JP"
+                                                 << "de_DE"
+                                                 << "Japan";
+        QTest::newRow("platform name in French") << "DE"
+                                                 << "fr_FR"
+                                                 << "Allemagne";
+        QTest::newRow("unknown code") << "xy"
+                                      << "en_US"
+                                      << "XY";
     }
     void countryNames()
     {
@@ -120,13 +137,20 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("held region") << "de_DE" << "DE";
-        QTest::newRow("region not held, English") << "en_AU" << "US";
-        QTest::newRow("region not held, French") << "fr_BE" << "US";
-        QTest::newRow("CN never, Simplified") << "zh_CN" << "SG";
-        QTest::newRow("CN never, Traditional script") << "zh_Hant_CN" << "TW";
-        QTest::newRow("Traditional without a held region") << "zh_Hant_HK" << "TW";
-        QTest::newRow("C locale") << "C" << "US";
+        QTest::newRow("held region") << "de_DE"
+                                     << "DE";
+        QTest::newRow("region not held, English") << "en_AU"
+                                                  << "US";
+        QTest::newRow("region not held, French") << "fr_BE"
+                                                 << "US";
+        QTest::newRow("CN never, Simplified") << "zh_CN"
+                                              << "SG";
+        QTest::newRow("CN never, Traditional script") << "zh_Hant_CN"
+                                                      << "TW";
+        QTest::newRow("Traditional without a held region") << "zh_Hant_HK"
+                                                           << "TW";
+        QTest::newRow("C locale") << "C"
+                                  << "US";
     }
     void defaultCountry()
     {
@@ -140,15 +164,24 @@ private slots:
     {
         QTest::addColumn<QString>("identifier");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("held region") << "de-DE" << "DE";
-        QTest::newRow("POSIX form") << "de_DE.UTF-8" << "DE";
-        QTest::newRow("French without a region") << "fr" << "US";
-        QTest::newRow("English") << "en" << "US";
-        QTest::newRow("Simplified Chinese") << "zh-Hans" << "SG";
-        QTest::newRow("Traditional Chinese without a region") << "zh-Hant" << "TW";
-        QTest::newRow("CN never") << "zh-Hans-CN" << "SG";
-        QTest::newRow("Chinese of a held region") << "zh-Hans-DE" << "DE";
-        QTest::newRow("empty") << "" << "US";
+        QTest::newRow("held region") << "de-DE"
+                                     << "DE";
+        QTest::newRow("POSIX form") << "de_DE.UTF-8"
+                                    << "DE";
+        QTest::newRow("French without a region") << "fr"
+                                                 << "US";
+        QTest::newRow("English") << "en"
+                                 << "US";
+        QTest::newRow("Simplified Chinese") << "zh-Hans"
+                                            << "SG";
+        QTest::newRow("Traditional Chinese without a region") << "zh-Hant"
+                                                              << "TW";
+        QTest::newRow("CN never") << "zh-Hans-CN"
+                                  << "SG";
+        QTest::newRow("Chinese of a held region") << "zh-Hans-DE"
+                                                  << "DE";
+        QTest::newRow("empty") << ""
+                               << "US";
     }
     void defaultCountryOfAnIdentifier()
     {
@@ -163,8 +196,8 @@ private slots:
         QTest::addColumn<QStringList>("codes");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("case, duplicates, unknown") << QStringList{"fr", "US", "FR", "ZZ"} << QStringList{"US", "FR"};
-        QTest::newRow("unlisted countries last, alphabetical") << QStringList{"DE", "BE", "AT", "US"}
-                                                               << QStringList{"US", "AT", "BE", "DE"};
+        QTest::newRow("unlisted countries last, alphabetical")
+            << QStringList{"DE", "BE", "AT", "US"} << QStringList{"US", "AT", "BE", "DE"};
         QTest::newRow("empty") << QStringList{} << QStringList{};
     }
     void orderedCountries()
@@ -182,16 +215,36 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("two names, Chinese") << "both" << "zh_CN" << "中文";
-        QTest::newRow("two names, Traditional Chinese") << "both" << "zh_TW" << "中文";
-        QTest::newRow("two names, English") << "both" << "en_US" << "English";
-        QTest::newRow("one name, Chinese") << "one" << "zh_CN" << "只有";
-        QTest::newRow("one name, English derives") << "one" << "en_US" << "One";
-        QTest::newRow("no entry") << "ab:new-year-day" << "en_US" << "New Year Day";
-        QTest::newRow("mixed case") << "x:mAY-DAY" << "en_US" << "May Day";
-        QTest::newRow("empty piece") << "a::b" << "en_US" << "B";
-        QTest::newRow("only a colon") << ":" << "en_US" << ":";
-        QTest::newRow("Turkish capitals") << "istanbul" << "tr_TR" << "İstanbul";
+        QTest::newRow("two names, Chinese") << "both"
+                                            << "zh_CN"
+                                            << "中文";
+        QTest::newRow("two names, Traditional Chinese") << "both"
+                                                        << "zh_TW"
+                                                        << "中文";
+        QTest::newRow("two names, English") << "both"
+                                            << "en_US"
+                                            << "English";
+        QTest::newRow("one name, Chinese") << "one"
+                                           << "zh_CN"
+                                           << "只有";
+        QTest::newRow("one name, English derives") << "one"
+                                                   << "en_US"
+                                                   << "One";
+        QTest::newRow("no entry") << "ab:new-year-day"
+                                  << "en_US"
+                                  << "New Year Day";
+        QTest::newRow("mixed case") << "x:mAY-DAY"
+                                    << "en_US"
+                                    << "May Day";
+        QTest::newRow("empty piece") << "a::b"
+                                     << "en_US"
+                                     << "B";
+        QTest::newRow("only a colon") << ":"
+                                      << "en_US"
+                                      << ":";
+        QTest::newRow("Turkish capitals") << "istanbul"
+                                          << "tr_TR"
+                                          << "İstanbul";
     }
     void titles()
     {

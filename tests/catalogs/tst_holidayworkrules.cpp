@@ -1,14 +1,15 @@
-#include "tests/catalogs/CatalogTestData.h"
 #include "QuorlinMacCore/catalogs/HolidayWorkRulesSource.h"
 #include "QuorlinMacCore/datetools/DateTools.h"
 #include "QuorlinMacCore/model/CivilCalendar.h"
+#include "tests/catalogs/CatalogTestData.h"
 
 #include <QtTest>
 
 using namespace CatalogTestData;
 
 // The catalogue's work rules drive the day-span calculator's workday count.
-class TestHolidayWorkRules : public QObject {
+class TestHolidayWorkRules : public QObject
+{
     Q_OBJECT
 private slots:
     void workdaysAcrossABreakWithAMakeUpDay()
@@ -22,10 +23,12 @@ private slots:
         const CivilCalendar calendar(QTimeZone("Asia/Shanghai"), QLocale(QStringLiteral("zh_CN")));
         const QDateTime first = calendar.startOfDay(QDate(2026, 9, 28));
         const QDateTime second = calendar.startOfDay(QDate(2026, 10, 11));
-        const DateTools::WorkRules rules = DateTools::workRulesBetween(source, QStringLiteral("cn"), first, second, calendar);
+        const DateTools::WorkRules rules =
+            DateTools::workRulesBetween(source, QStringLiteral("cn"), first, second, calendar);
         QCOMPARE(rules.holidays.size(), 5);
         QCOMPARE(rules.workingDays, QList<QDateTime>{calendar.startOfDay(QDate(2026, 10, 10))});
-        const DateTools::DaySpan span = DateTools::daysBetween(first, second, true, DateTools::defaultWeekend(), rules, calendar);
+        const DateTools::DaySpan span =
+            DateTools::daysBetween(first, second, true, DateTools::defaultWeekend(), rules, calendar);
         // 14 days: Mon 28 Sep to Sun 11 Oct; weekdays 10, of which 5 off; plus the worked Saturday.
         QCOMPARE(span.totalDays, 14);
         QCOMPARE(span.workdays, 6);

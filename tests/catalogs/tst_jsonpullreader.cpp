@@ -20,13 +20,11 @@ QString faultOf(const QByteArray &json, int depthLimit = JsonPullReader::default
     return QStringLiteral("ok");
 }
 
-QByteArray nested(int depth, char open, char close)
-{
-    return QByteArray(depth, open) + QByteArray(depth, close);
-}
+QByteArray nested(int depth, char open, char close) { return QByteArray(depth, open) + QByteArray(depth, close); }
 }
 
-class TestJsonPullReader : public QObject {
+class TestJsonPullReader : public QObject
+{
     Q_OBJECT
 private slots:
     void strings_data()
@@ -35,14 +33,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << QByteArray(R"("")") << QString();
         QTest::newRow("plain") << QByteArray(R"("new-years-day")") << QStringLiteral("new-years-day");
-        QTest::newRow("every short escape") << QByteArray("\"\\\"\\\\\\/\\b\\f\\n\\r\\t\"") << QStringLiteral("\"\\/\b\f\n\r\t");
+        QTest::newRow("every short escape")
+            << QByteArray("\"\\\"\\\\\\/\\b\\f\\n\\r\\t\"") << QStringLiteral("\"\\/\b\f\n\r\t");
         QTest::newRow("escaped letter") << QByteArray(R"("\u00e9t\u00C9")") << QStringLiteral("étÉ");
         QTest::newRow("escaped nul") << QByteArray(R"("a\u0000b")") << QStringView(u"a\0b", 3).toString();
         QTest::newRow("surrogate pair") << QByteArray(R"("\ud83d\ude00")") << QStringLiteral("😀");
         QTest::newRow("upper-case pair") << QByteArray(R"("x\uD834\uDD1Ey")") << QStringLiteral("x𝄞y");
-        QTest::newRow("two, three and four bytes") << QByteArray("\"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\"") << QStringLiteral("é中😀");
+        QTest::newRow("two, three and four bytes")
+            << QByteArray("\"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\"") << QStringLiteral("é中😀");
         QTest::newRow("highest code point") << QByteArray("\"\xF4\x8F\xBF\xBF\"") << QString::fromUcs4(U"\U0010FFFF");
-        QTest::newRow("escapes between encoded text") << QByteArray("\"\xE4\xB8\xAD\\n\xE5\x9B\xBD\\u0021\"") << QStringLiteral("中\n国!");
+        QTest::newRow("escapes between encoded text")
+            << QByteArray("\"\xE4\xB8\xAD\\n\xE5\x9B\xBD\\u0021\"") << QStringLiteral("中\n国!");
         QTest::newRow("DEL is not a control character") << QByteArray("\"\x7F\"") << QString(QChar(0x7F));
     }
     void strings()
@@ -74,7 +75,7 @@ private slots:
     void numbers_data()
     {
         QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<bool>("whole");   // read as a 64-bit whole number
+        QTest::addColumn<bool>("whole"); // read as a 64-bit whole number
         QTest::addColumn<qint64>("integer");
         QTest::addColumn<double>("number");
         const qint64 max = std::numeric_limits<qint64>::max();
@@ -83,11 +84,13 @@ private slots:
         QTest::newRow("negative zero") << QByteArray("-0") << true << qint64(0) << 0.0;
         QTest::newRow("negative") << QByteArray("-42") << true << qint64(-42) << -42.0;
         QTest::newRow("18 digits") << QByteArray("999999999999999999") << true << qint64(999999999999999999) << 1e18;
-        QTest::newRow("beyond a double's precision") << QByteArray("9007199254740993") << true << qint64(9007199254740993) << 9007199254740992.0;
+        QTest::newRow("beyond a double's precision")
+            << QByteArray("9007199254740993") << true << qint64(9007199254740993) << 9007199254740992.0;
         QTest::newRow("64-bit max") << QByteArray("9223372036854775807") << true << max << 9223372036854775807.0;
         QTest::newRow("64-bit min") << QByteArray("-9223372036854775808") << true << min << -9223372036854775808.0;
         QTest::newRow("2^63") << QByteArray("9223372036854775808") << false << qint64(0) << 9223372036854775808.0;
-        QTest::newRow("20 digits") << QByteArray("12345678901234567890") << false << qint64(0) << 12345678901234567890.0;
+        QTest::newRow("20 digits") << QByteArray("12345678901234567890") << false << qint64(0)
+                                   << 12345678901234567890.0;
         QTest::newRow("whole fraction") << QByteArray("3.0") << true << qint64(3) << 3.0;
         QTest::newRow("fraction") << QByteArray("1.5") << false << qint64(0) << 1.5;
         QTest::newRow("exponent") << QByteArray("1e2") << true << qint64(100) << 100.0;
@@ -174,16 +177,21 @@ private slots:
         QTest::newRow("overflow") << QByteArray("[1e400]") << "number out of range at 1";
         QTest::newRow("negative overflow") << QByteArray("[-1.5e309]") << "number out of range at 1";
         QTest::newRow("underflow") << QByteArray("[1e-400]") << "number out of range at 1";
-        QTest::newRow("400 digits") << "[" + QByteArray(400, '9') + "]" << "number out of range at 1";
+        QTest::newRow("400 digits") << "[" + QByteArray(400, '9') + "]"
+                                    << "number out of range at 1";
 
         QTest::newRow("arrays at the limit") << nested(JsonPullReader::defaultDepthLimit, '[', ']') << "ok";
-        QTest::newRow("arrays past the limit") << nested(JsonPullReader::defaultDepthLimit + 1, '[', ']')
-                                               << QStringLiteral("nested too deeply at %1").arg(JsonPullReader::defaultDepthLimit);
+        QTest::newRow("arrays past the limit")
+            << nested(JsonPullReader::defaultDepthLimit + 1, '[', ']')
+            << QStringLiteral("nested too deeply at %1").arg(JsonPullReader::defaultDepthLimit);
         QByteArray objects;
         for (int i = 0; i <= JsonPullReader::defaultDepthLimit; ++i)
             objects += R"({"k":)";
-        QTest::newRow("objects past the limit") << objects << QStringLiteral("nested too deeply at %1").arg(JsonPullReader::defaultDepthLimit * 5);
-        QTest::newRow("unclosed deep arrays") << QByteArray(100000, '[') << QStringLiteral("nested too deeply at %1").arg(JsonPullReader::defaultDepthLimit);
+        QTest::newRow("objects past the limit")
+            << objects << QStringLiteral("nested too deeply at %1").arg(JsonPullReader::defaultDepthLimit * 5);
+        QTest::newRow("unclosed deep arrays")
+            << QByteArray(100000, '[')
+            << QStringLiteral("nested too deeply at %1").arg(JsonPullReader::defaultDepthLimit);
     }
     void faults()
     {
@@ -214,7 +222,8 @@ private slots:
 
     void tokensAndSkipping()
     {
-        const QByteArray json = QByteArray("\xEF\xBB\xBF") + R"( {"skip": [1, {"x": [[]]}, "s"], "k\u0065y": "v", "n": null} )";
+        const QByteArray json =
+            QByteArray("\xEF\xBB\xBF") + R"( {"skip": [1, {"x": [[]]}, "s"], "k\u0065y": "v", "n": null} )";
         JsonPullReader reader(json);
         QCOMPARE(reader.next(), Token::objectBegin);
         QCOMPARE(reader.next(), Token::key);

@@ -20,10 +20,7 @@ namespace {
 constexpr int firstYear = 2025;
 constexpr int lastYear = 2030;
 
-QString catalogDir()
-{
-    return QStringLiteral(QUORLIN_CATALOG_DIR);
-}
+QString catalogDir() { return QStringLiteral(QUORLIN_CATALOG_DIR); }
 
 QJsonObject readObject(const QString &relative)
 {
@@ -57,7 +54,8 @@ struct Row {
 QList<Row> rowsOf(const QJsonObject &holidays, const QString &country, int year)
 {
     QList<Row> rows;
-    const QJsonArray list = holidays.value("regions").toObject().value(country).toObject().value(QString::number(year)).toArray();
+    const QJsonArray list =
+        holidays.value("regions").toObject().value(country).toObject().value(QString::number(year)).toArray();
     for (const QJsonValue &value : list) {
         const QJsonArray row = value.toArray();
         Row r;
@@ -99,7 +97,8 @@ std::optional<HolidayOccurrence> occurrence(const QList<HolidayOccurrence> &list
 
 } // namespace
 
-class TestShippedCatalog : public QObject {
+class TestShippedCatalog : public QObject
+{
     Q_OBJECT
 
     QJsonObject holidays;
@@ -127,12 +126,14 @@ private slots:
                 QSet<QString> seen;
                 for (const QJsonValue &value : year.value().toArray()) {
                     const QJsonArray row = value.toArray();
-                    const QString where = country.key() + ' ' + year.key() + ' ' + QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact));
+                    const QString where = country.key() + ' ' + year.key() + ' '
+                        + QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact));
                     QVERIFY2(row.size() == 3 || row.size() == 4, qPrintable(where));
                     QVERIFY2(row.at(0).isString() && row.at(1).isString() && row.at(2).isDouble(), qPrintable(where));
                     const QString md = row.at(0).toString();
                     QVERIFY2(QRegularExpression("^\\d{4}$").match(md).hasMatch(), qPrintable(where));
-                    QVERIFY2(QDate(year.key().toInt(), md.left(2).toInt(), md.mid(2).toInt()).isValid(), qPrintable(where));
+                    QVERIFY2(QDate(year.key().toInt(), md.left(2).toInt(), md.mid(2).toInt()).isValid(),
+                             qPrintable(where));
                     QVERIFY2(row.at(2).toInt(-1) >= 0 && row.at(2).toInt(-1) <= 3, qPrintable(where));
                     // The fourth element only ever marks an estimated date.
                     QVERIFY2(row.size() == 3 || row.at(3).toInt(-1) == 1, qPrintable(where));
@@ -203,8 +204,10 @@ private slots:
                 const QList<Row> rows = rowsOf(holidays, country.key(), year);
                 // Under martial law Ukraine's holidays are working days: marked, never off.
                 const int wanted = country.key() == QLatin1String("UA") ? 0 : 1;
-                const bool anyHoliday = std::any_of(rows.begin(), rows.end(), [&](const Row &r) { return r.flag == wanted; });
-                QVERIFY2(anyHoliday, qPrintable(QStringLiteral("%1 %2 has no public holiday").arg(country.key()).arg(year)));
+                const bool anyHoliday =
+                    std::any_of(rows.begin(), rows.end(), [&](const Row &r) { return r.flag == wanted; });
+                QVERIFY2(anyHoliday,
+                         qPrintable(QStringLiteral("%1 %2 has no public holiday").arg(country.key()).arg(year)));
             }
         }
     }
@@ -251,16 +254,26 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("lunarMonth");
         QTest::addColumn<int>("lunarDay");
-        QTest::newRow("CN spring festival") << "CN" << "spring-festival" << 1 << 1;
-        QTest::newRow("CN lantern") << "CN" << "lantern-festival" << 1 << 15;
-        QTest::newRow("CN dragon boat") << "CN" << "dragon-boat-festival" << 5 << 5;
-        QTest::newRow("CN qixi") << "CN" << "qixi-festival" << 7 << 7;
-        QTest::newRow("CN mid-autumn") << "CN" << "mid-autumn-festival" << 8 << 15;
-        QTest::newRow("CN double ninth") << "CN" << "double-ninth-festival" << 9 << 9;
-        QTest::newRow("HK chinese new year") << "HK" << "chinese-new-year" << 1 << 1;
-        QTest::newRow("TW chinese new year") << "TW" << "chinese-new-year" << 1 << 1;
-        QTest::newRow("SG chinese new year") << "SG" << "chinese-new-year" << 1 << 1;
-        QTest::newRow("TW mid-autumn") << "TW" << "mid-autumn-festival" << 8 << 15;
+        QTest::newRow("CN spring festival") << "CN"
+                                            << "spring-festival" << 1 << 1;
+        QTest::newRow("CN lantern") << "CN"
+                                    << "lantern-festival" << 1 << 15;
+        QTest::newRow("CN dragon boat") << "CN"
+                                        << "dragon-boat-festival" << 5 << 5;
+        QTest::newRow("CN qixi") << "CN"
+                                 << "qixi-festival" << 7 << 7;
+        QTest::newRow("CN mid-autumn") << "CN"
+                                       << "mid-autumn-festival" << 8 << 15;
+        QTest::newRow("CN double ninth") << "CN"
+                                         << "double-ninth-festival" << 9 << 9;
+        QTest::newRow("HK chinese new year") << "HK"
+                                             << "chinese-new-year" << 1 << 1;
+        QTest::newRow("TW chinese new year") << "TW"
+                                             << "chinese-new-year" << 1 << 1;
+        QTest::newRow("SG chinese new year") << "SG"
+                                             << "chinese-new-year" << 1 << 1;
+        QTest::newRow("TW mid-autumn") << "TW"
+                                       << "mid-autumn-festival" << 8 << 15;
     }
 
     void lunarHolidaysMatchTheLunarTable()
@@ -282,7 +295,10 @@ private slots:
                     shown.append(r.date);
             }
             QVERIFY2(shown.contains(*expected),
-                     qPrintable(QStringLiteral("%1 %2 %3: expected %4").arg(country, key).arg(year).arg(expected->toString(Qt::ISODate))));
+                     qPrintable(QStringLiteral("%1 %2 %3: expected %4")
+                                    .arg(country, key)
+                                    .arg(year)
+                                    .arg(expected->toString(Qt::ISODate))));
         }
     }
 
@@ -291,14 +307,20 @@ private slots:
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QDate>("date");
-        QTest::newRow("spring festival 2025") << "CN" << "spring-festival" << QDate(2025, 1, 29);
-        QTest::newRow("spring festival 2026") << "CN" << "spring-festival" << QDate(2026, 2, 17);
+        QTest::newRow("spring festival 2025") << "CN"
+                                              << "spring-festival" << QDate(2025, 1, 29);
+        QTest::newRow("spring festival 2026") << "CN"
+                                              << "spring-festival" << QDate(2026, 2, 17);
         // A new moon minutes before midnight in China: ICU's calendar says 7 February.
-        QTest::newRow("spring festival 2027") << "CN" << "spring-festival" << QDate(2027, 2, 6);
-        QTest::newRow("spring festival 2030") << "CN" << "spring-festival" << QDate(2030, 2, 3);
-        QTest::newRow("mid-autumn 2026") << "CN" << "mid-autumn-festival" << QDate(2026, 9, 25);
+        QTest::newRow("spring festival 2027") << "CN"
+                                              << "spring-festival" << QDate(2027, 2, 6);
+        QTest::newRow("spring festival 2030") << "CN"
+                                              << "spring-festival" << QDate(2030, 2, 3);
+        QTest::newRow("mid-autumn 2026") << "CN"
+                                         << "mid-autumn-festival" << QDate(2026, 9, 25);
         // Korea reckons the same new moon in its own time zone, an hour later: 7 February.
-        QTest::newRow("seollal 2027") << "KR" << "korean-new-year" << QDate(2027, 2, 7);
+        QTest::newRow("seollal 2027") << "KR"
+                                      << "korean-new-year" << QDate(2027, 2, 7);
     }
 
     void knownLunarDates()
@@ -319,18 +341,30 @@ private slots:
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("key");
         // Keys that the theme registry shows in the quiet look.
-        QTest::newRow("cn nanjing") << "CN" << "nanjing-memorial";
-        QTest::newRow("us memorial") << "US" << "memorial-day";
-        QTest::newRow("ca truth") << "CA" << "truth-reconciliation";
-        QTest::newRow("ca remembrance") << "CA" << "remembrance-day";
-        QTest::newRow("kr memorial") << "KR" << "hyeonchungil";
-        QTest::newRow("hr remembrance") << "HR" << "remembrance-day";
-        QTest::newRow("si remembrance") << "SI" << "remembrance-day";
-        QTest::newRow("ar truth") << "AR" << "truth-justice";
-        QTest::newRow("ar malvinas") << "AR" << "malvinas";
-        QTest::newRow("au anzac") << "AU" << "anzac-day";
-        QTest::newRow("nz anzac") << "NZ" << "anzac-day";
-        QTest::newRow("fr armistice") << "FR" << "armistice-day";
+        QTest::newRow("cn nanjing") << "CN"
+                                    << "nanjing-memorial";
+        QTest::newRow("us memorial") << "US"
+                                     << "memorial-day";
+        QTest::newRow("ca truth") << "CA"
+                                  << "truth-reconciliation";
+        QTest::newRow("ca remembrance") << "CA"
+                                        << "remembrance-day";
+        QTest::newRow("kr memorial") << "KR"
+                                     << "hyeonchungil";
+        QTest::newRow("hr remembrance") << "HR"
+                                        << "remembrance-day";
+        QTest::newRow("si remembrance") << "SI"
+                                        << "remembrance-day";
+        QTest::newRow("ar truth") << "AR"
+                                  << "truth-justice";
+        QTest::newRow("ar malvinas") << "AR"
+                                     << "malvinas";
+        QTest::newRow("au anzac") << "AU"
+                                  << "anzac-day";
+        QTest::newRow("nz anzac") << "NZ"
+                                  << "anzac-day";
+        QTest::newRow("fr armistice") << "FR"
+                                      << "armistice-day";
     }
 
     void solemnDaysAreHeld()
@@ -346,13 +380,16 @@ private slots:
         const QJsonObject themes = readObject("themes.json");
         QCOMPARE(themes.value("schema").toInt(), 1);
         QVERIFY(themes.value("rev").isDouble());
-        const QSet<QString> selectable{
-            "birthday", "anniversary", "christmas", "halloween", "newyear", "minimal", "wedding", "travel",
-            "graduation", "baby", "pet", "home", "exam", "concert", "sports", "wish", "payday", "retirement",
-            "newcar", "wellness", "renewal", "valentines", "thanksgiving", "easter", "lunar-new-year",
-            "mid-autumn", "mothers-day", "fathers-day", "reunion", "romance", "launch", "camping"};
+        const QSet<QString> selectable{"birthday",   "anniversary", "christmas",    "halloween",  "newyear",
+                                       "minimal",    "wedding",     "travel",       "graduation", "baby",
+                                       "pet",        "home",        "exam",         "concert",    "sports",
+                                       "wish",       "payday",      "retirement",   "newcar",     "wellness",
+                                       "renewal",    "valentines",  "thanksgiving", "easter",     "lunar-new-year",
+                                       "mid-autumn", "mothers-day", "fathers-day",  "reunion",    "romance",
+                                       "launch",     "camping"};
         const QJsonObject overrides = themes.value("overrides").toObject();
-        for (const char *key : {"spring-festival", "mid-autumn-festival", "christmas-day", "halloween", "new-years-day"})
+        for (const char *key :
+             {"spring-festival", "mid-autumn-festival", "christmas-day", "halloween", "new-years-day"})
             QVERIFY2(overrides.contains(key), key);
         for (auto it = overrides.begin(); it != overrides.end(); ++it) {
             QVERIFY2(selectable.contains(it.value().toString()), qPrintable(it.key()));
@@ -419,7 +456,8 @@ private slots:
         QVERIFY(catalog.themes().has_value());
         QCOMPARE(catalog.namedHolidayCount(), catalog.holidayKeyCount());
         QCOMPARE(catalog.title("spring-festival", QLocale(QLocale::Chinese, QLocale::China)), QStringLiteral("春节"));
-        QCOMPARE(catalog.title("spring-festival", QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("Spring Festival"));
+        QCOMPARE(catalog.title("spring-festival", QLocale(QLocale::English, QLocale::UnitedStates)),
+                 QStringLiteral("Spring Festival"));
 
         // Every region yields holidays over the next year, from any start in the covered span.
         for (const QDateTime &from : {dayIn(2025, 1, 1), dayIn(2027, 6, 1), dayIn(2029, 12, 31)}) {
@@ -438,19 +476,18 @@ private slots:
         QTest::addColumn<QDateTime>("offStart");
         QTest::addColumn<QDateTime>("offEnd");
         QTest::addColumn<QList<QDateTime>>("workdays");
-        QTest::newRow("spring festival 2026") << "spring-festival" << dayIn(2026, 1, 1) << dayIn(2026, 2, 17)
-                                              << dayIn(2026, 2, 15) << dayIn(2026, 2, 23)
-                                              << QList<QDateTime>{dayIn(2026, 2, 14), dayIn(2026, 2, 28)};
-        QTest::newRow("national day 2026") << "national-day" << dayIn(2026, 1, 1) << dayIn(2026, 10, 1)
-                                           << dayIn(2026, 10, 1) << dayIn(2026, 10, 7)
-                                           << QList<QDateTime>{dayIn(2026, 9, 20), dayIn(2026, 10, 10)};
+        QTest::newRow("spring festival 2026")
+            << "spring-festival" << dayIn(2026, 1, 1) << dayIn(2026, 2, 17) << dayIn(2026, 2, 15) << dayIn(2026, 2, 23)
+            << QList<QDateTime>{dayIn(2026, 2, 14), dayIn(2026, 2, 28)};
+        QTest::newRow("national day 2026")
+            << "national-day" << dayIn(2026, 1, 1) << dayIn(2026, 10, 1) << dayIn(2026, 10, 1) << dayIn(2026, 10, 7)
+            << QList<QDateTime>{dayIn(2026, 9, 20), dayIn(2026, 10, 10)};
         // 2025: Mid-Autumn fell inside the National Day break, which still runs to 8 October.
-        QTest::newRow("national day 2025") << "national-day" << dayIn(2025, 1, 1) << dayIn(2025, 10, 1)
-                                           << dayIn(2025, 10, 1) << dayIn(2025, 10, 8)
-                                           << QList<QDateTime>{dayIn(2025, 9, 28), dayIn(2025, 10, 11)};
-        QTest::newRow("labour day 2026") << "labour-day" << dayIn(2026, 1, 1) << dayIn(2026, 5, 1)
-                                         << dayIn(2026, 5, 1) << dayIn(2026, 5, 5)
-                                         << QList<QDateTime>{dayIn(2026, 5, 9)};
+        QTest::newRow("national day 2025")
+            << "national-day" << dayIn(2025, 1, 1) << dayIn(2025, 10, 1) << dayIn(2025, 10, 1) << dayIn(2025, 10, 8)
+            << QList<QDateTime>{dayIn(2025, 9, 28), dayIn(2025, 10, 11)};
+        QTest::newRow("labour day 2026") << "labour-day" << dayIn(2026, 1, 1) << dayIn(2026, 5, 1) << dayIn(2026, 5, 1)
+                                         << dayIn(2026, 5, 5) << QList<QDateTime>{dayIn(2026, 5, 9)};
     }
 
     void chinaBreaksThroughTheCatalogue()
@@ -462,7 +499,8 @@ private slots:
         QFETCH(QDateTime, offEnd);
         QFETCH(QList<QDateTime>, workdays);
         const HolidayCatalog catalog = HolidayCatalog::loadBundled();
-        const auto found = occurrence(catalog.upcoming(QStringLiteral("CN"), from, QLocale(QLocale::Chinese), shanghai), key);
+        const auto found =
+            occurrence(catalog.upcoming(QStringLiteral("CN"), from, QLocale(QLocale::Chinese), shanghai), key);
         QVERIFY(found);
         QCOMPARE(found->date, date);
         QCOMPARE(found->type, HolidayType::publicHoliday);
@@ -478,7 +516,8 @@ private slots:
     void chinaEstimatedYearThroughTheCatalogue()
     {
         const HolidayCatalog catalog = HolidayCatalog::loadBundled();
-        const QList<HolidayOccurrence> list = catalog.upcoming(QStringLiteral("CN"), dayIn(2027, 1, 1), QLocale(QLocale::English), shanghai);
+        const QList<HolidayOccurrence> list =
+            catalog.upcoming(QStringLiteral("CN"), dayIn(2027, 1, 1), QLocale(QLocale::English), shanghai);
         const auto spring = occurrence(list, "spring-festival");
         QVERIFY(spring);
         QCOMPARE(spring->date, dayIn(2027, 2, 6));
@@ -498,12 +537,24 @@ private slots:
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("theme");
-        QTest::newRow("mid-autumn") << "CN" << "mid-autumn-festival" << "mid-autumn";
-        QTest::newRow("christmas") << "GB" << "christmas-day" << "christmas";
-        QTest::newRow("halloween") << "US" << "halloween" << "halloween";
-        QTest::newRow("new year") << "JP" << "new-years-day" << "newyear";
-        QTest::newRow("chuseok") << "KR" << "chuseok" << "mid-autumn";
-        QTest::newRow("memorial day") << "US" << "memorial-day" << "minimal";
+        QTest::newRow("mid-autumn") << "CN"
+                                    << "mid-autumn-festival"
+                                    << "mid-autumn";
+        QTest::newRow("christmas") << "GB"
+                                   << "christmas-day"
+                                   << "christmas";
+        QTest::newRow("halloween") << "US"
+                                   << "halloween"
+                                   << "halloween";
+        QTest::newRow("new year") << "JP"
+                                  << "new-years-day"
+                                  << "newyear";
+        QTest::newRow("chuseok") << "KR"
+                                 << "chuseok"
+                                 << "mid-autumn";
+        QTest::newRow("memorial day") << "US"
+                                      << "memorial-day"
+                                      << "minimal";
     }
 
     void themesThroughTheCatalogue()
@@ -522,7 +573,7 @@ private slots:
         for (const QList<FeaturedEvent> &events : catalog.eventsByRegion())
             fileEvents += events.size();
         QCOMPARE(catalog.eventsByRegion().size(), 7);
-        QCOMPARE(catalog.totalEventCount(), fileEvents);   // no id is shared between files
+        QCOMPARE(catalog.totalEventCount(), fileEvents); // no id is shared between files
         // Every shipped event lies ahead of the first day of 2027.
         QCOMPARE(catalog.allUpcoming(std::nullopt, dayIn(2027, 1, 1), shanghai).size(), fileEvents);
 

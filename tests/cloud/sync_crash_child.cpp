@@ -1,10 +1,10 @@
 // A syncing process for the crash test: queues COUNT moments on its first start, then syncs them
 // to the loopback cloud in small rounds. The test kills it at random points and starts it again.
-#include "tests/support/AwaitTask.h"
 #include "QuorlinMacCore/cloud/CloudRegion.h"
 #include "QuorlinMacCore/cloud/CloudSession.h"
 #include "QuorlinMacCore/cloud/CloudSyncClient.h"
 #include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
+#include "tests/support/AwaitTask.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,11 +45,12 @@ int main(int argc, char **argv)
     QFile log(appliedLog);
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
         return 3;
-    TestSupport::await(engine.sync(client, session, [&log](const QList<PersonalMomentSync::Update> &updates) {
-                           for (const PersonalMomentSync::Update &update : updates)
-                               log.write(update.id.toUtf8() + '\n');
-                           log.flush();
-                       }),
+    TestSupport::await(engine.sync(client, session,
+                                   [&log](const QList<PersonalMomentSync::Update> &updates) {
+                                       for (const PersonalMomentSync::Update &update : updates)
+                                           log.write(update.id.toUtf8() + '\n');
+                                       log.flush();
+                                   }),
                        60000);
     return engine.state().outbox.isEmpty() ? 0 : 4;
 }

@@ -11,7 +11,8 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<CloudRegion>)
 
 // Errors, region rules and the session's JSON form: the values every cloud caller compares.
-class TestCloudBasics : public QObject {
+class TestCloudBasics : public QObject
+{
     Q_OBJECT
 private slots:
     void httpDescriptions_data()
@@ -29,21 +30,22 @@ private slots:
             << 403 << msg("FAMILY_FULL") << QStringLiteral("Quorlin could not complete the request (403).");
         QTest::newRow("invite_expired") << 410 << msg("invite_expired")
                                         << QStringLiteral("This Family Space code has expired.");
-        QTest::newRow("invite_not_found") << 404 << msg("invite_not_found")
-                                          << QStringLiteral("This Family Space code could not be found.");
+        QTest::newRow("invite_not_found")
+            << 404 << msg("invite_not_found") << QStringLiteral("This Family Space code could not be found.");
         QTest::newRow("INVALID_EMAIL") << 400 << msg("INVALID_EMAIL") << QStringLiteral("Enter a valid email address.");
         QTest::newRow("INVALID_OTP") << 400 << msg("INVALID_OTP")
                                      << QStringLiteral("That verification code is invalid or expired.");
         QTest::newRow("OTP_EXPIRED") << 400 << msg("OTP_EXPIRED")
                                      << QStringLiteral("That verification code is invalid or expired.");
-        QTest::newRow("TOO_MANY_ATTEMPTS") << 403 << msg("TOO_MANY_ATTEMPTS")
-                                           << QStringLiteral("Too many incorrect codes. Request a new code.");
+        QTest::newRow("TOO_MANY_ATTEMPTS")
+            << 403 << msg("TOO_MANY_ATTEMPTS") << QStringLiteral("Too many incorrect codes. Request a new code.");
         QTest::newRow("mail_failed") << 502 << msg("mail_failed")
-                                     << QStringLiteral("Could not send verification email right now. Please try again.");
+                                     << QStringLiteral(
+                                            "Could not send verification email right now. Please try again.");
         QTest::newRow("500 no message") << 500 << std::optional<QString>()
                                         << QStringLiteral("Quorlin could not complete the request (500).");
-        QTest::newRow("500 unknown code") << 500 << msg("boom")
-                                          << QStringLiteral("Quorlin could not complete the request (500).");
+        QTest::newRow("500 unknown code")
+            << 500 << msg("boom") << QStringLiteral("Quorlin could not complete the request (500).");
         QTest::newRow("empty message") << 401 << msg("")
                                        << QStringLiteral("Quorlin could not complete the request (401).");
     }
@@ -203,8 +205,8 @@ private slots:
         QCOMPARE(o.keys(), (QStringList{"accountId", "region", "token"}));
         QCOMPARE(CloudSession::fromJsonBytes(minimal.toJsonBytes()), minimal);
 
-        CloudSession full{QStringLiteral("t"), QStringLiteral("a"), QStringLiteral("a@b.co"),
-                          QStringLiteral("Ann"), CloudRegion::eu, QStringLiteral("email")};
+        CloudSession full{QStringLiteral("t"),   QStringLiteral("a"), QStringLiteral("a@b.co"),
+                          QStringLiteral("Ann"), CloudRegion::eu,     QStringLiteral("email")};
         QCOMPARE(CloudSession::fromJsonBytes(full.toJsonBytes()), full);
         QVERIFY(!(full == minimal));
         CloudSession other = full;

@@ -1,9 +1,9 @@
-#include "tests/support/AwaitTask.h"
-#include "tests/support/CloudTestClient.h"
-#include "tests/support/FakeCloud.h"
 #include "QuorlinMacCore/cloud/CloudSyncClient.h"
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/cloud/CloudTransportError.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/CloudTestClient.h"
+#include "tests/support/FakeCloud.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -21,7 +21,8 @@ const QByteArray aFamily =
 }
 
 // Family space calls: the ticket, the two-region lookup and the join.
-class TestCloudFamily : public QObject {
+class TestCloudFamily : public QObject
+{
     Q_OBJECT
 
     QNetworkAccessManager nam;
@@ -44,13 +45,14 @@ private slots:
         QTest::addColumn<Reply>("eu");
         QTest::addColumn<Reply>("us");
         QTest::addColumn<QString>("outcome"); // "family", "none", or the expected HTTP status
-        QTest::newRow("us family, eu fails") << Reply::json(500, R"({"error":"down"})") << Reply::json(200, aFamily)
-                                             << "family";
-        QTest::newRow("eu family, us slow") << Reply::json(200, aFamily) << Reply::json(200, noFamily).after(5000)
-                                            << "family";
+        QTest::newRow("us family, eu fails")
+            << Reply::json(500, R"({"error":"down"})") << Reply::json(200, aFamily) << "family";
+        QTest::newRow("eu family, us slow")
+            << Reply::json(200, aFamily) << Reply::json(200, noFamily).after(5000) << "family";
         QTest::newRow("both without") << Reply::json(200, noFamily) << Reply::json(200, R"({})") << "none";
         QTest::newRow("none and a failure") << Reply::json(200, noFamily) << Reply::json(503, "{}") << "503";
-        QTest::newRow("both fail: the later one") << Reply::json(500, "{}") << Reply::json(502, "{}").after(150) << "502";
+        QTest::newRow("both fail: the later one")
+            << Reply::json(500, "{}") << Reply::json(502, "{}").after(150) << "502";
         QTest::newRow("both fail: eu later") << Reply::json(500, "{}").after(150) << Reply::json(502, "{}") << "500";
     }
     void statusAcrossRegions()
@@ -132,8 +134,12 @@ private slots:
         FakeCloud cloud;
         cloud.addAccount({QStringLiteral("me"), CloudRegion::eu, QStringLiteral("ann.lee@example.com"), {}});
         cloud.addAccount({QStringLiteral("owner"), CloudRegion::us, {}, {}});
-        cloud.addFamily({QStringLiteral("fam-us"), QStringLiteral("owner"), CloudRegion::us, 6,
-                         {{QStringLiteral("owner"), QStringLiteral("Olu"), CloudRegion::us}}, QStringLiteral("512345")});
+        cloud.addFamily({QStringLiteral("fam-us"),
+                         QStringLiteral("owner"),
+                         CloudRegion::us,
+                         6,
+                         {{QStringLiteral("owner"), QStringLiteral("Olu"), CloudRegion::us}},
+                         QStringLiteral("512345")});
         CloudSession me = cloud.sessionFor(QStringLiteral("me"));
         me.displayName.reset();
         const FamilySpace joined = await(client().joinFamily(QStringLiteral("512345"), std::nullopt, me));
@@ -159,10 +165,14 @@ private slots:
     {
         FakeCloud cloud;
         cloud.addAccount({QStringLiteral("me"), CloudRegion::eu, {}, {}});
-        cloud.addFamily({QStringLiteral("fam-eu"), QStringLiteral("me"), CloudRegion::eu, 6,
-                         {{QStringLiteral("me"), QStringLiteral("Me"), CloudRegion::eu}}, QStringLiteral("123456")});
-        auto e = failureOf<CloudSyncError>(
-            client().joinFamily(QStringLiteral("654321"), QStringLiteral("Me"), cloud.sessionFor(QStringLiteral("me"))));
+        cloud.addFamily({QStringLiteral("fam-eu"),
+                         QStringLiteral("me"),
+                         CloudRegion::eu,
+                         6,
+                         {{QStringLiteral("me"), QStringLiteral("Me"), CloudRegion::eu}},
+                         QStringLiteral("123456")});
+        auto e = failureOf<CloudSyncError>(client().joinFamily(QStringLiteral("654321"), QStringLiteral("Me"),
+                                                               cloud.sessionFor(QStringLiteral("me"))));
         QVERIFY(e && *e == CloudSyncError::alreadyInFamily());
         QVERIFY(cloud.requests(CloudRegion::us, "POST", "/v1/family/join").isEmpty());
     }
@@ -177,8 +187,8 @@ private slots:
                                  << QStringLiteral("This Family Space code has expired.");
         QTest::newRow("unknown") << Reply::json(404, R"({"code":"invite_not_found"})")
                                  << QStringLiteral("This Family Space code could not be found.");
-        QTest::newRow("200 without family") << Reply::json(200, noFamily)
-                                            << QStringLiteral("Quorlin received an unexpected response.");
+        QTest::newRow("200 without family")
+            << Reply::json(200, noFamily) << QStringLiteral("Quorlin received an unexpected response.");
     }
     void joinFailures()
     {
@@ -189,7 +199,8 @@ private slots:
         cloud.script(CloudRegion::eu, "GET", "/v1/family", Reply::json(200, noFamily));
         cloud.script(CloudRegion::us, "GET", "/v1/family", Reply::json(200, noFamily));
         cloud.script(CloudRegion::eu, "POST", "/v1/family/join", reply);
-        auto e = failureOf<CloudSyncError>(client().joinFamily(QStringLiteral("012345"), QStringLiteral("A"), session()));
+        auto e =
+            failureOf<CloudSyncError>(client().joinFamily(QStringLiteral("012345"), QStringLiteral("A"), session()));
         QVERIFY(e);
         QCOMPARE(e->errorDescription(), text);
     }
@@ -200,7 +211,8 @@ private slots:
         scriptTicket(cloud, CloudRegion::eu);
         cloud.script(CloudRegion::eu, "GET", "/v1/family", Reply::json(200, noFamily));
         cloud.script(CloudRegion::us, "GET", "/v1/family", Reply::json(500, "{}"));
-        auto e = failureOf<CloudSyncError>(client().joinFamily(QStringLiteral("012345"), QStringLiteral("A"), session()));
+        auto e =
+            failureOf<CloudSyncError>(client().joinFamily(QStringLiteral("012345"), QStringLiteral("A"), session()));
         QVERIFY(e && *e == CloudSyncError::http(500));
         QVERIFY(cloud.requests(CloudRegion::eu, "POST", "/v1/family/join").isEmpty());
     }

@@ -7,8 +7,7 @@
 using namespace CloudApi;
 
 namespace {
-template <typename T>
-std::optional<T> read(const QByteArray &json)
+template<typename T> std::optional<T> read(const QByteArray &json)
 {
     try {
         return T::fromJson(JsonReader::parse(json));
@@ -19,7 +18,8 @@ std::optional<T> read(const QByteArray &json)
 }
 
 // Wire records: what is written and what reads, with the optional/required rules.
-class TestCloudRecords : public QObject {
+class TestCloudRecords : public QObject
+{
     Q_OBJECT
 private slots:
     void requestBodies()
@@ -30,9 +30,14 @@ private slots:
                  (QJsonObject{{"kind", "google"}, {"idToken", "t"}}));
         QCOMPARE((SocialLogin{QStringLiteral("apple"), {QStringLiteral("t"), std::nullopt}}.toJson()),
                  (QJsonObject{{"provider", "apple"}, {"idToken", QJsonObject{{"token", "t"}}}}));
-        QCOMPARE((EventLinkRequest{QStringLiteral("m1"), QStringLiteral("p"), {QStringLiteral("sky"), QStringLiteral("clay")},
-                                   QStringLiteral("en")}.toJson()),
-                 (QJsonObject{{"eventId", "m1"}, {"payload", "p"}, {"look", QJsonObject{{"art", "sky"}, {"st", "clay"}}},
+        QCOMPARE((EventLinkRequest{QStringLiteral("m1"),
+                                   QStringLiteral("p"),
+                                   {QStringLiteral("sky"), QStringLiteral("clay")},
+                                   QStringLiteral("en")}
+                      .toJson()),
+                 (QJsonObject{{"eventId", "m1"},
+                              {"payload", "p"},
+                              {"look", QJsonObject{{"art", "sky"}, {"st", "clay"}}},
                               {"lang", "en"}}));
     }
 
@@ -66,10 +71,10 @@ private slots:
         QTest::newRow("family null") << QByteArray(R"({"family":null})") << 0;
         QTest::newRow("without invite") << family(member) << 1;
         QTest::newRow("with invite") << family(member, R"(,"invite":{"code":"123456","expiresAt":2.5})") << 1;
-        QTest::newRow("without members")
-            << QByteArray(R"({"family":{"id":"f","ownerId":"o","cap":6}})") << -1;
-        QTest::newRow("avatar null")
-            << family(R"({"accountId":"m","displayName":"M","homeRegion":"eu","joinedAt":1,"avatar":null})") << 1;
+        QTest::newRow("without members") << QByteArray(R"({"family":{"id":"f","ownerId":"o","cap":6}})") << -1;
+        QTest::newRow("avatar null") << family(
+            R"({"accountId":"m","displayName":"M","homeRegion":"eu","joinedAt":1,"avatar":null})")
+                                     << 1;
         QTest::newRow("member without homeRegion")
             << family(R"({"accountId":"m","displayName":"M","joinedAt":1})") << -1;
         QTest::newRow("cap not whole") << QByteArray(R"({"family":{"id":"f","ownerId":"o","cap":6.5,"members":[]}})")

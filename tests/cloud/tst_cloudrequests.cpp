@@ -1,10 +1,10 @@
-#include "tests/support/AwaitTask.h"
-#include "tests/support/CloudTestClient.h"
-#include "tests/support/FakeCloud.h"
 #include "QuorlinMacCore/cloud/CloudHttp.h"
 #include "QuorlinMacCore/cloud/CloudSyncClient.h"
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/cloud/CloudTransportError.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/CloudTestClient.h"
+#include "tests/support/FakeCloud.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -18,7 +18,8 @@ using TestSupport::await;
 using TestSupport::failureOf;
 
 // The request core and the two-region lookup, over real HTTP against the loopback fake.
-class TestCloudRequests : public QObject {
+class TestCloudRequests : public QObject
+{
     Q_OBJECT
 
     QNetworkAccessManager nam;
@@ -31,8 +32,8 @@ class TestCloudRequests : public QObject {
     static QCoro::Task<CloudApi::LocateReply> typed(CloudSyncClient c, CloudRegion region, QByteArray method,
                                                     std::optional<QString> auth, std::optional<QJsonObject> body)
     {
-        co_return co_await c.request<CloudApi::LocateReply>(region, method, QStringLiteral("/v1/probe"), auth,
-                                                            body, 3000);
+        co_return co_await c.request<CloudApi::LocateReply>(region, method, QStringLiteral("/v1/probe"), auth, body,
+                                                            3000);
     }
 
 private slots:
@@ -55,9 +56,9 @@ private slots:
         cloud.script(CloudRegion::us, method, "/v1/probe", Reply::json(200, R"({"found":true})"));
         const std::optional<QString> auth =
             withAuth ? std::optional<QString>(QStringLiteral("Bearer t0k")) : std::nullopt;
-        const std::optional<QJsonObject> body =
-            withBody ? std::optional<QJsonObject>(QJsonObject{{QStringLiteral("kind"), QStringLiteral("email")}})
-                     : std::nullopt;
+        const std::optional<QJsonObject> body = withBody
+            ? std::optional<QJsonObject>(QJsonObject{{QStringLiteral("kind"), QStringLiteral("email")}})
+            : std::nullopt;
         QVERIFY(await(typed(client(), CloudRegion::us, method, auth, body)).found);
 
         const auto sent = cloud.requests(CloudRegion::us, method, "/v1/probe");
@@ -101,17 +102,17 @@ private slots:
         QTest::newRow("200") << 200 << ok << QByteArray("application/json") << true << none;
         QTest::newRow("299") << 299 << ok << QByteArray("application/json") << true << none;
         QTest::newRow("300") << 300 << ok << QByteArray("application/json") << false << none;
-        QTest::newRow("error wins over code") << 400 << QByteArray(R"({"error":"x","code":"y"})")
-                                              << QByteArray("application/json") << false << msg("x");
-        QTest::newRow("code alone") << 429 << QByteArray(R"({"code":"rate_limited"})")
-                                    << QByteArray("application/json") << false << msg("rate_limited");
+        QTest::newRow("error wins over code")
+            << 400 << QByteArray(R"({"error":"x","code":"y"})") << QByteArray("application/json") << false << msg("x");
+        QTest::newRow("code alone") << 429 << QByteArray(R"({"code":"rate_limited"})") << QByteArray("application/json")
+                                    << false << msg("rate_limited");
         QTest::newRow("error null, code") << 403 << QByteArray(R"({"error":null,"code":"family_full"})")
                                           << QByteArray("application/json") << false << msg("family_full");
         QTest::newRow("HTML body") << 502 << QByteArray("<html><body>Bad gateway</body></html>")
                                    << QByteArray("text/html") << false << none;
         QTest::newRow("empty body") << 401 << QByteArray() << QByteArray("application/json") << false << none;
-        QTest::newRow("error of wrong type") << 500 << QByteArray(R"({"error":5,"code":"x"})")
-                                             << QByteArray("application/json") << false << none;
+        QTest::newRow("error of wrong type")
+            << 500 << QByteArray(R"({"error":5,"code":"x"})") << QByteArray("application/json") << false << none;
     }
     void statusMapping()
     {
@@ -167,12 +168,14 @@ private slots:
         FakeCloud cloud;
         // No connection at all.
         CloudRegion::setApiBase(CloudRegion::us, QStringLiteral("http://127.0.0.1:1"));
-        auto refused = failureOf<CloudTransportError>(typed(client(), CloudRegion::us, "GET", std::nullopt, std::nullopt));
+        auto refused =
+            failureOf<CloudTransportError>(typed(client(), CloudRegion::us, "GET", std::nullopt, std::nullopt));
         QVERIFY(refused && refused->reason() == CloudTransportError::Reason::network);
 
         // The server closes the connection without replying.
         cloud.script(CloudRegion::eu, "GET", "/v1/probe", Reply::dropped());
-        auto dropped = failureOf<CloudTransportError>(typed(client(), CloudRegion::eu, "GET", std::nullopt, std::nullopt));
+        auto dropped =
+            failureOf<CloudTransportError>(typed(client(), CloudRegion::eu, "GET", std::nullopt, std::nullopt));
         QVERIFY(dropped && dropped->reason() == CloudTransportError::Reason::network);
 
         // No reply within the call's time-out: a time-out, not a cancellation.
@@ -182,9 +185,8 @@ private slots:
         CloudSyncClient c = client();
         QElapsedTimer clock;
         clock.start();
-        auto timedOut = failureOf<CloudTransportError>(
-            c.request<CloudApi::LocateReply>(CloudRegion::eu, "GET", QStringLiteral("/v1/probe"), std::nullopt,
-                                             std::nullopt, 200));
+        auto timedOut = failureOf<CloudTransportError>(c.request<CloudApi::LocateReply>(
+            CloudRegion::eu, "GET", QStringLiteral("/v1/probe"), std::nullopt, std::nullopt, 200));
         QVERIFY(timedOut && timedOut->isTimeout());
         QVERIFY(clock.elapsed() < 2500);
 
@@ -192,14 +194,14 @@ private slots:
         CloudCancellation cancel;
         const QMetaObject::Connection onArrival =
             connect(&cloud.http(), &LoopbackHttpServer::requestReceived, this, [cancel] { cancel.cancel(); });
-        auto cancelled = failureOf<CloudTransportError>(typed(client().withCancellation(cancel), CloudRegion::eu,
-                                                              "GET", std::nullopt, std::nullopt));
+        auto cancelled = failureOf<CloudTransportError>(
+            typed(client().withCancellation(cancel), CloudRegion::eu, "GET", std::nullopt, std::nullopt));
         disconnect(onArrival);
         QVERIFY(cancelled && cancelled->isCancellation());
         // A cancelled client sends nothing more.
         const int before = cloud.http().requestCount();
-        auto again = failureOf<CloudTransportError>(typed(client().withCancellation(cancel), CloudRegion::eu, "GET",
-                                                          std::nullopt, std::nullopt));
+        auto again = failureOf<CloudTransportError>(
+            typed(client().withCancellation(cancel), CloudRegion::eu, "GET", std::nullopt, std::nullopt));
         QVERIFY(again && again->isCancellation());
         QCOMPARE(cloud.http().requestCount(), before);
     }
@@ -226,9 +228,8 @@ private slots:
         QFETCH(CloudTransportError::Reason, reason);
         FakeCloud cloud;
         cloud.script(CloudRegion::eu, "GET", "/v1/probe", reply);
-        auto failure = failureOf<CloudTransportError>(
-            client().request<CloudApi::LocateReply>(CloudRegion::eu, "GET", QStringLiteral("/v1/probe"), std::nullopt,
-                                                    std::nullopt, 400));
+        auto failure = failureOf<CloudTransportError>(client().request<CloudApi::LocateReply>(
+            CloudRegion::eu, "GET", QStringLiteral("/v1/probe"), std::nullopt, std::nullopt, 400));
         QVERIFY(failure);
         QCOMPARE(failure->reason(), reason);
         QVERIFY(!failure->errorDescription().isEmpty());
@@ -301,7 +302,8 @@ private slots:
         cloud.script(CloudRegion::us, "POST", "/v1/auth/locate", hold);
         QElapsedTimer clock;
         clock.start();
-        auto e = failureOf<CloudSyncError>(client().locate({QStringLiteral("apple"), QStringLiteral("t"), std::nullopt}));
+        auto e =
+            failureOf<CloudSyncError>(client().locate({QStringLiteral("apple"), QStringLiteral("t"), std::nullopt}));
         QVERIFY(e && *e == CloudSyncError::http(503, QStringLiteral("down")));
         QVERIFY(clock.elapsed() < 2000); // did not wait for the us time-out
         QTRY_COMPARE(cloud.http().abandonedCount(), 1);

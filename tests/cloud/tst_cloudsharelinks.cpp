@@ -34,7 +34,8 @@ QString token() { return MomentShareCodec::encode(trip(), QTimeZone::systemTimeZ
 }
 
 // Offline, short and application links: making them and reading them back.
-class TestCloudShareLinks : public QObject {
+class TestCloudShareLinks : public QObject
+{
     Q_OBJECT
 
     QNetworkAccessManager nam;
@@ -56,9 +57,12 @@ private slots:
     {
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("clay") << "clay" << "";
-        QTest::newRow("island") << "island" << "&st=island";
-        QTest::newRow("Island is not island") << "Island" << "";
+        QTest::newRow("clay") << "clay"
+                              << "";
+        QTest::newRow("island") << "island"
+                                << "&st=island";
+        QTest::newRow("Island is not island") << "Island"
+                                              << "";
     }
     void offlineLinks()
     {
@@ -125,8 +129,8 @@ private slots:
         FakeCloud cloud;
         cloud.addAccount({QStringLiteral("acc"), CloudRegion::us, {}, {}});
         const CloudSession session = cloud.sessionFor(QStringLiteral("acc"));
-        const QUrl link = await(client().createShortLink(trip(), QStringLiteral("island"), QStringLiteral("zh-Hans-CN"),
-                                                         session));
+        const QUrl link =
+            await(client().createShortLink(trip(), QStringLiteral("island"), QStringLiteral("zh-Hans-CN"), session));
         QCOMPARE(link.toString(), QStringLiteral("https://") + domain() + QStringLiteral("/s/uAbc123Xyz0"));
         const auto created = cloud.requests(CloudRegion::us, "POST", "/v1/links");
         QCOMPARE(created.size(), 1);
@@ -163,8 +167,8 @@ private slots:
         FakeCloud cloud;
         cloud.addAccount({QStringLiteral("acc"), CloudRegion::eu, {}, {}});
         cloud.script(CloudRegion::eu, "POST", "/v1/links", Reply::json(200, R"({"id":"u0123456789"})"));
-        auto e = failureOf<CloudSyncError>(client().createShortLink(trip(), QStringLiteral("clay"), QStringLiteral("en"),
-                                                                    cloud.sessionFor(QStringLiteral("acc"))));
+        auto e = failureOf<CloudSyncError>(client().createShortLink(
+            trip(), QStringLiteral("clay"), QStringLiteral("en"), cloud.sessionFor(QStringLiteral("acc"))));
         QVERIFY(e && *e == CloudSyncError::invalidResponse());
         cloud.script(CloudRegion::eu, "POST", "/v1/links", Reply::json(200, R"({"id":"e01"})"));
         e = failureOf<CloudSyncError>(client().createShortLink(trip(), QStringLiteral("clay"), QStringLiteral("en"),
@@ -181,16 +185,22 @@ private slots:
             R"({"kind":"holiday","holiday":{"key":"cn:spring-festival","date":"2027-02-06","names":{"en":"Spring Festival","zh-Hans":"春节"}}})";
         QTest::newRow("Chinese locale") << both << "zh-Hans" << QString::fromUtf8("春节");
         QTest::newRow("Chinese locale with region") << both << "zh_CN.UTF-8" << QString::fromUtf8("春节");
-        QTest::newRow("English locale") << both << "en-US" << "Spring Festival";
+        QTest::newRow("English locale") << both << "en-US"
+                                        << "Spring Festival";
         QTest::newRow("only zh-Hans") << QByteArray(
             R"({"kind":"holiday","holiday":{"key":"k","date":"2027-02-06","names":{"zh-Hans":"春节"}}})")
-                                      << "zh-Hans" << "";
+                                      << "zh-Hans"
+                                      << "";
         QTest::newRow("bad date") << QByteArray(
             R"({"kind":"holiday","holiday":{"key":"k","date":"2027-02-30","names":{"en":"X"}}})")
-                                  << "en" << "";
-        QTest::newRow("holiday missing") << QByteArray(R"({"kind":"holiday"})") << "en" << "";
-        QTest::newRow("event without payload") << QByteArray(R"({"kind":"event"})") << "en" << "";
-        QTest::newRow("unknown kind") << QByteArray(R"({"kind":"poll","payload":"x"})") << "en" << "";
+                                  << "en"
+                                  << "";
+        QTest::newRow("holiday missing") << QByteArray(R"({"kind":"holiday"})") << "en"
+                                         << "";
+        QTest::newRow("event without payload") << QByteArray(R"({"kind":"event"})") << "en"
+                                               << "";
+        QTest::newRow("unknown kind") << QByteArray(R"({"kind":"poll","payload":"x"})") << "en"
+                                      << "";
     }
     void holidayLinks()
     {

@@ -1,9 +1,9 @@
-#include "tests/support/AwaitTask.h"
-#include "tests/support/CloudTestClient.h"
-#include "tests/support/FakeCloud.h"
 #include "QuorlinMacCore/cloud/CloudSyncClient.h"
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/cloud/CloudTransportError.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/CloudTestClient.h"
+#include "tests/support/FakeCloud.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -28,7 +28,8 @@ QJsonObject bodyOf(const LoopbackHttpServer::Request &r) { return QJsonDocument:
 }
 
 // Sign-in and account calls against the loopback fake of both regions.
-class TestCloudSignIn : public QObject {
+class TestCloudSignIn : public QObject
+{
     Q_OBJECT
 
     QNetworkAccessManager nam;
@@ -41,20 +42,28 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("normalized");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("spaces, capitals, line break") << "  Ann.Lee@Example.COM\n" << "ann.lee@example.com" << true;
-        QTest::newRow("plain") << "a@b.co" << "a@b.co" << true;
-        QTest::newRow("point before the matched one") << "a@mail.example.org" << "a@mail.example.org" << true;
-        QTest::newRow("inner space") << "ann lee@example.com" << "ann lee@example.com" << false;
-        QTest::newRow("two at signs") << "a@b@example.com" << "a@b@example.com" << false;
+        QTest::newRow("spaces, capitals, line break") << "  Ann.Lee@Example.COM\n"
+                                                      << "ann.lee@example.com" << true;
+        QTest::newRow("plain") << "a@b.co"
+                               << "a@b.co" << true;
+        QTest::newRow("point before the matched one") << "a@mail.example.org"
+                                                      << "a@mail.example.org" << true;
+        QTest::newRow("inner space") << "ann lee@example.com"
+                                     << "ann lee@example.com" << false;
+        QTest::newRow("two at signs") << "a@b@example.com"
+                                      << "a@b@example.com" << false;
         QTest::newRow("64 before at") << QString(64, u'a') + "@example.com" << QString(64, u'a') + "@example.com"
                                       << true;
         QTest::newRow("65 before at") << QString(65, u'a') + "@example.com" << QString(65, u'a') + "@example.com"
                                       << false;
-        QTest::newRow("one char after point") << "a@example.c" << "a@example.c" << false;
-        QTest::newRow("no point") << "a@localhost" << "a@localhost" << false;
-        QTest::newRow("empty") << "" << "" << false;
-        QTest::newRow("non-breaking space inside") << QString::fromUtf8("a\u00a0b@example.com")
-                                                   << QString::fromUtf8("a\u00a0b@example.com") << false;
+        QTest::newRow("one char after point") << "a@example.c"
+                                              << "a@example.c" << false;
+        QTest::newRow("no point") << "a@localhost"
+                                  << "a@localhost" << false;
+        QTest::newRow("empty") << ""
+                               << "" << false;
+        QTest::newRow("non-breaking space inside")
+            << QString::fromUtf8("a\u00a0b@example.com") << QString::fromUtf8("a\u00a0b@example.com") << false;
     }
     void emails()
     {
@@ -72,8 +81,8 @@ private slots:
         const std::optional<QString> none;
         const std::optional<QString> ann(QStringLiteral("ann@example.com"));
         QTest::newRow("verified true") << identityToken(R"({"email":"ann@example.com","email_verified":true})") << ann;
-        QTest::newRow("verified \"true\"") << identityToken(R"({"email":"ann@example.com","email_verified":"true"})")
-                                           << ann;
+        QTest::newRow("verified \"true\"")
+            << identityToken(R"({"email":"ann@example.com","email_verified":"true"})") << ann;
         QTest::newRow("\"True\"") << identityToken(R"({"email":"ann@example.com","email_verified":"True"})") << none;
         QTest::newRow("\"yes\"") << identityToken(R"({"email":"ann@example.com","email_verified":"yes"})") << none;
         QTest::newRow("number 1") << identityToken(R"({"email":"ann@example.com","email_verified":1})") << none;
@@ -98,10 +107,10 @@ private slots:
     void emailOtpSignIn()
     {
         FakeCloud cloud;
-        cloud.addAccount({QStringLiteral("acc-us"), CloudRegion::us, QStringLiteral("ann@example.com"),
-                          QStringLiteral("Ann")});
-        const CloudRegion region =
-            await(client().sendEmailOTP(QStringLiteral(" Ann@Example.com "), CloudRegion::eu, QStringLiteral("zh-Hant")));
+        cloud.addAccount(
+            {QStringLiteral("acc-us"), CloudRegion::us, QStringLiteral("ann@example.com"), QStringLiteral("Ann")});
+        const CloudRegion region = await(
+            client().sendEmailOTP(QStringLiteral(" Ann@Example.com "), CloudRegion::eu, QStringLiteral("zh-Hant")));
         QCOMPARE(region, CloudRegion::us);
         const auto sent = cloud.requests(CloudRegion::us, "POST", "/api/auth/email-otp/send-verification-otp");
         QCOMPARE(sent.size(), 1);
@@ -110,8 +119,8 @@ private slots:
         QCOMPARE(sent.first().header("Accept-Language"), QByteArray("zh-Hans"));
         QVERIFY(cloud.requests(CloudRegion::eu, "POST", "/api/auth/email-otp/send-verification-otp").isEmpty());
 
-        const CloudSession session = await(
-            client().verifyEmailOTP(QStringLiteral("ann@example.com"), QStringLiteral(" 246810\n"), region));
+        const CloudSession session =
+            await(client().verifyEmailOTP(QStringLiteral("ann@example.com"), QStringLiteral(" 246810\n"), region));
         QCOMPARE(session.accountId, QStringLiteral("acc-us"));
         QCOMPARE(session.region, CloudRegion::us);
         QCOMPARE(session.provider, std::optional<QString>(QStringLiteral("email")));
@@ -151,11 +160,16 @@ private slots:
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("otp");
         QTest::addColumn<int>("kind");
-        QTest::newRow("five digits") << "a@b.co" << "12345" << int(CloudSyncError::Kind::invalidOTP);
-        QTest::newRow("seven digits") << "a@b.co" << "1234567" << int(CloudSyncError::Kind::invalidOTP);
-        QTest::newRow("letter") << "a@b.co" << "12a456" << int(CloudSyncError::Kind::invalidOTP);
-        QTest::newRow("inner space") << "a@b.co" << "123 456" << int(CloudSyncError::Kind::invalidOTP);
-        QTest::newRow("bad address") << "a@b" << "123456" << int(CloudSyncError::Kind::invalidEmail);
+        QTest::newRow("five digits") << "a@b.co"
+                                     << "12345" << int(CloudSyncError::Kind::invalidOTP);
+        QTest::newRow("seven digits") << "a@b.co"
+                                      << "1234567" << int(CloudSyncError::Kind::invalidOTP);
+        QTest::newRow("letter") << "a@b.co"
+                                << "12a456" << int(CloudSyncError::Kind::invalidOTP);
+        QTest::newRow("inner space") << "a@b.co"
+                                     << "123 456" << int(CloudSyncError::Kind::invalidOTP);
+        QTest::newRow("bad address") << "a@b"
+                                     << "123456" << int(CloudSyncError::Kind::invalidEmail);
     }
     void inputChecksSendNothing()
     {
@@ -166,7 +180,8 @@ private slots:
         auto e = failureOf<CloudSyncError>(client().verifyEmailOTP(email, otp, CloudRegion::eu));
         QVERIFY(e);
         QCOMPARE(int(e->kind()), kind);
-        auto send = failureOf<CloudSyncError>(client().sendEmailOTP(QStringLiteral("not an address"), CloudRegion::eu, {}));
+        auto send =
+            failureOf<CloudSyncError>(client().sendEmailOTP(QStringLiteral("not an address"), CloudRegion::eu, {}));
         QVERIFY(send && *send == CloudSyncError::invalidEmail());
         QCOMPARE(cloud.http().requestCount(), 0);
     }
@@ -175,8 +190,7 @@ private slots:
     {
         FakeCloud cloud;
         cloud.sentCodes.insert(QStringLiteral("bo@example.com"), cloud.otpCode);
-        cloud.enqueue(CloudRegion::eu, "GET", "/v1/me",
-                      Reply::json(200, R"({"accountId":"acc-9","region":"eu"})"));
+        cloud.enqueue(CloudRegion::eu, "GET", "/v1/me", Reply::json(200, R"({"accountId":"acc-9","region":"eu"})"));
         const CloudSession s =
             await(client().verifyEmailOTP(QStringLiteral("BO@example.com"), cloud.otpCode, CloudRegion::eu));
         QCOMPARE(s.email, std::optional<QString>(QStringLiteral("bo@example.com")));
@@ -222,8 +236,8 @@ private slots:
             cloud.addAccount({QStringLiteral("acc-eu"), CloudRegion::eu, {}, {}});
             cloud.linkIdentityToken(token, QStringLiteral("acc-eu"));
         }
-        const CloudSession s = await(client().exchangeAppleIdentity(token, std::nullopt, CloudRegion::eu,
-                                                                    QStringLiteral("raw-nonce")));
+        const CloudSession s =
+            await(client().exchangeAppleIdentity(token, std::nullopt, CloudRegion::eu, QStringLiteral("raw-nonce")));
         QCOMPARE(int(s.region), expected);
         QCOMPARE(s.provider, std::optional<QString>(QStringLiteral("apple")));
         QCOMPARE(cloud.requests(CloudRegion::eu, "POST", "/v1/auth/locate").size(), lookups);
@@ -231,12 +245,14 @@ private slots:
         const CloudRegion region(static_cast<CloudRegion::Value>(expected));
         const auto social = cloud.requests(region, "POST", "/api/auth/sign-in/social");
         QCOMPARE(social.size(), 1);
-        QCOMPARE(bodyOf(social.first()),
-                 (QJsonObject{{"provider", "apple"}, {"idToken", QJsonObject{{"token", token}, {"nonce", "raw-nonce"}}}}));
+        QCOMPARE(
+            bodyOf(social.first()),
+            (QJsonObject{{"provider", "apple"}, {"idToken", QJsonObject{{"token", token}, {"nonce", "raw-nonce"}}}}));
         if (lookups == 2) {
             const auto second = cloud.requests(CloudRegion::eu, "POST", "/v1/auth/locate").at(1);
-            QCOMPARE(bodyOf(second), (QJsonObject{{"kind", "email"},
-                                                  {"email", CloudApi::IdentityClaims::verifiedEmail(token).value()}}));
+            QCOMPARE(
+                bodyOf(second),
+                (QJsonObject{{"kind", "email"}, {"email", CloudApi::IdentityClaims::verifiedEmail(token).value()}}));
         }
     }
 
@@ -299,7 +315,8 @@ private slots:
         FakeCloud cloud;
         cloud.enqueue(CloudRegion::eu, "POST", "/v1/auth/apple-code", Reply::json(500, R"({"error":"x"})"));
         QVERIFY(!await(client().exchangeAppleIdentity(identityToken("{}"), QStringLiteral("code"), CloudRegion::eu,
-                                                      std::nullopt)).token.isEmpty());
+                                                      std::nullopt))
+                     .token.isEmpty());
         Reply hold;
         hold.delayMs = -1;
         cloud.enqueue(CloudRegion::eu, "POST", "/v1/auth/apple-code", hold);

@@ -6,7 +6,8 @@
 #include <QtTest>
 
 // The test server itself: every cloud test depends on it behaving like a plain HTTP/1.1 host.
-class TestLoopbackServer : public QObject {
+class TestLoopbackServer : public QObject
+{
     Q_OBJECT
 
     struct Result {
@@ -36,8 +37,7 @@ private slots:
         LoopbackHttpServer server;
         QVERIFY(server.isListening());
         QVERIFY(server.port() > 0);
-        QCOMPARE(server.baseUrl(QStringLiteral("/eu/")),
-                 QStringLiteral("http://127.0.0.1:%1/eu").arg(server.port()));
+        QCOMPARE(server.baseUrl(QStringLiteral("/eu/")), QStringLiteral("http://127.0.0.1:%1/eu").arg(server.port()));
     }
 
     void scriptedRepliesAndLog()
@@ -81,13 +81,11 @@ private slots:
         server.enqueueReply("GET", "/r", LoopbackHttpServer::Reply::json(500, "once"));
         QNetworkAccessManager nam;
         QCOMPARE(run(nam.get(QNetworkRequest(server.url(QStringLiteral("/r"))))).status, 500);
-        QCOMPARE(run(nam.get(QNetworkRequest(server.url(QStringLiteral("/r?x=1"))))).body,
-                 QByteArray("fixed"));
+        QCOMPARE(run(nam.get(QNetworkRequest(server.url(QStringLiteral("/r?x=1"))))).body, QByteArray("fixed"));
         server.setRoute("GET", "/r", [](const LoopbackHttpServer::Request &r) {
             return LoopbackHttpServer::Reply::json(200, r.query);
         });
-        QCOMPARE(run(nam.get(QNetworkRequest(server.url(QStringLiteral("/r?view=1"))))).body,
-                 QByteArray("view=1"));
+        QCOMPARE(run(nam.get(QNetworkRequest(server.url(QStringLiteral("/r?view=1"))))).body, QByteArray("view=1"));
     }
 
     void delayedAndDroppedReplies()

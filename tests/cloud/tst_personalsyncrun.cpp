@@ -1,10 +1,10 @@
-#include "tests/support/AwaitTask.h"
-#include "tests/support/FakeCloud.h"
-#include "tests/support/FakeSyncStore.h"
 #include "QuorlinMacCore/cloud/CloudSyncClient.h"
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/cloud/CloudTransportError.h"
 #include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/FakeCloud.h"
+#include "tests/support/FakeSyncStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,27 +34,29 @@ Moment moment(const QString &id, const QString &title = QStringLiteral("Concert"
 QByteArray page(const QString &cursor, bool more, const QJsonArray &changes = {}, const QJsonArray &rejected = {},
                 std::optional<bool> reset = std::nullopt)
 {
-    QJsonObject o{{"cursor", cursor}, {"more", more}, {"clock", "0000000000010:0000:server"},
-                  {"changes", changes}, {"rejected", rejected}};
+    QJsonObject o{{"cursor", cursor},
+                  {"more", more},
+                  {"clock", "0000000000010:0000:server"},
+                  {"changes", changes},
+                  {"rejected", rejected}};
     if (reset)
         o.insert("reset", *reset);
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-QJsonObject record(const QString &id, const QJsonObject &data)
-{
-    return {{"t", "events"}, {"id", id}, {"data", data}};
-}
+QJsonObject record(const QString &id, const QJsonObject &data) { return {{"t", "events"}, {"id", id}, {"data", data}}; }
 
 QJsonObject fullData(const QString &title)
 {
-    return {{"title", title}, {"date", "2027-06-12"}, {"type", "concert"}, {"createdAt", 5.0}, {"deletedAt", QJsonValue()}};
+    return {
+        {"title", title}, {"date", "2027-06-12"}, {"type", "concert"}, {"createdAt", 5.0}, {"deletedAt", QJsonValue()}};
 }
 }
 
 // Sync runs of the personal engine against the fake cloud: batching, paging, acknowledgement,
 // rejection, reset and merge.
-class TestPersonalSyncRun : public QObject {
+class TestPersonalSyncRun : public QObject
+{
     Q_OBJECT
 
     QTemporaryDir dir;
@@ -93,10 +95,7 @@ class TestPersonalSyncRun : public QObject {
     }
     CloudSyncClient client() { return CloudSyncClient(&nam); }
 
-    static int stateWrites(const QString &path)
-    {
-        return QFileInfo(path).exists() ? 1 : 0;
-    }
+    static int stateWrites(const QString &path) { return QFileInfo(path).exists() ? 1 : 0; }
 
 private slots:
     void emptyRun()
@@ -496,7 +495,8 @@ private slots:
 
         CloudCancellation cancel;
         cancel.cancel();
-        auto cancelled = failureOf<CloudTransportError>(engine.sync(client().withCancellation(cancel), h.session, h.apply));
+        auto cancelled =
+            failureOf<CloudTransportError>(engine.sync(client().withCancellation(cancel), h.session, h.apply));
         QVERIFY(cancelled && cancelled->isCancellation());
         QVERIFY(!engine.isRunning());
     }

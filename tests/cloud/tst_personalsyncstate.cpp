@@ -29,7 +29,8 @@ using SyncError = PersonalMomentSync::SyncError;
 Q_DECLARE_METATYPE(Moment)
 
 // The engine's state file and the recording of local edits.
-class TestPersonalSyncState : public QObject {
+class TestPersonalSyncState : public QObject
+{
     Q_OBJECT
 
     QTemporaryDir dir;
@@ -67,11 +68,12 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("ok");
         QTest::newRow("without account and cursor")
-            << QByteArray(R"({"clock":"0000000000005:0001:abc","resetPending":false,"metadata":{},"outbox":{}})") << true;
+            << QByteArray(R"({"clock":"0000000000005:0001:abc","resetPending":false,"metadata":{},"outbox":{}})")
+            << true;
         QTest::newRow("without resetPending")
             << QByteArray(R"({"clock":"0000000000005:0001:abc","metadata":{},"outbox":{}})") << false;
-        QTest::newRow("bad clock")
-            << QByteArray(R"({"clock":"5","resetPending":false,"metadata":{},"outbox":{}})") << false;
+        QTest::newRow("bad clock") << QByteArray(R"({"clock":"5","resetPending":false,"metadata":{},"outbox":{}})")
+                                   << false;
         QTest::newRow("truncated") << QByteArray("{\"clock\":\"0000000000005:0001:abc\",\"reset") << false;
         QTest::newRow("empty file") << QByteArray() << false;
     }
@@ -171,13 +173,15 @@ private slots:
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QJsonDocument(QJsonObject{{"clock", "0000000000005:0001:abc"},
-                                          {"resetPending", false},
-                                          {"metadata", QJsonObject{{"k", QJsonObject{{"createdAt", 42},
-                                                                                      {"projection", projection},
-                                                                                      {"synced", true}}}}},
-                                          {"outbox", QJsonObject()}})
-                    .toJson());
+        f.write(
+            QJsonDocument(
+                QJsonObject{
+                    {"clock", "0000000000005:0001:abc"},
+                    {"resetPending", false},
+                    {"metadata",
+                     QJsonObject{{"k", QJsonObject{{"createdAt", 42}, {"projection", projection}, {"synced", true}}}}},
+                    {"outbox", QJsonObject()}})
+                .toJson());
         f.close();
         PersonalMomentSync engine(path, clock());
         Moment edited = m;
@@ -344,7 +348,9 @@ private slots:
     void encodingMatchesJsonTree()
     {
         const QString odd = QStringLiteral("q\"b\\s/\n\t\u0001é日😀x");
-        const auto stamp = [](qint64 wall, qint64 counter) { return *SyncClock::make(wall, counter, QStringLiteral("n0de")); };
+        const auto stamp = [](qint64 wall, qint64 counter) {
+            return *SyncClock::make(wall, counter, QStringLiteral("n0de"));
+        };
         CloudRecordData projection;
         projection.insert(QStringLiteral("title"), CloudJSON::string(odd));
         projection.insert(QStringLiteral("createdAt"), CloudJSON::number(1767225600123.0));
@@ -355,13 +361,16 @@ private slots:
         projection.insert(QStringLiteral("pinned"), CloudJSON::boolean(true));
         projection.insert(QStringLiteral("reminders"), CloudJSON(QJsonArray{1, QStringLiteral("two"), QJsonValue()}));
         projection.insert(QStringLiteral("recurrence"),
-                          CloudJSON(QJsonObject{{QStringLiteral("freq"), QStringLiteral("yearly")}, {QStringLiteral("interval"), 2}}));
+                          CloudJSON(QJsonObject{{QStringLiteral("freq"), QStringLiteral("yearly")},
+                                                {QStringLiteral("interval"), 2}}));
         projection.insert(odd, CloudJSON::string(QString()));
 
-        PersonalSyncState state{stamp(1767225600999, 35), QStringLiteral("eu:acc-\u00e9"), QStringLiteral("c\"42"), true, {}, {}};
+        PersonalSyncState state{
+            stamp(1767225600999, 35), QStringLiteral("eu:acc-\u00e9"), QStringLiteral("c\"42"), true, {}, {}};
         state.metadata.insert(QStringLiteral("plain"), PersonalSyncState::Metadata::make(5, projection, false));
         state.metadata.insert(odd, PersonalSyncState::Metadata::make(6, std::nullopt, true));
-        state.metadata.insert(QStringLiteral("synced"), PersonalSyncState::Metadata::make(7, projection, false).markedSynced());
+        state.metadata.insert(QStringLiteral("synced"),
+                              PersonalSyncState::Metadata::make(7, projection, false).markedSynced());
         for (const QString &id : {QStringLiteral("plain"), odd}) {
             CloudSyncChange change;
             change.id = id;
@@ -388,17 +397,19 @@ private slots:
         for (auto it = state.outbox.begin(); it != state.outbox.end(); ++it) {
             QJsonObject f;
             for (auto field = it->change.f.begin(); field != it->change.f.end(); ++field)
-                f.insert(field.key(), QJsonObject{{QStringLiteral("v"), field->v.value()}, {QStringLiteral("c"), field->c.stamp()}});
-            outbox.insert(it.key(), QJsonObject{{QStringLiteral("t"), QStringLiteral("events")}, {QStringLiteral("id"), it.key()},
-                                                {QStringLiteral("f"), f}});
+                f.insert(field.key(),
+                         QJsonObject{{QStringLiteral("v"), field->v.value()}, {QStringLiteral("c"), field->c.stamp()}});
+            outbox.insert(it.key(),
+                          QJsonObject{{QStringLiteral("t"), QStringLiteral("events")},
+                                      {QStringLiteral("id"), it.key()},
+                                      {QStringLiteral("f"), f}});
         }
-        const QJsonObject expected{{QStringLiteral("clock"), state.clock.stamp()},
-                                   {QStringLiteral("account"), *state.account},
-                                   {QStringLiteral("cursor"), *state.cursor},
-                                   {QStringLiteral("resetPending"), true},
-                                   {QStringLiteral("metadata"), metadata},
-                                   {QStringLiteral("outbox"), outbox}};
-        const QJsonObject reference = QJsonDocument::fromJson(QJsonDocument(expected).toJson(QJsonDocument::Compact)).object();
+        const QJsonObject expected{
+            {QStringLiteral("clock"), state.clock.stamp()}, {QStringLiteral("account"), *state.account},
+            {QStringLiteral("cursor"), *state.cursor},      {QStringLiteral("resetPending"), true},
+            {QStringLiteral("metadata"), metadata},         {QStringLiteral("outbox"), outbox}};
+        const QJsonObject reference =
+            QJsonDocument::fromJson(QJsonDocument(expected).toJson(QJsonDocument::Compact)).object();
 
         QJsonParseError error;
         const QByteArray text = state.encoded();

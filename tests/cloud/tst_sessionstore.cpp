@@ -1,8 +1,8 @@
-#include "tests/support/InMemorySecretStore.h"
 #include "QuorlinMacCore/cloud/CloudSessionStore.h"
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/cloud/SecretStore.h"
 #include "QuorlinMacCore/common/JsonReader.h"
+#include "tests/support/InMemorySecretStore.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -10,13 +10,18 @@
 
 // The stored session: rules against an in-memory store, then one run against the real
 // Secret Service (gnome-keyring on the private D-Bus session of the test command).
-class TestSessionStore : public QObject {
+class TestSessionStore : public QObject
+{
     Q_OBJECT
 
     static CloudSession sample()
     {
-        return {QStringLiteral("secret-token"), QStringLiteral("acc-1"), QStringLiteral("ann@example.com"),
-                {}, CloudRegion::eu, QStringLiteral("email")};
+        return {QStringLiteral("secret-token"),
+                QStringLiteral("acc-1"),
+                QStringLiteral("ann@example.com"),
+                {},
+                CloudRegion::eu,
+                QStringLiteral("email")};
     }
 
 private slots:
@@ -56,9 +61,9 @@ private slots:
         auto memory = std::make_shared<InMemorySecretStore>();
         memory->failWith = 5;
         CloudSessionStore::setSecretStore(memory);
-        for (const auto &op : std::initializer_list<std::function<void()>>{
-                 [] { CloudSessionStore::load(); }, [] { CloudSessionStore::save(sample()); },
-                 [] { CloudSessionStore::clear(); }}) {
+        for (const auto &op : std::initializer_list<std::function<void()>>{[] { CloudSessionStore::load(); },
+                                                                           [] { CloudSessionStore::save(sample()); },
+                                                                           [] { CloudSessionStore::clear(); }}) {
             try {
                 op();
                 QFAIL("expected a keychain error");
@@ -86,8 +91,8 @@ private slots:
         QCOMPARE(CloudSessionStore::load(), std::optional<CloudSession>(replaced));
 
         // Nothing of the session reaches the disk in the clear: the keyring file is encrypted.
-        const QString keyrings = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                                 + QStringLiteral("/keyrings");
+        const QString keyrings =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/keyrings");
         QDir dir(keyrings);
         for (const QString &name : dir.entryList(QDir::Files)) {
             QFile f(dir.filePath(name));

@@ -1,10 +1,10 @@
-#include "tests/support/AwaitTask.h"
-#include "tests/support/FakeCloud.h"
-#include "tests/support/FakeSyncStore.h"
 #include "QuorlinMacCore/cloud/CloudSyncClient.h"
 #include "QuorlinMacCore/cloud/CloudTransportError.h"
 #include "QuorlinMacCore/cloud/sync/MomentRecord.h"
 #include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/FakeCloud.h"
+#include "tests/support/FakeSyncStore.h"
 
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -50,7 +50,8 @@ struct Write {
 // server, which drops replies after doing the work (so requests repeat), pages in small steps and
 // meets varied batch limits. Afterwards every device holds the same moments, every outbox is empty,
 // and every field holds the value of its latest stamped write (no acknowledged edit is lost).
-class TestSyncConvergence : public QObject {
+class TestSyncConvergence : public QObject
+{
     Q_OBJECT
 
     QNetworkAccessManager nam;
@@ -69,8 +70,7 @@ class TestSyncConvergence : public QObject {
     }
 
     // The stamped writes an edit queued: read back from the engine's outbox after the edit.
-    static void recordWrites(const Device &d, const QString &id, const SyncClock &before,
-                             QHash<QString, Write> &latest)
+    static void recordWrites(const Device &d, const QString &id, const SyncClock &before, QHash<QString, Write> &latest)
     {
         const auto entry = d.engine->state().outbox.constFind(id);
         if (entry == d.engine->state().outbox.constEnd())

@@ -1,11 +1,11 @@
+#include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
 #include "tests/support/FakeCloud.h"
 #include "tests/support/FakeSyncStore.h"
-#include "QuorlinMacCore/cloud/sync/PersonalMomentSync.h"
 
 #include <QJsonDocument>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,8 +41,8 @@ private slots:
         for (int start = 0; start < 40 && !finished; ++start) {
             QProcess child;
             int requests = 0;
-            const QMetaObject::Connection counting = connect(&cloud.http(), &LoopbackHttpServer::requestReceived,
-                                                             this, [&requests] { ++requests; });
+            const QMetaObject::Connection counting =
+                connect(&cloud.http(), &LoopbackHttpServer::requestReceived, this, [&requests] { ++requests; });
             const auto stopCounting = qScopeGuard([&] { disconnect(counting); });
             QSignalSpy done(&child, &QProcess::finished);
             child.start(QStringLiteral(QUORLIN_SYNC_CHILD), arguments);

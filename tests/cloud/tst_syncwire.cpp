@@ -1,10 +1,10 @@
-#include "tests/support/AwaitTask.h"
-#include "tests/support/FakeCloud.h"
 #include "QuorlinMacCore/cloud/CloudSyncClient.h"
 #include "QuorlinMacCore/cloud/CloudSyncError.h"
 #include "QuorlinMacCore/cloud/CloudTransportError.h"
 #include "QuorlinMacCore/cloud/sync/CloudSyncRecords.h"
 #include "QuorlinMacCore/common/JsonReader.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/FakeCloud.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,7 +35,8 @@ const QByteArray okStamp = "0000000000001:0000:s";
 Q_DECLARE_METATYPE(std::optional<SyncClock>)
 
 // The hybrid logical clock, the sync records and the one sync call.
-class TestSyncWire : public QObject {
+class TestSyncWire : public QObject
+{
     Q_OBJECT
 
     QNetworkAccessManager nam;
@@ -71,7 +72,8 @@ private slots:
         QCOMPARE(clock(42, 35, "a1").stamp(), QStringLiteral("0000000000042:000z:a1"));
         QCOMPARE(clock(0, 0, "x").stamp(), QStringLiteral("0000000000000:0000:x"));
         QCOMPARE(clock(42, 1679615, "n0").stamp(), QStringLiteral("0000000000042:zzzz:n0"));
-        QCOMPARE(SyncClock::parse(QStringLiteral("0000000000042:zzzz:n0")), std::optional<SyncClock>(clock(42, 1679615, "n0")));
+        QCOMPARE(SyncClock::parse(QStringLiteral("0000000000042:zzzz:n0")),
+                 std::optional<SyncClock>(clock(42, 1679615, "n0")));
         QCOMPARE(SyncClock::parse(clock(1767225600123, 36, "node").stamp()),
                  std::optional<SyncClock>(clock(1767225600123, 36, "node")));
     }
@@ -104,17 +106,18 @@ private slots:
         const auto some = [](SyncClock c) { return std::optional<SyncClock>(c); };
         QTest::newRow("no remote, now behind") << clock(100, 5, "n") << qint64(90) << none << some(clock(100, 6, "n"));
         QTest::newRow("no remote, now ahead") << clock(100, 5, "n") << qint64(101) << none << some(clock(101, 0, "n"));
-        QTest::newRow("counter overflow") << clock(100, 1679615, "n") << qint64(100) << none << some(clock(101, 0, "n"));
-        QTest::newRow("same wall as remote") << clock(100, 5, "n") << qint64(50) << some(clock(100, 9, "m"))
-                                             << some(clock(100, 10, "n"));
+        QTest::newRow("counter overflow")
+            << clock(100, 1679615, "n") << qint64(100) << none << some(clock(101, 0, "n"));
+        QTest::newRow("same wall as remote")
+            << clock(100, 5, "n") << qint64(50) << some(clock(100, 9, "m")) << some(clock(100, 10, "n"));
         QTest::newRow("remote ahead") << clock(100, 5, "n") << qint64(50) << some(clock(200, 3, "m"))
                                       << some(clock(200, 4, "n"));
         QTest::newRow("remote behind") << clock(100, 5, "n") << qint64(50) << some(clock(80, 9, "m"))
                                        << some(clock(100, 6, "n"));
-        QTest::newRow("now ahead of both") << clock(100, 5, "n") << qint64(300) << some(clock(200, 3, "m"))
-                                           << some(clock(300, 0, "n"));
-        QTest::newRow("now equals remote") << clock(100, 5, "n") << qint64(200) << some(clock(200, 7, "m"))
-                                           << some(clock(200, 8, "n"));
+        QTest::newRow("now ahead of both")
+            << clock(100, 5, "n") << qint64(300) << some(clock(200, 3, "m")) << some(clock(300, 0, "n"));
+        QTest::newRow("now equals remote")
+            << clock(100, 5, "n") << qint64(200) << some(clock(200, 7, "m")) << some(clock(200, 8, "n"));
         QTest::newRow("remote overflow") << clock(100, 5, "n") << qint64(0) << some(clock(200, 1679615, "m"))
                                          << some(clock(201, 0, "n"));
         QTest::newRow("end of range") << clock(9999999999999, 1679615, "n") << qint64(0) << none << none;
@@ -163,7 +166,8 @@ private slots:
         QVERIFY(o.value("f").toObject().value("notes").toObject().value("v").isNull());
         // A field without "v" fails; a bad clock fails with the clock's own message.
         QVERIFY_THROWS_EXCEPTION(JsonDecodeError,
-                                 CloudSyncChange::fromJson(JsonReader::parse(R"({"t":"events","id":"a","f":{"x":{"c":"0000000000001:0000:a"}}})")));
+                                 CloudSyncChange::fromJson(JsonReader::parse(
+                                     R"({"t":"events","id":"a","f":{"x":{"c":"0000000000001:0000:a"}}})")));
         try {
             CloudSyncChange::fromJson(JsonReader::parse(R"({"t":"events","id":"a","f":{"x":{"v":1,"c":"nope"}}})"));
             QFAIL("a bad clock was read");
@@ -183,7 +187,8 @@ private slots:
         QCOMPARE(o.value("changes").toArray().size(), 0);
         QCOMPARE(o.value("clock").toString(), QStringLiteral("0000000000001:0000:a"));
         const CloudSyncRequest withCursor{QStringLiteral("c9"), {}, clock(1, 0, "a")};
-        QCOMPARE(QJsonDocument::fromJson(withCursor.encoded()).object().value("cursor").toString(), QStringLiteral("c9"));
+        QCOMPARE(QJsonDocument::fromJson(withCursor.encoded()).object().value("cursor").toString(),
+                 QStringLiteral("c9"));
     }
 
     void responses_data()
@@ -202,8 +207,9 @@ private slots:
             << with(R"(,"changes":[{"t":"followed_countries","id":"a","data":{"x":1}}],"rejected":[])") << true;
         QTest::newRow("rejection of unknown table")
             << with(R"(,"changes":[],"rejected":[{"t":"notes","id":"a","reason":"r"}])") << true;
-        QTest::newRow("bad clock")
-            << QByteArray(R"({"cursor":"c1","more":false,"clock":"x","changes":[],"rejected":[]})") << false;
+        QTest::newRow("bad clock") << QByteArray(
+            R"({"cursor":"c1","more":false,"clock":"x","changes":[],"rejected":[]})")
+                                   << false;
         QTest::newRow("record without data") << with(R"(,"changes":[{"t":"events","id":"a"}],"rejected":[])") << false;
     }
     void responses()
@@ -219,13 +225,15 @@ private slots:
     void syncCall()
     {
         FakeCloud cloud;
-        cloud.script(CloudRegion::us, "POST", "/v1/sync",
-                     Reply::json(200, "{\"cursor\":\"c1\",\"more\":false,\"clock\":\"" + okStamp
-                                          + "\",\"changes\":[{\"t\":\"events\",\"id\":\"m\",\"data\":{\"title\":\"T\"}}],\"rejected\":[]}"));
+        cloud.script(
+            CloudRegion::us, "POST", "/v1/sync",
+            Reply::json(
+                200,
+                "{\"cursor\":\"c1\",\"more\":false,\"clock\":\"" + okStamp
+                    + "\",\"changes\":[{\"t\":\"events\",\"id\":\"m\",\"data\":{\"title\":\"T\"}}],\"rejected\":[]}"));
         const CloudSession session{QStringLiteral("tok"), QStringLiteral("a"), {}, {}, CloudRegion::us, {}};
         CloudSyncClient client(&nam);
-        const CloudSyncResponse r =
-            await(client.sync(CloudSyncRequest{std::nullopt, {}, clock(2, 0, "a")}, session));
+        const CloudSyncResponse r = await(client.sync(CloudSyncRequest{std::nullopt, {}, clock(2, 0, "a")}, session));
         QCOMPARE(r.cursor, QStringLiteral("c1"));
         QCOMPARE(r.changes.first().data.value("title"), CloudJSON::string(QStringLiteral("T")));
         const auto sent = cloud.requests(CloudRegion::us, "POST", "/v1/sync").first();
@@ -234,7 +242,8 @@ private slots:
         QCOMPARE(sent.header("Accept"), QByteArray("application/json"));
 
         cloud.script(CloudRegion::us, "POST", "/v1/sync", Reply::json(400, R"({"code":"bad_cursor"})"));
-        auto e = failureOf<CloudSyncError>(client.sync(CloudSyncRequest{QStringLiteral("c5"), {}, clock(2, 0, "a")}, session));
+        auto e = failureOf<CloudSyncError>(
+            client.sync(CloudSyncRequest{QStringLiteral("c5"), {}, clock(2, 0, "a")}, session));
         QVERIFY(e && *e == CloudSyncError::http(400, QStringLiteral("bad_cursor")));
 
         // Nothing is sent for a body that cannot be encoded.
@@ -242,7 +251,8 @@ private slots:
         CloudSyncChange bad;
         bad.id = QStringLiteral("m");
         bad.f.insert(QStringLiteral("n"), {CloudJSON::number(qQNaN()), clock(1, 0, "a")});
-        QVERIFY(failureOf<CloudEncodingError>(client.sync(CloudSyncRequest{std::nullopt, {bad}, clock(2, 0, "a")}, session)));
+        QVERIFY(failureOf<CloudEncodingError>(
+            client.sync(CloudSyncRequest{std::nullopt, {bad}, clock(2, 0, "a")}, session)));
         QCOMPARE(cloud.http().requestCount(), before);
     }
 };

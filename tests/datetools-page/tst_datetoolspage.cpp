@@ -4,7 +4,6 @@
 #include "tests/shared/RenderOutput.h"
 
 #include "QuorlinMac/datetools/DateToolsPage.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/datetools/ToolDetail.h"
 #include "QuorlinMac/datetools/ToolForm.h"
 #include "QuorlinMac/datetools/ToolOverviewCard.h"
@@ -14,6 +13,7 @@
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/render/OffscreenRender.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -31,7 +31,8 @@ namespace {
 const QDateTime now(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc());
 }
 
-class TestDateToolsPage : public QObject {
+class TestDateToolsPage : public QObject
+{
     Q_OBJECT
 private:
     std::unique_ptr<AppTestModel> makeModel()
@@ -42,10 +43,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        VisualEnvironment::instance().setReduceMotionOverride(true);
-    }
+    void initTestCase() { VisualEnvironment::instance().setReduceMotionOverride(true); }
 
     void cardsChipsBackAndEscape()
     {
@@ -119,7 +117,8 @@ private slots:
         QVERIFY(!model.toolInputs().betweenEnd);
         dates.at(1)->setDate(QDate(2026, 3, 12));
         QCOMPARE(model.toolInputs().betweenEnd, QDateTime(QDate(2026, 3, 12), QTime(0, 0), QTimeZone::utc()));
-        QVERIFY(page.detail()->resultView()->texts().contains(QStringLiteral("10 total days · 8 workdays · 2 weekend days")));
+        QVERIFY(page.detail()->resultView()->texts().contains(
+            QStringLiteral("10 total days · 8 workdays · 2 weekend days")));
 
         model.setSelectedDateTool(DateCalculator::pregnancy);
         auto *method = page.detail()->form()->findChild<QComboBox *>(QStringLiteral("pregnancyMethod"));
@@ -203,7 +202,8 @@ private slots:
         QTest::addColumn<QString>("language");
         for (const char *appearance : {"light", "warmDark"})
             for (const char *language : {"english", "simplifiedChinese"})
-                QTest::addRow("%s-%s", appearance, language) << QString::fromLatin1(appearance) << QString::fromLatin1(language);
+                QTest::addRow("%s-%s", appearance, language)
+                    << QString::fromLatin1(appearance) << QString::fromLatin1(language);
     }
 
     void pictures()
@@ -273,7 +273,8 @@ private slots:
         keepRender(home, QStringLiteral("datetools-narrowest-home"));
         QUORLIN_COMPARE_LOGICAL_SIZE(home, window.minimumSize());
         for (ToolOverviewCard *card : page->home()->cards())
-            QVERIFY2(card->mapTo(page, QPoint(card->width(), 0)).x() <= page->width(), qPrintable(rawValue(card->tool())));
+            QVERIFY2(card->mapTo(page, QPoint(card->width(), 0)).x() <= page->width(),
+                     qPrintable(rawValue(card->tool())));
         QUORLIN_VERIFY_DETAIL(home, PictureChecks::areaOf(page->home()->cards().first(), &window), 300);
         model.setSelectedDateTool(DateCalculator::daysBetween);
         const QImage detail = OffscreenRender::render(&window, 1.0);

@@ -4,7 +4,6 @@
 #include "tests/app/AppTestModel.h"
 
 #include "QuorlinMac/datetools/DateToolsPage.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/datetools/ToolDetail.h"
 #include "QuorlinMac/datetools/ToolForm.h"
 #include "QuorlinMac/datetools/ToolOverviewCard.h"
@@ -14,6 +13,7 @@
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMac/window/MomentsStage.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QAbstractItemView>
@@ -27,7 +27,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestDateToolsRoad : public QObject {
+class TestDateToolsRoad : public QObject
+{
     Q_OBJECT
 private:
     static DateToolsPage *page(const MainWindow &window) { return qobject_cast<DateToolsPage *>(window.currentPage()); }
@@ -148,7 +149,8 @@ private slots:
         QTest::mouseClick(page(window)->home()->card(DateCalculator::age), Qt::LeftButton);
         QTRY_VERIFY(page(window)->detail());
         const auto saveButton = [&] {
-            return page(window)->detail()->resultView()->findChild<QAbstractButton *>(QStringLiteral("save-as-countdown"));
+            return page(window)->detail()->resultView()->findChild<QAbstractButton *>(
+                QStringLiteral("save-as-countdown"));
         };
         QTRY_VERIFY(saveButton() && saveButton()->isVisible());
         QAbstractButton *save = saveButton();
@@ -185,7 +187,8 @@ private slots:
         QTRY_VERIFY(first->isVisible());
         focus(first);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page(window)->home()->card(DateCalculator::add)));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget *>(page(window)->home()->card(DateCalculator::add)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(page(window)->detail() && page(window)->detail()->calculator() == DateCalculator::add);
         // Focus lands on the detail page; Tab walks back, chips, Reset and the form to the save button.

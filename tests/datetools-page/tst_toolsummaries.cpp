@@ -26,7 +26,8 @@ using Setup = std::function<void(ToolInputs &)>;
 
 Q_DECLARE_METATYPE(Setup)
 
-class TestToolSummaries : public QObject {
+class TestToolSummaries : public QObject
+{
     Q_OBJECT
 private:
     std::unique_ptr<AppTestModel> makeModel(const QString &language, const QString &country = QStringLiteral("US"))
@@ -55,79 +56,84 @@ private slots:
 
         QTest::newRow("between defaults") << en << DateCalculator::daysBetween << defaults << "43d"
                                           << "31 workdays · 12 weekend days";
-        QTest::newRow("between one workday") << en << DateCalculator::daysBetween
-                                             << Setup([](ToolInputs &i) { i.betweenStart = day(2026, 3, 6); i.betweenEnd = day(2026, 3, 7); })
-                                             << "1d" << "1 workday · 0 weekend days";
-        QTest::newRow("between backwards inclusive") << en << DateCalculator::daysBetween
-                                                     << Setup([](ToolInputs &i) {
-                                                            i.betweenStart = day(2026, 3, 8);
-                                                            i.betweenEnd = day(2026, 3, 1);
-                                                            i.betweenInclusive = true;
-                                                        })
-                                                     << "-8d" << "-5 workdays · -3 weekend days";
-        QTest::newRow("add defaults") << en << DateCalculator::add << defaults << "Jun 10, 2026" << "+100 days · Today";
-        QTest::newRow("add negative weeks") << en << DateCalculator::add
-                                            << Setup([](ToolInputs &i) {
-                                                   i.addStart = day(2026, 12, 25);
-                                                   i.addAmount = -30;
-                                                   i.addUnit = DateTools::Unit::weeks;
-                                               })
-                                            << "May 29, 2026" << "-30 weeks · Dec 25";
+        QTest::newRow("between one workday") << en << DateCalculator::daysBetween << Setup([](ToolInputs &i) {
+            i.betweenStart = day(2026, 3, 6);
+            i.betweenEnd = day(2026, 3, 7);
+        }) << "1d"
+                                             << "1 workday · 0 weekend days";
+        QTest::newRow("between backwards inclusive") << en << DateCalculator::daysBetween << Setup([](ToolInputs &i) {
+            i.betweenStart = day(2026, 3, 8);
+            i.betweenEnd = day(2026, 3, 1);
+            i.betweenInclusive = true;
+        }) << "-8d"
+                                                     << "-5 workdays · -3 weekend days";
+        QTest::newRow("add defaults") << en << DateCalculator::add << defaults << "Jun 10, 2026"
+                                      << "+100 days · Today";
+        QTest::newRow("add negative weeks") << en << DateCalculator::add << Setup([](ToolInputs &i) {
+            i.addStart = day(2026, 12, 25);
+            i.addAmount = -30;
+            i.addUnit = DateTools::Unit::weeks;
+        }) << "May 29, 2026"
+                                            << "-30 weeks · Dec 25";
         QTest::newRow("add zero") << en << DateCalculator::add << Setup([](ToolInputs &i) { i.addAmount = 0; })
-                                  << "Mar 2, 2026" << "+0 days · Today";
-        QTest::newRow("add beyond limit") << en << DateCalculator::add
-                                          << Setup([](ToolInputs &i) { i.addAmount = 5'000'000; }) << "—"
-                                          << "Choose a valid date to continue.";
-        QTest::newRow("age") << en << DateCalculator::age
-                             << Setup([](ToolInputs &i) { i.ageBirth = day(1990, 3, 12); })
-                             << "35y 11m 18d" << "Next birthday in 10d";
-        QTest::newRow("age birthday today") << en << DateCalculator::age
-                                            << Setup([](ToolInputs &i) { i.ageBirth = day(2000, 3, 2); })
-                                            << "26y 0m 0d" << "Birthday today";
+                                  << "Mar 2, 2026"
+                                  << "+0 days · Today";
+        QTest::newRow("add beyond limit")
+            << en << DateCalculator::add << Setup([](ToolInputs &i) { i.addAmount = 5'000'000; }) << "—"
+            << "Choose a valid date to continue.";
+        QTest::newRow("age") << en << DateCalculator::age << Setup([](ToolInputs &i) { i.ageBirth = day(1990, 3, 12); })
+                             << "35y 11m 18d"
+                             << "Next birthday in 10d";
+        QTest::newRow("age birthday today")
+            << en << DateCalculator::age << Setup([](ToolInputs &i) { i.ageBirth = day(2000, 3, 2); }) << "26y 0m 0d"
+            << "Birthday today";
         QTest::newRow("age born later") << en << DateCalculator::age
                                         << Setup([](ToolInputs &i) { i.ageBirth = day(2026, 3, 3); }) << "—"
                                         << "Choose a valid date to continue.";
         QTest::newRow("pregnancy defaults") << en << DateCalculator::pregnancy << defaults << "Week 24 + 3d"
                                             << "109 days to due date";
-        QTest::newRow("pregnancy long past due") << en << DateCalculator::pregnancy
-                                                 << Setup([](ToolInputs &i) { i.pregnancyRefDate = day(2025, 5, 1); })
-                                                 << "Feb 5, 2026" << "25 days past due";
+        QTest::newRow("pregnancy long past due")
+            << en << DateCalculator::pregnancy << Setup([](ToolInputs &i) { i.pregnancyRefDate = day(2025, 5, 1); })
+            << "Feb 5, 2026"
+            << "25 days past due";
         QTest::newRow("time difference defaults") << en << DateCalculator::timeDifference << defaults << "7h 30m"
                                                   << "450 total minutes";
-        QTest::newRow("time difference backwards") << en << DateCalculator::timeDifference
-                                                   << Setup([](ToolInputs &i) {
-                                                          i.diffStart = now;
-                                                          i.diffEnd = now.addSecs(-(2 * 3600 + 15 * 60));
-                                                      })
-                                                   << "-2h 15m" << "-135 total minutes";
-        QTest::newRow("time difference one minute") << en << DateCalculator::timeDifference
-                                                    << Setup([](ToolInputs &i) { i.diffStart = now; i.diffEnd = now.addSecs(60); })
-                                                    << "0h 1m" << "1 total minute";
-        QTest::newRow("zones") << en << DateCalculator::zones
-                               << Setup([](ToolInputs &i) {
-                                      i.zoneSourceTime = QDateTime(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc());
-                                      i.zoneFrom = QStringLiteral("Europe/London");
-                                      i.zoneTo = QStringLiteral("Asia/Kolkata");
-                                  })
-                               << "3:00 PM" << "Kolkata · +5h 30m";
-        QTest::newRow("zones same time") << en << DateCalculator::zones
-                                         << Setup([](ToolInputs &i) {
-                                                i.zoneSourceTime = now;
-                                                i.zoneFrom = QStringLiteral("America/New_York");
-                                                i.zoneTo = QStringLiteral("America/Toronto");
-                                            })
-                                         << "9:30 AM" << "Toronto · Same time";
+        QTest::newRow("time difference backwards") << en << DateCalculator::timeDifference << Setup([](ToolInputs &i) {
+            i.diffStart = now;
+            i.diffEnd = now.addSecs(-(2 * 3600 + 15 * 60));
+        }) << "-2h 15m"
+                                                   << "-135 total minutes";
+        QTest::newRow("time difference one minute") << en << DateCalculator::timeDifference << Setup([](ToolInputs &i) {
+            i.diffStart = now;
+            i.diffEnd = now.addSecs(60);
+        }) << "0h 1m"
+                                                    << "1 total minute";
+        QTest::newRow("zones") << en << DateCalculator::zones << Setup([](ToolInputs &i) {
+            i.zoneSourceTime = QDateTime(QDate(2026, 3, 2), QTime(9, 30), QTimeZone::utc());
+            i.zoneFrom = QStringLiteral("Europe/London");
+            i.zoneTo = QStringLiteral("Asia/Kolkata");
+        }) << "3:00 PM"
+                               << "Kolkata · +5h 30m";
+        QTest::newRow("zones same time") << en << DateCalculator::zones << Setup([](ToolInputs &i) {
+            i.zoneSourceTime = now;
+            i.zoneFrom = QStringLiteral("America/New_York");
+            i.zoneTo = QStringLiteral("America/Toronto");
+        }) << "9:30 AM"
+                                         << "Toronto · Same time";
         QTest::newRow("baby") << en << DateCalculator::baby
-                              << Setup([](ToolInputs &i) { i.babyBirth = day(2025, 12, 1); })
-                              << "3m 1d" << "Next: 100 Days · in 9d";
+                              << Setup([](ToolInputs &i) { i.babyBirth = day(2025, 12, 1); }) << "3m 1d"
+                              << "Next: 100 Days · in 9d";
         QTest::newRow("milestones defaults") << en << DateCalculator::milestones << defaults << "1000 days"
                                              << "In 84d · May 25, 2026";
-        QTest::newRow("milestones none left") << en << DateCalculator::milestones
-                                              << Setup([](ToolInputs &i) { i.anniversaryStart = day(1900, 1, 1); })
-                                              << "—" << "No upcoming milestones";
+        QTest::newRow("milestones none left")
+            << en << DateCalculator::milestones << Setup([](ToolInputs &i) { i.anniversaryStart = day(1900, 1, 1); })
+            << "—"
+            << "No upcoming milestones";
 
-        QTest::newRow("zh between") << zh << DateCalculator::daysBetween << defaults << "43 天" << "31 个工作日 · 周末 12 天";
-        QTest::newRow("zh add") << zh << DateCalculator::add << defaults << "2026年6月10日" << "+100 天 · 今天";
+        QTest::newRow("zh between") << zh << DateCalculator::daysBetween << defaults << "43 天"
+                                    << "31 个工作日 · 周末 12 天";
+        QTest::newRow("zh add") << zh << DateCalculator::add << defaults << "2026年6月10日"
+                                << "+100 天 · 今天";
         QTest::newRow("zh milestones count from day one") << zh << DateCalculator::milestones << defaults << "1000 天"
                                                           << "83 天后 · 2026年5月24日";
         QTest::newRow("zh time difference") << zh << DateCalculator::timeDifference << defaults << "7 小时 30 分"
@@ -158,34 +164,40 @@ private slots:
         QTest::addColumn<bool>("saves");
         const Setup defaults = [](ToolInputs &) {};
         QTest::newRow("between") << DateCalculator::daysBetween << defaults
-                                 << QStringList{"0 years, 1 month, 12 days", "43 total days · 31 workdays · 12 weekend days"} << true;
-        QTest::newRow("between singular") << DateCalculator::daysBetween
-                                          << Setup([](ToolInputs &i) { i.betweenStart = day(2025, 2, 6); i.betweenEnd = day(2026, 3, 7); })
-                                          << QStringList{"1 year, 1 month, 1 day", "394 total days · 270 workdays · 112 weekend days"}
+                                 << QStringList{"0 years, 1 month, 12 days",
+                                                "43 total days · 31 workdays · 12 weekend days"}
+                                 << true;
+        QTest::newRow("between singular") << DateCalculator::daysBetween << Setup([](ToolInputs &i) {
+            i.betweenStart = day(2025, 2, 6);
+            i.betweenEnd = day(2026, 3, 7);
+        }) << QStringList{"1 year, 1 month, 1 day", "394 total days · 270 workdays · 112 weekend days"}
                                           << true;
         QTest::newRow("add") << DateCalculator::add << defaults << QStringList{"Wednesday, June 10, 2026"} << true;
-        QTest::newRow("add past year 9999 shows no save") << DateCalculator::add
-                                                          << Setup([](ToolInputs &i) { i.addStart = day(9999, 6, 1); i.addAmount = 1; i.addUnit = DateTools::Unit::years; })
-                                                          << QStringList{"Thursday, June 1, 10000"} << false;
+        QTest::newRow("add past year 9999 shows no save") << DateCalculator::add << Setup([](ToolInputs &i) {
+            i.addStart = day(9999, 6, 1);
+            i.addAmount = 1;
+            i.addUnit = DateTools::Unit::years;
+        }) << QStringList{"Thursday, June 1, 10000"} << false;
         QTest::newRow("age") << DateCalculator::age << Setup([](ToolInputs &i) { i.ageBirth = day(1990, 3, 12); })
-                             << QStringList{"35 years, 11 months, 18 days", "Next Birthday", "Thursday, March 12, 2026"} << true;
+                             << QStringList{"35 years, 11 months, 18 days", "Next Birthday", "Thursday, March 12, 2026"}
+                             << true;
         QTest::newRow("pregnancy") << DateCalculator::pregnancy << defaults
                                    << QStringList{"Friday, June 19, 2026", "109 days to estimated due date",
                                                   "Week 24 + 3 days · Trimester 2"}
                                    << true;
         QTest::newRow("time difference") << DateCalculator::timeDifference << defaults
                                          << QStringList{"7 hours, 30 minutes", "450 total minutes"} << true;
-        QTest::newRow("zones") << DateCalculator::zones
-                               << Setup([](ToolInputs &i) {
-                                      i.zoneSourceTime = now;
-                                      i.zoneFrom = QStringLiteral("America/New_York");
-                                      i.zoneTo = QStringLiteral("Europe/Paris");
-                                  })
-                               << QStringList{"Mar 2, 2026 3:30 PM", "Europe/Paris"} << true;
+        QTest::newRow("zones") << DateCalculator::zones << Setup([](ToolInputs &i) {
+            i.zoneSourceTime = now;
+            i.zoneFrom = QStringLiteral("America/New_York");
+            i.zoneTo = QStringLiteral("Europe/Paris");
+        }) << QStringList{"Mar 2, 2026 3:30 PM", "Europe/Paris"}
+                               << true;
         QTest::newRow("baby") << DateCalculator::baby << Setup([](ToolInputs &i) { i.babyBirth = day(2025, 12, 1); })
                               << QStringList{"3 months, 1 day", "13 weeks, 0 days · 91 total days"} << false;
-        QTest::newRow("age invalid") << DateCalculator::age << Setup([](ToolInputs &i) { i.ageBirth = day(2027, 1, 1); })
-                                     << QStringList{} << false;
+        QTest::newRow("age invalid") << DateCalculator::age
+                                     << Setup([](ToolInputs &i) { i.ageBirth = day(2027, 1, 1); }) << QStringList{}
+                                     << false;
     }
 
     void resultPanels()
@@ -213,8 +225,10 @@ private slots:
     {
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("detail");
-        QTest::newRow("CN") << "CN" << "11 workdays · 6 weekend days";
-        QTest::newRow("US") << "US" << "14 workdays · 6 weekend days"; // Presidents' Day, 16 February
+        QTest::newRow("CN") << "CN"
+                            << "11 workdays · 6 weekend days";
+        QTest::newRow("US") << "US"
+                            << "14 workdays · 6 weekend days"; // Presidents' Day, 16 February
     }
 
     void workdaysFollowTheRegionWithMakeUpDays()

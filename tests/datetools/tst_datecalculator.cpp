@@ -3,7 +3,8 @@
 #include <QSet>
 #include <QtTest>
 
-class TestDateCalculator : public QObject {
+class TestDateCalculator : public QObject
+{
     Q_OBJECT
 private slots:
     void storedStringsInDisplayOrder()
@@ -13,8 +14,9 @@ private slots:
             names << rawValue(c);
             QCOMPARE(fromRawValue<DateCalculator>(rawValue(c)), c);
         }
-        QCOMPARE(names, (QStringList{"daysBetween", "add", "age", "pregnancy", "baby", "milestones", "zones",
-                                     "timeDifference"}));
+        QCOMPARE(
+            names,
+            (QStringList{"daysBetween", "add", "age", "pregnancy", "baby", "milestones", "zones", "timeDifference"}));
         QCOMPARE(fromRawValue<DateCalculator>(u"DaysBetween"), std::nullopt);
         QCOMPARE(fromRawValue<DateCalculator>(u""), std::nullopt);
         QCOMPARE(fromRawValue<DateToolGroup>(u"family"), DateToolGroup::family);

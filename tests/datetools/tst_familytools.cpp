@@ -1,5 +1,5 @@
-#include "tests/support/BerlinCalendar.h"
 #include "QuorlinMacCore/datetools/FamilyTools.h"
+#include "tests/support/BerlinCalendar.h"
 
 #include <QtTest>
 
@@ -12,10 +12,7 @@ using TestSupport::berlinZone;
 
 const QDate today(2025, 3, 3);
 
-QDateTime day(const QDate &d, int h = 0)
-{
-    return QDateTime(d, QTime(h, 0), berlinZone);
-}
+QDateTime day(const QDate &d, int h = 0) { return QDateTime(d, QTime(h, 0), berlinZone); }
 
 QStringList ids(const QList<Milestone> &milestones)
 {
@@ -36,7 +33,8 @@ const Milestone *find(const QList<Milestone> &milestones, const QString &id)
 
 } // namespace
 
-class TestFamilyTools : public QObject {
+class TestFamilyTools : public QObject
+{
     Q_OBJECT
 private slots:
     void pregnancy_data()
@@ -45,12 +43,12 @@ private slots:
         QTest::addColumn<qint64>("cycle");
         QTest::addColumn<int>("refOffset"); // days from today
         QTest::addColumn<bool>("valid");
-        QTest::addColumn<int>("dueOffset");  // from today
+        QTest::addColumn<int>("dueOffset");                  // from today
         QTest::addColumn<QList<qint64>>("weekDayTrimester"); // empty: absent
 
         QTest::newRow("lmp 28, today") << qint64(0) << qint64(28) << 0 << true << 280 << QList<qint64>{0, 0, 1};
-        QTest::newRow("lmp cycle 14 clamps to 20") << qint64(0) << qint64(14) << 0 << true << 272
-                                                   << QList<qint64>{1, 1, 1};
+        QTest::newRow("lmp cycle 14 clamps to 20")
+            << qint64(0) << qint64(14) << 0 << true << 272 << QList<qint64>{1, 1, 1};
         QTest::newRow("lmp cycle 60 clamps to 45") << qint64(0) << qint64(60) << 0 << true << 297 << QList<qint64>{};
         QTest::newRow("lmp cycle 30") << qint64(0) << qint64(30) << -10 << true << 272 << QList<qint64>{1, 1, 1};
         QTest::newRow("conception") << qint64(1) << qint64(28) << 0 << true << 266 << QList<qint64>{2, 0, 1};
@@ -74,8 +72,8 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(int, dueOffset);
         QFETCH(QList<qint64>, weekDayTrimester);
-        const std::optional<Pregnancy> p = DateTools::pregnancy(PregnancyMethod::fromCode(code, cycle),
-                                                                day(today.addDays(refOffset), 15), day(today, 9), berlin());
+        const std::optional<Pregnancy> p = DateTools::pregnancy(
+            PregnancyMethod::fromCode(code, cycle), day(today.addDays(refOffset), 15), day(today, 9), berlin());
         QCOMPARE(p.has_value(), valid);
         if (!valid)
             return;
@@ -106,8 +104,8 @@ private slots:
                  (QList<qint64>{0, 0, 0, 0, 0}));
         QCOMPARE(ids(age->milestones),
                  (QStringList{"fullMonth-1", "month-2", "month-3", "hundredDays-100", "month-4", "month-5",
-                              "halfBirthday-0", "month-7", "month-8", "month-9", "month-10", "month-11",
-                              "birthday-1", "birthday-2", "birthday-3"}));
+                              "halfBirthday-0", "month-7", "month-8", "month-9", "month-10", "month-11", "birthday-1",
+                              "birthday-2", "birthday-3"}));
         QCOMPARE(find(age->milestones, "hundredDays-100")->date, day(today.addDays(100)));
         QCOMPARE(find(age->milestones, "halfBirthday-0")->date, day(QDate(2025, 9, 3)));
         const std::optional<BabyAge> from1 =
@@ -129,20 +127,19 @@ private slots:
             << QDate(2025, 2, 3) << today << false << QList<qint64>{1, 0, 4, 0, 28} << "fullMonth-1" << today << 15;
         QTest::newRow("born 31 January") << QDate(2025, 1, 31) << QDate(2025, 2, 1) << false
                                          << QList<qint64>{0, 1, 0, 1, 1} << "fullMonth-1" << QDate(2025, 2, 28) << 15;
-        QTest::newRow("two months and two days") << QDate(2025, 1, 1) << today << false
-                                                 << QList<qint64>{2, 2, 8, 5, 61} << "month-3" << QDate(2025, 4, 1)
-                                                 << 13;
-        QTest::newRow("27 months: months not reduced") << QDate(2022, 12, 3) << today << false
-                                                       << QList<qint64>{27, 0, 117, 2, 821} << "birthday-3"
-                                                       << QDate(2025, 12, 3) << 1;
-        QTest::newRow("three years: nothing left") << QDate(2022, 3, 2) << today << false
-                                                   << QList<qint64>{36, 1, 156, 5, 1097} << "" << QDate() << 0;
-        QTest::newRow("leap-day birth, feb28") << QDate(2024, 2, 29) << QDate(2025, 2, 1) << false
-                                               << QList<qint64>{11, 3, 48, 2, 338} << "birthday-1"
-                                               << QDate(2025, 2, 28) << 3;
-        QTest::newRow("leap-day birth, mar1") << QDate(2024, 2, 29) << QDate(2025, 2, 1) << true
-                                              << QList<qint64>{11, 3, 48, 2, 338} << "birthday-1"
-                                              << QDate(2025, 3, 1) << 3;
+        QTest::newRow("two months and two days") << QDate(2025, 1, 1) << today << false << QList<qint64>{2, 2, 8, 5, 61}
+                                                 << "month-3" << QDate(2025, 4, 1) << 13;
+        QTest::newRow("27 months: months not reduced")
+            << QDate(2022, 12, 3) << today << false << QList<qint64>{27, 0, 117, 2, 821} << "birthday-3"
+            << QDate(2025, 12, 3) << 1;
+        QTest::newRow("three years: nothing left")
+            << QDate(2022, 3, 2) << today << false << QList<qint64>{36, 1, 156, 5, 1097} << "" << QDate() << 0;
+        QTest::newRow("leap-day birth, feb28")
+            << QDate(2024, 2, 29) << QDate(2025, 2, 1) << false << QList<qint64>{11, 3, 48, 2, 338} << "birthday-1"
+            << QDate(2025, 2, 28) << 3;
+        QTest::newRow("leap-day birth, mar1")
+            << QDate(2024, 2, 29) << QDate(2025, 2, 1) << true << QList<qint64>{11, 3, 48, 2, 338} << "birthday-1"
+            << QDate(2025, 3, 1) << 3;
     }
     void babyAge()
     {
@@ -170,8 +167,8 @@ private slots:
     {
         const CivilCalendar cairo{QTimeZone("Africa/Cairo")};
         const QDateTime birth = cairo.startOfDay(QDate(1995, 4, 28));
-        const std::optional<BabyAge> age = DateTools::babyAge(birth, cairo.startOfDay(QDate(1995, 5, 28)),
-                                                              DayCount::after, LeapDayRule::feb28, cairo);
+        const std::optional<BabyAge> age =
+            DateTools::babyAge(birth, cairo.startOfDay(QDate(1995, 5, 28)), DayCount::after, LeapDayRule::feb28, cairo);
         QVERIFY(age);
         QCOMPARE((QList<qint64>{age->months, age->monthDays, age->days}), (QList<qint64>{1, 0, 30}));
         QCOMPARE(age->milestones.first().id(), QStringLiteral("fullMonth-1"));
@@ -184,9 +181,8 @@ private slots:
 
     void babyLeapDayBirthdays()
     {
-        const std::optional<BabyAge> age =
-            DateTools::babyAge(day(QDate(2024, 2, 29)), day(QDate(2024, 3, 1)), DayCount::after, LeapDayRule::mar1,
-                               berlin());
+        const std::optional<BabyAge> age = DateTools::babyAge(day(QDate(2024, 2, 29)), day(QDate(2024, 3, 1)),
+                                                              DayCount::after, LeapDayRule::mar1, berlin());
         QCOMPARE(find(age->milestones, "birthday-1")->date, day(QDate(2025, 3, 1)));
         QCOMPARE(find(age->milestones, "birthday-2")->date, day(QDate(2026, 3, 1)));
         QCOMPARE(find(age->milestones, "birthday-3")->date, day(QDate(2027, 3, 1)));
@@ -201,14 +197,14 @@ private slots:
     void anniversaryDayAndYearOnOneDate()
     {
         const QList<Milestone> after = DateTools::anniversaryMilestones(day(QDate(2023, 1, 1)), day(QDate(2023, 1, 1)),
-                                                             DayCount::after, LeapDayRule::feb28, berlin());
+                                                                        DayCount::after, LeapDayRule::feb28, berlin());
         QCOMPARE(after.size(), 68);
         QCOMPARE(ids(after.mid(0, 4)), (QStringList{"day-100", "day-365", "year-1", "day-500"}));
         QCOMPARE(after.at(1).date, day(QDate(2024, 1, 1)));
         QCOMPARE(after.at(2).date, day(QDate(2024, 1, 1)));
 
         const QList<Milestone> from1 = DateTools::anniversaryMilestones(day(QDate(2023, 1, 1)), day(QDate(2023, 1, 1)),
-                                                             DayCount::from1, LeapDayRule::feb28, berlin());
+                                                                        DayCount::from1, LeapDayRule::feb28, berlin());
         QCOMPARE(from1.at(0).date, day(QDate(2023, 4, 10)));
         QCOMPARE(ids(from1.mid(1, 2)), (QStringList{"day-365", "year-1"}));
         QCOMPARE(from1.at(1).date, day(QDate(2023, 12, 31)));
@@ -224,8 +220,8 @@ private slots:
                                          << 68;
         QTest::newRow("916 days ago") << today.addDays(-916) << false << QStringList{"day-1000", "year-3", "year-4"}
                                       << 63;
-        QTest::newRow("1000 days ago: today's stays") << today.addDays(-1000) << false
-                                                      << QStringList{"day-1000", "year-3"} << 63;
+        QTest::newRow("1000 days ago: today's stays")
+            << today.addDays(-1000) << false << QStringList{"day-1000", "year-3"} << 63;
         QTest::newRow("all passed") << QDate(1950, 1, 1) << false << QStringList{} << 0;
         QTest::newRow("last year only") << QDate(1965, 6, 1) << false << QStringList{"year-60"} << 1;
     }
@@ -245,8 +241,8 @@ private slots:
 
     void anniversaryLeapDay()
     {
-        const QList<Milestone> mar1 = DateTools::anniversaryMilestones(
-            day(QDate(2024, 2, 29)), day(QDate(2024, 2, 29)), DayCount::after, LeapDayRule::mar1, berlin());
+        const QList<Milestone> mar1 = DateTools::anniversaryMilestones(day(QDate(2024, 2, 29)), day(QDate(2024, 2, 29)),
+                                                                       DayCount::after, LeapDayRule::mar1, berlin());
         QCOMPARE(find(mar1, "year-1")->date, day(QDate(2025, 3, 1)));
         QCOMPARE(find(mar1, "year-4")->date, day(QDate(2028, 2, 29)));
         const QList<Milestone> feb28 = DateTools::anniversaryMilestones(

@@ -28,7 +28,8 @@ DateComponents wall(qint64 y, qint64 m, qint64 d, std::optional<qint64> h, std::
 
 Q_DECLARE_METATYPE(DateTools::DateComponents)
 
-class TestTimeZoneTools : public QObject {
+class TestTimeZoneTools : public QObject
+{
     Q_OBJECT
 private slots:
     void convertTime_data()
@@ -41,14 +42,14 @@ private slots:
                                          << QList<qint64>{2025, 1, 15, 13, 0, 0, 4};
         QTest::newRow("Paris in summer") << utc(2025, 7, 15, 12, 0) << "Europe/Paris" << true
                                          << QList<qint64>{2025, 7, 15, 14, 0, 0, 3};
-        QTest::newRow("across the date line") << utc(2025, 12, 31, 11, 30, 15) << "Pacific/Kiritimati" << true
-                                              << QList<qint64>{2026, 1, 1, 1, 30, 15, 5};
+        QTest::newRow("across the date line")
+            << utc(2025, 12, 31, 11, 30, 15) << "Pacific/Kiritimati" << true << QList<qint64>{2026, 1, 1, 1, 30, 15, 5};
         QTest::newRow("half-hour zone") << utc(2025, 1, 15, 12, 0) << "Asia/Kolkata" << true
                                         << QList<qint64>{2025, 1, 15, 17, 30, 0, 4};
-        QTest::newRow("made-up identifier") << utc(2025, 1, 15, 12, 0) << "Mars/Olympus_Mons" << false
-                                            << QList<qint64>{};
-        QTest::newRow("offset text is no identifier") << utc(2025, 1, 15, 12, 0) << "UTC+05:17" << false
-                                                      << QList<qint64>{};
+        QTest::newRow("made-up identifier")
+            << utc(2025, 1, 15, 12, 0) << "Mars/Olympus_Mons" << false << QList<qint64>{};
+        QTest::newRow("offset text is no identifier")
+            << utc(2025, 1, 15, 12, 0) << "UTC+05:17" << false << QList<qint64>{};
         QTest::newRow("empty identifier") << utc(2025, 1, 15, 12, 0) << "" << false << QList<qint64>{};
     }
     void convertTime()
@@ -61,8 +62,7 @@ private slots:
         QCOMPARE(c.has_value(), valid);
         if (!valid)
             return;
-        QCOMPARE((QList<qint64>{*c->year, *c->month, *c->day, *c->hour, *c->minute, *c->second, *c->weekday}),
-                 ymdhmsw);
+        QCOMPARE((QList<qint64>{*c->year, *c->month, *c->day, *c->hour, *c->minute, *c->second, *c->weekday}), ymdhmsw);
         QVERIFY(c->timeZone);
         QCOMPARE(c->timeZone->id(), zone.toUtf8());
     }
@@ -95,8 +95,7 @@ private slots:
         QTest::newRow("after the repeat") << wall(2025, 11, 2, 2, 0) << ny << utc(2025, 11, 2, 7, 0);
         // Lord Howe moves by half an hour, 02:00 -> 02:30 on 2025-10-05: the next hour that shows
         // the minutes.
-        QTest::newRow("half-hour gap") << wall(2025, 10, 5, 2, 10) << "Australia/Lord_Howe"
-                                       << utc(2025, 10, 4, 16, 10);
+        QTest::newRow("half-hour gap") << wall(2025, 10, 5, 2, 10) << "Australia/Lord_Howe" << utc(2025, 10, 4, 16, 10);
         // Samoa skipped 30 December 2011 altogether.
         QTest::newRow("skipped day") << wall(2011, 12, 30, 12, 0) << "Pacific/Apia" << QDateTime();
         // Asunción skipped 00:00-01:00 on 2023-10-01: midnight becomes 01:00 of the same day.

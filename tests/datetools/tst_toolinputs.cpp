@@ -1,5 +1,5 @@
-#include "tests/support/BerlinCalendar.h"
 #include "QuorlinMacCore/datetools/ToolInputs.h"
+#include "tests/support/BerlinCalendar.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -11,20 +11,17 @@ namespace {
 using TestSupport::berlin;
 using TestSupport::berlinZone;
 
-
 QDateTime local(int y, int m, int d, int h = 0, int min = 0, const QTimeZone &zone = berlinZone)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min), zone);
 }
 
-QJsonObject parse(const QByteArray &json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
+QJsonObject parse(const QByteArray &json) { return QJsonDocument::fromJson(json).object(); }
 
 } // namespace
 
-class TestToolInputs : public QObject {
+class TestToolInputs : public QObject
+{
     Q_OBJECT
 private slots:
     void defaultsEncodeToFiveKeys()
@@ -94,10 +91,10 @@ private slots:
         // Every field away from its default, so the reset shows in exactly the calculator's keys.
         ToolInputs in;
         QDateTime t = local(2020, 1, 1, 9);
-        for (std::optional<QDateTime> *f : {&in.betweenStart, &in.betweenEnd, &in.addStart, &in.ageBirth, &in.ageAsOf,
-                                            &in.pregnancyRefDate, &in.pregnancyAsOf, &in.babyBirth, &in.babyAsOf,
-                                            &in.anniversaryStart, &in.anniversaryAsOf, &in.zoneSourceTime,
-                                            &in.diffStart, &in.diffEnd}) {
+        for (std::optional<QDateTime> *f :
+             {&in.betweenStart, &in.betweenEnd, &in.addStart, &in.ageBirth, &in.ageAsOf, &in.pregnancyRefDate,
+              &in.pregnancyAsOf, &in.babyBirth, &in.babyAsOf, &in.anniversaryStart, &in.anniversaryAsOf,
+              &in.zoneSourceTime, &in.diffStart, &in.diffEnd}) {
             *f = t;
             t = t.addDays(1);
         }
@@ -139,8 +136,8 @@ private slots:
 
     void decode_data()
     {
-        QTest::addColumn<QByteArray>("extra");   // merged into a valid default object
-        QTest::addColumn<QString>("removed");    // key taken out first
+        QTest::addColumn<QByteArray>("extra"); // merged into a valid default object
+        QTest::addColumn<QString>("removed");  // key taken out first
         QTest::addColumn<bool>("readable");
         QTest::newRow("defaults") << QByteArray("{}") << QString() << true;
         QTest::newRow("no pregnancyCycleDays") << QByteArray("{}") << "pregnancyCycleDays" << false;
@@ -155,16 +152,13 @@ private slots:
         QTest::newRow("fractional amount") << QByteArray(R"({"addAmount": 1.5})") << QString() << false;
         QTest::newRow("instant as text") << QByteArray(R"({"betweenStart": "2025-01-01"})") << QString() << false;
         QTest::newRow("zone as number") << QByteArray(R"({"zoneFrom": 3})") << QString() << false;
-        QTest::newRow("instant in year 10000") << QByteArray(R"({"ageBirth": 252423993600})") << QString()
-                                               << false;
+        QTest::newRow("instant in year 10000") << QByteArray(R"({"ageBirth": 252423993600})") << QString() << false;
         QTest::newRow("last second of 9999") << QByteArray(R"({"ageBirth": 252423993599})") << QString() << true;
-        QTest::newRow("instant before year 1") << QByteArray(R"({"ageBirth": -63113904001})") << QString()
-                                               << false;
-        QTest::newRow("first second of year 1") << QByteArray(R"({"ageBirth": -63113904000})") << QString()
-                                                << true;
+        QTest::newRow("instant before year 1") << QByteArray(R"({"ageBirth": -63113904001})") << QString() << false;
+        QTest::newRow("first second of year 1") << QByteArray(R"({"ageBirth": -63113904000})") << QString() << true;
         QTest::newRow("instant far beyond") << QByteArray(R"({"diffEnd": 1e300})") << QString() << false;
-        QTest::newRow("unknown keys ignored") << QByteArray(R"({"legacy": [1, 2], "zoneTo": "UTC"})") << QString()
-                                              << true;
+        QTest::newRow("unknown keys ignored")
+            << QByteArray(R"({"legacy": [1, 2], "zoneTo": "UTC"})") << QString() << true;
         QTest::newRow("amount beyond the add bound is kept")
             << QByteArray(R"({"addAmount": 9000000000})") << QString() << true;
     }
@@ -254,7 +248,8 @@ private slots:
         const QDateTime now(QDate(2025, 3, 3), QTime(23, 30), QTimeZone::utc());
         const QTimeZone tokyo("Asia/Tokyo");
         QCOMPARE(in.resolvedBetweenStart(now, CivilCalendar(tokyo)), local(2025, 3, 4, 0, 0, tokyo));
-        QCOMPARE(in.resolvedBetweenStart(now, CivilCalendar(QTimeZone::utc())), local(2025, 3, 3, 0, 0, QTimeZone::utc()));
+        QCOMPARE(in.resolvedBetweenStart(now, CivilCalendar(QTimeZone::utc())),
+                 local(2025, 3, 3, 0, 0, QTimeZone::utc()));
     }
 
     void ageBirthBeforeTheSampleDay()
@@ -289,16 +284,36 @@ private slots:
         QTest::addColumn<QString>("stored"); // "-": absent
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("current zone") << "-" << "Europe/Berlin" << "Europe/Berlin";
-        QTest::newRow("current Tokyo") << "-" << "Asia/Tokyo" << "Asia/Singapore";
-        QTest::newRow("stored Tokyo") << "Asia/Tokyo" << "Europe/Berlin" << "Asia/Singapore";
-        QTest::newRow("stored unknown") << "Nowhere/Land" << "Europe/Berlin" << "America/New_York";
-        QTest::newRow("current unknown") << "-" << "" << "America/New_York";
-        QTest::newRow("stored London") << "Europe/London" << "Asia/Tokyo" << "Europe/London";
-        QTest::newRow("current Etc/UTC, a zone Qt does not list") << "-" << "Etc/UTC" << "Etc/UTC";
-        QTest::newRow("stored US/Eastern") << "US/Eastern" << "Europe/Berlin" << "US/Eastern";
-        QTest::newRow("stored offset name") << "UTC+05:00" << "Europe/Berlin" << "America/New_York";
-        QTest::newRow("current offset name") << "-" << "UTC-08:00" << "America/New_York";
+        QTest::newRow("current zone") << "-"
+                                      << "Europe/Berlin"
+                                      << "Europe/Berlin";
+        QTest::newRow("current Tokyo") << "-"
+                                       << "Asia/Tokyo"
+                                       << "Asia/Singapore";
+        QTest::newRow("stored Tokyo") << "Asia/Tokyo"
+                                      << "Europe/Berlin"
+                                      << "Asia/Singapore";
+        QTest::newRow("stored unknown") << "Nowhere/Land"
+                                        << "Europe/Berlin"
+                                        << "America/New_York";
+        QTest::newRow("current unknown") << "-"
+                                         << ""
+                                         << "America/New_York";
+        QTest::newRow("stored London") << "Europe/London"
+                                       << "Asia/Tokyo"
+                                       << "Europe/London";
+        QTest::newRow("current Etc/UTC, a zone Qt does not list") << "-"
+                                                                  << "Etc/UTC"
+                                                                  << "Etc/UTC";
+        QTest::newRow("stored US/Eastern") << "US/Eastern"
+                                           << "Europe/Berlin"
+                                           << "US/Eastern";
+        QTest::newRow("stored offset name") << "UTC+05:00"
+                                            << "Europe/Berlin"
+                                            << "America/New_York";
+        QTest::newRow("current offset name") << "-"
+                                             << "UTC-08:00"
+                                             << "America/New_York";
     }
     void zoneFrom()
     {
@@ -316,15 +331,33 @@ private slots:
         QTest::addColumn<QString>("storedFrom"); // "-": absent
         QTest::addColumn<QString>("storedTo");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("absent, source Paris") << "Europe/Paris" << "-" << "America/New_York";
-        QTest::newRow("absent, source London") << "Europe/London" << "-" << "Europe/Paris";
-        QTest::newRow("Tokyo allowed as target") << "Europe/London" << "Asia/Tokyo" << "Asia/Tokyo";
-        QTest::newRow("same as source") << "Europe/London" << "Europe/London" << "Europe/London";
-        QTest::newRow("unknown, source Paris") << "Europe/Paris" << "Mars/Base" << "America/New_York";
-        QTest::newRow("unknown, source New York") << "America/New_York" << "Mars/Base" << "Europe/Paris";
-        QTest::newRow("absent, source resolved from Tokyo") << "Asia/Tokyo" << "-" << "Europe/Paris";
-        QTest::newRow("zone Qt does not list") << "Europe/London" << "Etc/GMT+5" << "Etc/GMT+5";
-        QTest::newRow("offset name, source Paris") << "Europe/Paris" << "UTC+14:00" << "America/New_York";
+        QTest::newRow("absent, source Paris") << "Europe/Paris"
+                                              << "-"
+                                              << "America/New_York";
+        QTest::newRow("absent, source London") << "Europe/London"
+                                               << "-"
+                                               << "Europe/Paris";
+        QTest::newRow("Tokyo allowed as target") << "Europe/London"
+                                                 << "Asia/Tokyo"
+                                                 << "Asia/Tokyo";
+        QTest::newRow("same as source") << "Europe/London"
+                                        << "Europe/London"
+                                        << "Europe/London";
+        QTest::newRow("unknown, source Paris") << "Europe/Paris"
+                                               << "Mars/Base"
+                                               << "America/New_York";
+        QTest::newRow("unknown, source New York") << "America/New_York"
+                                                  << "Mars/Base"
+                                                  << "Europe/Paris";
+        QTest::newRow("absent, source resolved from Tokyo") << "Asia/Tokyo"
+                                                            << "-"
+                                                            << "Europe/Paris";
+        QTest::newRow("zone Qt does not list") << "Europe/London"
+                                               << "Etc/GMT+5"
+                                               << "Etc/GMT+5";
+        QTest::newRow("offset name, source Paris") << "Europe/Paris"
+                                                   << "UTC+14:00"
+                                                   << "America/New_York";
     }
     void zoneTo()
     {

@@ -2,9 +2,7 @@
 // title, type, theme, lunar date and repeat, save with Return, and find the change in the list, in
 // the stored file and in the widget snapshot after starting again over the same stores; create a
 // moment with "New Moment" and delete it through the confirmation.
-#include "tests/support/InMemorySecretStore.h"
 #include "QuorlinMac/editor/DateRepeatCard.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorPill.h"
 #include "QuorlinMac/editor/LunarDatePicker.h"
 #include "QuorlinMac/editor/MomentEditor.h"
@@ -13,17 +11,19 @@
 #include "QuorlinMac/editor/TitleModeCard.h"
 #include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/moments/MomentHero.h"
+#include "QuorlinMac/sharing/ShareMomentSheet.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMac/window/MomentsStage.h"
-#include "QuorlinMac/sharing/ShareMomentSheet.h"
 #include "QuorlinMacCore/model/LunarCalendar.h"
 #include "QuorlinMacCore/snapshot/AppGroup.h"
 #include "QuorlinMacCore/snapshot/SnapshotStore.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/MomentStorage.h"
 #include "QuorlinMacState/UserDefaults.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/tokens/VisualEnvironment.h"
+#include "tests/support/InMemorySecretStore.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -52,7 +52,11 @@ private slots:
         VisualEnvironment::instance().setReduceMotionOverride(true);
     }
     void init() { QVERIFY(m_scratch.isValid()); }
-    void cleanup() { m_scratch.remove(); m_scratch = {}; }
+    void cleanup()
+    {
+        m_scratch.remove();
+        m_scratch = {};
+    }
 
     void editFromCardSaveAndRestart();
     void newMomentThenDelete();
@@ -76,7 +80,8 @@ private:
     QString defaultsFolder() const { return m_scratch.filePath(QStringLiteral("defaults")); }
     AppGroup::Paths widgetPaths() const
     {
-        return AppGroup::layout(m_scratch.filePath(QStringLiteral("group")), m_scratch.filePath(QStringLiteral("config")), true);
+        return AppGroup::layout(m_scratch.filePath(QStringLiteral("group")),
+                                m_scratch.filePath(QStringLiteral("config")), true);
     }
     static void useOnly(DesktopModel &model, const QList<Moment> &moments)
     {

@@ -66,12 +66,17 @@ void TestEditorRules::titles_data()
     QTest::addColumn<QString>("trimmed");
     QTest::addColumn<bool>("blank");
     QTest::addColumn<QString>("preview");
-    QTest::newRow("plain") << "Trip" << "Trip" << false << "Trip";
-    QTest::newRow("spaces around a word") << "  Rome trip \n" << "Rome trip" << false << "  Rome trip \n";
-    QTest::newRow("empty") << "" << "" << true << "Untitled Moment";
-    QTest::newRow("spaces and newlines only") << " \n\t  \n" << "" << true << "Untitled Moment";
+    QTest::newRow("plain") << "Trip"
+                           << "Trip" << false << "Trip";
+    QTest::newRow("spaces around a word") << "  Rome trip \n"
+                                          << "Rome trip" << false << "  Rome trip \n";
+    QTest::newRow("empty") << ""
+                           << "" << true << "Untitled Moment";
+    QTest::newRow("spaces and newlines only") << " \n\t  \n"
+                                              << "" << true << "Untitled Moment";
     QTest::newRow("ideographic space only") << QStringLiteral("\u3000") << "" << true << "Untitled Moment";
-    QTest::newRow("inner spaces kept") << " a  b " << "a  b" << false << " a  b ";
+    QTest::newRow("inner spaces kept") << " a  b "
+                                       << "a  b" << false << " a  b ";
 }
 
 void TestEditorRules::titles()
@@ -96,10 +101,10 @@ void TestEditorRules::prepared_data()
     QTest::addColumn<OptionalRecurrence>("expected");
     const Recurrence yearly{RecurrenceFrequency::yearly, 1};
     const Recurrence weekly3{RecurrenceFrequency::weekly, 3};
-    QTest::newRow("countdown keeps its repeat") << Direction::countdown << OptionalRecurrence(weekly3)
-                                                << OptionalRecurrence(weekly3);
-    QTest::newRow("count-up drops its repeat") << Direction::countup << OptionalRecurrence(yearly)
-                                               << OptionalRecurrence();
+    QTest::newRow("countdown keeps its repeat")
+        << Direction::countdown << OptionalRecurrence(weekly3) << OptionalRecurrence(weekly3);
+    QTest::newRow("count-up drops its repeat")
+        << Direction::countup << OptionalRecurrence(yearly) << OptionalRecurrence();
     QTest::newRow("count-up without repeat") << Direction::countup << OptionalRecurrence() << OptionalRecurrence();
     QTest::newRow("countdown without repeat") << Direction::countdown << OptionalRecurrence() << OptionalRecurrence();
 }
@@ -199,10 +204,14 @@ void TestEditorRules::statusPill_data()
     QTest::addColumn<Direction>("direction");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("symbol");
-    QTest::newRow("pinned count-up") << true << Direction::countup << "Pinned" << "pin.fill";
-    QTest::newRow("pinned countdown") << true << Direction::countdown << "Pinned" << "pin.fill";
-    QTest::newRow("count-up") << false << Direction::countup << "Count-up" << "clock.arrow.circlepath";
-    QTest::newRow("countdown") << false << Direction::countdown << "Countdown" << "hourglass";
+    QTest::newRow("pinned count-up") << true << Direction::countup << "Pinned"
+                                     << "pin.fill";
+    QTest::newRow("pinned countdown") << true << Direction::countdown << "Pinned"
+                                      << "pin.fill";
+    QTest::newRow("count-up") << false << Direction::countup << "Count-up"
+                              << "clock.arrow.circlepath";
+    QTest::newRow("countdown") << false << Direction::countdown << "Countdown"
+                               << "hourglass";
 }
 
 void TestEditorRules::statusPill()
@@ -227,7 +236,8 @@ void TestEditorRules::themeTiles_data()
     QTest::newRow("no theme: Automatic") << OptionalText() << OptionalText(QString());
     QTest::newRow("a registry theme") << OptionalText(QStringLiteral("lunar-new-year"))
                                       << OptionalText(QStringLiteral("lunar-new-year"));
-    QTest::newRow("minimal is a tile") << OptionalText(QStringLiteral("minimal")) << OptionalText(QStringLiteral("minimal"));
+    QTest::newRow("minimal is a tile") << OptionalText(QStringLiteral("minimal"))
+                                       << OptionalText(QStringLiteral("minimal"));
     QTest::newRow("holiday theme: no tile") << OptionalText(QStringLiteral("solemn")) << OptionalText();
     QTest::newRow("category art: no tile") << OptionalText(QStringLiteral("category:sky")) << OptionalText();
     QTest::newRow("unknown id: no tile") << OptionalText(QStringLiteral("from-a-newer-version")) << OptionalText();
@@ -250,11 +260,16 @@ void TestEditorRules::previewStyle_data()
     QTest::addColumn<OptionalText>("cardStyle");
     QTest::addColumn<QString>("appStyle");
     QTest::addColumn<QString>("style");
-    QTest::newRow("card's own island") << OptionalText(QStringLiteral("island")) << "clay" << "island";
-    QTest::newRow("card's own clay") << OptionalText(QStringLiteral("clay")) << "island" << "clay";
-    QTest::newRow("no card style: the app's") << OptionalText() << "island" << "island";
-    QTest::newRow("unknown card style: the app's") << OptionalText(QStringLiteral("neon")) << "island" << "island";
-    QTest::newRow("unknown everywhere: clay") << OptionalText(QStringLiteral("neon")) << "neon" << "clay";
+    QTest::newRow("card's own island") << OptionalText(QStringLiteral("island")) << "clay"
+                                       << "island";
+    QTest::newRow("card's own clay") << OptionalText(QStringLiteral("clay")) << "island"
+                                     << "clay";
+    QTest::newRow("no card style: the app's") << OptionalText() << "island"
+                                              << "island";
+    QTest::newRow("unknown card style: the app's") << OptionalText(QStringLiteral("neon")) << "island"
+                                                   << "island";
+    QTest::newRow("unknown everywhere: clay") << OptionalText(QStringLiteral("neon")) << "neon"
+                                              << "clay";
 }
 
 void TestEditorRules::previewStyle()
@@ -277,12 +292,12 @@ void TestEditorRules::dayKeepsTheClock_data()
     const QTimeZone zone(QByteArrayLiteral("Europe/Berlin"));
     QTest::newRow("evening kept") << QDateTime(QDate(2026, 5, 1), QTime(18, 30), zone) << QDate(2026, 6, 12)
                                   << QDateTime(QDate(2026, 6, 12), QTime(18, 30), zone);
-    QTest::newRow("across the summer-time change") << QDateTime(QDate(2026, 1, 10), QTime(9, 15), zone)
-                                                   << QDate(2026, 7, 10)
-                                                   << QDateTime(QDate(2026, 7, 10), QTime(9, 15), zone);
-    QTest::newRow("skipped hour moves forward") << QDateTime(QDate(2026, 3, 1), QTime(2, 30), zone)
-                                                << QDate(2026, 3, 29)
-                                                << QDateTime(QDate(2026, 3, 29), QTime(3, 30), zone);
+    QTest::newRow("across the summer-time change")
+        << QDateTime(QDate(2026, 1, 10), QTime(9, 15), zone) << QDate(2026, 7, 10)
+        << QDateTime(QDate(2026, 7, 10), QTime(9, 15), zone);
+    QTest::newRow("skipped hour moves forward")
+        << QDateTime(QDate(2026, 3, 1), QTime(2, 30), zone) << QDate(2026, 3, 29)
+        << QDateTime(QDate(2026, 3, 29), QTime(3, 30), zone);
 }
 
 void TestEditorRules::dayKeepsTheClock()

@@ -4,7 +4,6 @@
 #include "tests/shared/RenderOutput.h"
 
 #include "QuorlinMac/editor/DateRepeatCard.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorPill.h"
 #include "QuorlinMac/editor/EditorPreview.h"
 #include "QuorlinMac/editor/IntervalStepper.h"
@@ -19,6 +18,7 @@
 #include "QuorlinMacCore/model/LunarCalendar.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusRing.h"
 #include "Shared/components/WarmSwitch.h"
 #include "Shared/components/WarmSwitchToggle.h"
@@ -132,7 +132,7 @@ void TestEditorSheet::pictures()
     QFETCH(QString, language);
     setLanguage(language, appearance);
     const QString suffix = (appearance == u"light" ? QStringLiteral("daylight") : QStringLiteral("warmDark")) + "-"
-                           + (language == u"english" ? QStringLiteral("en") : QStringLiteral("zh"));
+        + (language == u"english" ? QStringLiteral("en") : QStringLiteral("zh"));
 
     // The whole column as a still picture.
     {
@@ -147,7 +147,8 @@ void TestEditorSheet::pictures()
         for (QWidget *card : QList<QWidget *>{still.preview(), still.titleCard(), still.dateCard(), still.themeCard(),
                                               still.notesCard(), still.shareCard()}) {
             const QRectF area = PictureChecks::areaOf(card, &still);
-            QVERIFY2(QRectF(QPointF(), PictureChecks::logicalSize(image)).contains(area), qPrintable(card->objectName()));
+            QVERIFY2(QRectF(QPointF(), PictureChecks::logicalSize(image)).contains(area),
+                     qPrintable(card->objectName()));
             QUORLIN_VERIFY_DETAIL(image, area, 300);
         }
     }
@@ -163,9 +164,11 @@ void TestEditorSheet::pictures()
         keepRender(image, QStringLiteral("editor-sheet-") + suffix);
         QUORLIN_COMPARE_LOGICAL_SIZE(image, sheet.minimumSize());
         // At its smallest the sheet still shows its header and both footer buttons whole.
-        for (QWidget *part : QList<QWidget *>{sheet.headerTitle(), sheet.closeButton(), sheet.cancelButton(), sheet.saveButton()}) {
+        for (QWidget *part :
+             QList<QWidget *>{sheet.headerTitle(), sheet.closeButton(), sheet.cancelButton(), sheet.saveButton()}) {
             const QRectF area = PictureChecks::areaOf(part, &sheet);
-            QVERIFY2(QRectF(QPointF(), PictureChecks::logicalSize(image)).contains(area), qPrintable(PictureChecks::describe(area)));
+            QVERIFY2(QRectF(QPointF(), PictureChecks::logicalSize(image)).contains(area),
+                     qPrintable(PictureChecks::describe(area)));
             QUORLIN_VERIFY_DETAIL(image, area, 30);
         }
     }
@@ -296,9 +299,12 @@ void TestEditorSheet::calendarPillsKeepTheInstant_data()
     QTest::addColumn<int>("lunarYear");
     QTest::addColumn<QString>("lunarMonth");
     QTest::addColumn<QString>("lunarDay");
-    QTest::newRow("mid-autumn 2026") << QDate(2026, 9, 25) << 2026 << "Month 8" << "15";
-    QTest::newRow("a leap month") << QDate(2023, 3, 22) << 2023 << "Leap Month 2" << "1";
-    QTest::newRow("lunar new year's eve") << QDate(2026, 2, 16) << 2025 << "Month 12" << "29";
+    QTest::newRow("mid-autumn 2026") << QDate(2026, 9, 25) << 2026 << "Month 8"
+                                     << "15";
+    QTest::newRow("a leap month") << QDate(2023, 3, 22) << 2023 << "Leap Month 2"
+                                  << "1";
+    QTest::newRow("lunar new year's eve") << QDate(2026, 2, 16) << 2025 << "Month 12"
+                                          << "29";
 }
 
 void TestEditorSheet::calendarPillsKeepTheInstant()
@@ -582,7 +588,8 @@ void TestEditorSheet::accessibleNames()
             continue; // a date editor's own text part: the editor is the stop
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(face);
-        QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName()));
+        QVERIFY2(!face->text(QAccessible::Name).isEmpty(),
+                 qPrintable(widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName()));
     }
     // The choice pills and tiles say whether they are chosen.
     QVERIFY(sheet.dateCard()->repeatPills()[1]->isCheckable() && sheet.dateCard()->repeatPills()[1]->isChecked());
@@ -605,8 +612,12 @@ void TestEditorSheet::stillPicture_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("placeholder");
-    QTest::newRow("english") << "english" << "September 14, 2026" << "Optional reminder or packing list…";
-    QTest::newRow("chinese") << "simplifiedChinese" << "2026年9月14日" << "可选：提醒事项或行李清单…";
+    QTest::newRow("english") << "english"
+                             << "September 14, 2026"
+                             << "Optional reminder or packing list…";
+    QTest::newRow("chinese") << "simplifiedChinese"
+                             << "2026年9月14日"
+                             << "可选：提醒事项或行李清单…";
 }
 
 void TestEditorSheet::stillPicture()

@@ -4,7 +4,6 @@
 #include "tests/app/AppTestModel.h"
 
 #include "QuorlinMac/explore/DeluxeThemeTile.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/ExploreSegments.h"
 #include "QuorlinMac/explore/FeaturedEventCard.h"
 #include "QuorlinMac/explore/HolidayCard.h"
@@ -12,6 +11,7 @@
 #include "QuorlinMac/explore/RegionPickerPopover.h"
 #include "QuorlinMac/explore/ThemesView.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/QuickPinButton.h"
 #include "Shared/components/QuickShareButton.h"
 #include "Shared/render/OffscreenRender.h"
@@ -26,7 +26,8 @@
 #include <QToolButton>
 #include <QtTest>
 
-class TestExplorePage : public QObject {
+class TestExplorePage : public QObject
+{
     Q_OBJECT
 private:
     static void setLanguage(DesktopModel &model, const QString &language, const QString &appearance = "light")
@@ -360,10 +361,14 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("appearance");
-        QTest::newRow("english daylight") << "english" << "light";
-        QTest::newRow("english warmDark") << "english" << "warmDark";
-        QTest::newRow("chinese daylight") << "simplifiedChinese" << "light";
-        QTest::newRow("chinese warmDark") << "simplifiedChinese" << "warmDark";
+        QTest::newRow("english daylight") << "english"
+                                          << "light";
+        QTest::newRow("english warmDark") << "english"
+                                          << "warmDark";
+        QTest::newRow("chinese daylight") << "simplifiedChinese"
+                                          << "light";
+        QTest::newRow("chinese warmDark") << "simplifiedChinese"
+                                          << "warmDark";
     }
     void picturesInBothPalettesAndLanguages()
     {
@@ -417,7 +422,8 @@ private slots:
             QUORLIN_COMPARE_LOGICAL_SIZE(narrow, QSize(560, 1300));
             verifyCards(narrow, &page, page.eventCards(), 2);
             for (FeaturedEventCard *card : page.eventCards())
-                QVERIFY2(PictureChecks::areaOf(card, &page).right() <= 560, qPrintable(PictureChecks::describe(PictureChecks::areaOf(card, &page))));
+                QVERIFY2(PictureChecks::areaOf(card, &page).right() <= 560,
+                         qPrintable(PictureChecks::describe(PictureChecks::areaOf(card, &page))));
             page.setSearch(language == u"english" ? QStringLiteral("New Year") : QStringLiteral("春节"));
             page.flush();
             const QImage results = OffscreenRender::render(&page, 1.0, {1100, 1100});
@@ -443,8 +449,8 @@ private slots:
             QCOMPARE(image.pixelColor(3, 3), palette.bg());
             verifyCards(image, &themes, themes.tiles(), 3);
         }
-        const QImage still = HolidaysView::renderStill(*app.model, QDateTime(QDate(2026, 9, 20), QTime(10, 0), QTimeZone::utc()),
-                                                      {1080, 1400}, 1.0);
+        const QImage still = HolidaysView::renderStill(
+            *app.model, QDateTime(QDate(2026, 9, 20), QTime(10, 0), QTimeZone::utc()), {1080, 1400}, 1.0);
         if (!out.isEmpty())
             QVERIFY(OffscreenRender::savePng(still, out + "/explore-still-" + suffix + ".png"));
         QUORLIN_COMPARE_LOGICAL_SIZE(still, QSize(1080, 1400));

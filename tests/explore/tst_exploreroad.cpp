@@ -3,7 +3,6 @@
 // and again after a restart over the same stores, and find a holiday by its Chinese name.
 #include "tests/app/AppTestModel.h"
 
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/explore/FeaturedEventCard.h"
 #include "QuorlinMac/explore/HolidayCard.h"
 #include "QuorlinMac/explore/HolidaysView.h"
@@ -12,6 +11,7 @@
 #include "QuorlinMac/moments/MomentHero.h"
 #include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMac/window/MomentsStage.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QApplication>
@@ -21,7 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestExploreRoad : public QObject {
+class TestExploreRoad : public QObject
+{
     Q_OBJECT
 private:
     static HolidaysView *page(const MainWindow &window) { return qobject_cast<HolidaysView *>(window.currentPage()); }

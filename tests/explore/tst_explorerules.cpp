@@ -18,7 +18,8 @@ const CuratedCatalogBundle &bundle()
 }
 }
 
-class TestExploreRules : public QObject {
+class TestExploreRules : public QObject
+{
     Q_OBJECT
 private slots:
     void kindFilterKeepsItsType_data()
@@ -70,15 +71,20 @@ private slots:
         QTest::addColumn<QString>("tapped");
         QTest::addColumn<QString>("afterTap");
         QTest::newRow("one region, none chosen")
-            << QStringList{"US"} << "" << QStringList{"US"} << true << QStringList{"US"} << "US" << "US";
+            << QStringList{"US"} << "" << QStringList{"US"} << true << QStringList{"US"} << "US"
+            << "US";
         QTest::newRow("one region, chosen: tapping keeps it")
-            << QStringList{"US"} << "US" << QStringList{"US"} << false << QStringList{"US"} << "US" << "US";
+            << QStringList{"US"} << "US" << QStringList{"US"} << false << QStringList{"US"} << "US"
+            << "US";
         QTest::newRow("two regions, none chosen")
-            << QStringList{"US", "CN"} << "" << QStringList{"US", "CN"} << true << QStringList{} << "CN" << "CN";
+            << QStringList{"US", "CN"} << "" << QStringList{"US", "CN"} << true << QStringList{} << "CN"
+            << "CN";
         QTest::newRow("two regions, one chosen: tapping it again clears")
-            << QStringList{"US", "CN"} << "CN" << QStringList{"CN"} << false << QStringList{"CN"} << "CN" << "";
+            << QStringList{"US", "CN"} << "CN" << QStringList{"CN"} << false << QStringList{"CN"} << "CN"
+            << "";
         QTest::newRow("chosen region no longer followed")
-            << QStringList{"US", "CN"} << "JP" << QStringList{"US", "CN"} << false << QStringList{} << "US" << "US";
+            << QStringList{"US", "CN"} << "JP" << QStringList{"US", "CN"} << false << QStringList{} << "US"
+            << "US";
     }
     void regionChips()
     {
@@ -111,11 +117,16 @@ private slots:
         QTest::addColumn<QString>("category"); // "" = All
         QTest::addColumn<QStringList>("followed");
         QTest::addColumn<QString>("localeIdentifier");
-        QTest::newRow("all regions, all") << "allRegions" << "" << QStringList{"US"} << "en";
-        QTest::newRow("all regions, sports") << "allRegions" << "sports" << QStringList{"US"} << "en";
-        QTest::newRow("my regions, film") << "followedOnly" << "film" << QStringList{"GB"} << "en";
-        QTest::newRow("my regions of a region without events") << "followedOnly" << "" << QStringList{"CN"} << "en";
-        QTest::newRow("my regions with the locale's region") << "followedOnly" << "" << QStringList{"CN"} << "de_DE";
+        QTest::newRow("all regions, all") << "allRegions"
+                                          << "" << QStringList{"US"} << "en";
+        QTest::newRow("all regions, sports") << "allRegions"
+                                             << "sports" << QStringList{"US"} << "en";
+        QTest::newRow("my regions, film") << "followedOnly"
+                                          << "film" << QStringList{"GB"} << "en";
+        QTest::newRow("my regions of a region without events") << "followedOnly"
+                                                               << "" << QStringList{"CN"} << "en";
+        QTest::newRow("my regions with the locale's region") << "followedOnly"
+                                                             << "" << QStringList{"CN"} << "de_DE";
     }
     void categoryAndScope()
     {
@@ -212,10 +223,14 @@ private slots:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("code");
-        QTest::newRow("code, lower case") << "us" << "US";
-        QTest::newRow("code, upper case") << "JP" << "JP";
-        QTest::newRow("part of the English name") << "erman" << "DE";
-        QTest::newRow("Chinese name") << "日本" << "JP";
+        QTest::newRow("code, lower case") << "us"
+                                          << "US";
+        QTest::newRow("code, upper case") << "JP"
+                                          << "JP";
+        QTest::newRow("part of the English name") << "erman"
+                                                  << "DE";
+        QTest::newRow("Chinese name") << "日本"
+                                      << "JP";
     }
     void regionPickerFindsByCodeOrName()
     {

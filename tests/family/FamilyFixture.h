@@ -32,9 +32,10 @@ public:
     QList<QUrl> opened;
 };
 
-// One launch of the application's state over a folder, reading the keychain like a start-up does.
+// One launch of the application's state over a folder, reading the keychain like a start-up does;
+// its timers are Qt's unless the test brings a ManualTimers.
 struct AppTestDevice {
-    explicit AppTestDevice(const QString &folder)
+    explicit AppTestDevice(const QString &folder, std::shared_ptr<TimerSource> timers = {})
     {
         services = std::make_shared<RecordingServices>();
         DesktopModel::Environment environment;
@@ -43,11 +44,13 @@ struct AppTestDevice {
         environment.calendar = CivilCalendar(QTimeZone::utc(), QLocale(QStringLiteral("en")));
         environment.systemLocale = QLocale(QStringLiteral("en"));
         environment.applicationSupport = folder + QStringLiteral("/support");
-        environment.widgetStore = AppGroup::layout(folder + QStringLiteral("/group"), folder + QStringLiteral("/config"), true);
+        environment.widgetStore =
+            AppGroup::layout(folder + QStringLiteral("/group"), folder + QStringLiteral("/config"), true);
         environment.curatedCacheDirectory = folder + QStringLiteral("/cache");
         environment.services = services;
-        model = std::make_unique<DesktopModel>(
-            std::make_unique<UserDefaults>(folder + QStringLiteral("/defaults.ini")), environment);
+        environment.timers = std::move(timers);
+        model = std::make_unique<DesktopModel>(std::make_unique<UserDefaults>(folder + QStringLiteral("/defaults.ini")),
+                                               environment);
         if (!model->isStartUpFinished()) {
             QSignalSpy finished(model.get(), &DesktopModel::startUpFinished);
             finished.wait(20000);
@@ -60,7 +63,8 @@ struct AppTestDevice {
 
 // The same with its main window, which opens the family page.
 struct FamilyDevice : AppTestDevice {
-    explicit FamilyDevice(const QString &folder) : AppTestDevice(folder)
+    explicit FamilyDevice(const QString &folder, std::shared_ptr<TimerSource> timers = {})
+        : AppTestDevice(folder, std::move(timers))
     {
         window = std::make_unique<MainWindow>(*model);
         window->show();

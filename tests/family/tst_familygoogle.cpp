@@ -5,10 +5,11 @@
 #include "tests/support/FakeCloud.h"
 #include "tests/support/FakeSyncStore.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/ManualTimers.h"
 
 #include "QuorlinMac/family/FamilyBanner.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/family/GoogleLoopbackAuth.h"
+#include "Shared/components/CapsuleButton.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -16,7 +17,8 @@
 #include <QUrlQuery>
 #include <QtTest>
 
-class TestFamilyGoogle : public QObject {
+class TestFamilyGoogle : public QObject
+{
     Q_OBJECT
 private:
     struct Browser {
@@ -49,24 +51,25 @@ private:
         FakeCloud cloud;
         FakeSyncStore sync;
         LoopbackHttpServer google;
+        std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
         Browser browser;
         std::unique_ptr<FamilyDevice> device;
         FamilyView *page = nullptr;
 
-        explicit Setup(int timeoutMs = 60000)
+        Setup()
         {
             sync.attach(cloud);
-            cloud.addAccount({QStringLiteral("acc-g"), CloudRegion::eu, QStringLiteral("gina@example.com"),
-                              QStringLiteral("Gina")});
+            cloud.addAccount(
+                {QStringLiteral("acc-g"), CloudRegion::eu, QStringLiteral("gina@example.com"), QStringLiteral("Gina")});
             cloud.linkIdentityToken(QStringLiteral("google-id-token"), QStringLiteral("acc-g"));
-            google.setReply("POST", "/token", LoopbackHttpServer::Reply::json(200, R"({"id_token":"google-id-token","x":1})"));
-            device = std::make_unique<FamilyDevice>(folder.path());
+            google.setReply("POST", "/token",
+                            LoopbackHttpServer::Reply::json(200, R"({"id_token":"google-id-token","x":1})"));
+            device = std::make_unique<FamilyDevice>(folder.path(), timers);
             page = device->openFamily();
             GoogleLoopbackAuth::Config config;
             config.clientId = QStringLiteral("desktop-client.example");
             config.authorizeEndpoint = QUrl(QStringLiteral("https://accounts.example/o/auth"));
             config.tokenEndpoint = google.url(QStringLiteral("/token"));
-            config.timeoutMs = timeoutMs;
             config.openBrowser = [this](const QUrl &url) {
                 browser.authorization = url;
                 return true;
@@ -162,8 +165,9 @@ private slots:
 
     void deniedTimedOutOrCancelledEndsQuietly()
     {
+        using namespace std::chrono_literals;
         QFETCH(QString, ending);
-        Setup s(ending == u"timeout" ? 300 : 60000);
+        Setup s;
         s.page->googleButton()->click();
         QTRY_VERIFY(!s.browser.authorization.isEmpty());
         if (ending == u"denied") {
@@ -171,6 +175,14 @@ private slots:
             QCOMPARE(s.browser.callback(QStringLiteral("error=access_denied&state=%1&code=c").arg(state)), 200);
         } else if (ending == u"cancel") {
             s.page->googleCancelButton()->click();
+        } else {
+            // The browser never comes back: the flow gives up exactly at its time-out.
+            const std::chrono::milliseconds timeout(s.page->state().googleConfig().timeoutMs);
+            s.timers->advance(timeout - 1ms);
+            QVERIFY(s.page->state().pendingGoogle()->isListening());
+            QVERIFY(s.page->state().isBusy());
+            s.timers->advance(1ms);
+            QVERIFY(!s.page->state().pendingGoogle() || !s.page->state().pendingGoogle()->isListening());
         }
         QTRY_VERIFY_WITH_TIMEOUT(!s.page->state().isBusy(), 10000);
         QVERIFY(!s.page->banner()->isVisible());

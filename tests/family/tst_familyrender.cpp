@@ -5,8 +5,8 @@
 #include "tests/support/FakeSyncStore.h"
 #include "tests/support/InMemorySecretStore.h"
 
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/render/OffscreenRender.h"
 #include "Shared/tokens/VisualEnvironment.h"
 #include "tests/support/PictureChecks.h"
@@ -15,7 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestFamilyRender : public QObject {
+class TestFamilyRender : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { CloudSessionStore::setSecretStore(std::make_shared<InMemorySecretStore>()); }
@@ -35,7 +36,8 @@ private slots:
             for (const char *language : {"english", "simplifiedChinese"})
                 for (const char *step : {"out", "code", "in"})
                     QTest::addRow("%s-%s-%s", appearance, language, step)
-                        << QString::fromLatin1(appearance) << QString::fromLatin1(language) << QString::fromLatin1(step);
+                        << QString::fromLatin1(appearance) << QString::fromLatin1(language)
+                        << QString::fromLatin1(step);
     }
 
     void renders()
@@ -52,7 +54,10 @@ private slots:
         sync.attach(cloud);
         cloud.addAccount({QStringLiteral("acc"), CloudRegion::eu, QStringLiteral("ada@example.com"),
                           QStringLiteral("Ada Lovelace")});
-        cloud.addFamily({QStringLiteral("fam"), QStringLiteral("acc"), CloudRegion::eu, 4,
+        cloud.addFamily({QStringLiteral("fam"),
+                         QStringLiteral("acc"),
+                         CloudRegion::eu,
+                         4,
                          {{QStringLiteral("acc"), QStringLiteral("Ada Lovelace"), CloudRegion::eu},
                           {QStringLiteral("acc-2"), QStringLiteral("Grace"), CloudRegion::eu}},
                          QStringLiteral("123456")});
@@ -93,7 +98,8 @@ private slots:
         }
         const QString out = qEnvironmentVariable("QUORLIN_RENDER_DIR");
         if (!out.isEmpty())
-            QVERIFY(OffscreenRender::savePng(image, out + QStringLiteral("/family-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
+            QVERIFY(OffscreenRender::savePng(
+                image, out + QStringLiteral("/family-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
     }
 };
 

@@ -13,7 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestFamilyShare : public QObject {
+class TestFamilyShare : public QObject
+{
     Q_OBJECT
 private:
     // Signs the device in to an account of the fake cloud without the page.
@@ -63,9 +64,13 @@ private slots:
         sync.attach(cloud);
         cloud.addAccount({QStringLiteral("acc-ada"), CloudRegion::eu, QStringLiteral("ada@example.com"), {}});
         cloud.addAccount({QStringLiteral("acc-bo"), CloudRegion::eu, {}, QStringLiteral("Bo")});
-        FakeCloud::Family family{QStringLiteral("fam"), QStringLiteral("acc-bo"), CloudRegion::eu, 4,
+        FakeCloud::Family family{QStringLiteral("fam"),
+                                 QStringLiteral("acc-bo"),
+                                 CloudRegion::eu,
+                                 4,
                                  {{QStringLiteral("acc-bo"), QStringLiteral("Bo"), CloudRegion::eu}},
-                                 QStringLiteral("234567"), expired};
+                                 QStringLiteral("234567"),
+                                 expired};
         cloud.addFamily(family);
         FamilyDevice device(folder.path());
         signIn(device, cloud, QStringLiteral("acc-ada"));

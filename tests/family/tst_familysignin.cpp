@@ -4,6 +4,7 @@
 #include "tests/family/FamilyFixture.h"
 #include "tests/support/FakeCloud.h"
 #include "tests/support/FakeSyncStore.h"
+#include "tests/support/ManualTimers.h"
 
 #include "QuorlinMac/family/FamilyBanner.h"
 #include "Shared/components/CapsuleButton.h"
@@ -12,7 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestFamilySignIn : public QObject {
+class TestFamilySignIn : public QObject
+{
     Q_OBJECT
 private:
     static int codeRequests(FakeCloud &cloud)
@@ -34,11 +36,14 @@ private slots:
         FakeCloud cloud;
         FakeSyncStore sync;
         sync.attach(cloud);
-        cloud.addAccount({QStringLiteral("acc-ada"), CloudRegion::eu, QStringLiteral("ada@example.com"),
-                          QStringLiteral("Ada")});
-        cloud.addAccount({QStringLiteral("acc-bo"), CloudRegion::eu, QStringLiteral("bo@example.com"),
-                          QStringLiteral("Bo")});
-        FakeCloud::Family family{QStringLiteral("fam-1"), QStringLiteral("acc-bo"), CloudRegion::eu, 4,
+        cloud.addAccount(
+            {QStringLiteral("acc-ada"), CloudRegion::eu, QStringLiteral("ada@example.com"), QStringLiteral("Ada")});
+        cloud.addAccount(
+            {QStringLiteral("acc-bo"), CloudRegion::eu, QStringLiteral("bo@example.com"), QStringLiteral("Bo")});
+        FakeCloud::Family family{QStringLiteral("fam-1"),
+                                 QStringLiteral("acc-bo"),
+                                 CloudRegion::eu,
+                                 4,
                                  {{QStringLiteral("acc-bo"), QStringLiteral("Bo"), CloudRegion::eu},
                                   {QStringLiteral("acc-ada"), QStringLiteral("Ada"), CloudRegion::eu}},
                                  QStringLiteral("123456")};
@@ -83,8 +88,9 @@ private slots:
             QTest::keyClicks(page->codeField(), QStringLiteral("07"));
             QTRY_VERIFY_WITH_TIMEOUT(page->signedInView()->isVisible(), 15000);
             QCOMPARE(codeRequests(cloud), 1);
-            QCOMPARE(cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-in/email-otp").first().body.contains("246810"),
-                     true);
+            QCOMPARE(
+                cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-in/email-otp").first().body.contains("246810"),
+                true);
 
             // The account and its Family Space.
             QCOMPARE(page->accountTitle()->text(), QStringLiteral("Ada"));
@@ -123,18 +129,51 @@ private slots:
 
     void resendCountsDownAndChangeEmailKeepsTheAddress()
     {
+        using namespace std::chrono_literals;
         QTemporaryDir folder;
         FakeCloud cloud;
-        FamilyDevice device(folder.path());
+        const auto timers = std::make_shared<ManualTimers>();
+        FamilyDevice device(folder.path(), timers);
         FamilyView *page = device.openFamily();
+        CapsuleButton *resend = page->resendButton();
         page->state().setEmail(QStringLiteral("ada@example.com"));
         page->sendButton()->click();
         QTRY_VERIFY(page->codeField()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(page->resendButton()->text(), QStringLiteral("Resend in 59s"), 3000);
+        QTRY_VERIFY(!page->state().isBusy());
+        QCOMPARE(resend->text(), QStringLiteral("Resend in 60s"));
+
+        // One step a second, each exactly on its second.
+        timers->advance(FamilyPageState::resendTick - 1ms);
+        QCOMPARE(resend->text(), QStringLiteral("Resend in 60s"));
+        timers->advance(1ms);
+        QCOMPARE(resend->text(), QStringLiteral("Resend in 59s"));
+        timers->advance(58 * FamilyPageState::resendTick);
+        QCOMPARE(resend->text(), QStringLiteral("Resend in 1s"));
+        QVERIFY(!resend->isEnabled());
+        timers->advance(FamilyPageState::resendTick - 1ms);
+        QCOMPARE(resend->text(), QStringLiteral("Resend in 1s"));
+        timers->advance(1ms);
+        QCOMPARE(resend->text(), QStringLiteral("Resend Code"));
+        QVERIFY(resend->isEnabled());
+        timers->advance(10 * FamilyPageState::resendTick); // it stays at zero
+        QCOMPARE(page->state().resendCooldown(), 0);
+
+        // A resend sends again and starts a full countdown.
+        resend->click();
+        QTRY_COMPARE(cloud.requests(CloudRegion::eu, "POST", "/api/auth/email-otp/send-verification-otp").size()
+                         + cloud.requests(CloudRegion::us, "POST", "/api/auth/email-otp/send-verification-otp").size(),
+                     2);
+        QTRY_VERIFY(!page->state().isBusy());
+        QCOMPARE(resend->text(), QStringLiteral("Resend in 60s"));
+        timers->advance(FamilyPageState::resendTick);
+        QCOMPARE(resend->text(), QStringLiteral("Resend in 59s"));
+
+        // Changing the address keeps it in the field; the countdown goes on meanwhile.
         page->changeEmailButton()->click();
         QVERIFY(page->emailField()->isVisible());
         QCOMPARE(page->emailField()->text(), QStringLiteral("ada@example.com"));
-        QVERIFY(page->state().resendCooldown() > 0 && page->state().resendCooldown() < 60);
+        timers->advance(FamilyPageState::resendTick);
+        QCOMPARE(page->state().resendCooldown(), 58);
     }
 
     void refusedCodeIsNotSentTwiceByItself()
@@ -166,7 +205,7 @@ private slots:
                      2);
         // The second request is the new code's: the retyped one was never sent.
         const auto sent = cloud.requests(CloudRegion::eu, "POST", "/api/auth/sign-in/email-otp")
-                          + cloud.requests(CloudRegion::us, "POST", "/api/auth/sign-in/email-otp");
+            + cloud.requests(CloudRegion::us, "POST", "/api/auth/sign-in/email-otp");
         QVERIFY(sent.last().body.contains("111112"));
     }
 };

@@ -13,7 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestFamilyState : public QObject {
+class TestFamilyState : public QObject
+{
     Q_OBJECT
 private:
     std::shared_ptr<InMemorySecretStore> m_secrets;
@@ -41,7 +42,8 @@ private slots:
                                      << "Quorlin could not complete the request (503).";
         QTest::newRow("rate limited") << int(K::http) << 400 << "rate_limited"
                                       << "Too many attempts. Please wait a moment and try again.";
-        QTest::newRow("full") << int(K::http) << 403 << "family_full" << "This Family Space is full.";
+        QTest::newRow("full") << int(K::http) << 403 << "family_full"
+                              << "This Family Space is full.";
         QTest::newRow("expired otp") << int(K::http) << 400 << "OTP_EXPIRED"
                                      << "That verification code is invalid or expired.";
         QTest::newRow("case matters") << int(K::http) << 400 << "invalid_otp"
@@ -173,7 +175,8 @@ private slots:
         const QString request = state.beginAppleRequest(); // a second click replaces the nonce
         const QString raw = *state.appleNonce();
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(request).hasMatch());
-        QCOMPARE(request, QString::fromLatin1(QCryptographicHash::hash(raw.toUtf8(), QCryptographicHash::Sha256).toHex()));
+        QCOMPARE(request,
+                 QString::fromLatin1(QCryptographicHash::hash(raw.toUtf8(), QCryptographicHash::Sha256).toHex()));
         AppleIdCredential credential;
         credential.identityToken = QByteArray("apple-token");
         state.completeAppleSignIn(credential);

@@ -20,9 +20,10 @@ struct MenuBarFixture {
     {
         QVERIFY(scratch.isValid());
         const QString folder = scratch.path() + QLatin1Char('/') + QLatin1String(QTest::currentTestFunction())
-                               + QLatin1Char('-') + QLatin1String(QTest::currentDataTag());
+            + QLatin1Char('-') + QLatin1String(QTest::currentDataTag());
         app = std::make_unique<AppTestModel>(folder, now);
-        set({{&DesktopSettings::language, QStringLiteral("english")}, {&DesktopSettings::appearance, QStringLiteral("light")}});
+        set({{&DesktopSettings::language, QStringLiteral("english")},
+             {&DesktopSettings::appearance, QStringLiteral("light")}});
         DesktopEnvironment::apply(*app->model);
     }
     void stop() { app.reset(); }

@@ -20,7 +20,8 @@ Moment countup(const QString &id, const QString &title, const QDateTime &date)
 }
 } // namespace
 
-class TestMenuLabel : public QObject {
+class TestMenuLabel : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { m_fixture.start(now); }
@@ -38,33 +39,84 @@ private slots:
 
         const Moment trip = AppTestModel::moment(QStringLiteral("trip"), QStringLiteral("Trip"), now.addDays(3));
         const Moment passed = AppTestModel::moment(QStringLiteral("old"), QStringLiteral("Old"), now.addDays(-9));
-        const Moment today = AppTestModel::moment(QStringLiteral("today"), QStringLiteral("Dentist"), now.addSecs(3 * 3600));
+        const Moment today =
+            AppTestModel::moment(QStringLiteral("today"), QStringLiteral("Dentist"), now.addSecs(3 * 3600));
         const Moment together = countup(QStringLiteral("up"), QStringLiteral("Together"), now.addDays(-40));
         const QList<Moment> none;
 
-        QTest::newRow("empty list") << none << "iconAndTitle" << "english" << "hourglass" << "Quorlin" << "" << "Quorlin";
-        QTest::newRow("empty list, compact") << none << "compact" << "english" << "hourglass" << "Quorlin" << "" << "Quorlin";
-        QTest::newRow("empty list, Chinese") << none << "title" << "simplifiedChinese" << "hourglass" << "Quorlin" << ""
+        QTest::newRow("empty list") << none << "iconAndTitle"
+                                    << "english"
+                                    << "hourglass"
+                                    << "Quorlin"
+                                    << ""
+                                    << "Quorlin";
+        QTest::newRow("empty list, compact") << none << "compact"
+                                             << "english"
+                                             << "hourglass"
+                                             << "Quorlin"
+                                             << ""
                                              << "Quorlin";
-        QTest::newRow("only passed countdowns") << QList<Moment>{passed} << "title" << "english" << "hourglass" << "Quorlin"
-                                                << "" << "Quorlin";
-        QTest::newRow("single count-up") << QList<Moment>{together} << "iconAndTitle" << "english"
-                                         << "clock.arrow.circlepath" << "Together ·" << "40d" << "Together · 40d";
-        QTest::newRow("countdown today") << QList<Moment>{today} << "iconAndTitle" << "english" << "hourglass"
-                                         << "Dentist ·" << "0d" << "Dentist · 0d";
-        QTest::newRow("title and days") << QList<Moment>{trip} << "title" << "english" << "" << "Trip ·" << "3d"
+        QTest::newRow("empty list, Chinese") << none << "title"
+                                             << "simplifiedChinese"
+                                             << "hourglass"
+                                             << "Quorlin"
+                                             << ""
+                                             << "Quorlin";
+        QTest::newRow("only passed countdowns") << QList<Moment>{passed} << "title"
+                                                << "english"
+                                                << "hourglass"
+                                                << "Quorlin"
+                                                << ""
+                                                << "Quorlin";
+        QTest::newRow("single count-up") << QList<Moment>{together} << "iconAndTitle"
+                                         << "english"
+                                         << "clock.arrow.circlepath"
+                                         << "Together ·"
+                                         << "40d"
+                                         << "Together · 40d";
+        QTest::newRow("countdown today") << QList<Moment>{today} << "iconAndTitle"
+                                         << "english"
+                                         << "hourglass"
+                                         << "Dentist ·"
+                                         << "0d"
+                                         << "Dentist · 0d";
+        QTest::newRow("title and days") << QList<Moment>{trip} << "title"
+                                        << "english"
+                                        << ""
+                                        << "Trip ·"
+                                        << "3d"
                                         << "Trip · 3d";
-        QTest::newRow("icon and days") << QList<Moment>{trip} << "compact" << "english" << "hourglass" << "" << "3d"
+        QTest::newRow("icon and days") << QList<Moment>{trip} << "compact"
+                                       << "english"
+                                       << "hourglass"
+                                       << ""
+                                       << "3d"
                                        << "3d";
-        QTest::newRow("unknown style shows everything") << QList<Moment>{trip} << "fromTheFuture" << "english"
-                                                        << "hourglass" << "Trip ·" << "3d" << "Trip · 3d";
-        QTest::newRow("Chinese") << QList<Moment>{trip} << "iconAndTitle" << "simplifiedChinese" << "hourglass"
-                                 << "Trip ·" << "3天" << "Trip · 3天";
-        QTest::newRow("Chinese count-up, icon and days") << QList<Moment>{together} << "compact" << "simplifiedChinese"
-                                                         << "clock.arrow.circlepath" << "" << "40天" << "40天";
+        QTest::newRow("unknown style shows everything") << QList<Moment>{trip} << "fromTheFuture"
+                                                        << "english"
+                                                        << "hourglass"
+                                                        << "Trip ·"
+                                                        << "3d"
+                                                        << "Trip · 3d";
+        QTest::newRow("Chinese") << QList<Moment>{trip} << "iconAndTitle"
+                                 << "simplifiedChinese"
+                                 << "hourglass"
+                                 << "Trip ·"
+                                 << "3天"
+                                 << "Trip · 3天";
+        QTest::newRow("Chinese count-up, icon and days") << QList<Moment>{together} << "compact"
+                                                         << "simplifiedChinese"
+                                                         << "clock.arrow.circlepath"
+                                                         << ""
+                                                         << "40天"
+                                                         << "40天";
         // A countdown goes before a count-up; a passed one counts for nothing.
         QTest::newRow("countdown wins over count-up") << QList<Moment>{together, passed, trip} << "iconAndTitle"
-                                                      << "english" << "hourglass" << "Trip ·" << "3d" << "Trip · 3d";
+                                                      << "english"
+                                                      << "hourglass"
+                                                      << "Trip ·"
+                                                      << "3d"
+                                                      << "Trip · 3d";
     }
     void label()
     {
@@ -85,8 +137,10 @@ private slots:
     void pinnedFocusDecidesTheFeaturedMoment()
     {
         const Moment soon = AppTestModel::moment(QStringLiteral("soon"), QStringLiteral("Soon"), now.addDays(1));
-        const Moment first = AppTestModel::moment(QStringLiteral("a"), QStringLiteral("First pin"), now.addDays(20), true);
-        const Moment second = AppTestModel::moment(QStringLiteral("b"), QStringLiteral("Second pin"), now.addDays(30), true);
+        const Moment first =
+            AppTestModel::moment(QStringLiteral("a"), QStringLiteral("First pin"), now.addDays(20), true);
+        const Moment second =
+            AppTestModel::moment(QStringLiteral("b"), QStringLiteral("Second pin"), now.addDays(30), true);
         m_app->replaceMoments({soon, first, second});
         setSettings(QStringLiteral("english"), QStringLiteral("iconAndTitle"));
         m_app->model->setActivePinnedId(QStringLiteral("b"));
@@ -98,8 +152,8 @@ private slots:
     void demonstrationTitleFollowsTheLanguage()
     {
         // A demonstration moment not yet renamed shows its seed title in the interface language.
-        m_app->replaceMoments({AppTestModel::moment(QStringLiteral("demo-paris"), QStringLiteral("Paris Vacation"),
-                                                    now.addDays(8))});
+        m_app->replaceMoments(
+            {AppTestModel::moment(QStringLiteral("demo-paris"), QStringLiteral("Paris Vacation"), now.addDays(8))});
         setSettings(QStringLiteral("simplifiedChinese"), QStringLiteral("title"));
         QCOMPARE(MenuLabel::of(*m_app->model).text(), QStringLiteral("巴黎度假之旅 · 8天"));
         setSettings(QStringLiteral("english"), QStringLiteral("title"));
@@ -176,17 +230,20 @@ private slots:
         QVERIFY2(light > picture.width() * picture.height() / 30, qPrintable(QString::number(light)));
 
         if (ratio == 2.0) {
-            for (const auto &[label, name] : {std::pair{withSymbol, "hourglass-12"}, std::pair{countingUp, "countup-12"},
-                                              std::pair{titleOnly, "title-12"}, std::pair{large, "title-12345"},
-                                              std::pair{empty, "empty"}}) {
+            for (const auto &[label, name] :
+                 {std::pair{withSymbol, "hourglass-12"}, std::pair{countingUp, "countup-12"},
+                  std::pair{titleOnly, "title-12"}, std::pair{large, "title-12345"}, std::pair{empty, "empty"}}) {
                 // Shown on both panel colours for people to look at.
                 for (const QColor &panel : {QColor(0xF4, 0xF4, 0xF4), QColor(0x20, 0x20, 0x20)}) {
                     QImage sheet(picture.size() + QSize(8, 8) * ratio, QImage::Format_ARGB32_Premultiplied);
                     sheet.setDevicePixelRatio(ratio);
                     sheet.fill(panel);
                     QPainter(&sheet).drawImage(QPointF(4, 4), MenuBarExtra::trayImage(label, side, ratio));
-                    keepRender(sheet, QStringLiteral("tray-%1-%2px-%3").arg(QLatin1String(name)).arg(side)
-                                          .arg(panel.lightness() > 128 ? "light" : "dark"));
+                    keepRender(sheet,
+                               QStringLiteral("tray-%1-%2px-%3")
+                                   .arg(QLatin1String(name))
+                                   .arg(side)
+                                   .arg(panel.lightness() > 128 ? "light" : "dark"));
                 }
             }
         }

@@ -44,7 +44,8 @@ QStringList ids(const QList<Moment> &moments)
 }
 } // namespace
 
-class TestMenuPopover : public QObject {
+class TestMenuPopover : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { m_fixture.start(now); }
@@ -59,25 +60,28 @@ private slots:
         QTest::addColumn<int>("activeIndex");
         QTest::addColumn<QStringList>("upNext");
 
-        QTest::newRow("nothing at all") << QList<Moment>{} << "" << "" << QStringList{} << 0 << QStringList{};
-        QTest::newRow("one pinned is the hero") << QList<Moment>{countdown("p", 9, true), countdown("a", 2)} << "" << "p"
-                                                << QStringList{"p"} << 0 << QStringList{"a"};
+        QTest::newRow("nothing at all") << QList<Moment>{} << ""
+                                        << "" << QStringList{} << 0 << QStringList{};
+        QTest::newRow("one pinned is the hero") << QList<Moment>{countdown("p", 9, true), countdown("a", 2)} << ""
+                                                << "p" << QStringList{"p"} << 0 << QStringList{"a"};
         QTest::newRow("three pinned, second in focus")
-            << QList<Moment>{countdown("p1", 5, true), countdown("p2", 7, true), countup("p3", 3, true)} << "p2" << "p2"
-            << QStringList{"p3", "p1", "p2"} << 2 << QStringList{};
+            << QList<Moment>{countdown("p1", 5, true), countdown("p2", 7, true), countup("p3", 3, true)} << "p2"
+            << "p2" << QStringList{"p3", "p1", "p2"} << 2 << QStringList{};
         // A pinned countdown that has passed is neither a pill nor counted; a pinned count-up is both.
         QTest::newRow("passed pinned left out")
-            << QList<Moment>{countdown("gone", -4, true), countup("up", 30, true), countdown("p", 3, true)} << "up" << "up"
-            << QStringList{"up", "p"} << 0 << QStringList{};
+            << QList<Moment>{countdown("gone", -4, true), countup("up", 30, true), countdown("p", 3, true)} << "up"
+            << "up" << QStringList{"up", "p"} << 0 << QStringList{};
         // Up Next: no pinned moment, no count-up, not the hero, at most four, in date order.
-        QTest::newRow("up next rules")
-            << QList<Moment>{countdown("e", 50), countdown("a", 1), countup("u", 9), countdown("b", 2), countdown("p", 3, true),
-                             countdown("c", 4), countdown("d", 5), countdown("f", 60)}
-            << "" << "p" << QStringList{"p"} << 0 << QStringList{"a", "b", "c", "d"};
-        QTest::newRow("only count-ups") << QList<Moment>{countup("older", 90), countup("newer", 2)} << "" << "older"
-                                        << QStringList{} << 0 << QStringList{};
-        QTest::newRow("hero is the first countdown") << QList<Moment>{countdown("b", 8), countdown("a", 2), countup("u", 1)}
-                                                     << "" << "a" << QStringList{} << 0 << QStringList{"b"};
+        QTest::newRow("up next rules") << QList<Moment>{countdown("e", 50), countdown("a", 1),       countup("u", 9),
+                                                        countdown("b", 2),  countdown("p", 3, true), countdown("c", 4),
+                                                        countdown("d", 5),  countdown("f", 60)}
+                                       << ""
+                                       << "p" << QStringList{"p"} << 0 << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("only count-ups") << QList<Moment>{countup("older", 90), countup("newer", 2)} << ""
+                                        << "older" << QStringList{} << 0 << QStringList{};
+        QTest::newRow("hero is the first countdown")
+            << QList<Moment>{countdown("b", 8), countdown("a", 2), countup("u", 1)} << ""
+            << "a" << QStringList{} << 0 << QStringList{"b"};
     }
     void content()
     {
@@ -140,9 +144,15 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("after");
-        QTest::newRow("clay") << "clay" << "Clay" << "island";
-        QTest::newRow("island") << "island" << "Island" << "clay";
-        QTest::newRow("unknown value") << "watercolour" << "Island" << "clay";
+        QTest::newRow("clay") << "clay"
+                              << "Clay"
+                              << "island";
+        QTest::newRow("island") << "island"
+                                << "Island"
+                                << "clay";
+        QTest::newRow("unknown value") << "watercolour"
+                                       << "Island"
+                                       << "clay";
     }
     void artworkSwitch()
     {
@@ -203,8 +213,8 @@ private slots:
         click(popover, QStringLiteral("openMainWindow"));
         QCOMPARE(opened, 4);
         QCOMPARE(model.destination(), Destination::holidays);
-        QCOMPARE(pagesWhenOpened, (QList<Destination>{Destination::tools, Destination::all, Destination::all,
-                                                      Destination::holidays}));
+        QCOMPARE(pagesWhenOpened,
+                 (QList<Destination>{Destination::tools, Destination::all, Destination::all, Destination::holidays}));
     }
 
     void quickAdd()
@@ -251,9 +261,9 @@ private slots:
         popover.addButton()->click();
         QCOMPARE(model.moments().size(), 2);
         Moment parsed = model.moments().last();
-        std::optional<Moment> expected = StageRules::quickAddMoment(QStringLiteral("Dinner with Ana tomorrow"),
-                                                                    model.calendar().startOfDay(picked), false,
-                                                                    model.now(), model.calendar());
+        std::optional<Moment> expected =
+            StageRules::quickAddMoment(QStringLiteral("Dinner with Ana tomorrow"), model.calendar().startOfDay(picked),
+                                       false, model.now(), model.calendar());
         QVERIFY(expected);
         expected->id = parsed.id;
         model.upsert(*expected); // the model's own fixing of the civil date, as for the stored one
@@ -281,23 +291,26 @@ private slots:
         QStringList order;
         QWidget *widget = popover.findChild<QWidget *>(QStringLiteral("artworkSwitch"));
         for (int i = 0; i < 40 && widget; ++i) {
-            if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty() && popover.isAncestorOf(widget))
+            if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty()
+                && popover.isAncestorOf(widget))
                 order << widget->objectName();
             widget = widget->nextInFocusChain();
             if (widget->objectName() == QLatin1String("artworkSwitch"))
                 break;
         }
-        const QStringList expected{QStringLiteral("artworkSwitch"), QStringLiteral("heroShare"), QStringLiteral("heroPin"),
-                                   QStringLiteral("previousPinned"), QStringLiteral("pinnedDot-p1"),
-                                   QStringLiteral("pinnedDot-p2"), QStringLiteral("nextPinned"), QStringLiteral("rowOpen"),
-                                   QStringLiteral("rowShare"), QStringLiteral("rowPin")};
+        const QStringList expected{QStringLiteral("artworkSwitch"), QStringLiteral("heroShare"),
+                                   QStringLiteral("heroPin"),       QStringLiteral("previousPinned"),
+                                   QStringLiteral("pinnedDot-p1"),  QStringLiteral("pinnedDot-p2"),
+                                   QStringLiteral("nextPinned"),    QStringLiteral("rowOpen"),
+                                   QStringLiteral("rowShare"),      QStringLiteral("rowPin")};
         QCOMPARE(order.mid(0, expected.size()), expected);
         const qsizetype field = order.indexOf(QStringLiteral("popoverQuickAdd"));
         QCOMPARE(field, qsizetype(expected.size()));
         order.removeAll(QStringLiteral("qt_spinbox_lineedit")); // the date field's own editor
-        QCOMPARE(order.mid(field), (QStringList{QStringLiteral("popoverQuickAdd"), QStringLiteral("popoverQuickDate"),
-                                                QStringLiteral("popoverAdd"), QStringLiteral("openMainWindow"),
-                                                QStringLiteral("quitQuorlin")}));
+        QCOMPARE(order.mid(field),
+                 (QStringList{QStringLiteral("popoverQuickAdd"), QStringLiteral("popoverQuickDate"),
+                              QStringLiteral("popoverAdd"), QStringLiteral("openMainWindow"),
+                              QStringLiteral("quitQuorlin")}));
     }
 
     void everyControlHasAName()
@@ -438,8 +451,8 @@ private slots:
 
         // The gap between title and count opens the editor too.
         int edits = 0;
-        MenuMomentRow clickable(shortOne, shortOne.title, QStringLiteral("clay"), now, palette, m_app->model->calendar(),
-                                QLocale(QStringLiteral("en")), {[&] { ++edits; }, {}, {}});
+        MenuMomentRow clickable(shortOne, shortOne.title, QStringLiteral("clay"), now, palette,
+                                m_app->model->calendar(), QLocale(QStringLiteral("en")), {[&] { ++edits; }, {}, {}});
         clickable.resize(312, clickable.sizeHint().height());
         clickable.show();
         QVERIFY(QTest::qWaitForWindowExposed(&clickable));
@@ -460,20 +473,28 @@ private slots:
     {
         QTest::addColumn<QString>("appearance");
         QTest::addColumn<QString>("language");
-        QTest::newRow("daylight-en") << "light" << "english";
-        QTest::newRow("daylight-zh") << "light" << "simplifiedChinese";
-        QTest::newRow("warmDark-en") << "warmDark" << "english";
-        QTest::newRow("warmDark-zh") << "warmDark" << "simplifiedChinese";
+        QTest::newRow("daylight-en") << "light"
+                                     << "english";
+        QTest::newRow("daylight-zh") << "light"
+                                     << "simplifiedChinese";
+        QTest::newRow("warmDark-en") << "warmDark"
+                                     << "english";
+        QTest::newRow("warmDark-zh") << "warmDark"
+                                     << "simplifiedChinese";
     }
     void renders()
     {
         QFETCH(QString, appearance);
         QFETCH(QString, language);
-        m_app->replaceMoments({pinnedTheme(AppTestModel::moment("p1", "Paris Vacation", now.addDays(24), true), "travel"),
-                               pinnedTheme(AppTestModel::moment("p2", "Mom's 60th Birthday", now.addDays(41), true), "birthday"),
-                               pinnedTheme(countdown("Dentist", 3), "minimal"),
-                               pinnedTheme(AppTestModel::moment("w", "Our Wedding Anniversary Dinner at the Harbour", now.addDays(9)), "anniversary"),
-                               pinnedTheme(AppTestModel::moment("c", "Christmas", QDateTime(QDate(2026, 12, 25), QTime(0, 0), QTimeZone::utc())), "christmas")});
+        m_app->replaceMoments(
+            {pinnedTheme(AppTestModel::moment("p1", "Paris Vacation", now.addDays(24), true), "travel"),
+             pinnedTheme(AppTestModel::moment("p2", "Mom's 60th Birthday", now.addDays(41), true), "birthday"),
+             pinnedTheme(countdown("Dentist", 3), "minimal"),
+             pinnedTheme(AppTestModel::moment("w", "Our Wedding Anniversary Dinner at the Harbour", now.addDays(9)),
+                         "anniversary"),
+             pinnedTheme(
+                 AppTestModel::moment("c", "Christmas", QDateTime(QDate(2026, 12, 25), QTime(0, 0), QTimeZone::utc())),
+                 "christmas")});
         setSettings(language, appearance, QStringLiteral("clay"));
         QCOMPARE(VisualEnvironment::instance().palette().isDark(), appearance == QLatin1String("warmDark"));
         for (const bool live : {false, true}) {
@@ -482,16 +503,19 @@ private slots:
             const QImage panel = OffscreenRender::render(&popover, 2.0);
             QCOMPARE(panel.width(), MenuPopover::panelWidth * 2);
             QUORLIN_COMPARE_COLOUR(at(panel, QPointF(3, 3)), VisualEnvironment::instance().palette().bg());
-            keepRender(panel, QStringLiteral("menubar-popover-%1-%2").arg(QTest::currentDataTag(), live ? "live" : "static"));
+            keepRender(panel,
+                       QStringLiteral("menubar-popover-%1-%2").arg(QTest::currentDataTag(), live ? "live" : "static"));
             // The featured face and every row are drawn whole in the panel.
             QVERIFY(popover.hero());
             QUORLIN_VERIFY_DETAIL(panel, PictureChecks::areaOf(popover.hero(), &popover), 3000);
             int rows = 0;
-            const QString undrawn = PictureChecks::undrawn(panel, &popover, popover.findChildren<MenuMomentRow *>(), 300, &rows);
+            const QString undrawn =
+                PictureChecks::undrawn(panel, &popover, popover.findChildren<MenuMomentRow *>(), 300, &rows);
             QVERIFY2(undrawn.isEmpty(), qPrintable(undrawn));
             QVERIFY2(rows >= 3, qPrintable(QString::number(rows)));
             if (!live) {
-                const QString day = language == QLatin1String("english") ? QStringLiteral("Mar 2") : QStringLiteral("3月2日");
+                const QString day =
+                    language == QLatin1String("english") ? QStringLiteral("Mar 2") : QStringLiteral("3月2日");
                 bool found = false;
                 for (QLabel *label : popover.findChildren<QLabel *>())
                     found = found || label->text() == day;
@@ -519,7 +543,8 @@ private:
     }
     void setSettings(const QString &language, const QString &appearance, const QString &artwork)
     {
-        m_fixture.set({{&DesktopSettings::language, language}, {&DesktopSettings::appearance, appearance},
+        m_fixture.set({{&DesktopSettings::language, language},
+                       {&DesktopSettings::appearance, appearance},
                        {&DesktopSettings::artwork, artwork}});
     }
 

@@ -48,7 +48,8 @@ QString labelText(const QWidget &window, const QString &name)
 }
 } // namespace
 
-class TestPreferences : public QObject {
+class TestPreferences : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { m_fixture.start(now); }
@@ -64,13 +65,34 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("value");
-        QTest::newRow("appearance warm dark") << "appearancePicker" << "appearance" << "Warm Dark" << "warmDark";
-        QTest::newRow("appearance system") << "appearancePicker" << "appearance" << "System" << "system";
-        QTest::newRow("artwork island") << "artworkPicker" << "artwork" << "Island" << "island";
-        QTest::newRow("language Chinese") << "languagePicker" << "language" << "简体中文" << "simplifiedChinese";
-        QTest::newRow("language system") << "languagePicker" << "language" << "System" << "system";
-        QTest::newRow("label icon and days") << "menuLabelPicker" << "menuLabel" << "Icon and days" << "compact";
-        QTest::newRow("label title and days") << "menuLabelPicker" << "menuLabel" << "Title and days" << "title";
+        QTest::newRow("appearance warm dark") << "appearancePicker"
+                                              << "appearance"
+                                              << "Warm Dark"
+                                              << "warmDark";
+        QTest::newRow("appearance system") << "appearancePicker"
+                                           << "appearance"
+                                           << "System"
+                                           << "system";
+        QTest::newRow("artwork island") << "artworkPicker"
+                                        << "artwork"
+                                        << "Island"
+                                        << "island";
+        QTest::newRow("language Chinese") << "languagePicker"
+                                          << "language"
+                                          << "简体中文"
+                                          << "simplifiedChinese";
+        QTest::newRow("language system") << "languagePicker"
+                                         << "language"
+                                         << "System"
+                                         << "system";
+        QTest::newRow("label icon and days") << "menuLabelPicker"
+                                             << "menuLabel"
+                                             << "Icon and days"
+                                             << "compact";
+        QTest::newRow("label title and days") << "menuLabelPicker"
+                                              << "menuLabel"
+                                              << "Title and days"
+                                              << "title";
     }
     void pickers()
     {
@@ -94,7 +116,8 @@ private slots:
         box->setCurrentIndex(index);
 
         // Stored at once, in the defaults, as JSON under "mac.settings".
-        const QJsonObject stored = QJsonDocument::fromJson(*model.defaults()->data(QStringLiteral("mac.settings"))).object();
+        const QJsonObject stored =
+            QJsonDocument::fromJson(*model.defaults()->data(QStringLiteral("mac.settings"))).object();
         QCOMPARE(stored.value(key).toString(), value);
         QCOMPARE(box->currentData().toString(), value);
         // Another model on the same store reads the choice back.
@@ -111,10 +134,12 @@ private slots:
         if (key == QLatin1String("language")) {
             const bool chinese = value == QLatin1String("simplifiedChinese");
             QCOMPARE(window.windowTitle(), chinese ? QStringLiteral("设置") : QStringLiteral("Settings"));
-            QCOMPARE(labelText(window, QStringLiteral("generalHeader")), chinese ? QStringLiteral("通用") : QStringLiteral("General"));
+            QCOMPARE(labelText(window, QStringLiteral("generalHeader")),
+                     chinese ? QStringLiteral("通用") : QStringLiteral("General"));
             QCOMPARE(box->itemText(1), QStringLiteral("English")); // language names stay in their own language
             QCOMPARE(box->itemText(2), QStringLiteral("简体中文"));
-            QCOMPARE(extra.trayIcon()->toolTip(), chinese ? QStringLiteral("Trip · 12天") : QStringLiteral("Trip · 12d"));
+            QCOMPARE(extra.trayIcon()->toolTip(),
+                     chinese ? QStringLiteral("Trip · 12天") : QStringLiteral("Trip · 12d"));
         }
         if (key == QLatin1String("menuLabel")) {
             // Either the text (no title) or the picture (no symbol) changes.
@@ -137,7 +162,8 @@ private slots:
         };
         QCOMPARE(options(window.appearanceBox()), (QStringList{"System=system", "Light=light", "Warm Dark=warmDark"}));
         QCOMPARE(options(window.artworkBox()), (QStringList{"Clay=clay", "Island=island"}));
-        QCOMPARE(options(window.languageBox()), (QStringList{"System=system", "English=english", "简体中文=simplifiedChinese"}));
+        QCOMPARE(options(window.languageBox()),
+                 (QStringList{"System=system", "English=english", "简体中文=simplifiedChinese"}));
         QCOMPARE(options(window.menuLabelBox()),
                  (QStringList{"Icon and title=iconAndTitle", "Title and days=title", "Icon and days=compact"}));
         QCOMPARE(window.appearanceBox()->accessibleName(), QStringLiteral("Appearance"));
@@ -160,19 +186,25 @@ private slots:
         QTest::addColumn<QString>("detail");
         const std::optional<QString> none;
         const auto text = [](const char *value) { return std::optional<QString>(QString::fromUtf8(value)); };
-        QTest::newRow("name and e-mail") << text("Ana") << text("ana@example.com") << text("google") << "globe" << "Ana"
+        QTest::newRow("name and e-mail") << text("Ana") << text("ana@example.com") << text("google") << "globe"
+                                         << "Ana"
                                          << "ana@example.com · Signed in with Google";
         QTest::newRow("e-mail only") << none << text("ana@example.com") << text("email") << "envelope.circle.fill"
-                                     << "ana@example.com" << "Signed in with Email";
-        QTest::newRow("neither") << none << none << text("apple") << "person.crop.circle.fill" << "Signed in with Apple"
+                                     << "ana@example.com"
+                                     << "Signed in with Email";
+        QTest::newRow("neither") << none << none << text("apple") << "person.crop.circle.fill"
+                                 << "Signed in with Apple"
                                  << "Signed in with Apple";
-        QTest::newRow("no provider") << text("Ana") << none << none << "person.crop.circle.fill" << "Ana"
+        QTest::newRow("no provider") << text("Ana") << none << none << "person.crop.circle.fill"
+                                     << "Ana"
                                      << "Signed in with Apple";
         QTest::newRow("provider letter case counts") << none << none << text("Google") << "person.crop.circle.fill"
-                                                     << "Signed in with Apple" << "Signed in with Apple";
-        QTest::newRow("empty name still wins") << text("") << text("ana@example.com") << text("email")
-                                               << "envelope.circle.fill" << ""
-                                               << "ana@example.com · Signed in with Email";
+                                                     << "Signed in with Apple"
+                                                     << "Signed in with Apple";
+        QTest::newRow("empty name still wins")
+            << text("") << text("ana@example.com") << text("email") << "envelope.circle.fill"
+            << ""
+            << "ana@example.com · Signed in with Email";
     }
     void accountRow()
     {
@@ -221,13 +253,15 @@ private slots:
         // The real Secret Service of the test session holds the session being signed out.
         CloudSessionStore::setSecretStore(nullptr);
         FakeCloud cloud;
-        cloud.addAccount({QStringLiteral("acc"), CloudRegion::eu, QStringLiteral("ana@example.com"), QStringLiteral("Ana")});
+        cloud.addAccount(
+            {QStringLiteral("acc"), CloudRegion::eu, QStringLiteral("ana@example.com"), QStringLiteral("Ana")});
         const CloudSession signedIn = cloud.sessionFor(QStringLiteral("acc"));
         DesktopModel &model = *m_app->model;
         try {
             CloudSessionStore::save(signedIn);
         } catch (const std::exception &e) {
-            QSKIP(qPrintable(QStringLiteral("no Secret Service here: %1 (tools/test.sh starts one)").arg(QString::fromUtf8(e.what()))));
+            QSKIP(qPrintable(QStringLiteral("no Secret Service here: %1 (tools/test.sh starts one)")
+                                 .arg(QString::fromUtf8(e.what()))));
         }
         QTRY_VERIFY(model.isStartUpFinished()); // its own keychain read is over
         model.setCloudSession(signedIn);
@@ -295,7 +329,8 @@ private slots:
         QVERIFY(!model.cloudSession());
         QCOMPARE(QApplication::focusWidget(), window.signInButton());
         // Then the pickers, top to bottom.
-        for (QComboBox *box : {window.appearanceBox(), window.artworkBox(), window.languageBox(), window.menuLabelBox()}) {
+        for (QComboBox *box :
+             {window.appearanceBox(), window.artworkBox(), window.languageBox(), window.menuLabelBox()}) {
             press(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), box);
         }
@@ -323,10 +358,12 @@ private slots:
         QFETCH(QString, appearance);
         QFETCH(QString, language);
         QFETCH(bool, signedIn);
-        m_fixture.set({{&DesktopSettings::appearance, appearance}, {&DesktopSettings::language, language},
+        m_fixture.set({{&DesktopSettings::appearance, appearance},
+                       {&DesktopSettings::language, language},
                        {&DesktopSettings::menuLabel, QStringLiteral("compact")}});
         if (signedIn)
-            m_app->model->setCloudSession(session(QStringLiteral("Ana Lima"), QStringLiteral("ana@example.com"), QStringLiteral("google")));
+            m_app->model->setCloudSession(
+                session(QStringLiteral("Ana Lima"), QStringLiteral("ana@example.com"), QStringLiteral("google")));
         PreferencesWindow window(*m_app->model);
         const QImage image = OffscreenRender::render(&window, 2.0);
         QCOMPARE(image.size(), QSize(PreferencesWindow::fixedWidth, PreferencesWindow::fixedHeight) * 2);
@@ -336,7 +373,8 @@ private slots:
         QUORLIN_COMPARE_COLOUR(at(image, QPointF(3, 3)), palette.bg());
         QVERIFY2(PictureChecks::shareOf(image, {}, palette.card()) > 0.2,
                  qPrintable(QString::number(PictureChecks::shareOf(image, {}, palette.card()))));
-        for (QComboBox *box : {window.appearanceBox(), window.artworkBox(), window.languageBox(), window.menuLabelBox()})
+        for (QComboBox *box :
+             {window.appearanceBox(), window.artworkBox(), window.languageBox(), window.menuLabelBox()})
             QUORLIN_VERIFY_DETAIL(image, PictureChecks::areaOf(box, &window), 40);
     }
 

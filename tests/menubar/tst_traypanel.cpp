@@ -1,7 +1,7 @@
 // The whole road through the tray on a real X server with a tray host: click the icon, see the
 // featured moment in the panel, quick-add a line there and find it in the main window.
-#include "tests/menubar/MenuBarFixture.h"
 #include "tests/app/MomentCardProbe.h"
+#include "tests/menubar/MenuBarFixture.h"
 #include "tests/shared/RenderOutput.h"
 
 #include "QuorlinMac/menubar/MenuBarExtra.h"
@@ -34,14 +34,16 @@ QWidget *embeddedTrayIcon()
 
 } // namespace
 
-class TestTrayPanel : public QObject {
+class TestTrayPanel : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        m_host.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                                                QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request")});
+        m_host.start(QStringLiteral("trayer"),
+                     {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                      QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request")});
         QVERIFY(m_host.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 15000);
     }

@@ -1,16 +1,13 @@
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacCore/model/CivilDay.h"
 #include "QuorlinMacCore/model/Moment.h"
-#include "QuorlinMacCore/model/WallTime.h"
 #include "QuorlinMacCore/model/MomentWireDate.h"
+#include "QuorlinMacCore/model/WallTime.h"
 
 #include <QtTest>
 
 namespace {
-CivilCalendar in(const char *zone)
-{
-    return CivilCalendar(QTimeZone(zone));
-}
+CivilCalendar in(const char *zone) { return CivilCalendar(QTimeZone(zone)); }
 QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
@@ -21,7 +18,8 @@ QDateTime local(const char *zone, int y, int mo, int d, int h = 0, int mi = 0)
 }
 }
 
-class TestCivilDay : public QObject {
+class TestCivilDay : public QObject
+{
     Q_OBJECT
 private slots:
     void validCivilDate_data()
@@ -31,7 +29,8 @@ private slots:
         QTest::addColumn<qint64>("day");
         QTest::addColumn<QDateTime>("expected"); // invalid = none
         QTest::newRow("29 Feb common year") << qint64(2023) << qint64(2) << qint64(29) << QDateTime();
-        QTest::newRow("29 Feb leap year") << qint64(2024) << qint64(2) << qint64(29) << local("Europe/Berlin", 2024, 2, 29);
+        QTest::newRow("29 Feb leap year")
+            << qint64(2024) << qint64(2) << qint64(29) << local("Europe/Berlin", 2024, 2, 29);
         QTest::newRow("30 Feb") << qint64(2024) << qint64(2) << qint64(30) << QDateTime();
         QTest::newRow("31 Apr") << qint64(2024) << qint64(4) << qint64(31) << QDateTime();
         QTest::newRow("year 0") << qint64(0) << qint64(1) << qint64(1) << QDateTime();
@@ -94,11 +93,16 @@ private slots:
         QTest::addColumn<QDateTime>("from");
         QTest::addColumn<QDateTime>("to");
         QTest::addColumn<qint64>("days");
-        QTest::newRow("23:59 to 00:01 next day") << local("Europe/Berlin", 2025, 3, 1, 23, 59) << local("Europe/Berlin", 2025, 3, 2, 0, 1) << qint64(1);
-        QTest::newRow("same instant") << local("Europe/Berlin", 2025, 3, 1, 12) << local("Europe/Berlin", 2025, 3, 1, 12) << qint64(0);
-        QTest::newRow("backwards") << local("Europe/Berlin", 2025, 3, 10) << local("Europe/Berlin", 2025, 3, 1, 18) << qint64(-9);
-        QTest::newRow("across DST change") << local("Europe/Berlin", 2025, 3, 29, 0, 30) << local("Europe/Berlin", 2025, 3, 31, 0, 30) << qint64(2);
-        QTest::newRow("leap year") << local("Europe/Berlin", 2024, 1, 1) << local("Europe/Berlin", 2025, 1, 1) << qint64(366);
+        QTest::newRow("23:59 to 00:01 next day")
+            << local("Europe/Berlin", 2025, 3, 1, 23, 59) << local("Europe/Berlin", 2025, 3, 2, 0, 1) << qint64(1);
+        QTest::newRow("same instant") << local("Europe/Berlin", 2025, 3, 1, 12)
+                                      << local("Europe/Berlin", 2025, 3, 1, 12) << qint64(0);
+        QTest::newRow("backwards") << local("Europe/Berlin", 2025, 3, 10) << local("Europe/Berlin", 2025, 3, 1, 18)
+                                   << qint64(-9);
+        QTest::newRow("across DST change")
+            << local("Europe/Berlin", 2025, 3, 29, 0, 30) << local("Europe/Berlin", 2025, 3, 31, 0, 30) << qint64(2);
+        QTest::newRow("leap year") << local("Europe/Berlin", 2024, 1, 1) << local("Europe/Berlin", 2025, 1, 1)
+                                   << qint64(366);
     }
     void dayDistance()
     {
@@ -116,19 +120,22 @@ private slots:
         QTest::addColumn<QDateTime>("expected");
         QTest::newRow("ordinary") << QByteArray("Europe/Berlin") << QDate(2025, 6, 1) << QTime(9, 15)
                                   << utc(2025, 6, 1, 7, 15);
-        QTest::newRow("spring-forward gap moves past it") << QByteArray("America/New_York") << QDate(2025, 3, 9) << QTime(2, 30)
-                                                           << utc(2025, 3, 9, 7, 30); // 03:30 EDT
-        QTest::newRow("repeated hour takes the earlier") << QByteArray("America/New_York") << QDate(2025, 11, 2) << QTime(1, 30)
-                                                          << utc(2025, 11, 2, 5, 30); // 01:30 EDT
-        QTest::newRow("midnight is the start of day") << QByteArray("Asia/Tokyo") << QDate(2025, 1, 1) << QTime(0, 0)
-                                                      << utc(2024, 12, 31, 15, 0);
-        QTest::newRow("skipped midnight gives the day's start") << QByteArray("America/Santiago") << QDate(2022, 9, 11) << QTime(0, 0)
-                                                                << local("America/Santiago", 2022, 9, 11, 1, 0);
-        QTest::newRow("half-hour gap keeps the minutes") << QByteArray("Australia/Lord_Howe") << QDate(2025, 10, 5) << QTime(2, 15)
-                                                         << local("Australia/Lord_Howe", 2025, 10, 5, 3, 15);
-        QTest::newRow("day the zone skipped") << QByteArray("Pacific/Apia") << QDate(2011, 12, 30) << QTime(12, 0) << QDateTime();
-        QTest::newRow("far future uses the zone's rule") << QByteArray("America/New_York") << QDate(2600, 7, 1) << QTime(9, 0)
-                                                         << utc(2600, 7, 1, 13, 0);
+        QTest::newRow("spring-forward gap moves past it") << QByteArray("America/New_York") << QDate(2025, 3, 9)
+                                                          << QTime(2, 30) << utc(2025, 3, 9, 7, 30); // 03:30 EDT
+        QTest::newRow("repeated hour takes the earlier") << QByteArray("America/New_York") << QDate(2025, 11, 2)
+                                                         << QTime(1, 30) << utc(2025, 11, 2, 5, 30); // 01:30 EDT
+        QTest::newRow("midnight is the start of day")
+            << QByteArray("Asia/Tokyo") << QDate(2025, 1, 1) << QTime(0, 0) << utc(2024, 12, 31, 15, 0);
+        QTest::newRow("skipped midnight gives the day's start")
+            << QByteArray("America/Santiago") << QDate(2022, 9, 11) << QTime(0, 0)
+            << local("America/Santiago", 2022, 9, 11, 1, 0);
+        QTest::newRow("half-hour gap keeps the minutes")
+            << QByteArray("Australia/Lord_Howe") << QDate(2025, 10, 5) << QTime(2, 15)
+            << local("Australia/Lord_Howe", 2025, 10, 5, 3, 15);
+        QTest::newRow("day the zone skipped")
+            << QByteArray("Pacific/Apia") << QDate(2011, 12, 30) << QTime(12, 0) << QDateTime();
+        QTest::newRow("far future uses the zone's rule")
+            << QByteArray("America/New_York") << QDate(2600, 7, 1) << QTime(9, 0) << utc(2600, 7, 1, 13, 0);
     }
     void wallTime()
     {
@@ -145,7 +152,8 @@ private slots:
     void offsetsMatchTheSystemZoneData_data()
     {
         QTest::addColumn<QByteArray>("zone");
-        for (const char *z : {"Europe/London", "America/Sao_Paulo", "Australia/Sydney", "Asia/Kolkata", "Pacific/Chatham", "UTC"})
+        for (const char *z :
+             {"Europe/London", "America/Sao_Paulo", "Australia/Sydney", "Asia/Kolkata", "Pacific/Chatham", "UTC"})
             QTest::newRow(z) << QByteArray(z);
     }
     void offsetsMatchTheSystemZoneData()
@@ -153,7 +161,8 @@ private slots:
         QFETCH(QByteArray, zone);
         const QTimeZone tz(zone);
         const CivilCalendar cal(tz);
-        for (qint64 ms = utc(1950, 1, 1).toMSecsSinceEpoch(); ms < utc(2060, 1, 1).toMSecsSinceEpoch(); ms += 7 * 3600 * 1000 * 13LL) {
+        for (qint64 ms = utc(1950, 1, 1).toMSecsSinceEpoch(); ms < utc(2060, 1, 1).toMSecsSinceEpoch();
+             ms += 7 * 3600 * 1000 * 13LL) {
             const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
             QVERIFY2(cal.offsets().offsetAt(ms) == tz.offsetFromUtc(t), qPrintable(t.toString(Qt::ISODate)));
         }

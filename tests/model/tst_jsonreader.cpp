@@ -2,7 +2,8 @@
 
 #include <QtTest>
 
-class TestJsonReader : public QObject {
+class TestJsonReader : public QObject
+{
     Q_OBJECT
 private slots:
     void integers_data()

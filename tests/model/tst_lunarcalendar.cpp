@@ -5,13 +5,11 @@
 Q_DECLARE_METATYPE(LunarDate)
 
 namespace {
-const LunarCalendar &lunar()
-{
-    return LunarCalendar::shared();
-}
+const LunarCalendar &lunar() { return LunarCalendar::shared(); }
 }
 
-class TestLunarCalendar : public QObject {
+class TestLunarCalendar : public QObject
+{
     Q_OBJECT
 private slots:
     void tableIsShipped()

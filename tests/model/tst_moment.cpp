@@ -37,7 +37,8 @@ QByteArray without(const QString &key)
 }
 }
 
-class TestMoment : public QObject {
+class TestMoment : public QObject
+{
     Q_OBJECT
 private slots:
     void minimalMomentHasNineKeysAndRoundTrips()
@@ -46,7 +47,9 @@ private slots:
         const QJsonObject o = m.toJson();
         QStringList keys = o.keys();
         keys.sort();
-        QCOMPARE(keys, (QStringList{"allDay", "calendarSystem", "date", "direction", "id", "notes", "pinned", "title", "type"}));
+        QCOMPARE(
+            keys,
+            (QStringList{"allDay", "calendarSystem", "date", "direction", "id", "notes", "pinned", "title", "type"}));
         QCOMPARE(o.value("date").toDouble(), 761184000.0); // seconds since 2001-01-01
         QCOMPARE(Moment::fromJson(JsonReader(o)), m);
     }
@@ -94,9 +97,11 @@ private slots:
         QTest::newRow("capitalised type") << withField("type", R"("Birthday")") << "type";
         QTest::newRow("unknown direction") << withField("direction", R"("sideways")") << "direction";
         QTest::newRow("unknown calendar") << withField("calendarSystem", R"("hebrew")") << "calendarSystem";
-        QTest::newRow("unknown frequency") << withField("recurrence", R"({"freq":"hourly","interval":1})") << "recurrence.freq";
+        QTest::newRow("unknown frequency")
+            << withField("recurrence", R"({"freq":"hourly","interval":1})") << "recurrence.freq";
         QTest::newRow("interval missing") << withField("recurrence", R"({"freq":"daily"})") << "recurrence.interval";
-        QTest::newRow("fractional interval") << withField("recurrence", R"({"freq":"daily","interval":1.5})") << "recurrence.interval";
+        QTest::newRow("fractional interval")
+            << withField("recurrence", R"({"freq":"daily","interval":1.5})") << "recurrence.interval";
         QTest::newRow("pinned as number") << withField("pinned", "1") << "pinned";
         QTest::newRow("date as string") << withField("date", R"("2025-01-01")") << "date";
         QTest::newRow("date null") << withField("date", "null") << "date";

@@ -21,10 +21,7 @@ Moment allDay(const QString &civil, std::optional<Recurrence> recurrence = std::
     return m;
 }
 
-Recurrence every(RecurrenceFrequency f, qint64 k = 1)
-{
-    return Recurrence{f, k};
-}
+Recurrence every(RecurrenceFrequency f, qint64 k = 1) { return Recurrence{f, k}; }
 
 QDateTime berlinNoon(const QString &civil)
 {
@@ -51,7 +48,8 @@ Q_DECLARE_METATYPE(Moment)
 Q_DECLARE_METATYPE(LeapDayRule)
 Q_DECLARE_METATYPE(Recurrence)
 
-class TestMomentEngine : public QObject {
+class TestMomentEngine : public QObject
+{
     Q_OBJECT
 private slots:
     void allDayOccurrences_data()
@@ -65,54 +63,71 @@ private slots:
         const auto monthly = every(RecurrenceFrequency::monthly);
         const auto lunar = CalendarSystem::lunar;
 
-        QTest::newRow("leap day, feb28") << allDay("2024-02-29", yearly) << "2024-03-01" << qint64(4) << LeapDayRule::feb28
+        QTest::newRow("leap day, feb28") << allDay("2024-02-29", yearly) << "2024-03-01" << qint64(4)
+                                         << LeapDayRule::feb28
                                          << QStringList{"2025-02-28", "2026-02-28", "2027-02-28", "2028-02-29"};
-        QTest::newRow("leap day, mar1") << allDay("2024-02-29", yearly) << "2024-03-01" << qint64(4) << LeapDayRule::mar1
+        QTest::newRow("leap day, mar1") << allDay("2024-02-29", yearly) << "2024-03-01" << qint64(4)
+                                        << LeapDayRule::mar1
                                         << QStringList{"2025-03-01", "2026-03-01", "2027-03-01", "2028-02-29"};
-        QTest::newRow("leap day on the day itself") << allDay("2024-02-29", yearly) << "2028-02-29" << qint64(1) << LeapDayRule::feb28
-                                                    << QStringList{"2028-02-29"};
-        QTest::newRow("monthly clamp from 31 January") << allDay("2024-01-31", monthly) << "2024-01-01" << qint64(4) << LeapDayRule::feb28
-                                                       << QStringList{"2024-01-31", "2024-02-29", "2024-03-31", "2024-04-30"};
-        QTest::newRow("monthly clamp far from the base") << allDay("2024-01-31", monthly) << "2031-02-01" << qint64(2) << LeapDayRule::feb28
-                                                         << QStringList{"2031-02-28", "2031-03-31"};
-        QTest::newRow("every 3 months") << allDay("2024-01-15", every(RecurrenceFrequency::monthly, 3)) << "2024-05-01" << qint64(2)
-                                        << LeapDayRule::feb28 << QStringList{"2024-07-15", "2024-10-15"};
-        QTest::newRow("every 2 weeks") << allDay("2025-01-01", every(RecurrenceFrequency::weekly, 2)) << "2025-01-02" << qint64(3)
-                                       << LeapDayRule::feb28 << QStringList{"2025-01-15", "2025-01-29", "2025-02-12"};
-        QTest::newRow("daily across DST") << allDay("2025-03-29", every(RecurrenceFrequency::daily)) << "2025-03-29" << qint64(3)
-                                          << LeapDayRule::feb28 << QStringList{"2025-03-29", "2025-03-30", "2025-03-31"};
-        QTest::newRow("window before the base") << allDay("2030-06-01", yearly) << "2025-01-01" << qint64(2) << LeapDayRule::feb28
-                                                << QStringList{"2030-06-01", "2031-06-01"};
-        QTest::newRow("interval 10000 repeats") << allDay("2020-06-01", every(RecurrenceFrequency::yearly, 10000)) << "2021-01-01"
-                                                << qint64(1) << LeapDayRule::feb28 << QStringList{"12020-06-01"};
-        QTest::newRow("interval 0 is a one-off (passed)") << allDay("2020-06-01", every(RecurrenceFrequency::yearly, 0)) << "2021-01-01"
-                                                          << qint64(3) << LeapDayRule::feb28 << QStringList{};
-        QTest::newRow("interval -1 is a one-off (ahead)") << allDay("2026-06-01", every(RecurrenceFrequency::daily, -1)) << "2021-01-01"
-                                                          << qint64(3) << LeapDayRule::feb28 << QStringList{"2026-06-01"};
-        QTest::newRow("interval 10001 is a one-off") << allDay("2026-06-01", every(RecurrenceFrequency::yearly, 10001)) << "2026-06-01"
-                                                     << qint64(3) << LeapDayRule::feb28 << QStringList{"2026-06-01"};
-        QTest::newRow("one-off today") << allDay("2025-05-05") << "2025-05-05" << qint64(3) << LeapDayRule::feb28 << QStringList{"2025-05-05"};
-        QTest::newRow("one-off yesterday") << allDay("2025-05-04") << "2025-05-05" << qint64(3) << LeapDayRule::feb28 << QStringList{};
-        QTest::newRow("limit 0") << allDay("2025-05-05", yearly) << "2025-01-01" << qint64(0) << LeapDayRule::feb28 << QStringList{};
+        QTest::newRow("leap day on the day itself") << allDay("2024-02-29", yearly) << "2028-02-29" << qint64(1)
+                                                    << LeapDayRule::feb28 << QStringList{"2028-02-29"};
+        QTest::newRow("monthly clamp from 31 January")
+            << allDay("2024-01-31", monthly) << "2024-01-01" << qint64(4) << LeapDayRule::feb28
+            << QStringList{"2024-01-31", "2024-02-29", "2024-03-31", "2024-04-30"};
+        QTest::newRow("monthly clamp far from the base")
+            << allDay("2024-01-31", monthly) << "2031-02-01" << qint64(2) << LeapDayRule::feb28
+            << QStringList{"2031-02-28", "2031-03-31"};
+        QTest::newRow("every 3 months") << allDay("2024-01-15", every(RecurrenceFrequency::monthly, 3)) << "2024-05-01"
+                                        << qint64(2) << LeapDayRule::feb28 << QStringList{"2024-07-15", "2024-10-15"};
+        QTest::newRow("every 2 weeks") << allDay("2025-01-01", every(RecurrenceFrequency::weekly, 2)) << "2025-01-02"
+                                       << qint64(3) << LeapDayRule::feb28
+                                       << QStringList{"2025-01-15", "2025-01-29", "2025-02-12"};
+        QTest::newRow("daily across DST")
+            << allDay("2025-03-29", every(RecurrenceFrequency::daily)) << "2025-03-29" << qint64(3)
+            << LeapDayRule::feb28 << QStringList{"2025-03-29", "2025-03-30", "2025-03-31"};
+        QTest::newRow("window before the base") << allDay("2030-06-01", yearly) << "2025-01-01" << qint64(2)
+                                                << LeapDayRule::feb28 << QStringList{"2030-06-01", "2031-06-01"};
+        QTest::newRow("interval 10000 repeats")
+            << allDay("2020-06-01", every(RecurrenceFrequency::yearly, 10000)) << "2021-01-01" << qint64(1)
+            << LeapDayRule::feb28 << QStringList{"12020-06-01"};
+        QTest::newRow("interval 0 is a one-off (passed)")
+            << allDay("2020-06-01", every(RecurrenceFrequency::yearly, 0)) << "2021-01-01" << qint64(3)
+            << LeapDayRule::feb28 << QStringList{};
+        QTest::newRow("interval -1 is a one-off (ahead)")
+            << allDay("2026-06-01", every(RecurrenceFrequency::daily, -1)) << "2021-01-01" << qint64(3)
+            << LeapDayRule::feb28 << QStringList{"2026-06-01"};
+        QTest::newRow("interval 10001 is a one-off")
+            << allDay("2026-06-01", every(RecurrenceFrequency::yearly, 10001)) << "2026-06-01" << qint64(3)
+            << LeapDayRule::feb28 << QStringList{"2026-06-01"};
+        QTest::newRow("one-off today") << allDay("2025-05-05") << "2025-05-05" << qint64(3) << LeapDayRule::feb28
+                                       << QStringList{"2025-05-05"};
+        QTest::newRow("one-off yesterday")
+            << allDay("2025-05-04") << "2025-05-05" << qint64(3) << LeapDayRule::feb28 << QStringList{};
+        QTest::newRow("limit 0") << allDay("2025-05-05", yearly) << "2025-01-01" << qint64(0) << LeapDayRule::feb28
+                                 << QStringList{};
 
-        QTest::newRow("lunar mid-autumn") << allDay("2025-10-06", yearly, lunar) << "2025-10-07" << qint64(2) << LeapDayRule::feb28
-                                          << QStringList{"2026-09-25", "2027-09-15"};
-        QTest::newRow("lunar day 30 in a 29-day month") << allDay("2018-11-07", yearly, lunar) << "2018-11-08" << qint64(4)
-                                                        << LeapDayRule::feb28
-                                                        << QStringList{"2019-10-27", "2020-11-14", "2021-11-04", "2022-10-24"};
-        QTest::newRow("lunar leap-month base, years without it") << allDay("2025-07-25", yearly, lunar) << "2025-07-26" << qint64(2)
-                                                                 << LeapDayRule::feb28 << QStringList{"2026-07-14", "2027-07-04"};
-        QTest::newRow("lunar leap-month base, year with it") << allDay("1987-08-04", yearly, lunar) << "2025-01-01" << qint64(2)
-                                                             << LeapDayRule::feb28 << QStringList{"2025-08-03", "2026-07-23"};
-        QTest::newRow("lunar 2nd leap month to next year") << allDay("2023-03-22", yearly, lunar) << "2023-03-23" << qint64(1)
-                                                           << LeapDayRule::feb28 << QStringList{"2024-03-10"};
-        QTest::newRow("lunar monthly counts the leap month") << allDay("2025-01-29", monthly, lunar) << "2025-06-01" << qint64(3)
-                                                             << LeapDayRule::feb28
-                                                             << QStringList{"2025-06-25", "2025-07-25", "2025-08-23"};
-        QTest::newRow("lunar weekly is Gregorian") << allDay("2025-01-01", every(RecurrenceFrequency::weekly), lunar) << "2025-01-02"
-                                                   << qint64(2) << LeapDayRule::feb28 << QStringList{"2025-01-08", "2025-01-15"};
-        QTest::newRow("lunar before the table") << allDay("1899-02-10", yearly, lunar) << "1899-02-11" << qint64(2) << LeapDayRule::feb28
-                                                << QStringList{"1900-01-31", "1901-02-19"};
+        QTest::newRow("lunar mid-autumn") << allDay("2025-10-06", yearly, lunar) << "2025-10-07" << qint64(2)
+                                          << LeapDayRule::feb28 << QStringList{"2026-09-25", "2027-09-15"};
+        QTest::newRow("lunar day 30 in a 29-day month")
+            << allDay("2018-11-07", yearly, lunar) << "2018-11-08" << qint64(4) << LeapDayRule::feb28
+            << QStringList{"2019-10-27", "2020-11-14", "2021-11-04", "2022-10-24"};
+        QTest::newRow("lunar leap-month base, years without it")
+            << allDay("2025-07-25", yearly, lunar) << "2025-07-26" << qint64(2) << LeapDayRule::feb28
+            << QStringList{"2026-07-14", "2027-07-04"};
+        QTest::newRow("lunar leap-month base, year with it")
+            << allDay("1987-08-04", yearly, lunar) << "2025-01-01" << qint64(2) << LeapDayRule::feb28
+            << QStringList{"2025-08-03", "2026-07-23"};
+        QTest::newRow("lunar 2nd leap month to next year")
+            << allDay("2023-03-22", yearly, lunar) << "2023-03-23" << qint64(1) << LeapDayRule::feb28
+            << QStringList{"2024-03-10"};
+        QTest::newRow("lunar monthly counts the leap month")
+            << allDay("2025-01-29", monthly, lunar) << "2025-06-01" << qint64(3) << LeapDayRule::feb28
+            << QStringList{"2025-06-25", "2025-07-25", "2025-08-23"};
+        QTest::newRow("lunar weekly is Gregorian")
+            << allDay("2025-01-01", every(RecurrenceFrequency::weekly), lunar) << "2025-01-02" << qint64(2)
+            << LeapDayRule::feb28 << QStringList{"2025-01-08", "2025-01-15"};
+        QTest::newRow("lunar before the table") << allDay("1899-02-10", yearly, lunar) << "1899-02-11" << qint64(2)
+                                                << LeapDayRule::feb28 << QStringList{"1900-01-31", "1901-02-19"};
     }
     void allDayOccurrences()
     {
@@ -121,7 +136,8 @@ private slots:
         QFETCH(qint64, limit);
         QFETCH(LeapDayRule, rule);
         QFETCH(QStringList, expected);
-        const QList<QDateTime> got = MomentEngine::occurrences(moment, berlinNoon(from), limit, std::nullopt, berlin, rule);
+        const QList<QDateTime> got =
+            MomentEngine::occurrences(moment, berlinNoon(from), limit, std::nullopt, berlin, rule);
         QCOMPARE(civilDays(got, berlin), expected);
     }
 
@@ -130,11 +146,13 @@ private slots:
         const Moment daily = allDay("2025-01-01", every(RecurrenceFrequency::daily));
         QCOMPARE(MomentEngine::occurrences(daily, berlinNoon("2025-01-01"), 5000, std::nullopt, berlin).size(), 1000);
         const QDateTime through = berlin.startOfDay(QDate(2025, 1, 10));
-        const QList<QDateTime> window = MomentEngine::occurrences(daily, berlinNoon("2025-01-01"), 401, through, berlin);
+        const QList<QDateTime> window =
+            MomentEngine::occurrences(daily, berlinNoon("2025-01-01"), 401, through, berlin);
         QCOMPARE(window.size(), 10);
         QCOMPARE(window.last(), through); // inclusive
         const Moment yearly = allDay("2025-06-01", every(RecurrenceFrequency::yearly));
-        QVERIFY(MomentEngine::occurrences(yearly, berlinNoon("2025-01-01"), 5, berlinNoon("2025-05-31"), berlin).isEmpty());
+        QVERIFY(
+            MomentEngine::occurrences(yearly, berlinNoon("2025-01-01"), 5, berlinNoon("2025-05-31"), berlin).isEmpty());
     }
 
     void countUpsHaveNoOccurrences()
@@ -154,12 +172,16 @@ private slots:
         QTest::addColumn<Moment>("moment");
         QTest::addColumn<QDateTime>("from");
         QTest::addColumn<qint64>("days");
-        QTest::newRow("yearly birthday") << allDay("1990-03-10", every(RecurrenceFrequency::yearly)) << berlinNoon("2025-03-01") << qint64(9);
-        QTest::newRow("on the day") << allDay("1990-03-10", every(RecurrenceFrequency::yearly)) << berlinNoon("2025-03-10") << qint64(0);
-        QTest::newRow("just after midnight") << allDay("1990-03-10", every(RecurrenceFrequency::yearly))
-                                             << QDateTime(QDate(2025, 3, 9), QTime(23, 59), QTimeZone("Europe/Berlin")).toUTC() << qint64(1);
+        QTest::newRow("yearly birthday") << allDay("1990-03-10", every(RecurrenceFrequency::yearly))
+                                         << berlinNoon("2025-03-01") << qint64(9);
+        QTest::newRow("on the day") << allDay("1990-03-10", every(RecurrenceFrequency::yearly))
+                                    << berlinNoon("2025-03-10") << qint64(0);
+        QTest::newRow("just after midnight")
+            << allDay("1990-03-10", every(RecurrenceFrequency::yearly))
+            << QDateTime(QDate(2025, 3, 9), QTime(23, 59), QTimeZone("Europe/Berlin")).toUTC() << qint64(1);
         QTest::newRow("passed one-off") << allDay("2025-02-01") << berlinNoon("2025-03-01") << qint64(0);
-        QTest::newRow("leap-day birthday uses feb28") << allDay("2024-02-29", every(RecurrenceFrequency::yearly)) << berlinNoon("2025-02-20") << qint64(8);
+        QTest::newRow("leap-day birthday uses feb28")
+            << allDay("2024-02-29", every(RecurrenceFrequency::yearly)) << berlinNoon("2025-02-20") << qint64(8);
         Moment timed = allDay("2025-01-01");
         timed.allDay = false;
         timed.civilDate.reset();
@@ -193,11 +215,12 @@ private slots:
         m.timeZone = QStringLiteral("America/New_York");
         m.date = QDateTime(QDate(2025, 2, 23), QTime(9, 0), QTimeZone("America/New_York")).toUTC();
         const CivilCalendar tokyo{QTimeZone("Asia/Tokyo")};
-        const QList<QDateTime> got = MomentEngine::occurrences(m, QDateTime(QDate(2025, 3, 1), QTime(0, 0), Qt::UTC), 3,
-                                                               std::nullopt, tokyo);
-        QCOMPARE(got, (QList<QDateTime>{QDateTime(QDate(2025, 3, 2), QTime(14, 0), Qt::UTC),
-                                        QDateTime(QDate(2025, 3, 9), QTime(13, 0), Qt::UTC),
-                                        QDateTime(QDate(2025, 3, 16), QTime(13, 0), Qt::UTC)}));
+        const QList<QDateTime> got =
+            MomentEngine::occurrences(m, QDateTime(QDate(2025, 3, 1), QTime(0, 0), Qt::UTC), 3, std::nullopt, tokyo);
+        QCOMPARE(got,
+                 (QList<QDateTime>{QDateTime(QDate(2025, 3, 2), QTime(14, 0), Qt::UTC),
+                                   QDateTime(QDate(2025, 3, 9), QTime(13, 0), Qt::UTC),
+                                   QDateTime(QDate(2025, 3, 16), QTime(13, 0), Qt::UTC)}));
         // An unknown zone is ignored: the viewer's zone holds the wall clock.
         m.timeZone = QStringLiteral("Mars/Olympus_Mons");
         m.date = QDateTime(QDate(2025, 2, 23), QTime(9, 0), QTimeZone("Asia/Tokyo")).toUTC();
@@ -213,10 +236,11 @@ private slots:
         m.civilDate.reset();
         m.timeZone = QStringLiteral("America/New_York");
         m.date = QDateTime(QDate(2025, 3, 1), QTime(2, 30), QTimeZone("America/New_York")).toUTC();
-        const QList<QDateTime> got = MomentEngine::occurrences(m, QDateTime(QDate(2025, 3, 8), QTime(12, 0), Qt::UTC), 2,
-                                                               std::nullopt, berlin);
-        QCOMPARE(got, (QList<QDateTime>{QDateTime(QDate(2025, 3, 9), QTime(7, 30), Qt::UTC),
-                                        QDateTime(QDate(2025, 3, 10), QTime(6, 30), Qt::UTC)}));
+        const QList<QDateTime> got =
+            MomentEngine::occurrences(m, QDateTime(QDate(2025, 3, 8), QTime(12, 0), Qt::UTC), 2, std::nullopt, berlin);
+        QCOMPARE(got,
+                 (QList<QDateTime>{QDateTime(QDate(2025, 3, 9), QTime(7, 30), Qt::UTC),
+                                   QDateTime(QDate(2025, 3, 10), QTime(6, 30), Qt::UTC)}));
     }
 
     // The search starts one step before the window instead of at the base; whatever the window,
@@ -248,14 +272,17 @@ private slots:
             timed.allDay = false;
             timed.civilDate.reset();
             timed.timeZone = QStringLiteral("America/Sao_Paulo");
-            timed.date = QDateTime(QDate::fromString(r.civil, Qt::ISODate), QTime(23, 45, 10), QTimeZone("America/Sao_Paulo")).toUTC();
+            timed.date =
+                QDateTime(QDate::fromString(r.civil, Qt::ISODate), QTime(23, 45, 10), QTimeZone("America/Sao_Paulo"))
+                    .toUTC();
             QTest::newRow(qPrintable(QStringLiteral("timed ") + r.name)) << timed;
         }
     }
     void earlyStartFindsWhatAWalkFromTheBaseFinds()
     {
         QFETCH(Moment, moment);
-        const QList<QDateTime> all = MomentEngine::occurrences(moment, moment.date.addDays(-1), 80, std::nullopt, berlin); // lunar years stay in the table
+        const QList<QDateTime> all = MomentEngine::occurrences(moment, moment.date.addDays(-1), 80, std::nullopt,
+                                                               berlin); // lunar years stay in the table
         QVERIFY(all.size() > 20);
         const qint64 span = all.first().msecsTo(all.last());
         for (int step = 0; step < 200; ++step) {
@@ -263,7 +290,8 @@ private slots:
             const std::optional<QDateTime> next = MomentEngine::nextOccurrence(moment, from, berlin);
             QVERIFY(next);
             const QDateTime windowStart = moment.allDay ? berlin.startOfDay(from) : from;
-            const auto expected = std::find_if(all.begin(), all.end(), [&](const QDateTime &t) { return t >= windowStart; });
+            const auto expected =
+                std::find_if(all.begin(), all.end(), [&](const QDateTime &t) { return t >= windowStart; });
             QVERIFY(expected != all.end());
             QCOMPARE(*next, *expected);
         }
@@ -277,13 +305,14 @@ private slots:
         QTest::addColumn<QString>("civil");
         QTest::addColumn<Recurrence>("recurrence");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("Cairo yearly") << QByteArray("Africa/Cairo") << "1995-04-28" << every(RecurrenceFrequency::yearly)
+        QTest::newRow("Cairo yearly") << QByteArray("Africa/Cairo") << "1995-04-28"
+                                      << every(RecurrenceFrequency::yearly)
                                       << QStringList{"1995-04-28", "1996-04-28", "1997-04-28"};
         QTest::newRow("Cairo daily") << QByteArray("Africa/Cairo") << "1995-04-28" << every(RecurrenceFrequency::daily)
                                      << QStringList{"1995-04-28", "1995-04-29", "1995-04-30"};
-        QTest::newRow("Kathmandu monthly") << QByteArray("Asia/Kathmandu") << "1986-01-01"
-                                           << every(RecurrenceFrequency::monthly)
-                                           << QStringList{"1986-01-01", "1986-02-01", "1986-03-01"};
+        QTest::newRow("Kathmandu monthly")
+            << QByteArray("Asia/Kathmandu") << "1986-01-01" << every(RecurrenceFrequency::monthly)
+            << QStringList{"1986-01-01", "1986-02-01", "1986-03-01"};
     }
     void allDayRepeatsFromADayWithoutMidnight()
     {
@@ -304,7 +333,8 @@ private slots:
         Moment m = allDay("2025-02-14", every(RecurrenceFrequency::yearly));
         m.date = CivilCalendar(QTimeZone("Asia/Shanghai")).startOfDay(QDate(2025, 2, 14));
         const CivilCalendar la{QTimeZone("America/Los_Angeles")};
-        const std::optional<QDateTime> next = MomentEngine::nextOccurrence(m, QDateTime(QDate(2025, 2, 1), QTime(0, 0), Qt::UTC), la);
+        const std::optional<QDateTime> next =
+            MomentEngine::nextOccurrence(m, QDateTime(QDate(2025, 2, 1), QTime(0, 0), Qt::UTC), la);
         QCOMPARE(next, la.startOfDay(QDate(2025, 2, 14)));
     }
 };

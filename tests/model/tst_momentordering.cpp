@@ -29,7 +29,8 @@ QStringList ids(const QList<Moment> &moments)
 }
 }
 
-class TestMomentOrdering : public QObject {
+class TestMomentOrdering : public QObject
+{
     Q_OBJECT
 private slots:
     void sortOrder()
@@ -57,7 +58,8 @@ private slots:
         first.title = "first";
         Moment second = make("same", 5);
         second.title = "second";
-        const QList<Moment> sorted = MomentOrdering::sort({first, make("\uFF21", 5), second, make("\U0001F600", 5)}, now, zurich);
+        const QList<Moment> sorted =
+            MomentOrdering::sort({first, make("\uFF21", 5), second, make("\U0001F600", 5)}, now, zurich);
         QCOMPARE(sorted[0].title, QStringLiteral("first"));
         QCOMPARE(sorted[1].title, QStringLiteral("second"));
         // U+FF21 is below U+1F600, though its UTF-16 unit is above the surrogates.
@@ -69,7 +71,8 @@ private slots:
 
     void activeMomentsDropPassedOneOffs()
     {
-        const QList<Moment> list{make("ended-yesterday", -1), make("began-yesterday", -1, Direction::countup), make("today", 0)};
+        const QList<Moment> list{make("ended-yesterday", -1), make("began-yesterday", -1, Direction::countup),
+                                 make("today", 0)};
         QCOMPARE(ids(MomentOrdering::activeMoments(list, now, zurich)), (QStringList{"began-yesterday", "today"}));
     }
 
@@ -78,14 +81,16 @@ private slots:
         QTest::addColumn<QList<Moment>>("moments");
         QTest::addColumn<std::optional<QString>>("activePinnedID");
         QTest::addColumn<QString>("featured");
-        const QList<Moment> mixed{make("up", -10, Direction::countup), make("down", 5), make("p2", 20, Direction::countdown, true),
+        const QList<Moment> mixed{make("up", -10, Direction::countup), make("down", 5),
+                                  make("p2", 20, Direction::countdown, true),
                                   make("p1", 8, Direction::countdown, true)};
         QTest::newRow("active pinned id wins") << mixed << std::optional<QString>("p2") << "p2";
         QTest::newRow("unpinned active id is ignored") << mixed << std::optional<QString>("down") << "p1";
         QTest::newRow("first pinned") << mixed << std::optional<QString>() << "p1";
         const QList<Moment> unpinned{make("up", -10, Direction::countup), make("down", 5)};
         QTest::newRow("first countdown before earlier count-ups") << unpinned << std::optional<QString>() << "down";
-        QTest::newRow("only count-ups") << QList<Moment>{make("up", -10, Direction::countup)} << std::optional<QString>() << "up";
+        QTest::newRow("only count-ups") << QList<Moment>{make("up", -10, Direction::countup)}
+                                        << std::optional<QString>() << "up";
         QTest::newRow("nothing active") << QList<Moment>{make("gone", -3)} << std::optional<QString>() << "";
     }
     void featured()
@@ -111,7 +116,8 @@ private slots:
 
     void pins()
     {
-        const QList<Moment> list{make("a", 1), make("dup", 2, Direction::countdown, true), make("dup", 3, Direction::countdown, true)};
+        const QList<Moment> list{make("a", 1), make("dup", 2, Direction::countdown, true),
+                                 make("dup", 3, Direction::countdown, true)};
         const auto unchanged = MomentOrdering::setPinned("dup", true, list);
         QVERIFY(!unchanged.changed);
         QCOMPARE(unchanged.moments, list);

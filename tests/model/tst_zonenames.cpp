@@ -23,10 +23,7 @@ const QDateTime kNow(QDate(2025, 6, 10), QTime(10, 0), QTimeZone::utc());
 // clock of their zone, so in summer the two zones give different instants.
 const QDateTime kWinterEvening(QDate(2025, 1, 15), QTime(20, 0), QTimeZone::utc());
 
-CivilCalendar berlin()
-{
-    return CivilCalendar(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")));
-}
+CivilCalendar berlin() { return CivilCalendar(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US"))); }
 
 Moment timedCountdown(const std::optional<QString> &zone)
 {
@@ -42,9 +39,11 @@ Moment timedCountdown(const std::optional<QString> &zone)
 
 QString shareToken(const QString &zone)
 {
-    const QJsonObject payload{{"v", 1}, {"t", "Call home"}, {"ty", "custom"}, {"dir", "countdown"},
-                              {"d", "2025-06-01"}, {"tm", "09:00"}, {"tz", zone}};
-    return QString::fromLatin1(QJsonDocument(payload).toJson(QJsonDocument::Compact)
+    const QJsonObject payload{
+        {"v", 1},        {"t", "Call home"}, {"ty", "custom"}, {"dir", "countdown"}, {"d", "2025-06-01"},
+        {"tm", "09:00"}, {"tz", zone}};
+    return QString::fromLatin1(QJsonDocument(payload)
+                                   .toJson(QJsonDocument::Compact)
                                    .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
@@ -59,10 +58,7 @@ CloudRecordData syncRecord(const std::optional<QString> &zone)
     return data;
 }
 
-bool makeFifo(const QString &path)
-{
-    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-}
+bool makeFifo(const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
 
 bool copyZone(const QString &name, const QString &folder)
 {
@@ -73,7 +69,8 @@ bool copyZone(const QString &name, const QString &folder)
 
 } // namespace
 
-class TestZoneNames : public QObject {
+class TestZoneNames : public QObject
+{
     Q_OBJECT
 private slots:
     void cleanup() { ZoneNames::setZoneInfoFolders({}); }
@@ -183,8 +180,10 @@ private slots:
         QVERIFY(MomentShareCodec::decode(shareToken(QStringLiteral("Asia/Tokyo")), QTimeZone::utc()).date.isValid());
         QVERIFY_THROWS_EXCEPTION(ShareCodecError, MomentShareCodec::decode(shareToken(name), QTimeZone::utc()));
         // Sharing a moment: its zone is ignored, the sender's zone places it.
-        const QJsonObject sent = QJsonDocument::fromJson(*MomentShareCodec::base64URLData(
-                                     MomentShareCodec::encode(timedCountdown(name), berlin().timeZone()))).object();
+        const QJsonObject sent =
+            QJsonDocument::fromJson(
+                *MomentShareCodec::base64URLData(MomentShareCodec::encode(timedCountdown(name), berlin().timeZone())))
+                .object();
         QCOMPARE(sent.value("tz").toString(), QStringLiteral("Europe/Berlin"));
         QCOMPARE(sent.value("tm").toString(), QStringLiteral("21:00"));
 

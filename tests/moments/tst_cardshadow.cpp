@@ -130,8 +130,9 @@ private slots:
         const SurfacePalette surface{palette == u"warmDark" ? ColorScheme::dark : ColorScheme::light};
         Backdrop page(surface.bg());
         page.resize(900, 420);
-        const QList<Moment> pinned{MomentFixtures::pinned(allDay(QStringLiteral("a"), QStringLiteral("Rome"), QDate(2027, 5, 1))),
-                                   MomentFixtures::pinned(allDay(QStringLiteral("b"), QStringLiteral("Oslo"), QDate(2027, 6, 1)))};
+        const QList<Moment> pinned{
+            MomentFixtures::pinned(allDay(QStringLiteral("a"), QStringLiteral("Rome"), QDate(2027, 5, 1))),
+            MomentFixtures::pinned(allDay(QStringLiteral("b"), QStringLiteral("Oslo"), QDate(2027, 6, 1)))};
         auto *deck = new PinnedHeroDeck(pinned, nullptr, surface, renderDate(), {}, &page);
         deck->setGeometry(40, 30, 820, deck->sizeHint().height());
         page.show();
@@ -157,9 +158,9 @@ private slots:
     void cardsOutsideAGridKeepTheirOwnShadow()
     {
         QWidget plain;
-        auto *card = new MomentCard(allDay(QStringLiteral("m"), QStringLiteral("M"), QDate(2027, 1, 3)), QStringLiteral("M"),
-                                    QStringLiteral("clay"), renderDate(), false, SurfacePalette{ColorScheme::light}, {},
-                                    &plain);
+        auto *card =
+            new MomentCard(allDay(QStringLiteral("m"), QStringLiteral("M"), QDate(2027, 1, 3)), QStringLiteral("M"),
+                           QStringLiteral("clay"), renderDate(), false, SurfacePalette{ColorScheme::light}, {}, &plain);
         QVERIFY(!card->leavesShadowToGrid());
         MomentGridHost grid;
         card->setParent(&grid);

@@ -1,8 +1,5 @@
 #include "tests/moments/MomentFixtures.h"
 
-#include "Shared/components/QuickPinButton.h"
-#include "Shared/components/QuickShareButton.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/editor/EditorCard.h"
 #include "QuorlinMac/moments/DaysBadge.h"
 #include "QuorlinMac/moments/MomentCard.h"
@@ -13,6 +10,9 @@
 #include "QuorlinMac/moments/SplitFlap.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
+#include "Shared/components/CapsuleButton.h"
+#include "Shared/components/QuickPinButton.h"
+#include "Shared/components/QuickShareButton.h"
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -68,8 +68,7 @@ void TestCounters::counterValues_data()
     QTest::newRow("all-day countdown at 15:00 the day before")
         << allDay("a", "A", tomorrow) << at(2026, 12, 20, 15, 0) << qint64(1) << qint64(9) << qint64(0);
     QTest::newRow("all-day countdown counts calendar days")
-        << allDay("a", "A", QDate(2026, 12, 25)) << at(2026, 12, 20, 23, 59, 30) << qint64(5) << qint64(0)
-        << qint64(0);
+        << allDay("a", "A", QDate(2026, 12, 25)) << at(2026, 12, 20, 23, 59, 30) << qint64(5) << qint64(0) << qint64(0);
     QTest::newRow("timed countdown truncates seconds")
         << timed("t", "T", at(2026, 12, 21, 17, 3, 59)) << at(2026, 12, 20, 15, 0) << qint64(1) << qint64(2)
         << qint64(3);
@@ -83,15 +82,13 @@ void TestCounters::counterValues_data()
     QTest::newRow("all-day count-up from the start of its day")
         << allDay("u", "U", QDate(2026, 12, 20), EventType::custom, Direction::countup) << at(2026, 12, 20, 10, 30)
         << qint64(0) << qint64(10) << qint64(30);
-    QTest::newRow("timed count-up")
-        << timed("u", "U", at(2026, 12, 18, 14, 0), Direction::countup) << at(2026, 12, 20, 15, 5) << qint64(2)
-        << qint64(1) << qint64(5);
+    QTest::newRow("timed count-up") << timed("u", "U", at(2026, 12, 18, 14, 0), Direction::countup)
+                                    << at(2026, 12, 20, 15, 5) << qint64(2) << qint64(1) << qint64(5);
     QTest::newRow("repeating countdown counts to its next occurrence")
         << yearly(allDay("b", "B", QDate(1990, 12, 22), EventType::birthday)) << at(2026, 12, 20, 12, 0) << qint64(2)
         << qint64(12) << qint64(0);
     QTest::newRow("29 February falls on 28 February in common years")
-        << yearly(allDay("l", "L", QDate(2024, 2, 29))) << at(2027, 2, 27, 0, 0) << qint64(1) << qint64(0)
-        << qint64(0);
+        << yearly(allDay("l", "L", QDate(2024, 2, 29))) << at(2027, 2, 27, 0, 0) << qint64(1) << qint64(0) << qint64(0);
 }
 
 void TestCounters::counterValues()
@@ -169,8 +166,9 @@ void TestCounters::badgeText_data()
     const QLocale en(QLocale::English, QLocale::UnitedStates);
     QTest::newRow("english") << qint64(5) << en << "5d";
     QTest::newRow("simplified chinese") << qint64(5) << QLocale(QLocale::Chinese, QLocale::China) << "5天";
-    QTest::newRow("traditional chinese")
-        << qint64(5) << QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan) << "5天";
+    QTest::newRow("traditional chinese") << qint64(5)
+                                         << QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan)
+                                         << "5天";
     QTest::newRow("no language code") << qint64(5) << QLocale::c() << "5d";
     QTest::newRow("grouping") << qint64(12345) << en << "12,345d";
     QTest::newRow("grouping in chinese") << qint64(1234) << QLocale(QLocale::Chinese, QLocale::China) << "1,234天";
@@ -212,7 +210,8 @@ void TestCounters::heroDateLine_data()
     QTest::newRow("count-up shows its start")
         << allDay("u", "U", QDate(2024, 6, 15), EventType::wedding, Direction::countup) << en
         << "Saturday, June 15, 2024";
-    QTest::newRow("passed one-off shows its date") << allDay("p", "P", QDate(2026, 3, 2)) << en << "Monday, March 2, 2026";
+    QTest::newRow("passed one-off shows its date")
+        << allDay("p", "P", QDate(2026, 3, 2)) << en << "Monday, March 2, 2026";
     QTest::newRow("chinese") << allDay("x", "X", QDate(2026, 12, 25)) << QLocale(QLocale::Chinese, QLocale::China)
                              << "2026年12月25日星期五";
 }
@@ -314,11 +313,13 @@ void TestCounters::menusShowAmpersandsAsWritten()
     const QString before = Localization::instance().languageSetting();
     Localization::instance().setLanguageSetting(language);
     QWidget host;
-    const QList<QList<MomentMenuEntry>> menus{MomentCard::menuEntries(false, false), MomentCard::menuEntries(true, true),
-                                              PinnedHeroDeck::menuEntries(), PinnedSwitcherPill::menuEntries()};
+    const QList<QList<MomentMenuEntry>> menus{MomentCard::menuEntries(false, false),
+                                              MomentCard::menuEntries(true, true), PinnedHeroDeck::menuEntries(),
+                                              PinnedSwitcherPill::menuEntries()};
     bool sawAmpersand = false;
     for (const QList<MomentMenuEntry> &entries : menus) {
-        std::unique_ptr<QMenu> menu(MomentMenu::build(entries, [](MomentAction) {}, Qt::black, &host));
+        std::unique_ptr<QMenu> menu(MomentMenu::build(
+            entries, [](MomentAction) {}, Qt::black, &host));
         QList<QAction *> actions = menu->actions();
         actions.removeIf([](QAction *a) { return a->isSeparator(); });
         QList<MomentMenuEntry> items = entries;
@@ -375,8 +376,8 @@ void TestCounters::cardActions()
     QCOMPARE(fired.last(), QStringLiteral("focus"));
 
     // Quick buttons sit 16 points from the top and trailing edges of the face.
-    const QRectF face = QRectF(card.rect()).adjusted(MomentCard::margin, MomentCard::margin, -MomentCard::margin,
-                                                     -MomentCard::margin);
+    const QRectF face =
+        QRectF(card.rect()).adjusted(MomentCard::margin, MomentCard::margin, -MomentCard::margin, -MomentCard::margin);
     const QRectF pin = card.pinButton()->circleRect().translated(card.pinButton()->pos());
     QCOMPARE(pin.right(), face.right() - 16);
     QCOMPARE(pin.top(), face.top() + 16);
@@ -443,18 +444,22 @@ void TestCounters::pillLooks()
     QVERIFY(unselected.sizeHint().width() < pill.sizeHint().width());
 
     // A zero count still shows its day capsule.
-    PinnedSwitcherPill today(allDay("t", "Today", QDate(2026, 12, 20)), "Today", "clay", renderDate(), false, light, {});
+    PinnedSwitcherPill today(allDay("t", "Today", QDate(2026, 12, 20)), "Today", "clay", renderDate(), false, light,
+                             {});
     today.setCalendar(berlin());
     QCOMPARE(today.dayText(), QStringLiteral("0d"));
 }
 
 void TestCounters::shortcutSymbols()
 {
-    const QList<std::pair<Destination, QString>> rows{
-        {Destination::all, "calendar"},          {Destination::pinned, "pin"},
-        {Destination::countdowns, "hourglass"},  {Destination::countups, "clock.arrow.circlepath"},
-        {Destination::holidays, "globe.europe.africa"}, {Destination::tools, "calendar.badge.clock"},
-        {Destination::family, "person.2"},       {Destination::themes, "sparkles"}};
+    const QList<std::pair<Destination, QString>> rows{{Destination::all, "calendar"},
+                                                      {Destination::pinned, "pin"},
+                                                      {Destination::countdowns, "hourglass"},
+                                                      {Destination::countups, "clock.arrow.circlepath"},
+                                                      {Destination::holidays, "globe.europe.africa"},
+                                                      {Destination::tools, "calendar.badge.clock"},
+                                                      {Destination::family, "person.2"},
+                                                      {Destination::themes, "sparkles"}};
     for (const auto &[destination, symbol] : rows)
         QCOMPARE(ShortcutTile::symbol(destination), symbol);
 }

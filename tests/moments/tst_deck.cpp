@@ -1,15 +1,15 @@
 #include "tests/moments/MomentFixtures.h"
 
-#include "Shared/components/FrostedCircleButton.h"
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
 #include "QuorlinMac/moments/PinnedSwitcherPill.h"
 #include "QuorlinMac/moments/TrackpadSwipeFilter.h"
 #include "QuorlinMac/moments/UpNextHeroCard.h"
 #include "QuorlinMac/window/StageParts.h"
-#include "Shared/components/QuickPinButton.h"
+#include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/UserDefaults.h"
-#include "QuorlinMacCore/text/Localization.h"
+#include "Shared/components/FrostedCircleButton.h"
+#include "Shared/components/QuickPinButton.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QApplication>
@@ -56,10 +56,7 @@ void TestDeck::initTestCase()
                 pinned(allDay("three", "Three", QDate(2027, 3, 5)))};
 }
 
-void TestDeck::init()
-{
-    VisualEnvironment::instance().setReduceMotionOverride(false);
-}
+void TestDeck::init() { VisualEnvironment::instance().setReduceMotionOverride(false); }
 
 std::unique_ptr<DesktopModel> TestDeck::makeModel()
 {
@@ -126,14 +123,14 @@ void TestDeck::dragDecisions_data()
     QTest::newRow("exactly 55 steps nothing") << 3 << QPointF(80, 10) << 55.0 << std::optional(80.0) << 0;
     QTest::newRow("offset clamps at 120") << 3 << QPointF(300, 0) << 400.0 << std::optional(120.0) << -1;
     QTest::newRow("offset clamps at -120") << 3 << QPointF(-300, 20) << -400.0 << std::optional(-120.0) << 1;
-    QTest::newRow("steep drag neither moves nor steps") << 3 << QPointF(-20, 19) << -200.0 << std::optional<double>()
-                                                        << 0;
+    QTest::newRow("steep drag neither moves nor steps")
+        << 3 << QPointF(-20, 19) << -200.0 << std::optional<double>() << 0;
     QTest::newRow("above 1.2 times the height moves and steps")
         << 3 << QPointF(-25, 20) << -200.0 << std::optional(-25.0) << 1;
     QTest::newRow("between 1.1 and 1.2 steps without moving")
         << 3 << QPointF(-23, 20) << -200.0 << std::optional<double>() << 1;
-    QTest::newRow("1.1 times the height exactly never steps") << 3 << QPointF(-22, 20) << -200.0
-                                                              << std::optional<double>() << 0;
+    QTest::newRow("1.1 times the height exactly never steps")
+        << 3 << QPointF(-22, 20) << -200.0 << std::optional<double>() << 0;
     QTest::newRow("one moment never drags") << 1 << QPointF(-80, 0) << -200.0 << std::optional<double>() << 0;
 }
 
@@ -301,7 +298,7 @@ void TestDeck::dragMovesTheFace()
     QCOMPARE(deck.dragOffset(), -80.0);
     QCOMPARE(deck.hero()->x(), -20);
     deck.dragChanged(QPointF(-500, 10));
-    QCOMPARE(deck.hero()->x(), -30); // a quarter of the clamped 120
+    QCOMPARE(deck.hero()->x(), -30);    // a quarter of the clamped 120
     deck.dragChanged(QPointF(-10, 30)); // too steep: the offset stays
     QCOMPARE(deck.dragOffset(), -120.0);
     deck.dragEnded(QPointF(-80, 10), -60);
@@ -397,9 +394,12 @@ void TestDeck::liveFacesCountAtTheModelClock_data()
 {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("count");
-    QTest::newRow("pinned deck's face") << "deck" << "Days 10, Hours 2, Mins 30";
-    QTest::newRow("pinned deck's pills") << "pills" << "10d 20d";
-    QTest::newRow("up-next face") << "upNext" << "Days 10, Hours 2, Mins 30";
+    QTest::newRow("pinned deck's face") << "deck"
+                                        << "Days 10, Hours 2, Mins 30";
+    QTest::newRow("pinned deck's pills") << "pills"
+                                         << "10d 20d";
+    QTest::newRow("up-next face") << "upNext"
+                                  << "Days 10, Hours 2, Mins 30";
 }
 
 void TestDeck::liveFacesCountAtTheModelClock()

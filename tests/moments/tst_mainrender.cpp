@@ -1,5 +1,5 @@
-#include "tests/shared/RenderOutput.h"
 #include "tests/moments/MomentFixtures.h"
+#include "tests/shared/RenderOutput.h"
 
 #include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/moments/MomentHero.h"
@@ -9,9 +9,9 @@
 #include "QuorlinMac/moments/ShortcutTile.h"
 #include "QuorlinMac/moments/SplitFlap.h"
 #include "QuorlinMac/moments/UpNextHeroCard.h"
+#include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/UserDefaults.h"
-#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -120,7 +120,7 @@ void TestMainRender::components()
     QFETCH(QString, palette);
     const SurfacePalette pal = paletteNamed(palette);
     VisualEnvironment::instance().setAppearance(palette == u"warmDark" ? QStringLiteral("warmDark")
-                                                                        : QStringLiteral("light"));
+                                                                       : QStringLiteral("light"));
     const QList<Moment> moments = sampleMoments();
     const CivilCalendar calendar = berlin();
 
@@ -172,8 +172,9 @@ void TestMainRender::components()
         v->addWidget(b);
         v->addWidget(c);
         const QColor faceBackground = a->background(); // rendering deletes the faces
-        const QImage image = renderOn(column, pal, {860, 920}, "hero-" + palette,
-                                      [&](const QImage &picture) { verifyInkIn(picture, {a, b, c}, pal.bg(), 4000); });
+        const QImage image = renderOn(column, pal, {860, 920}, "hero-" + palette, [&](const QImage &picture) {
+            verifyInkIn(picture, {a, b, c}, pal.bg(), 4000);
+        });
         // The face's own background shows at its leading edge.
         QUORLIN_COMPARE_COLOUR(at(image, QPointF(24 + 9 + 12, 24 + 9 + 200)), faceBackground);
     }
@@ -183,8 +184,11 @@ void TestMainRender::components()
         auto *grid = new QWidget;
         auto *v = new QVBoxLayout(grid);
         QList<MomentCard *> cards;
-        const struct { int index; bool focused; bool hovered; } rows[] = {
-            {4, false, false}, {1, false, false}, {0, true, false}, {3, false, true}, {2, false, false}};
+        const struct {
+            int index;
+            bool focused;
+            bool hovered;
+        } rows[] = {{4, false, false}, {1, false, false}, {0, true, false}, {3, false, true}, {2, false, false}};
         auto *line1 = new QHBoxLayout;
         auto *line2 = new QHBoxLayout;
         int n = 0;
@@ -266,8 +270,9 @@ void TestMainRender::components()
         h->addWidget(holidays);
         h->addWidget(divider);
         h->addWidget(tools);
-        renderOn(row, pal, {560, 110}, "shortcuts-" + palette,
-                 [&](const QImage &image) { verifyInkIn(image, {holidays, tools}, pal.bg(), 200); });
+        renderOn(row, pal, {560, 110}, "shortcuts-" + palette, [&](const QImage &image) {
+            verifyInkIn(image, {holidays, tools}, pal.bg(), 200);
+        });
     }
 
     // Up-next hero card.
@@ -367,8 +372,9 @@ void TestMainRender::chineseFaces()
     bar->setTitle(QStringLiteral("罗马旅行 2027年5月1日"));
     bar->setCalendar(berlin());
     v->addWidget(bar);
-    renderOn(column, pal, {860, 540}, "chinese-daylight",
-             [&](const QImage &image) { verifyInkIn(image, {hero, card, bar}, pal.bg(), 300); });
+    renderOn(column, pal, {860, 540}, "chinese-daylight", [&](const QImage &image) {
+        verifyInkIn(image, {hero, card, bar}, pal.bg(), 300);
+    });
     Localization::instance().setLanguageSetting(QStringLiteral("english"));
 }
 

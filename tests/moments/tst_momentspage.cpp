@@ -115,12 +115,12 @@ void TestMomentsPage::oneEditRedrawsItsMomentAlone_data()
     QTest::newRow("a card's title") << true << "beta" << QDate() << QStringList{"beta"} << QStringList{} << false;
     QTest::newRow("a card's day, in its place")
         << true << "beta" << QDate(2027, 2, 6) << QStringList{"beta"} << QStringList{} << false;
-    QTest::newRow("a pinned moment's title") << true << "rome" << QDate() << QStringList{} << QStringList{"rome"}
-                                             << false;
+    QTest::newRow("a pinned moment's title")
+        << true << "rome" << QDate() << QStringList{} << QStringList{"rome"} << false;
     QTest::newRow("the shown pinned moment's title")
         << true << "mom" << QDate() << QStringList{} << QStringList{"mom"} << false;
-    QTest::newRow("the up-next moment's title") << false << "alpha" << QDate() << QStringList{} << QStringList{}
-                                                << true;
+    QTest::newRow("the up-next moment's title")
+        << false << "alpha" << QDate() << QStringList{} << QStringList{} << true;
     QTest::newRow("a card beside the up-next face")
         << false << "gamma" << QDate() << QStringList{"gamma"} << QStringList{} << false;
 }
@@ -171,8 +171,8 @@ void TestMomentsPage::theGridTakesItsNewOrderInPlace_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("order");
     QTest::addColumn<QStringList>("newCards");
-    QTest::newRow("a card moves behind another") << "move" << QStringList{"alpha", "gamma", "delta", "beta"}
-                                                 << QStringList{"beta"};
+    QTest::newRow("a card moves behind another")
+        << "move" << QStringList{"alpha", "gamma", "delta", "beta"} << QStringList{"beta"};
     QTest::newRow("a card goes") << "delete" << QStringList{"alpha", "gamma", "delta"} << QStringList{"beta"};
     QTest::newRow("a card comes") << "add" << QStringList{"alpha", "new", "beta", "gamma", "delta"} << QStringList{};
 }

@@ -1,10 +1,10 @@
 #include "tests/moments/MomentFixtures.h"
 
-#include "Shared/components/TactileCardButton.h"
 #include "QuorlinMac/moments/QuickAddBar.h"
 #include "QuorlinMac/window/StageRules.h"
 #include "QuorlinMacCore/model/QuickAddParser.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/components/TactileCardButton.h"
 #include "Shared/tokens/Color.h"
 
 #include <QCalendarWidget>
@@ -34,10 +34,7 @@ private slots:
     void staticRender();
 };
 
-void TestQuickAddBar::initTestCase()
-{
-    Localization::instance().setLanguageSetting(QStringLiteral("english"));
-}
+void TestQuickAddBar::initTestCase() { Localization::instance().setLanguageSetting(QStringLiteral("english")); }
 
 void TestQuickAddBar::preview_data()
 {
@@ -64,8 +61,8 @@ void TestQuickAddBar::preview_data()
         << "" << true << "plus.circle.fill" << Slot::renderCapsule << QDate(2026, 12, 20) << false;
     QTest::newRow("static render, understood")
         << "Rome Trip 2027-05-01" << true << "sparkles" << Slot::parsedCapsule << QDate(2027, 5, 1) << true;
-    QTest::newRow("chinese relative day") << "看牙 明天" << false << "sparkles" << Slot::parsedCapsule
-                                          << QDate(2026, 12, 21) << true;
+    QTest::newRow("chinese relative day")
+        << "看牙 明天" << false << "sparkles" << Slot::parsedCapsule << QDate(2026, 12, 21) << true;
 }
 
 void TestQuickAddBar::preview()
@@ -163,7 +160,8 @@ void TestQuickAddBar::lineParsedOncePerEdit()
     int parses = 0;
     std::optional<Moment> submitted;
     QuickAddBar *live = nullptr;
-    QuickAddBar bar({}, QLocale(QStringLiteral("en")), std::nullopt, [&] { submitted = live->currentPreview().parsed; });
+    QuickAddBar bar({}, QLocale(QStringLiteral("en")), std::nullopt,
+                    [&] { submitted = live->currentPreview().parsed; });
     live = &bar;
     bar.setCalendar(berlin());
     bar.setClock([] { return renderDate(); });
@@ -200,14 +198,16 @@ void TestQuickAddBar::submittedMoment()
     QVERIFY(!StageRules::quickAddMoment(QStringLiteral("  "), std::nullopt, picked, false));
 
     const Moment parsed = allDay("parsed", QStringLiteral("Rome Trip"), QDate(2027, 5, 1));
-    const std::optional<Moment> taken = StageRules::quickAddMoment(QStringLiteral("Rome Trip 2027-05-01"), parsed, picked, true);
+    const std::optional<Moment> taken =
+        StageRules::quickAddMoment(QStringLiteral("Rome Trip 2027-05-01"), parsed, picked, true);
     QVERIFY(taken);
     QCOMPARE(taken->id, QStringLiteral("parsed"));
     QCOMPARE(taken->date, parsed.date);
     QVERIFY(taken->pinned);
 
     // No date understood: a custom all-day countdown on the picked day, with a fresh upper-case id.
-    const std::optional<Moment> plain = StageRules::quickAddMoment(QStringLiteral(" Picnic "), std::nullopt, picked, false);
+    const std::optional<Moment> plain =
+        StageRules::quickAddMoment(QStringLiteral(" Picnic "), std::nullopt, picked, false);
     QVERIFY(plain);
     QCOMPARE(plain->title, QStringLiteral("Picnic"));
     QCOMPARE(plain->date, picked);

@@ -29,8 +29,7 @@ private slots:
 namespace {
 
 // Events 10 ms apart unless a gap is given.
-struct Script
-{
+struct Script {
     QList<Event> events;
     qint64 t = 1000;
     Script &add(double dx, double dy = 0, Phase phase = Phase::changed, bool precise = true, bool inverted = false,
@@ -77,12 +76,10 @@ void TestSwipe::accumulator_data()
         << decisions({{false, 0}, {true, 0}, {true, 0}, {true, 0}, {false, 0}});
     QTest::newRow("tiny movement passes while building up")
         << Script().repeat(3, 2).events << decisions({{false, 0}, {false, 0}, {false, 0}});
-    QTest::newRow("40 points step once")
-        << Script().add(0, 0, Phase::began).repeat(4, 10).events
-        << decisions({{false, 0}, {true, 0}, {true, 0}, {true, 0}, {true, 1}});
+    QTest::newRow("40 points step once") << Script().add(0, 0, Phase::began).repeat(4, 10).events
+                                         << decisions({{false, 0}, {true, 0}, {true, 0}, {true, 0}, {true, 1}});
     QTest::newRow("400 points still step once and swallow the rest")
-        << Script().add(0, 0, Phase::began).repeat(4, 10).repeat(36, 10).events
-        << [] {
+        << Script().add(0, 0, Phase::began).repeat(4, 10).repeat(36, 10).events << [] {
                QList<Decision> d = decisions({{false, 0}, {true, 0}, {true, 0}, {true, 0}, {true, 1}});
                for (int i = 0; i < 36; ++i)
                    d << Decision{true, 0};
@@ -95,8 +92,7 @@ void TestSwipe::accumulator_data()
         << decisions({{true, 0}, {true, 1}});
     QTest::newRow("inverted rightward steps back")
         << Script().add(40, 0, Phase::changed, true, true).events << decisions({{true, -1}});
-    QTest::newRow("diagonal 10 by 8 is not horizontal")
-        << Script().add(10, 8).events << decisions({{false, 0}});
+    QTest::newRow("diagonal 10 by 8 is not horizontal") << Script().add(10, 8).events << decisions({{false, 0}});
     QTest::newRow("10 by 7 is horizontal") << Script().add(10, 7).events << decisions({{true, 0}});
     QTest::newRow("vertical scroll keeps the gesture's sum")
         << Script().add(30).add(0, 20).add(1, 10).add(6).events
@@ -108,14 +104,19 @@ void TestSwipe::accumulator_data()
         << Script().add(3, 0, Phase::none, false).add(1, 0, Phase::none, false).events
         << decisions({{true, 0}, {true, 1}});
     QTest::newRow("ended resets: a second gesture steps again")
-        << Script().add(0, 0, Phase::began).add(40).add(40).add(0, 0, Phase::ended).add(0, 0, Phase::began).add(-40).events
+        << Script()
+               .add(0, 0, Phase::began)
+               .add(40)
+               .add(40)
+               .add(0, 0, Phase::ended)
+               .add(0, 0, Phase::began)
+               .add(-40)
+               .events
         << decisions({{false, 0}, {true, 1}, {true, 0}, {false, 0}, {false, 0}, {true, -1}});
-    QTest::newRow("cancelled resets")
-        << Script().add(40).add(0, 0, Phase::cancelled).add(40).events
-        << decisions({{true, 1}, {false, 0}, {true, 1}});
-    QTest::newRow("may-begin resets")
-        << Script().add(30).add(0, 0, Phase::mayBegin).add(30).events
-        << decisions({{true, 0}, {false, 0}, {true, 0}});
+    QTest::newRow("cancelled resets") << Script().add(40).add(0, 0, Phase::cancelled).add(40).events
+                                      << decisions({{true, 1}, {false, 0}, {true, 1}});
+    QTest::newRow("may-begin resets") << Script().add(30).add(0, 0, Phase::mayBegin).add(30).events
+                                      << decisions({{true, 0}, {false, 0}, {true, 0}});
     QTest::newRow("momentum after the end starts from zero")
         << Script().add(40).add(0, 0, Phase::ended).add(20, 0, Phase::none).add(20, 0, Phase::none).events
         << decisions({{true, 1}, {false, 0}, {true, 0}, {true, 1}});
@@ -136,9 +137,13 @@ void TestSwipe::accumulator()
     const QList<Decision> actual = run(events);
     QCOMPARE(actual.size(), expected.size());
     for (int i = 0; i < actual.size(); ++i) {
-        QVERIFY2(actual[i] == expected[i], qPrintable(QStringLiteral("event %1: consume %2 step %3, expected %4 %5")
-                                                          .arg(i).arg(actual[i].consume).arg(actual[i].step)
-                                                          .arg(expected[i].consume).arg(expected[i].step)));
+        QVERIFY2(actual[i] == expected[i],
+                 qPrintable(QStringLiteral("event %1: consume %2 step %3, expected %4 %5")
+                                .arg(i)
+                                .arg(actual[i].consume)
+                                .arg(actual[i].step)
+                                .arg(expected[i].consume)
+                                .arg(expected[i].step)));
     }
 }
 
@@ -280,7 +285,8 @@ void TestSwipe::wheelEventConversion()
     QCOMPARE(line.dx, 2.0); // two notches are two lines
     QCOMPARE(line.phase, Phase::none);
 
-    QWheelEvent momentum(pos, pos, QPoint(5, 0), QPoint(10, 0), Qt::NoButton, Qt::NoModifier, Qt::ScrollMomentum, false);
+    QWheelEvent momentum(pos, pos, QPoint(5, 0), QPoint(10, 0), Qt::NoButton, Qt::NoModifier, Qt::ScrollMomentum,
+                         false);
     QCOMPARE(TrackpadSwipeFilter::toSwipeEvent(momentum).phase, Phase::none);
     QWheelEvent begin(pos, pos, QPoint(), QPoint(), Qt::NoButton, Qt::NoModifier, Qt::ScrollBegin, false);
     QCOMPARE(TrackpadSwipeFilter::toSwipeEvent(begin).phase, Phase::began);

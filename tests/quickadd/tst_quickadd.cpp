@@ -52,8 +52,9 @@ void check(const QByteArray &zoneId)
 
     const std::optional<Moment> moment = QuickAdd::parse(line, now, calendar);
     if (title.isEmpty()) {
-        QVERIFY2(!moment, qPrintable(moment ? moment->title + QLatin1Char('@') + moment->date.toString(Qt::ISODate)
-                                             : QString()));
+        QVERIFY2(
+            !moment,
+            qPrintable(moment ? moment->title + QLatin1Char('@') + moment->date.toString(Qt::ISODate) : QString()));
         return;
     }
     QVERIFY(moment);
@@ -83,7 +84,8 @@ void check(const QByteArray &zoneId)
 
 } // namespace
 
-class TestQuickAdd : public QObject {
+class TestQuickAdd : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -117,7 +119,8 @@ void TestQuickAdd::english_data()
     row("month name this year", "party Dec 25", "party", "custom", "2025-12-25");
     row("month name already passed", "dentist Mar 3", "dentist", "custom", "2026-03-03");
     row("day first with ordinal", "exam 3rd of July", "exam", "exam", "2025-07-03");
-    row("full month name and ordinal", "Anniversary dinner on June 20th", "Anniversary dinner", "anniversary", "2025-06-20");
+    row("full month name and ordinal", "Anniversary dinner on June 20th", "Anniversary dinner", "anniversary",
+        "2025-06-20");
     row("Feb 29 finds the next leap year", "Feb 29 party", "party", "custom", "2028-02-29");
     row("today's own date", "retro June 11", "retro", "custom", "2025-06-11");
     // Numeric dates.
@@ -143,8 +146,8 @@ void TestQuickAdd::english_data()
     row("exam row before new car", "test drive new car day after tomorrow", "test drive new car", "exam", "2025-06-13");
     row("pet", "pet vaccination in 3 days", "pet vaccination", "pet", "2025-06-14");
     row("b-day", "Sam's b-day 3rd of July", "Sam's b-day", "birthday", "2025-07-03");
-    row("lunar date in another zone", QString::fromUtf8("Mid-Autumn 农历八月十五"), "Mid-Autumn", "custom", "2025-10-06",
-        QString(), true);
+    row("lunar date in another zone", QString::fromUtf8("Mid-Autumn 农历八月十五"), "Mid-Autumn", "custom",
+        "2025-10-06", QString(), true);
     row("no boundary inside a word", "mybirthday tomorrow", "mybirthday", "custom", "2025-06-12");
     row("no boundary after a Chinese letter", QString::fromUtf8("同学birthday tomorrow"),
         QString::fromUtf8("同学birthday"), "custom", "2025-06-12");
@@ -207,7 +210,8 @@ void TestQuickAdd::chinese_data()
     row("leap month", u("闰六月初一 测试"), u("测试"), "custom", "2025-07-25", QString(), true);
     row("named eleventh month", u("冬月初一 冬至"), u("冬至"), "custom", "2025-12-20", QString(), true);
     row("bare month with a 初 day", u("十二月初一 聚餐"), u("聚餐"), "custom", "2026-01-19", QString(), true);
-    row("today's lunar date is today", u("阴历五月十六 纪念日"), u("纪念日"), "anniversary", "2025-06-11", QString(), true);
+    row("today's lunar date is today", u("阴历五月十六 纪念日"), u("纪念日"), "anniversary", "2025-06-11", QString(),
+        true);
     row("lunar with a clock", u("农历八月十五 晚上8点 赏月"), u("赏月"), "custom", "2025-10-06 20:00", QString(), true);
     row("bare month-day without lunar spelling", u("五月十六 聚餐"), u("聚餐"), "custom", "2026-05-16");
     nothing("leap first month within 360 months", u("闰正月初一 春节"));

@@ -21,23 +21,147 @@ constexpr quint32 seed = 20250611;
 const QStringList fragments = [] {
     QStringList list;
     const char *const utf8[] = {
-        "tomorrow", "today", "tonight", "the day after tomorrow", "tmrw", "明天", "后天", "大后天", "今天",
-        "下午", "中午", "凌晨", "晚上", "3点", "十二点", "点", "半", "一刻", "三刻", "分", "75分",
-        "农历", "阴历", "闰", "八月", "十五", "正月", "初一", "腊月", "三十", "廿", "卅", "冬月", "十十十",
-        "月", "日", "号", "年", "2025年", "13月", "2月30日", "Feb 29", "feb 30", "Dec 25, 2020", "3rd of July",
-        "12/31", "5/1/25", "2/30", "2025-02-30", "2024-02-29", "9999-12-31", "0000-01-01", "1/1/0000",
-        "at ", "on ", "in ", " of ", "7pm", "12am", "13pm", "10:30", "25:00", "23:59", "0:0", "::",
-        "next friday", "this sunday", "monday", "下下周三", "下周日", "星期天", "礼拜", "周",
-        "in 3 weeks", "10 days from now", "in 4000000 days", "in 4000001 months", "99999999999999999999 days",
-        "两个月后", "3天后", "三个星期后", "生日", "birthday", "b-day", "wedding", "去三亚玩", "的", "在",
-        "是", "那天", " ", "  ", "，", "。", "、", "!", "?", "(", "）", "-", "—", "~", "🎂", "👨‍👩‍👧",
-        "\n", "\t", "\xe3\x80\x80", "٣", "３", "ſ", "İ", "K", "x", "9", "99", "999",
-        "PETS", "pe\xc5\xbf", "wedding", "Flights", "\xef\xac\x81rst date", "yoga", "exam", "mov", "moving", "game",
-        "pay-day", "check up", "renewals", "去", "玩", "宠物", "瑜伽", "戀愛", "trip", "B-DAY", "ca\xe2\x80\x8cr",
+        "tomorrow",
+        "today",
+        "tonight",
+        "the day after tomorrow",
+        "tmrw",
+        "明天",
+        "后天",
+        "大后天",
+        "今天",
+        "下午",
+        "中午",
+        "凌晨",
+        "晚上",
+        "3点",
+        "十二点",
+        "点",
+        "半",
+        "一刻",
+        "三刻",
+        "分",
+        "75分",
+        "农历",
+        "阴历",
+        "闰",
+        "八月",
+        "十五",
+        "正月",
+        "初一",
+        "腊月",
+        "三十",
+        "廿",
+        "卅",
+        "冬月",
+        "十十十",
+        "月",
+        "日",
+        "号",
+        "年",
+        "2025年",
+        "13月",
+        "2月30日",
+        "Feb 29",
+        "feb 30",
+        "Dec 25, 2020",
+        "3rd of July",
+        "12/31",
+        "5/1/25",
+        "2/30",
+        "2025-02-30",
+        "2024-02-29",
+        "9999-12-31",
+        "0000-01-01",
+        "1/1/0000",
+        "at ",
+        "on ",
+        "in ",
+        " of ",
+        "7pm",
+        "12am",
+        "13pm",
+        "10:30",
+        "25:00",
+        "23:59",
+        "0:0",
+        "::",
+        "next friday",
+        "this sunday",
+        "monday",
+        "下下周三",
+        "下周日",
+        "星期天",
+        "礼拜",
+        "周",
+        "in 3 weeks",
+        "10 days from now",
+        "in 4000000 days",
+        "in 4000001 months",
+        "99999999999999999999 days",
+        "两个月后",
+        "3天后",
+        "三个星期后",
+        "生日",
+        "birthday",
+        "b-day",
+        "wedding",
+        "去三亚玩",
+        "的",
+        "在",
+        "是",
+        "那天",
+        " ",
+        "  ",
+        "，",
+        "。",
+        "、",
+        "!",
+        "?",
+        "(",
+        "）",
+        "-",
+        "—",
+        "~",
+        "🎂",
+        "👨‍👩‍👧",
+        "\n",
+        "\t",
+        "\xe3\x80\x80",
+        "٣",
+        "３",
+        "ſ",
+        "İ",
+        "K",
+        "x",
+        "9",
+        "99",
+        "999",
+        "PETS",
+        "pe\xc5\xbf",
+        "wedding",
+        "Flights",
+        "\xef\xac\x81rst date",
+        "yoga",
+        "exam",
+        "mov",
+        "moving",
+        "game",
+        "pay-day",
+        "check up",
+        "renewals",
+        "去",
+        "玩",
+        "宠物",
+        "瑜伽",
+        "戀愛",
+        "trip",
+        "B-DAY",
+        "ca\xe2\x80\x8cr",
     };
     for (const char *text : utf8)
         list.append(QString::fromUtf8(text));
-    list.append(QString(QChar(0xD800)));  // lone surrogates: QString allows them, ICU must cope
+    list.append(QString(QChar(0xD800))); // lone surrogates: QString allows them, ICU must cope
     list.append(QString(QChar(0xDC00)));
     list.append(QString(QChar(0)));
     return list;
@@ -46,9 +170,21 @@ const QStringList fragments = [] {
 const QStringList seedLines = [] {
     QStringList list;
     const char *const utf8[] = {
-        "Mom's birthday tomorrow 7pm", "明天下午3点半 开会", "三点 明天", "农历八月十五 中秋", "正月初一 春节",
-        "腊月三十 除夕", "at 10:30 meeting on Jun 3", "lunch 5/1 and 6/1", "party Dec 25, 2020", "下下周三 婚礼",
-        "in 3 weeks vacation", "两个月后 搬家", "生日 明天 🎂", "闰六月初一 测试", "next monday standup",
+        "Mom's birthday tomorrow 7pm",
+        "明天下午3点半 开会",
+        "三点 明天",
+        "农历八月十五 中秋",
+        "正月初一 春节",
+        "腊月三十 除夕",
+        "at 10:30 meeting on Jun 3",
+        "lunch 5/1 and 6/1",
+        "party Dec 25, 2020",
+        "下下周三 婚礼",
+        "in 3 weeks vacation",
+        "两个月后 搬家",
+        "生日 明天 🎂",
+        "闰六月初一 测试",
+        "next monday standup",
     };
     for (const char *text : utf8)
         list.append(QString::fromUtf8(text));
@@ -88,10 +224,7 @@ QString mutated(QString text, QRandomGenerator &rng)
     return text;
 }
 
-bool isTrimChar(QChar c)
-{
-    return c.isSpace() || QStringView(u",，。.、:：;；-–—~～!！?？()（）").contains(c);
-}
+bool isTrimChar(QChar c) { return c.isSpace() || QStringView(u",，。.、:：;；-–—~～!！?？()（）").contains(c); }
 
 } // namespace
 
@@ -134,7 +267,8 @@ EventType keywordOracle(const QString &title)
     return EventType::custom;
 }
 
-class TestQuickAddFuzz : public QObject {
+class TestQuickAddFuzz : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -166,8 +300,8 @@ void TestQuickAddFuzz::parserSurvivesRandomLines()
         const CivilCalendar calendar{QTimeZone(zoneId)};
         // Mostly now, sometimes far from it (the lunar table's edges, years near 9999).
         const QDate day = rng.bounded(4) == 0 ? QDate(1890 + rng.bounded(300), 1 + rng.bounded(12), 1 + rng.bounded(28))
-                        : rng.bounded(50) == 0 ? QDate(9999, 12, 30)
-                                               : QDate(2025, 6, 11);
+            : rng.bounded(50) == 0            ? QDate(9999, 12, 30)
+                                              : QDate(2025, 6, 11);
         const QDateTime now(day, QTime(rng.bounded(24), rng.bounded(60)), calendar.timeZone());
 
         QCOMPARE(QuickAdd::inferType(line), keywordOracle(line));
@@ -187,7 +321,8 @@ void TestQuickAddFuzz::parserSurvivesRandomLines()
         QCOMPARE(moment->allDay, !moment->timeZone.has_value());
         if (moment->allDay) {
             const QDate civil = moment->date.toTimeZone(calendar.timeZone()).date();
-            QCOMPARE(moment->civilDate, std::optional(QString::asprintf("%04d-%02d-%02d", civil.year(), civil.month(), civil.day())));
+            QCOMPARE(moment->civilDate,
+                     std::optional(QString::asprintf("%04d-%02d-%02d", civil.year(), civil.month(), civil.day())));
         } else {
             QVERIFY2(!moment->civilDate, context);
             QCOMPARE(*moment->timeZone, QString::fromUtf8(zoneId));
@@ -237,12 +372,10 @@ void TestQuickAddFuzz::codecSurvivesRandomTokens()
                     token.remove(at, 1);
                 else if (op == 1)
                     token.insert(at, alphabet[rng.bounded(int(alphabet.size()))]);
-                else if (op == 2)
-                {
+                else if (op == 2) {
                     static const QString odd = QStringLiteral("=+/ %\u00e9");
                     token.insert(at, odd.at(rng.bounded(int(odd.size()))));
-                }
-                else
+                } else
                     token[at] = alphabet[rng.bounded(int(alphabet.size()))];
             }
             break;
@@ -256,14 +389,23 @@ void TestQuickAddFuzz::codecSurvivesRandomTokens()
             break;
         }
         case 2: { // random field values of plausible shape
-            QJsonObject object = QJsonDocument::fromJson(*MomentShareCodec::base64URLData(seeds[rng.bounded(2)])).object();
+            QJsonObject object =
+                QJsonDocument::fromJson(*MomentShareCodec::base64URLData(seeds[rng.bounded(2)])).object();
             const QStringList keys = {"v", "t", "n", "ty", "dir", "d", "tm", "tz", "r", "th", "cs", "holidayPreset"};
-            const QJsonValue values[] = {QJsonValue(), QJsonValue(1), QJsonValue(2), QJsonValue(1.5), QJsonValue(true),
-                                         QJsonValue(QStringLiteral("")), QJsonValue(QStringLiteral("lunar")),
-                                         QJsonValue(QStringLiteral("2024-02-29")), QJsonValue(QStringLiteral("23:59")),
-                                         QJsonValue(QStringLiteral("Europe/Paris")), QJsonValue(QString(81, u'x')),
+            const QJsonValue values[] = {QJsonValue(),
+                                         QJsonValue(1),
+                                         QJsonValue(2),
+                                         QJsonValue(1.5),
+                                         QJsonValue(true),
+                                         QJsonValue(QStringLiteral("")),
+                                         QJsonValue(QStringLiteral("lunar")),
+                                         QJsonValue(QStringLiteral("2024-02-29")),
+                                         QJsonValue(QStringLiteral("23:59")),
+                                         QJsonValue(QStringLiteral("Europe/Paris")),
+                                         QJsonValue(QString(81, u'x')),
                                          QJsonValue(QJsonObject{{"freq", "daily"}, {"interval", 999}}),
-                                         QJsonValue(QJsonObject{{"freq", "daily"}}), QJsonValue(QJsonArray{})};
+                                         QJsonValue(QJsonObject{{"freq", "daily"}}),
+                                         QJsonValue(QJsonArray{})};
             const int edits = 1 + rng.bounded(3);
             for (int e = 0; e < edits; ++e) {
                 const QString key = keys[rng.bounded(int(keys.size()))];
@@ -273,7 +415,8 @@ void TestQuickAddFuzz::codecSurvivesRandomTokens()
                 else
                     object.insert(key, value);
             }
-            token = QString::fromLatin1(QJsonDocument(object).toJson(QJsonDocument::Compact)
+            token = QString::fromLatin1(QJsonDocument(object)
+                                            .toJson(QJsonDocument::Compact)
                                             .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
             break;
         }
@@ -291,7 +434,8 @@ void TestQuickAddFuzz::codecSurvivesRandomTokens()
         } catch (const ShareCodecError &) {
             continue;
         } catch (const std::exception &error) {
-            QFAIL(qPrintable(QStringLiteral("unexpected exception for %1: %2").arg(token, QString::fromUtf8(error.what()))));
+            QFAIL(qPrintable(
+                QStringLiteral("unexpected exception for %1: %2").arg(token, QString::fromUtf8(error.what()))));
         }
         ++decoded;
         QVERIFY2(moment->title.size() >= 1 && moment->title.size() <= 80, qPrintable(token));
@@ -327,7 +471,8 @@ void TestQuickAddFuzz::parsesConcurrently()
         QStringList readings;
         for (const QString &line : lines) {
             const std::optional<Moment> moment = QuickAdd::parse(line, now, calendar);
-            readings.append(moment ? moment->title + u'|' + moment->date.toString(Qt::ISODate) + u'|' + rawValue(moment->type)
+            readings.append(moment ? moment->title + u'|' + moment->date.toString(Qt::ISODate) + u'|'
+                                    + rawValue(moment->type)
                                    : QStringLiteral("-"));
         }
         return readings;

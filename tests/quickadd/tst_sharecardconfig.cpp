@@ -3,7 +3,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
-class TestShareCardConfig : public QObject {
+class TestShareCardConfig : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -20,13 +21,27 @@ void TestShareCardConfig::resolvedArtworkStyle_data()
     QTest::addColumn<QString>("stored"); // "-" = absent
     QTest::addColumn<QString>("fallback");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("absent, island default") << "-" << "island" << "island";
-    QTest::newRow("absent, clay default") << "-" << "clay" << "clay";
-    QTest::newRow("absent, other default") << "-" << "paper" << "clay";
-    QTest::newRow("stored clay wins") << "clay" << "island" << "clay";
-    QTest::newRow("stored island wins") << "island" << "clay" << "island";
-    QTest::newRow("other case is no style") << "Island" << "clay" << "clay";
-    QTest::newRow("unknown stored style") << "watercolour" << "island" << "island";
+    QTest::newRow("absent, island default") << "-"
+                                            << "island"
+                                            << "island";
+    QTest::newRow("absent, clay default") << "-"
+                                          << "clay"
+                                          << "clay";
+    QTest::newRow("absent, other default") << "-"
+                                           << "paper"
+                                           << "clay";
+    QTest::newRow("stored clay wins") << "clay"
+                                      << "island"
+                                      << "clay";
+    QTest::newRow("stored island wins") << "island"
+                                        << "clay"
+                                        << "island";
+    QTest::newRow("other case is no style") << "Island"
+                                            << "clay"
+                                            << "clay";
+    QTest::newRow("unknown stored style") << "watercolour"
+                                          << "island"
+                                          << "island";
 }
 
 void TestShareCardConfig::resolvedArtworkStyle()
@@ -57,13 +72,22 @@ void TestShareCardConfig::decode_data()
     QTest::addColumn<bool>("decodes");
     QTest::addColumn<QString>("artworkStyle"); // "-" = absent
 
-    QTest::newRow("no style") << QByteArray(R"({"showExactDate":true,"showNotes":false,"linkMode":"offline"})") << true << "-";
-    QTest::newRow("null style") << QByteArray(R"({"artworkStyle":null,"showExactDate":true,"showNotes":false,"linkMode":"offline"})") << true << "-";
-    QTest::newRow("kept unknown style") << QByteArray(R"({"artworkStyle":"paper","showExactDate":true,"showNotes":true,"linkMode":"cloudShort","x":1})") << true << "paper";
+    QTest::newRow("no style") << QByteArray(R"({"showExactDate":true,"showNotes":false,"linkMode":"offline"})") << true
+                              << "-";
+    QTest::newRow("null style") << QByteArray(
+        R"({"artworkStyle":null,"showExactDate":true,"showNotes":false,"linkMode":"offline"})")
+                                << true << "-";
+    QTest::newRow("kept unknown style") << QByteArray(
+        R"({"artworkStyle":"paper","showExactDate":true,"showNotes":true,"linkMode":"cloudShort","x":1})")
+                                        << true << "paper";
     QTest::newRow("missing showNotes") << QByteArray(R"({"showExactDate":true,"linkMode":"offline"})") << false << "-";
-    QTest::newRow("string boolean") << QByteArray(R"({"showExactDate":"true","showNotes":false,"linkMode":"offline"})") << false << "-";
-    QTest::newRow("unknown link mode") << QByteArray(R"({"showExactDate":true,"showNotes":false,"linkMode":"short"})") << false << "-";
-    QTest::newRow("style not a string") << QByteArray(R"({"artworkStyle":3,"showExactDate":true,"showNotes":false,"linkMode":"offline"})") << false << "-";
+    QTest::newRow("string boolean") << QByteArray(R"({"showExactDate":"true","showNotes":false,"linkMode":"offline"})")
+                                    << false << "-";
+    QTest::newRow("unknown link mode") << QByteArray(R"({"showExactDate":true,"showNotes":false,"linkMode":"short"})")
+                                       << false << "-";
+    QTest::newRow("style not a string") << QByteArray(
+        R"({"artworkStyle":3,"showExactDate":true,"showNotes":false,"linkMode":"offline"})")
+                                        << false << "-";
     QTest::newRow("not an object") << QByteArray("[]") << false << "-";
     QTest::newRow("not JSON") << QByteArray("{") << false << "-";
 }
@@ -92,7 +116,8 @@ void TestShareCardConfig::encodingOmitsAbsentStyle()
     const ShareCardConfig withoutStyle{std::nullopt, true, false, ShareCardConfig::LinkMode::cloudShort};
     QVERIFY(config != withoutStyle);
     QCOMPARE(config.toJson().value(QStringLiteral("artworkStyle")).toString(), QStringLiteral("island"));
-    QCOMPARE(config.encoded(), QByteArray(R"({"artworkStyle":"island","showExactDate":true,"showNotes":false,"linkMode":"cloudShort"})"));
+    QCOMPARE(config.encoded(),
+             QByteArray(R"({"artworkStyle":"island","showExactDate":true,"showNotes":false,"linkMode":"cloudShort"})"));
     QCOMPARE(withoutStyle.encoded(), QByteArray(R"({"showExactDate":true,"showNotes":false,"linkMode":"cloudShort"})"));
 }
 

@@ -63,7 +63,8 @@ Moment allDayMoment()
 
 Q_DECLARE_METATYPE(Moment)
 
-class TestShareCodec : public QObject {
+class TestShareCodec : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -89,10 +90,12 @@ void TestShareCodec::decode_data()
     QTest::newRow("all-day") << plain << true;
     QTest::newRow("timed") << tokenOf(payloadWith("\"t\":\"Call\",\"tm\":\"09:30\",\"tz\":\"Asia/Tokyo\"")) << true;
     QTest::newRow("any key order, unknown keys, nulls")
-        << tokenOf(R"({"d":"2025-07-01","x":{"y":[1]},"cs":null,"dir":"countup","t":"Trip","ty":"custom","v":1.0})") << true;
+        << tokenOf(R"({"d":"2025-07-01","x":{"y":[1]},"cs":null,"dir":"countup","t":"Trip","ty":"custom","v":1.0})")
+        << true;
     QTest::newRow("padding =") << plain + QStringLiteral("=") << false;
-    QTest::newRow("padded token") << QString::fromLatin1(payloadWith("\"t\":\"Trip\"").toBase64(QByteArray::Base64UrlEncoding)) + QStringLiteral("==")
-                                  << false;
+    QTest::newRow("padded token") << QString::fromLatin1(
+                                         payloadWith("\"t\":\"Trip\"").toBase64(QByteArray::Base64UrlEncoding))
+            + QStringLiteral("==") << false;
     QTest::newRow("remainder 1") << QStringLiteral("AAAAA") << false;
     QTest::newRow("single character") << QStringLiteral("A") << false;
     QTest::newRow("standard alphabet") << QStringLiteral("ab+/") << false;
@@ -100,28 +103,44 @@ void TestShareCodec::decode_data()
     QTest::newRow("empty") << QString() << false;
     QTest::newRow("not JSON") << tokenOf("hello") << false;
     QTest::newRow("JSON array") << tokenOf("[1,2]") << false;
-    QTest::newRow("version 2") << tokenOf(R"({"v":2,"t":"Trip","ty":"travel","dir":"countdown","d":"2025-07-01"})") << false;
-    QTest::newRow("version as text") << tokenOf(R"({"v":"1","t":"Trip","ty":"travel","dir":"countdown","d":"2025-07-01"})") << false;
-    QTest::newRow("missing version") << tokenOf(R"({"t":"Trip","ty":"travel","dir":"countdown","d":"2025-07-01"})") << false;
+    QTest::newRow("version 2") << tokenOf(R"({"v":2,"t":"Trip","ty":"travel","dir":"countdown","d":"2025-07-01"})")
+                               << false;
+    QTest::newRow("version as text") << tokenOf(
+        R"({"v":"1","t":"Trip","ty":"travel","dir":"countdown","d":"2025-07-01"})")
+                                     << false;
+    QTest::newRow("missing version") << tokenOf(R"({"t":"Trip","ty":"travel","dir":"countdown","d":"2025-07-01"})")
+                                     << false;
     QTest::newRow("interval 999") << tokenOf(payloadWith(R"("t":"Trip","r":{"freq":"weekly","interval":999})")) << true;
-    QTest::newRow("interval 1000") << tokenOf(payloadWith(R"("t":"Trip","r":{"freq":"weekly","interval":1000})")) << false;
+    QTest::newRow("interval 1000") << tokenOf(payloadWith(R"("t":"Trip","r":{"freq":"weekly","interval":1000})"))
+                                   << false;
     QTest::newRow("interval 0") << tokenOf(payloadWith(R"("t":"Trip","r":{"freq":"weekly","interval":0})")) << false;
-    QTest::newRow("unknown frequency") << tokenOf(payloadWith(R"("t":"Trip","r":{"freq":"hourly","interval":1})")) << false;
+    QTest::newRow("unknown frequency") << tokenOf(payloadWith(R"("t":"Trip","r":{"freq":"hourly","interval":1})"))
+                                       << false;
     const QByteArray emoji = QStringLiteral("\U0001F382").toUtf8();
-    QTest::newRow("80 units with an emoji") << tokenOf(payloadWith("\"t\":\"" + QByteArray(78, 'a') + emoji + "\"")) << true;
-    QTest::newRow("81 units with an emoji") << tokenOf(payloadWith("\"t\":\"" + QByteArray(79, 'a') + emoji + "\"")) << false;
+    QTest::newRow("80 units with an emoji")
+        << tokenOf(payloadWith("\"t\":\"" + QByteArray(78, 'a') + emoji + "\"")) << true;
+    QTest::newRow("81 units with an emoji")
+        << tokenOf(payloadWith("\"t\":\"" + QByteArray(79, 'a') + emoji + "\"")) << false;
     QTest::newRow("empty title") << tokenOf(payloadWith("\"t\":\"\"")) << false;
-    QTest::newRow("notes of 80 units ignored") << tokenOf(payloadWith("\"t\":\"x\",\"n\":\"" + QByteArray(80, 'n') + "\"")) << true;
-    QTest::newRow("notes of 81 units") << tokenOf(payloadWith("\"t\":\"x\",\"n\":\"" + QByteArray(81, 'n') + "\"")) << false;
+    QTest::newRow("notes of 80 units ignored")
+        << tokenOf(payloadWith("\"t\":\"x\",\"n\":\"" + QByteArray(80, 'n') + "\"")) << true;
+    QTest::newRow("notes of 81 units") << tokenOf(payloadWith("\"t\":\"x\",\"n\":\"" + QByteArray(81, 'n') + "\""))
+                                       << false;
     QTest::newRow("tm without tz") << tokenOf(payloadWith(R"("t":"Call","tm":"09:30")")) << false;
     QTest::newRow("tz without tm") << tokenOf(payloadWith(R"("t":"Call","tz":"Asia/Tokyo")")) << false;
     QTest::newRow("unknown zone") << tokenOf(payloadWith(R"("t":"Call","tm":"09:30","tz":"Mars/Olympus")")) << false;
-    QTest::newRow("zone as a path") << tokenOf(payloadWith(R"("t":"Call","tm":"09:30","tz":"../../../etc/passwd")")) << false;
+    QTest::newRow("zone as a path") << tokenOf(payloadWith(R"("t":"Call","tm":"09:30","tz":"../../../etc/passwd")"))
+                                    << false;
     QTest::newRow("clock 24:00") << tokenOf(payloadWith(R"("t":"Call","tm":"24:00","tz":"Asia/Tokyo")")) << false;
-    QTest::newRow("impossible day") << tokenOf(R"({"v":1,"t":"Trip","ty":"travel","dir":"countdown","d":"2023-02-29"})") << false;
-    QTest::newRow("short day text") << tokenOf(R"({"v":1,"t":"Trip","ty":"travel","dir":"countdown","d":"2024-2-9"})") << false;
-    QTest::newRow("capitalised type") << tokenOf(R"({"v":1,"t":"Trip","ty":"Travel","dir":"countdown","d":"2025-07-01"})") << false;
-    QTest::newRow("unknown direction") << tokenOf(R"({"v":1,"t":"Trip","ty":"travel","dir":"up","d":"2025-07-01"})") << false;
+    QTest::newRow("impossible day") << tokenOf(R"({"v":1,"t":"Trip","ty":"travel","dir":"countdown","d":"2023-02-29"})")
+                                    << false;
+    QTest::newRow("short day text") << tokenOf(R"({"v":1,"t":"Trip","ty":"travel","dir":"countdown","d":"2024-2-9"})")
+                                    << false;
+    QTest::newRow("capitalised type") << tokenOf(
+        R"({"v":1,"t":"Trip","ty":"Travel","dir":"countdown","d":"2025-07-01"})")
+                                      << false;
+    QTest::newRow("unknown direction") << tokenOf(R"({"v":1,"t":"Trip","ty":"travel","dir":"up","d":"2025-07-01"})")
+                                       << false;
     QTest::newRow("theme of wrong type") << tokenOf(payloadWith(R"("t":"Trip","th":7)")) << false;
     QTest::newRow("malformed holiday key") << tokenOf(payloadWith(R"("t":"Trip","holidayPreset":"a::b")")) << false;
     QTest::newRow("lone surrogate in title") << tokenOf(payloadWith(R"("t":"\ud83c")")) << false;
@@ -142,8 +161,10 @@ void TestShareCodec::decode()
 void TestShareCodec::decodedFields()
 {
     std::optional<Moment> moment;
-    QVERIFY(!rejected(tokenOf(payloadWith(R"("t":"Trip","th":"no-such-theme","cs":"Lunar","holidayPreset":"CN:spring-festival","id":"x")")),
-                      &moment));
+    QVERIFY(
+        !rejected(tokenOf(payloadWith(
+                      R"("t":"Trip","th":"no-such-theme","cs":"Lunar","holidayPreset":"CN:spring-festival","id":"x")")),
+                  &moment));
     QCOMPARE(moment->themeId, std::optional(QStringLiteral("minimal")));
     QCOMPARE(moment->calendarSystem, CalendarSystem::gregorian);
     QCOMPARE(moment->holidayKey, std::optional(QStringLiteral("CN:spring-festival")));
@@ -152,7 +173,8 @@ void TestShareCodec::decodedFields()
     QCOMPARE(moment->date, QDate(2025, 7, 1).startOfDay(QTimeZone("Europe/London")));
     QVERIFY(moment->id != QStringLiteral("x") && !moment->id.isEmpty());
 
-    QVERIFY(!rejected(tokenOf(payloadWith(R"("t":"Call","tm":"09:30","tz":"Asia/Tokyo","cs":"lunar","th":"christmas")")), &moment));
+    QVERIFY(!rejected(
+        tokenOf(payloadWith(R"("t":"Call","tm":"09:30","tz":"Asia/Tokyo","cs":"lunar","th":"christmas")")), &moment));
     QCOMPARE(moment->date.toUTC(), QDateTime(QDate(2025, 7, 1), QTime(0, 30), QTimeZone::utc()));
     QCOMPARE(moment->timeZone, std::optional(QStringLiteral("Asia/Tokyo")));
     QCOMPARE(moment->themeId, std::optional(QStringLiteral("christmas")));
@@ -192,8 +214,9 @@ void TestShareCodec::allDayRoundTripKeepsCivilDay()
     // The stored civil day wins over the zone the sender's instant fell in.
     Moment shifted = sent;
     shifted.date = QDateTime(QDate(2025, 2, 13), QTime(20, 0), QTimeZone::utc());
-    const QJsonObject payload = QJsonDocument::fromJson(
-        *MomentShareCodec::base64URLData(MomentShareCodec::encode(shifted, QTimeZone("Asia/Tokyo")))).object();
+    const QJsonObject payload = QJsonDocument::fromJson(*MomentShareCodec::base64URLData(
+                                                            MomentShareCodec::encode(shifted, QTimeZone("Asia/Tokyo"))))
+                                    .object();
     QCOMPARE(payload.value(QStringLiteral("d")).toString(), QStringLiteral("2025-02-14"));
     QVERIFY(!payload.contains(QStringLiteral("tm")) && !payload.contains(QStringLiteral("tz")));
     QVERIFY(!payload.contains(QStringLiteral("n")));
@@ -225,8 +248,7 @@ void TestShareCodec::encodeRefuses()
     try {
         MomentShareCodec::encode(moment, QTimeZone("Europe/Paris"));
         QFAIL("encoded a moment that cannot be shared");
-    } catch (const ShareCodecError &) {
-    }
+    } catch (const ShareCodecError &) {}
 }
 
 void TestShareCodec::encodeTheme()
@@ -244,8 +266,10 @@ void TestShareCodec::encodeTheme()
     QCOMPARE(themeOf(moment), QStringLiteral("halloween"));
     // A timed moment whose own zone is unknown is written in the zone given.
     moment.timeZone = QStringLiteral("Nowhere/Special");
-    const QJsonObject payload = QJsonDocument::fromJson(
-        *MomentShareCodec::base64URLData(MomentShareCodec::encode(moment, QTimeZone("Europe/Paris")))).object();
+    const QJsonObject payload =
+        QJsonDocument::fromJson(
+            *MomentShareCodec::base64URLData(MomentShareCodec::encode(moment, QTimeZone("Europe/Paris"))))
+            .object();
     QCOMPARE(payload.value(QStringLiteral("tz")).toString(), QStringLiteral("Europe/Paris"));
     QCOMPARE(payload.value(QStringLiteral("tm")).toString(), QStringLiteral("00:45"));
     QCOMPARE(payload.value(QStringLiteral("d")).toString(), QStringLiteral("2025-11-03"));
@@ -264,7 +288,8 @@ void TestShareCodec::holidayPresets_data()
     QTest::newRow("plain key") << "christmas" << true;
     QTest::newRow("empty segment") << "a::b" << false;
     QTest::newRow("segment starting with a hyphen") << "cn:-x" << false;
-    QTest::newRow("namespace of 33 characters") << QString(33, u'n') + QStringLiteral(":x") << true; // read as two segments
+    QTest::newRow("namespace of 33 characters")
+        << QString(33, u'n') + QStringLiteral(":x") << true; // read as two segments
     QTest::newRow("81 units") << QString(81, u'a') << false;
     QTest::newRow("80 units") << QString(80, u'a') << true;
     QTest::newRow("space") << "cn:spring festival" << false;
@@ -280,7 +305,8 @@ void TestShareCodec::holidayPresets()
 
 void TestShareCodec::base64URLData()
 {
-    QCOMPARE(MomentShareCodec::base64URLData(QStringLiteral("-_8")), std::optional(QByteArray::fromHex("fbffff").left(2)));
+    QCOMPARE(MomentShareCodec::base64URLData(QStringLiteral("-_8")),
+             std::optional(QByteArray::fromHex("fbffff").left(2)));
     QCOMPARE(MomentShareCodec::base64URLData(QStringLiteral("QQ")), std::optional(QByteArray("A")));
     QCOMPARE(MomentShareCodec::base64URLData(QStringLiteral("QUI")), std::optional(QByteArray("AB")));
     QCOMPARE(MomentShareCodec::base64URLData(QStringLiteral("QUJD")), std::optional(QByteArray("ABC")));

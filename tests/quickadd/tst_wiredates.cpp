@@ -2,7 +2,8 @@
 
 #include <QTest>
 
-class TestWireDates : public QObject {
+class TestWireDates : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -16,31 +17,74 @@ private slots:
 void TestWireDates::parse_data()
 {
     QTest::addColumn<QString>("day");
-    QTest::addColumn<QString>("time"); // "-" = no clock text
+    QTest::addColumn<QString>("time");     // "-" = no clock text
     QTest::addColumn<QString>("expected"); // ISO instant in UTC, "" = nothing
 
-    QTest::newRow("leap day") << "2024-02-29" << "-" << "2024-02-29T00:00:00Z";
-    QTest::newRow("common year Feb 29") << "2023-02-29" << "-" << "";
-    QTest::newRow("Feb 30") << "2023-02-30" << "-" << "";
-    QTest::newRow("month 13") << "2023-13-01" << "-" << "";
-    QTest::newRow("day 00") << "2023-04-00" << "-" << "";
-    QTest::newRow("year 0") << "0000-01-01" << "-" << "";
-    QTest::newRow("year 1") << "0001-01-01" << "-" << "0001-01-01T00:00:00Z";
-    QTest::newRow("one-digit month") << "2024-1-05" << "-" << "";
-    QTest::newRow("two-digit year") << "24-01-05" << "-" << "";
-    QTest::newRow("leading space") << " 2024-01-05" << "-" << "";
-    QTest::newRow("trailing clock") << "2024-01-05T00:00" << "-" << "";
-    QTest::newRow("non-ASCII digits") << QString::fromUtf8("２０２４-01-05") << "-" << "";
-    QTest::newRow("sign") << "+024-01-05" << "-" << "";
-    QTest::newRow("empty") << "" << "-" << "";
-    QTest::newRow("clock 23:59") << "2024-01-05" << "23:59" << "2024-01-05T23:59:00Z";
-    QTest::newRow("clock 00:00") << "2024-01-05" << "00:00" << "2024-01-05T00:00:00Z";
-    QTest::newRow("clock 24:00") << "2024-01-05" << "24:00" << "";
-    QTest::newRow("clock 7:05") << "2024-01-05" << "7:05" << "";
-    QTest::newRow("clock 07:5") << "2024-01-05" << "07:5" << "";
-    QTest::newRow("clock 07:60") << "2024-01-05" << "07:60" << "";
-    QTest::newRow("clock with seconds") << "2024-01-05" << "07:05:00" << "";
-    QTest::newRow("empty clock") << "2024-01-05" << "" << "";
+    QTest::newRow("leap day") << "2024-02-29"
+                              << "-"
+                              << "2024-02-29T00:00:00Z";
+    QTest::newRow("common year Feb 29") << "2023-02-29"
+                                        << "-"
+                                        << "";
+    QTest::newRow("Feb 30") << "2023-02-30"
+                            << "-"
+                            << "";
+    QTest::newRow("month 13") << "2023-13-01"
+                              << "-"
+                              << "";
+    QTest::newRow("day 00") << "2023-04-00"
+                            << "-"
+                            << "";
+    QTest::newRow("year 0") << "0000-01-01"
+                            << "-"
+                            << "";
+    QTest::newRow("year 1") << "0001-01-01"
+                            << "-"
+                            << "0001-01-01T00:00:00Z";
+    QTest::newRow("one-digit month") << "2024-1-05"
+                                     << "-"
+                                     << "";
+    QTest::newRow("two-digit year") << "24-01-05"
+                                    << "-"
+                                    << "";
+    QTest::newRow("leading space") << " 2024-01-05"
+                                   << "-"
+                                   << "";
+    QTest::newRow("trailing clock") << "2024-01-05T00:00"
+                                    << "-"
+                                    << "";
+    QTest::newRow("non-ASCII digits") << QString::fromUtf8("２０２４-01-05") << "-"
+                                      << "";
+    QTest::newRow("sign") << "+024-01-05"
+                          << "-"
+                          << "";
+    QTest::newRow("empty") << ""
+                           << "-"
+                           << "";
+    QTest::newRow("clock 23:59") << "2024-01-05"
+                                 << "23:59"
+                                 << "2024-01-05T23:59:00Z";
+    QTest::newRow("clock 00:00") << "2024-01-05"
+                                 << "00:00"
+                                 << "2024-01-05T00:00:00Z";
+    QTest::newRow("clock 24:00") << "2024-01-05"
+                                 << "24:00"
+                                 << "";
+    QTest::newRow("clock 7:05") << "2024-01-05"
+                                << "7:05"
+                                << "";
+    QTest::newRow("clock 07:5") << "2024-01-05"
+                                << "07:5"
+                                << "";
+    QTest::newRow("clock 07:60") << "2024-01-05"
+                                 << "07:60"
+                                 << "";
+    QTest::newRow("clock with seconds") << "2024-01-05"
+                                        << "07:05:00"
+                                        << "";
+    QTest::newRow("empty clock") << "2024-01-05"
+                                 << ""
+                                 << "";
 }
 
 void TestWireDates::parse()

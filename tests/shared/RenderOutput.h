@@ -44,7 +44,7 @@ private:
 inline bool near(const QColor &a, const QColor &b, int tolerance = 6)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
+        && std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
 }
 
 // A colour laid over an opaque one.
@@ -75,8 +75,10 @@ inline QColor at(const QImage &image, QPointF logical)
     return image.pixelColor(int(logical.x() * dpr), int(logical.y() * dpr));
 }
 
-#define QUORLIN_COMPARE_COLOUR(actual, expected)                                                    \
-    QVERIFY2(near((actual), (expected)),                                                            \
-             qPrintable(QStringLiteral("colour %1 (alpha %2), expected %3 (alpha %4)")                \
-                            .arg((actual).name()).arg((actual).alpha()).arg((expected).name())        \
+#define QUORLIN_COMPARE_COLOUR(actual, expected)                                                                       \
+    QVERIFY2(near((actual), (expected)),                                                                               \
+             qPrintable(QStringLiteral("colour %1 (alpha %2), expected %3 (alpha %4)")                                 \
+                            .arg((actual).name())                                                                      \
+                            .arg((actual).alpha())                                                                     \
+                            .arg((expected).name())                                                                    \
                             .arg((expected).alpha())))

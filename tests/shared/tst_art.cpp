@@ -54,10 +54,7 @@ private slots:
     void galleries();
 };
 
-void TestArt::cleanup()
-{
-    VisualEnvironment::instance().setAppearance(QStringLiteral("system"));
-}
+void TestArt::cleanup() { VisualEnvironment::instance().setAppearance(QStringLiteral("system")); }
 
 void TestArt::imageNames_data()
 {
@@ -109,11 +106,16 @@ void TestArt::missingNamesDrawNothing_data()
 {
     QTest::addColumn<QString>("themeID");
     QTest::addColumn<QString>("style");
-    QTest::newRow("unknown theme") << "confetti-party" << "clay";
-    QTest::newRow("unknown style") << "birthday" << "watercolour";
-    QTest::newRow("empty style") << "birthday" << "";
-    QTest::newRow("theme in other case") << "Birthday" << "clay";
-    QTest::newRow("unknown category") << "category:music" << "island";
+    QTest::newRow("unknown theme") << "confetti-party"
+                                   << "clay";
+    QTest::newRow("unknown style") << "birthday"
+                                   << "watercolour";
+    QTest::newRow("empty style") << "birthday"
+                                 << "";
+    QTest::newRow("theme in other case") << "Birthday"
+                                         << "clay";
+    QTest::newRow("unknown category") << "category:music"
+                                      << "island";
 }
 
 void TestArt::missingNamesDrawNothing()
@@ -214,10 +216,14 @@ void TestArt::galleries_data()
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("appearance");
-    QTest::newRow("clay") << "clay" << "light";
-    QTest::newRow("island") << "island" << "light";
-    QTest::newRow("clay-warmDark") << "clay" << "warmDark";
-    QTest::newRow("island-warmDark") << "island" << "warmDark";
+    QTest::newRow("clay") << "clay"
+                          << "light";
+    QTest::newRow("island") << "island"
+                            << "light";
+    QTest::newRow("clay-warmDark") << "clay"
+                                   << "warmDark";
+    QTest::newRow("island-warmDark") << "island"
+                                     << "warmDark";
 }
 
 // Every picture of a style on one sheet, for people to look at.
@@ -268,10 +274,10 @@ void TestArt::galleries()
     i = 0;
     QStringList arts;
     for (const QString &theme : ArtThemes::themeIds()) {
-        const QString art = theme == u"travel" ? QStringLiteral("trip")
-                            : theme.startsWith(u"category:") ? theme.mid(9)
-                            : (theme == u"minimal" || theme == u"solemn") ? QStringLiteral("calendar")
-                                                                           : theme;
+        const QString art = theme == u"travel"            ? QStringLiteral("trip")
+            : theme.startsWith(u"category:")              ? theme.mid(9)
+            : (theme == u"minimal" || theme == u"solemn") ? QStringLiteral("calendar")
+                                                          : theme;
         if (!arts.contains(art))
             arts << art;
     }

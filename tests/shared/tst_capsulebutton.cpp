@@ -31,7 +31,8 @@ QImage drawn(CapsuleButton &button)
 
 } // namespace
 
-class TestCapsuleButton : public QObject {
+class TestCapsuleButton : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { Localization::instance().setLanguageSetting(QStringLiteral("english")); }
@@ -42,11 +43,18 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
-        QTest::newRow("caption") << "caption" << "english" << "Reset";
-        QTest::newRow("count is part of the name") << "count" << "english" << "Sports, 4";
-        QTest::newRow("title key in English") << "key" << "english" << "In progress";
+        QTest::newRow("caption") << "caption"
+                                 << "english"
+                                 << "Reset";
+        QTest::newRow("count is part of the name") << "count"
+                                                   << "english"
+                                                   << "Sports, 4";
+        QTest::newRow("title key in English") << "key"
+                                              << "english"
+                                              << "In progress";
         QTest::newRow("title key follows the language")
-            << "key" << "simplifiedChinese" << QString(); // the Chinese form, whatever it is
+            << "key"
+            << "simplifiedChinese" << QString(); // the Chinese form, whatever it is
     }
     void namesFollowTextCountAndLanguage()
     {

@@ -1,5 +1,6 @@
 #include "tests/shared/RenderOutput.h"
 
+#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/art/SceneArt.h"
 #include "Shared/components/FocusRing.h"
 #include "Shared/components/FrostedCircleButton.h"
@@ -8,7 +9,6 @@
 #include "Shared/components/TactileCardButton.h"
 #include "Shared/components/WarmSwitch.h"
 #include "Shared/components/WarmSwitchToggle.h"
-#include "QuorlinMacCore/text/Localization.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/DesignTokens.h"
@@ -27,17 +27,13 @@ enum class Kind { pin, pinned, share, frosted };
 
 std::unique_ptr<RoundIconButton> makeButton(Kind kind, bool hero, double size, QWidget *parent)
 {
-    const RoundButtonSurface surface = hero ? RoundButtonSurface::hero()
-                                            : RoundButtonSurface::card(VisualEnvironment::instance().palette().ink());
+    const RoundButtonSurface surface =
+        hero ? RoundButtonSurface::hero() : RoundButtonSurface::card(VisualEnvironment::instance().palette().ink());
     switch (kind) {
-    case Kind::pin:
-        return std::make_unique<QuickPinButton>(false, surface, size, parent);
-    case Kind::pinned:
-        return std::make_unique<QuickPinButton>(true, surface, size, parent);
-    case Kind::share:
-        return std::make_unique<QuickShareButton>(surface, size, parent);
-    case Kind::frosted:
-        break;
+    case Kind::pin: return std::make_unique<QuickPinButton>(false, surface, size, parent);
+    case Kind::pinned: return std::make_unique<QuickPinButton>(true, surface, size, parent);
+    case Kind::share: return std::make_unique<QuickShareButton>(surface, size, parent);
+    case Kind::frosted: break;
     }
     return std::make_unique<FrostedCircleButton>(QStringLiteral("pencil"), QStringLiteral("Edit Moment"), size, parent);
 }
@@ -109,10 +105,14 @@ void TestComponents::roundButtons_data()
             const QByteArray s = schemeName(scheme).toLatin1();
             QTest::addRow("pin card %s %s", state, s.constData()) << int(Kind::pin) << false << hovered << int(scheme);
             QTest::addRow("pin hero %s %s", state, s.constData()) << int(Kind::pin) << true << hovered << int(scheme);
-            QTest::addRow("pinned card %s %s", state, s.constData()) << int(Kind::pinned) << false << hovered << int(scheme);
-            QTest::addRow("share card %s %s", state, s.constData()) << int(Kind::share) << false << hovered << int(scheme);
-            QTest::addRow("share hero %s %s", state, s.constData()) << int(Kind::share) << true << hovered << int(scheme);
-            QTest::addRow("frosted %s %s", state, s.constData()) << int(Kind::frosted) << true << hovered << int(scheme);
+            QTest::addRow("pinned card %s %s", state, s.constData())
+                << int(Kind::pinned) << false << hovered << int(scheme);
+            QTest::addRow("share card %s %s", state, s.constData())
+                << int(Kind::share) << false << hovered << int(scheme);
+            QTest::addRow("share hero %s %s", state, s.constData())
+                << int(Kind::share) << true << hovered << int(scheme);
+            QTest::addRow("frosted %s %s", state, s.constData())
+                << int(Kind::frosted) << true << hovered << int(scheme);
         }
     }
 }
@@ -124,7 +124,7 @@ void TestComponents::roundButtons()
     QFETCH(bool, hovered);
     QFETCH(int, scheme);
     VisualEnvironment::instance().setAppearance(ColorScheme(scheme) == ColorScheme::dark ? QStringLiteral("warmDark")
-                                                                                          : QStringLiteral("light"));
+                                                                                         : QStringLiteral("light"));
     const SurfacePalette palette = VisualEnvironment::instance().palette();
     const QColor backdrop = hero ? heroBackdrop : palette.card();
     const double d = 34;
@@ -142,7 +142,8 @@ void TestComponents::roundButtons()
 
     const QImage image = OffscreenRender::render(&host, 2.0);
     QCOMPARE(image.size(), button->size() * 2);
-    keepRender(image, QStringLiteral("roundbutton-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+    keepRender(image,
+               QStringLiteral("roundbutton-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
 
     const RoundIconButton::Look look = button->look(hovered ? 1.0 : 0.0);
     const double scale = button->hoverScale();
@@ -187,7 +188,8 @@ void TestComponents::hoverGrowsUnlessMotionIsReduced()
     host.resize(button.size());
     button.setHovered(true, false);
     const QImage image = OffscreenRender::render(&host, 2.0);
-    keepRender(image, QStringLiteral("share-hovered-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+    keepRender(image,
+               QStringLiteral("share-hovered-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
     // Outside the resting circle (radius 50), inside the grown one (radius 55) and its border.
     const QPointF justOutside = button.circleRect().center() - QPointF(52, 0);
     const QColor hoverFill = over(Color::withOpacity(Color::quorlinHex(u"#FF754F"), 0.18), card);
@@ -239,10 +241,14 @@ void TestComponents::pinButtonStates_data()
     QTest::addColumn<double>("rotation");
     QTest::addColumn<QString>("help");
     QTest::addColumn<QString>("accessible");
-    QTest::newRow("unpinned") << false << false << "pin" << 12.0 << "Pin to Top" << "Pin Moment";
-    QTest::newRow("unpinned hovered") << false << true << "pin.fill" << -8.0 << "Pin to Top" << "Pin Moment";
-    QTest::newRow("pinned") << true << false << "pin.fill" << 0.0 << "Unpin Moment" << "Unpin Moment";
-    QTest::newRow("pinned hovered") << true << true << "pin.slash.fill" << 0.0 << "Unpin Moment" << "Unpin Moment";
+    QTest::newRow("unpinned") << false << false << "pin" << 12.0 << "Pin to Top"
+                              << "Pin Moment";
+    QTest::newRow("unpinned hovered") << false << true << "pin.fill" << -8.0 << "Pin to Top"
+                                      << "Pin Moment";
+    QTest::newRow("pinned") << true << false << "pin.fill" << 0.0 << "Unpin Moment"
+                            << "Unpin Moment";
+    QTest::newRow("pinned hovered") << true << true << "pin.slash.fill" << 0.0 << "Unpin Moment"
+                                    << "Unpin Moment";
 }
 
 void TestComponents::pinButtonStates()
@@ -302,7 +308,7 @@ void TestComponents::switchDrawsItsValue()
     QFETCH(bool, on);
     QFETCH(int, scheme);
     VisualEnvironment::instance().setAppearance(ColorScheme(scheme) == ColorScheme::dark ? QStringLiteral("warmDark")
-                                                                                          : QStringLiteral("light"));
+                                                                                         : QStringLiteral("light"));
     const SurfacePalette palette = VisualEnvironment::instance().palette();
     Backdrop host(palette.card());
     WarmSwitch toggle(&host);
@@ -317,7 +323,8 @@ void TestComponents::switchDrawsItsValue()
     QCOMPARE(toggle.knobRect(), on ? QRectF(20, 2, 18, 18) : QRectF(2, 2, 18, 18));
     const QImage image = OffscreenRender::render(&host, 2.0);
     keepRender(image, QStringLiteral("switch-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
-    const QColor track = on ? Color::quorlinHex(u"#FF6A45") : over(Color::withOpacity(palette.ink(), 0.18), palette.card());
+    const QColor track =
+        on ? Color::quorlinHex(u"#FF6A45") : over(Color::withOpacity(palette.ink(), 0.18), palette.card());
     // Track beside the knob, then the knob's white middle.
     QUORLIN_COMPARE_COLOUR(at(image, on ? QPointF(10, 11) : QPointF(30, 11)), track);
     QUORLIN_COMPARE_COLOUR(at(image, on ? QPointF(29, 11) : QPointF(11, 11)), QColor(Qt::white));
@@ -354,7 +361,8 @@ void TestComponents::switchRowLayout()
         // Both labels are drawn in ink; the wide row's switch is on, the compact one's off.
         const auto area = [&host](QWidget *w) { return PictureChecks::areaOf(w, &host); };
         for (WarmSwitchToggle *row : {compact, wide})
-            QVERIFY2(PictureChecks::pixelsOf(image, area(row->label()), palette.ink(), 40) > 20, qPrintable(schemeName(scheme)));
+            QVERIFY2(PictureChecks::pixelsOf(image, area(row->label()), palette.ink(), 40) > 20,
+                     qPrintable(schemeName(scheme)));
         const QColor onTrack = Color::quorlinHex(u"#FF6A45");
         QVERIFY(PictureChecks::pixelsOf(image, area(wide->switchButton()), onTrack, 10) > 100);
         QCOMPARE(PictureChecks::pixelsOf(image, area(compact->switchButton()), onTrack, 10), 0);

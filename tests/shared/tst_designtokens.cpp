@@ -66,14 +66,12 @@ void TestDesignTokens::hexColourIsOpaqueSrgb()
 
 void TestDesignTokens::palettesAreExact()
 {
-    const DesignTokens::Palette daylight{
-        "#FFF9F3", "#FFFFFF", "#FFF0E6", "#2A2230", "#74665F", "#F3E2D6", "#FF6A45",
-        "#C23A18", "#FFFFFF", "#FFE9DE", "#C23A18", "#C93A26", "#FFE8C9", "#99460A",
-        "#FFDDD6", "#B02F1C", "#FFE2D4", "#F3D9CC", "#635F5A"};
-    const DesignTokens::Palette warmDark{
-        "#1C1917", "#26211E", "#211C19", "#F6EFE9", "#ADA29A", "#3B332E", "#FF6A45",
-        "#CC3D1B", "#FFFFFF", "#43291F", "#FF9A80", "#C93A26", "#4A3521", "#F7B672",
-        "#4F2720", "#FF9A80", "#4E342B", "#120E0C", "#BCB4AB"};
+    const DesignTokens::Palette daylight{"#FFF9F3", "#FFFFFF", "#FFF0E6", "#2A2230", "#74665F", "#F3E2D6", "#FF6A45",
+                                         "#C23A18", "#FFFFFF", "#FFE9DE", "#C23A18", "#C93A26", "#FFE8C9", "#99460A",
+                                         "#FFDDD6", "#B02F1C", "#FFE2D4", "#F3D9CC", "#635F5A"};
+    const DesignTokens::Palette warmDark{"#1C1917", "#26211E", "#211C19", "#F6EFE9", "#ADA29A", "#3B332E", "#FF6A45",
+                                         "#CC3D1B", "#FFFFFF", "#43291F", "#FF9A80", "#C93A26", "#4A3521", "#F7B672",
+                                         "#4F2720", "#FF9A80", "#4E342B", "#120E0C", "#BCB4AB"};
     QCOMPARE(DesignTokens::daylight(), daylight);
     QCOMPARE(DesignTokens::warmDark(), warmDark);
     QVERIFY(!(DesignTokens::daylight() == DesignTokens::warmDark()));

@@ -74,10 +74,7 @@ private:
     FakePortal *m_portal = nullptr;
 };
 
-void TestDesktopPreferences::init()
-{
-    m_portal = new FakePortal;
-}
+void TestDesktopPreferences::init() { m_portal = new FakePortal; }
 
 void TestDesktopPreferences::cleanup()
 {
@@ -153,9 +150,9 @@ void TestDesktopPreferences::followsSettingChanged()
     QCOMPARE(preferences.colorScheme(), ColorScheme::light);
 
     QSignalSpy changed(&preferences, &DesktopPreferences::colorSchemeChanged);
-    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
-                                                     QStringLiteral("org.freedesktop.portal.Settings"),
-                                                     QStringLiteral("SettingChanged"));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                   QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"));
     signal << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
            << QVariant::fromValue(QDBusVariant(uint(1)));
     QVERIFY(portalBus().send(signal));
@@ -163,17 +160,17 @@ void TestDesktopPreferences::followsSettingChanged()
     QCOMPARE(preferences.colorScheme(), ColorScheme::dark);
 
     // Other settings change nothing.
-    QDBusMessage other = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
-                                                    QStringLiteral("org.freedesktop.portal.Settings"),
-                                                    QStringLiteral("SettingChanged"));
+    QDBusMessage other =
+        QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                   QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"));
     other << QStringLiteral("org.gnome.desktop.wm.preferences") << QStringLiteral("button-layout")
           << QVariant::fromValue(QDBusVariant(QStringLiteral(":close")));
     QVERIFY(portalBus().send(other));
     // Signals from one sender arrive in order: once the next scheme change is seen, the other
     // setting has been seen too.
-    QDBusMessage back = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
-                                                   QStringLiteral("org.freedesktop.portal.Settings"),
-                                                   QStringLiteral("SettingChanged"));
+    QDBusMessage back =
+        QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                   QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"));
     back << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
          << QVariant::fromValue(QDBusVariant(uint(2)));
     QVERIFY(portalBus().send(back));

@@ -14,14 +14,12 @@
 
 namespace {
 
-int ringPixels(const QImage &image, const QColor &ring)
-{
-    return pixelsNear(image, ring, 20);
-}
+int ringPixels(const QImage &image, const QColor &ring) { return pixelsNear(image, ring, 20); }
 
 } // namespace
 
-class TestFocusRing : public QObject {
+class TestFocusRing : public QObject
+{
     Q_OBJECT
 private slots:
     void cleanup() { VisualEnvironment::instance().setAppearance(QStringLiteral("system")); }
@@ -73,8 +71,8 @@ private slots:
         const QColor ring = FocusRing::ringColor(palette);
         QImage image(QSize(120, 60), QImage::Format_ARGB32_Premultiplied);
         image.fill(palette.card());
-        const QRectF roomy(10, 10, 40, 40);  // 10 points of room all round
-        const QRectF tight(64, 4, 52, 52);   // flush with its bounds
+        const QRectF roomy(10, 10, 40, 40); // 10 points of room all round
+        const QRectF tight(64, 4, 52, 52);  // flush with its bounds
         {
             QPainter p(&image);
             p.fillRect(roomy, palette.accentSoft());
@@ -91,10 +89,7 @@ private slots:
         QCOMPARE(ringPixels(image.copy(QRect(72, 12, 36, 36)), ring), 0);
     }
 
-    void switchShowsItsRingOnlyWithKeyboardFocus_data()
-    {
-        ringOutsideWhereThereIsRoomInsideWhereNot_data();
-    }
+    void switchShowsItsRingOnlyWithKeyboardFocus_data() { ringOutsideWhereThereIsRoomInsideWhereNot_data(); }
     void switchShowsItsRingOnlyWithKeyboardFocus()
     {
         QFETCH(QString, appearance);

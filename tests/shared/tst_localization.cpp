@@ -30,8 +30,7 @@ private slots:
 
 namespace {
 
-struct TsMessage
-{
+struct TsMessage {
     QString context;
     QString source;
     QString translation;
@@ -130,13 +129,11 @@ void TestLocalization::everyKeyUsedInTheSourcesIsInTheTable()
     for (const TsMessage &m : chineseTable())
         known.insert(m.source);
 
-    static const QRegularExpression use(
-        QStringLiteral("Text::(?:key|format)\\(\\s*u\"((?:[^\"\\\\]|\\\\.)*)\""));
+    static const QRegularExpression use(QStringLiteral("Text::(?:key|format)\\(\\s*u\"((?:[^\"\\\\]|\\\\.)*)\""));
     QStringList missing;
     for (const char *folder : {"QuorlinMacCore", "QuorlinMacState", "Shared", "QuorlinMac", "QuorlinMacWidgets"}) {
         QDirIterator it(QStringLiteral(QUORLIN_SOURCE_DIR "/") + QLatin1String(folder),
-                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                        QDirIterator::Subdirectories);
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -148,9 +145,9 @@ void TestLocalization::everyKeyUsedInTheSourcesIsInTheTable()
             }
         }
     }
-    QVERIFY2(missing.isEmpty(),
-             qPrintable("keys without a row in quorlin_zh_CN.ts (add them with tools/texts.py add): "
-                        + missing.join(", ")));
+    QVERIFY2(
+        missing.isEmpty(),
+        qPrintable("keys without a row in quorlin_zh_CN.ts (add them with tools/texts.py add): " + missing.join(", ")));
     // The scan must recognise both call forms.
     const QString sample = QStringLiteral("Text::key(u\"Pin to Top\"); Text::format( u\"Added “%@”\", t);");
     QStringList found;
@@ -166,15 +163,13 @@ void TestLocalization::compiledTablesMatchTheirSources()
         if (!m.type.isEmpty())
             continue; // unfinished: reported by everyKeyHasBothForms
         QCOMPARE(Localization::lookup(m.source, InterfaceLanguage::simplifiedChinese), m.translation);
-        QCOMPARE(Localization::lookup(m.source, InterfaceLanguage::english),
-                 englishForms().value(m.source, m.source));
+        QCOMPARE(Localization::lookup(m.source, InterfaceLanguage::english), englishForms().value(m.source, m.source));
     }
 }
 
 void TestLocalization::languageChangeReachesTheApplication()
 {
-    struct LanguageChanges : QObject
-    {
+    struct LanguageChanges : QObject {
         int seen = 0;
         bool eventFilter(QObject *, QEvent *event) override
         {
@@ -227,8 +222,8 @@ void TestLocalization::settingChoosesLanguage_data()
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QLocale>("system");
     QTest::addColumn<QString>("pinToTop");
-    QTest::newRow("english on a Chinese system") << "english" << QLocale(QLocale::Chinese, QLocale::China)
-                                                 << "Pin to Top";
+    QTest::newRow("english on a Chinese system")
+        << "english" << QLocale(QLocale::Chinese, QLocale::China) << "Pin to Top";
     QTest::newRow("simplifiedChinese on an English system")
         << "simplifiedChinese" << QLocale(QLocale::English, QLocale::UnitedStates) << "置顶";
     QTest::newRow("system, Chinese") << "system" << QLocale(QLocale::Chinese, QLocale::Singapore) << "置顶";

@@ -57,8 +57,7 @@ void TestMotion::reduceMotionUsesShortEaseInOut()
     QCOMPARE(Motion::interaction(false).curve.type(), QEasingCurve::Custom);
     QCOMPARE(Motion::page(false).durationMs, 445);
     // The two springs are different curves.
-    QVERIFY(Motion::interaction(false).curve.valueForProgress(0.2)
-            != Motion::page(false).curve.valueForProgress(0.2));
+    QVERIFY(Motion::interaction(false).curve.valueForProgress(0.2) != Motion::page(false).curve.valueForProgress(0.2));
 }
 
 void TestMotion::animationRetargetsFromItsCurrentValue()

@@ -31,11 +31,34 @@ void TestSymbols::tableNamesEverySymbolOnce()
         names.insert(entry.name);
     }
     // The names the interface draws.
-    for (const char *name : {"pin", "pin.fill", "pin.slash", "pin.slash.fill", "sparkles", "calendar", "hourglass",
-                             "clock.arrow.circlepath", "square.and.arrow.up", "pencil", "trash", "link", "xmark",
-                             "chevron.right", "globe.europe.africa", "calendar.badge.clock", "person.2", "plus",
-                             "plus.circle.fill", "magnifyingglass", "trophy.fill", "theatermasks.fill", "film.fill",
-                             "cpu.fill", "building.columns.fill", "checkmark.circle.fill", "lock.fill", "icloud.fill"})
+    for (const char *name : {"pin",
+                             "pin.fill",
+                             "pin.slash",
+                             "pin.slash.fill",
+                             "sparkles",
+                             "calendar",
+                             "hourglass",
+                             "clock.arrow.circlepath",
+                             "square.and.arrow.up",
+                             "pencil",
+                             "trash",
+                             "link",
+                             "xmark",
+                             "chevron.right",
+                             "globe.europe.africa",
+                             "calendar.badge.clock",
+                             "person.2",
+                             "plus",
+                             "plus.circle.fill",
+                             "magnifyingglass",
+                             "trophy.fill",
+                             "theatermasks.fill",
+                             "film.fill",
+                             "cpu.fill",
+                             "building.columns.fill",
+                             "checkmark.circle.fill",
+                             "lock.fill",
+                             "icloud.fill"})
         QVERIFY2(names.contains(QLatin1String(name)), name);
 }
 
@@ -166,12 +189,14 @@ void TestSymbols::symbolSheet()
     public:
         explicit Glyph(QString name) : m_name(std::move(name)) { setFixedSize(28, 28); }
         QString name() const { return m_name; }
+
     protected:
         void paintEvent(QPaintEvent *) override
         {
             QPainter p(this);
             SystemSymbols::paintGlyph(p, QRectF(rect()).center(), 18, m_name, QColor(0x2A, 0x22, 0x30), QFont::Bold);
         }
+
     private:
         QString m_name;
     };

@@ -1,7 +1,7 @@
 #include "tests/shared/RenderOutput.h"
 
-#include "Shared/page/WorkspacePage.h"
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/page/WorkspacePage.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QAccessible>
@@ -66,7 +66,8 @@ void TestWorkspacePage::wideWindowKeepsColumnAtLeadingEdge()
     const QColor marker(0x33, 0x99, 0x66);
     WorkspacePage page(QStringLiteral("Date Tools"), scrolls, block(200, marker));
     const QImage image = OffscreenRender::render(&page, 2.0, QSize(1400, 500));
-    keepRender(image, QStringLiteral("workspacepage-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+    keepRender(image,
+               QStringLiteral("workspacepage-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
 
     QCOMPARE(page.column()->width(), 1000);
     QCOMPARE(page.content()->width(), 944);
@@ -131,7 +132,8 @@ void TestWorkspacePage::appearanceAndLanguageSwitchAtOnce()
     // The Chinese heading is drawn in the dark palette's ink on its background.
     const QRectF heading = PictureChecks::areaOf(page.heading(), &page);
     QUORLIN_COMPARE_COLOUR(at(image, QPointF(490, 290)), QColor(0x1C, 0x19, 0x17));
-    QVERIFY2(PictureChecks::pixelsOf(image, heading, QColor(0xF6, 0xEF, 0xE9), 30) > 200, qPrintable(PictureChecks::describe(heading)));
+    QVERIFY2(PictureChecks::pixelsOf(image, heading, QColor(0xF6, 0xEF, 0xE9), 30) > 200,
+             qPrintable(PictureChecks::describe(heading)));
 }
 
 QTEST_MAIN(TestWorkspacePage)

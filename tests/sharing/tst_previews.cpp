@@ -30,7 +30,8 @@ QStringList everything(const QString &folder)
 
 } // namespace
 
-class TestPreviews : public QObject {
+class TestPreviews : public QObject
+{
     Q_OBJECT
 private slots:
     void writesTheEightPicturesAndNothingUnderHome()
@@ -44,8 +45,8 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         QVERIFY2(everything(home.path()).isEmpty(), qPrintable(everything(home.path()).join(u'\n')));
 
-        const QStringList names{"preview-main-window.png",  "preview-menubar-popover.png", "preview-date-tools.png",
-                                "preview-explore.png",      "preview-moment-editor.png",   "preview-share-sheet.png",
+        const QStringList names{"preview-main-window.png",   "preview-menubar-popover.png", "preview-date-tools.png",
+                                "preview-explore.png",       "preview-moment-editor.png",   "preview-share-sheet.png",
                                 "preview-family-signin.png", "preview-desktop-widgets.png"};
         QStringList written = QDir(target).entryList(QDir::Files);
         written.sort();
@@ -60,7 +61,8 @@ private slots:
             // A whole screen drawn, not an empty or one-colour picture.
             const QImage quarter = picture.scaledToWidth(picture.width() / 4, Qt::SmoothTransformation);
             const int detail = PictureChecks::detailPixels(quarter, QRectF());
-            QVERIFY2(detail > quarter.width() * quarter.height() / 50, qPrintable(QStringLiteral("%1: %2").arg(name).arg(detail)));
+            QVERIFY2(detail > quarter.width() * quarter.height() / 50,
+                     qPrintable(QStringLiteral("%1: %2").arg(name).arg(detail)));
         }
         QCOMPARE(sizes["preview-main-window.png"], QSize(3390, 2145));
         QCOMPARE(sizes["preview-date-tools.png"], QSize(3390, 2145));
@@ -87,7 +89,8 @@ private slots:
         QVERIFY2(!error.trimmed().isEmpty(), error.constData());
         QStringList written = QDir(target).entryList(QDir::Files);
         written.sort();
-        QCOMPARE(written, (QStringList{"preview-date-tools.png", "preview-main-window.png", "preview-menubar-popover.png"}));
+        QCOMPARE(written,
+                 (QStringList{"preview-date-tools.png", "preview-main-window.png", "preview-menubar-popover.png"}));
     }
 
     void featuredLeadsWithTheMomentAndSortsTheRest()

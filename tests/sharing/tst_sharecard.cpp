@@ -5,13 +5,13 @@
 
 #include "QuorlinMac/entry/DesktopAppServices.h"
 #include "QuorlinMac/sharing/ShareActionButtons.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/sharing/ShareCardArtwork.h"
 #include "QuorlinMac/sharing/ShareCardExporter.h"
 #include "QuorlinMac/sharing/ShareMomentSheet.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacCore/themes/ThemeRegistry.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/render/OffscreenRender.h"
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -59,7 +59,8 @@ void keep(const QImage &image, const QString &name)
 
 } // namespace
 
-class TestShareCard : public QObject {
+class TestShareCard : public QObject
+{
     Q_OBJECT
 private slots:
     void tagSymbol_data()
@@ -147,9 +148,12 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("file");
-        QTest::newRow("slash and colon") << "Trip: A/B" << "Trip- A-B-quorlin.png";
-        QTest::newRow("blank") << "  \n " << "moment-quorlin.png";
-        QTest::newRow("trimmed") << "  Paris  " << "Paris-quorlin.png";
+        QTest::newRow("slash and colon") << "Trip: A/B"
+                                         << "Trip- A-B-quorlin.png";
+        QTest::newRow("blank") << "  \n "
+                               << "moment-quorlin.png";
+        QTest::newRow("trimmed") << "  Paris  "
+                                 << "Paris-quorlin.png";
     }
     void defaultFileName()
     {
@@ -177,7 +181,8 @@ private slots:
             const QColor sample = image.pixelColor(3 * 24, 3 * 170);
             QVERIFY2(std::abs(sample.red() - surface.red()) < 6 && std::abs(sample.blue() - surface.blue()) < 6,
                      qPrintable(sample.name() + QStringLiteral(" vs ") + surface.name()));
-            keep(image, scheme == ColorScheme::dark ? QStringLiteral("card-dark.png") : QStringLiteral("card-light.png"));
+            keep(image,
+                 scheme == ColorScheme::dark ? QStringLiteral("card-dark.png") : QStringLiteral("card-light.png"));
         }
     }
 
@@ -193,8 +198,8 @@ private slots:
     void copyLinkWithoutASessionCopiesTheOfflineLink()
     {
         QTemporaryDir folder;
-        AppTestModel app(folder.path(), QDateTime(QDate(2026, 3, 2), QTime(9, 30), utc),
-                         {}, std::make_shared<DesktopAppServices>());
+        AppTestModel app(folder.path(), QDateTime(QDate(2026, 3, 2), QTime(9, 30), utc), {},
+                         std::make_shared<DesktopAppServices>());
         ShareCardConfig config = app.model->shareConfig();
         config.linkMode = ShareCardConfig::LinkMode::cloudShort;
         app.model->setShareConfig(config);
@@ -265,10 +270,14 @@ private slots:
     {
         QTest::addColumn<QString>("appearance");
         QTest::addColumn<QString>("language");
-        QTest::newRow("daylight english") << "light" << "english";
-        QTest::newRow("warmDark english") << "warmDark" << "english";
-        QTest::newRow("daylight chinese") << "light" << "simplifiedChinese";
-        QTest::newRow("warmDark chinese") << "warmDark" << "simplifiedChinese";
+        QTest::newRow("daylight english") << "light"
+                                          << "english";
+        QTest::newRow("warmDark english") << "warmDark"
+                                          << "english";
+        QTest::newRow("daylight chinese") << "light"
+                                          << "simplifiedChinese";
+        QTest::newRow("warmDark chinese") << "warmDark"
+                                          << "simplifiedChinese";
     }
     void sheetPictures()
     {

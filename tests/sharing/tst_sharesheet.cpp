@@ -6,7 +6,6 @@
 #include "QuorlinMac/entry/DesktopAppServices.h"
 #include "QuorlinMac/sharing/LinkModePill.h"
 #include "QuorlinMac/sharing/ShareActionButtons.h"
-#include "Shared/components/CapsuleButton.h"
 #include "QuorlinMac/sharing/ShareCardArtworkView.h"
 #include "QuorlinMac/sharing/ShareCardExporter.h"
 #include "QuorlinMac/sharing/ShareConfigControls.h"
@@ -15,19 +14,21 @@
 #include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMacCore/model/MomentShareCodec.h"
+#include "Shared/components/CapsuleButton.h"
 #include "Shared/components/QuickShareButton.h"
-#include "Shared/components/WarmSwitchToggle.h"
 #include "Shared/components/WarmSwitch.h"
+#include "Shared/components/WarmSwitchToggle.h"
 
-#include <QClipboard>
-#include <QLabel>
-#include <QFile>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMimeData>
 #include <QtTest>
 
-class TestShareSheet : public QObject {
+class TestShareSheet : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -99,7 +100,8 @@ private slots:
         QFile plain(blocker);
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
-        ShareCardExporter::setSavePathChooser([&](QWidget *, const QString &) { return blocker + QStringLiteral("/card.png"); });
+        ShareCardExporter::setSavePathChooser(
+            [&](QWidget *, const QString &) { return blocker + QStringLiteral("/card.png"); });
         QTest::mouseClick(actions->savePngButton(), Qt::LeftButton);
         QTRY_VERIFY(sheet->feedback() != QStringLiteral("Card PNG saved."));
         QVERIFY(!sheet->feedback().isEmpty());

@@ -2,7 +2,8 @@
 
 #include <QtTest>
 
-class TestDateLabels : public QObject {
+class TestDateLabels : public QObject
+{
     Q_OBJECT
 private slots:
     void labels_data()
@@ -11,13 +12,20 @@ private slots:
         QTest::addColumn<QDate>("day");
         QTest::addColumn<QString>("nearText");
         QTest::addColumn<QString>("farText");
-        QTest::newRow("english") << "en" << QDate(2025, 3, 1) << "Sat, Mar 1" << "Sat, Mar 1, 2025";
-        QTest::newRow("english, US") << "en_US" << QDate(2026, 12, 31) << "Thu, Dec 31" << "Thu, Dec 31, 2026";
-        QTest::newRow("simplified chinese") << "zh-Hans" << QDate(2025, 3, 1) << "3月1日周六" << "2025年3月1日周六";
-        QTest::newRow("chinese, china") << "zh_CN" << QDate(2026, 1, 1) << "1月1日周四" << "2026年1月1日周四";
-        QTest::newRow("system C locale reads as english") << "C" << QDate(2025, 3, 1) << "Sat, Mar 1" << "Sat, Mar 1, 2025";
-        QTest::newRow("first year") << "en" << QDate(1, 1, 1) << "Mon, Jan 1" << "Mon, Jan 1, 1";
-        QTest::newRow("before the gregorian reform") << "en" << QDate(1500, 3, 1) << "Thu, Mar 1" << "Thu, Mar 1, 1500";
+        QTest::newRow("english") << "en" << QDate(2025, 3, 1) << "Sat, Mar 1"
+                                 << "Sat, Mar 1, 2025";
+        QTest::newRow("english, US") << "en_US" << QDate(2026, 12, 31) << "Thu, Dec 31"
+                                     << "Thu, Dec 31, 2026";
+        QTest::newRow("simplified chinese") << "zh-Hans" << QDate(2025, 3, 1) << "3月1日周六"
+                                            << "2025年3月1日周六";
+        QTest::newRow("chinese, china") << "zh_CN" << QDate(2026, 1, 1) << "1月1日周四"
+                                        << "2026年1月1日周四";
+        QTest::newRow("system C locale reads as english") << "C" << QDate(2025, 3, 1) << "Sat, Mar 1"
+                                                          << "Sat, Mar 1, 2025";
+        QTest::newRow("first year") << "en" << QDate(1, 1, 1) << "Mon, Jan 1"
+                                    << "Mon, Jan 1, 1";
+        QTest::newRow("before the gregorian reform") << "en" << QDate(1500, 3, 1) << "Thu, Mar 1"
+                                                     << "Thu, Mar 1, 1500";
     }
     void labels()
     {
@@ -37,7 +45,8 @@ private slots:
     {
         // A locale whose default calendar is not Gregorian still labels Gregorian days.
         const DateLabelFormatter thai{QLocale(QStringLiteral("th_TH"))};
-        QVERIFY2(thai.farLabel(QDate(2025, 3, 1)).contains(QStringLiteral("2025")), qPrintable(thai.farLabel(QDate(2025, 3, 1))));
+        QVERIFY2(thai.farLabel(QDate(2025, 3, 1)).contains(QStringLiteral("2025")),
+                 qPrintable(thai.farLabel(QDate(2025, 3, 1))));
     }
 };
 

@@ -12,10 +12,7 @@ namespace {
 // Tuesday 10 June 2025, 10:00 UTC.
 const QDateTime kNow(QDate(2025, 6, 10), QTime(10, 0), QTimeZone::utc());
 
-CivilCalendar utcCalendar()
-{
-    return CivilCalendar(QTimeZone::utc());
-}
+CivilCalendar utcCalendar() { return CivilCalendar(QTimeZone::utc()); }
 
 Moment allDayMoment(const QString &id, QDate day, std::optional<Recurrence> repeat = std::nullopt,
                     Direction direction = Direction::countdown)
@@ -41,13 +38,11 @@ Moment timedMoment(const QString &id, const QDateTime &at, std::optional<Recurre
     return m;
 }
 
-Recurrence every(RecurrenceFrequency freq, qint64 interval = 1)
-{
-    return Recurrence{freq, interval};
-}
+Recurrence every(RecurrenceFrequency freq, qint64 interval = 1) { return Recurrence{freq, interval}; }
 
 WidgetSnapshot build(const QList<Moment> &moments, const QStringList &include = {},
-                     const QLocale &locale = QLocale(QStringLiteral("en")), const CivilCalendar &calendar = utcCalendar())
+                     const QLocale &locale = QLocale(QStringLiteral("en")),
+                     const CivilCalendar &calendar = utcCalendar())
 {
     return WidgetSnapshot::build(moments, QStringLiteral("island"), locale, kNow, calendar, include);
 }
@@ -69,13 +64,14 @@ QStringList datesOf(const WidgetMoment &moment)
 }
 }
 
-class TestSnapshotBuild : public QObject {
+class TestSnapshotBuild : public QObject
+{
     Q_OBJECT
 private slots:
     void selection_data()
     {
         QTest::addColumn<QStringList>("include");
-        QTest::addColumn<QStringList>("extra");  // after the 20 soonest
+        QTest::addColumn<QStringList>("extra"); // after the 20 soonest
         QTest::newRow("no includes") << QStringList{} << QStringList{};
         QTest::newRow("the 23rd included") << QStringList{"m23"} << QStringList{"m23"};
         QTest::newRow("included in sorted order") << QStringList{"m25", "m22"} << QStringList{"m22", "m25"};
@@ -106,7 +102,8 @@ private slots:
             allDayMoment(QStringLiteral("late"), today.addDays(30)),
             allDayMoment(QStringLiteral("up-old"), QDate(2020, 1, 1), std::nullopt, Direction::countup),
             [&] {
-                Moment m = allDayMoment(QStringLiteral("pinned-up"), QDate(2024, 1, 1), std::nullopt, Direction::countup);
+                Moment m =
+                    allDayMoment(QStringLiteral("pinned-up"), QDate(2024, 1, 1), std::nullopt, Direction::countup);
                 m.pinned = true;
                 return m;
             }(),
@@ -122,7 +119,8 @@ private slots:
         };
         // Pinned first (countdown before count-up), then countdowns by date and id, then
         // count-ups; the past one-off is left out.
-        QCOMPARE(idsOf(build(moments)), (QStringList{"pinned-down", "pinned-up", "today", "a-tie", "b-tie", "late", "up-old"}));
+        QCOMPARE(idsOf(build(moments)),
+                 (QStringList{"pinned-down", "pinned-up", "today", "a-tie", "b-tie", "late", "up-old"}));
     }
 
     void occurrenceWindows_data()
@@ -136,9 +134,11 @@ private slots:
         QTest::newRow("yearly, one within 400 days")
             << allDayMoment(QStringLiteral("y"), QDate(2020, 8, 1), every(RecurrenceFrequency::yearly))
             << QStringList{"2025-08-01"};
-        QTest::newRow("monthly") << allDayMoment(QStringLiteral("m"), QDate(2025, 1, 31), every(RecurrenceFrequency::monthly))
+        QTest::newRow("monthly") << allDayMoment(QStringLiteral("m"), QDate(2025, 1, 31),
+                                                 every(RecurrenceFrequency::monthly))
                                  << QStringList{"2025-06-30", "2025-07-31", "2025-08-31"};
-        QTest::newRow("weekly") << allDayMoment(QStringLiteral("w"), QDate(2025, 6, 3), every(RecurrenceFrequency::weekly))
+        QTest::newRow("weekly") << allDayMoment(QStringLiteral("w"), QDate(2025, 6, 3),
+                                                every(RecurrenceFrequency::weekly))
                                 << QStringList{"2025-06-10", "2025-06-17", "2025-06-24"};
         QStringList nineDays;
         for (int i = 0; i <= 8; ++i)
@@ -149,11 +149,12 @@ private slots:
             << timedMoment(QStringLiteral("d"), QDateTime(QDate(2025, 1, 1), QTime(9, 0), QTimeZone::utc()),
                            every(RecurrenceFrequency::daily))
             << nineDays.mid(1);
-        QTest::newRow("every third day")
-            << allDayMoment(QStringLiteral("d"), QDate(2025, 6, 10), every(RecurrenceFrequency::daily, 3))
-            << QStringList{"2025-06-10", "2025-06-13", "2025-06-16", "2025-06-19"};
+        QTest::newRow("every third day") << allDayMoment(QStringLiteral("d"), QDate(2025, 6, 10),
+                                                         every(RecurrenceFrequency::daily, 3))
+                                         << QStringList{"2025-06-10", "2025-06-13", "2025-06-16", "2025-06-19"};
         QTest::newRow("one-off 500 days ahead keeps its own date")
-            << allDayMoment(QStringLiteral("o"), today.addDays(500)) << QStringList{today.addDays(500).toString(Qt::ISODate)};
+            << allDayMoment(QStringLiteral("o"), today.addDays(500))
+            << QStringList{today.addDays(500).toString(Qt::ISODate)};
         QTest::newRow("one-off today") << allDayMoment(QStringLiteral("o"), today) << QStringList{"2025-06-10"};
     }
     void occurrenceWindows()
@@ -181,7 +182,8 @@ private slots:
         // where the viewer is.
         const CivilCalendar tokyo(QTimeZone("Asia/Tokyo"));
         const Moment allDay = allDayMoment(QStringLiteral("a"), QDate(2025, 6, 20));
-        const Moment timed = timedMoment(QStringLiteral("t"), QDateTime(QDate(2025, 6, 20), QTime(20, 0), QTimeZone::utc()));
+        const Moment timed =
+            timedMoment(QStringLiteral("t"), QDateTime(QDate(2025, 6, 20), QTime(20, 0), QTimeZone::utc()));
         const WidgetSnapshot snapshot = build({allDay, timed}, {}, QLocale(QStringLiteral("en")), tokyo);
         QCOMPARE(snapshot.moments.at(0).occurrences.at(0).date, QStringLiteral("2025-06-20"));
         QCOMPARE(snapshot.moments.at(0).occurrences.at(0).at,
@@ -196,11 +198,26 @@ private slots:
         QTest::addColumn<QString>("today");
         QTest::addColumn<QString>("thisYear");
         QTest::addColumn<QString>("nextYear");
-        QTest::newRow("english") << "en" << "Today" << "Wed, Jun 11" << "Thu, Jun 11, 2026";
-        QTest::newRow("simplified chinese") << "zh-Hans" << "就是今天" << "6月11日周三" << "2026年6月11日周四";
-        QTest::newRow("traditional chinese") << "zh_TW" << "就是今天" << "6月11日 週三" << "2026年6月11日 週四";
-        QTest::newRow("french") << "fr" << "Today" << "mer. 11 juin" << "jeu. 11 juin 2026";
-        QTest::newRow("no language") << "C" << "Today" << "Wed, Jun 11" << "Thu, Jun 11, 2026";
+        QTest::newRow("english") << "en"
+                                 << "Today"
+                                 << "Wed, Jun 11"
+                                 << "Thu, Jun 11, 2026";
+        QTest::newRow("simplified chinese") << "zh-Hans"
+                                            << "就是今天"
+                                            << "6月11日周三"
+                                            << "2026年6月11日周四";
+        QTest::newRow("traditional chinese") << "zh_TW"
+                                             << "就是今天"
+                                             << "6月11日 週三"
+                                             << "2026年6月11日 週四";
+        QTest::newRow("french") << "fr"
+                                << "Today"
+                                << "mer. 11 juin"
+                                << "jeu. 11 juin 2026";
+        QTest::newRow("no language") << "C"
+                                     << "Today"
+                                     << "Wed, Jun 11"
+                                     << "Thu, Jun 11, 2026";
     }
     void labels()
     {
@@ -222,17 +239,23 @@ private slots:
         QTest::addColumn<Moment>("moment");
         QTest::addColumn<QString>("since");
         QTest::addColumn<QString>("sinceLabel");
-        QTest::newRow("all-day") << allDayMoment(QStringLiteral("u"), QDate(2024, 1, 5), std::nullopt, Direction::countup)
-                                 << "2024-01-05" << "Fri, Jan 5, 2024";
-        QTest::newRow("this year") << allDayMoment(QStringLiteral("u"), QDate(2025, 3, 1), std::nullopt, Direction::countup)
-                                   << "2025-03-01" << "Sat, Mar 1";
+        QTest::newRow("all-day") << allDayMoment(QStringLiteral("u"), QDate(2024, 1, 5), std::nullopt,
+                                                 Direction::countup)
+                                 << "2024-01-05"
+                                 << "Fri, Jan 5, 2024";
+        QTest::newRow("this year") << allDayMoment(QStringLiteral("u"), QDate(2025, 3, 1), std::nullopt,
+                                                   Direction::countup)
+                                   << "2025-03-01"
+                                   << "Sat, Mar 1";
         Moment ownZone = timedMoment(QStringLiteral("u"), QDateTime(QDate(2024, 1, 5), QTime(12, 0), QTimeZone::utc()),
                                      std::nullopt, Direction::countup);
         ownZone.timeZone = QStringLiteral("Pacific/Kiritimati");
-        QTest::newRow("timed, day in its own zone") << ownZone << "2024-01-06" << "Sat, Jan 6, 2024";
+        QTest::newRow("timed, day in its own zone") << ownZone << "2024-01-06"
+                                                    << "Sat, Jan 6, 2024";
         Moment badZone = ownZone;
         badZone.timeZone = QStringLiteral("Mars/Olympus");
-        QTest::newRow("timed, unknown zone: the calendar's") << badZone << "2024-01-05" << "Fri, Jan 5, 2024";
+        QTest::newRow("timed, unknown zone: the calendar's") << badZone << "2024-01-05"
+                                                             << "Fri, Jan 5, 2024";
     }
     void countUps()
     {
@@ -251,10 +274,14 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("url");
-        QTest::newRow("space and slash") << "a b/c" << "quorlin://event/a%20b%2Fc";
-        QTest::newRow("marks kept") << "A-z_0.!~*'()" << "quorlin://event/A-z_0.!~*'()";
-        QTest::newRow("multi-byte") << "é日" << "quorlin://event/%C3%A9%E6%97%A5";
-        QTest::newRow("reserved") << "?#%&+" << "quorlin://event/%3F%23%25%26%2B";
+        QTest::newRow("space and slash") << "a b/c"
+                                         << "quorlin://event/a%20b%2Fc";
+        QTest::newRow("marks kept") << "A-z_0.!~*'()"
+                                    << "quorlin://event/A-z_0.!~*'()";
+        QTest::newRow("multi-byte") << "é日"
+                                    << "quorlin://event/%C3%A9%E6%97%A5";
+        QTest::newRow("reserved") << "?#%&+"
+                                  << "quorlin://event/%3F%23%25%26%2B";
     }
     void linksAndThemes()
     {

@@ -44,7 +44,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 }
 
-class TestSnapshotStore : public QObject {
+class TestSnapshotStore : public QObject
+{
     Q_OBJECT
 
     QTemporaryDir m_root;
@@ -54,7 +55,8 @@ class TestSnapshotStore : public QObject {
     AppGroup::Paths freshPaths(bool groupAvailable)
     {
         const QString base = m_root.filePath(QString::number(++m_case));
-        return AppGroup::layout(base + QStringLiteral("/data/group"), base + QStringLiteral("/config/group"), groupAvailable);
+        return AppGroup::layout(base + QStringLiteral("/data/group"), base + QStringLiteral("/config/group"),
+                                groupAvailable);
     }
 
 private slots:
@@ -86,9 +88,9 @@ private slots:
 
     void withoutGroupTheNewerCopyWins_data()
     {
-        QTest::addColumn<double>("fileGeneratedAt");   // < 0: no file
-        QTest::addColumn<double>("suiteGeneratedAt");  // < 0: no suite copy
-        QTest::addColumn<double>("expected");          // < 0: nothing
+        QTest::addColumn<double>("fileGeneratedAt");  // < 0: no file
+        QTest::addColumn<double>("suiteGeneratedAt"); // < 0: no suite copy
+        QTest::addColumn<double>("expected");         // < 0: nothing
         QTest::newRow("file newer") << 2000.0 << 1000.0 << 2000.0;
         QTest::newRow("suite newer") << 1000.0 << 2000.5 << 2000.5;
         QTest::newRow("tie goes to the file") << 1500.0 << 1500.0 << 1500.0;

@@ -42,15 +42,9 @@ QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0)
     return QDateTime(QDate(y, mo, d), QTime(h, mi), QTimeZone::utc());
 }
 
-CivilCalendar utcCalendar()
-{
-    return CivilCalendar(QTimeZone::utc());
-}
+CivilCalendar utcCalendar() { return CivilCalendar(QTimeZone::utc()); }
 
-double ms(const QDateTime &t)
-{
-    return double(t.toMSecsSinceEpoch());
-}
+double ms(const QDateTime &t) { return double(t.toMSecsSinceEpoch()); }
 
 QByteArray momentJson(const WidgetMoment &m)
 {
@@ -61,7 +55,8 @@ QByteArray momentJson(const WidgetMoment &m)
 }
 }
 
-class TestWidgetSnapshot : public QObject {
+class TestWidgetSnapshot : public QObject
+{
     Q_OBJECT
 private slots:
     void writesCompactJsonInFieldOrder()
@@ -89,7 +84,8 @@ private slots:
         awkward.title = QStringLiteral("quote \" back \\ slash / nl \n tab \t ctl \x01 中文 🎂");
         awkward.pinned = true;
         WidgetMoment since = countup(QStringLiteral("u"), QStringLiteral("2025-01-06"));
-        WidgetSnapshot s(QStringLiteral("clay"), WidgetLabels::localized(true), {awkward, since}, utc(2025, 1, 1, 8, 30));
+        WidgetSnapshot s(QStringLiteral("clay"), WidgetLabels::localized(true), {awkward, since},
+                         utc(2025, 1, 1, 8, 30));
         const QByteArray json = s.toJson();
         QJsonParseError error;
         QJsonDocument::fromJson(json, &error);
@@ -113,19 +109,27 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("problem");
-        const QByteArray labels = R"("labels":{"dayOne":"day","dayOther":"days","today":"Today","since":"since","empty":"e","next":"n"})";
-        QTest::newRow("version 2") << QByteArray(R"({"v":2,"generatedAt":0,"bgStyle":"clay",)" + labels + R"(,"moments":[]})")
-                                   << "v" << "Unsupported widget snapshot version";
-        QTest::newRow("version missing") << QByteArray(R"({"generatedAt":0,"bgStyle":"clay",)" + labels + R"(,"moments":[]})")
+        const QByteArray labels =
+            R"("labels":{"dayOne":"day","dayOther":"days","today":"Today","since":"since","empty":"e","next":"n"})";
+        QTest::newRow("version 2") << QByteArray(R"({"v":2,"generatedAt":0,"bgStyle":"clay",)" + labels
+                                                 + R"(,"moments":[]})")
+                                   << "v"
+                                   << "Unsupported widget snapshot version";
+        QTest::newRow("version missing") << QByteArray(R"({"generatedAt":0,"bgStyle":"clay",)" + labels
+                                                       + R"(,"moments":[]})")
                                          << "v" << QString();
-        QTest::newRow("version as text") << QByteArray(R"({"v":"1","generatedAt":0,"bgStyle":"clay",)" + labels + R"(,"moments":[]})")
+        QTest::newRow("version as text") << QByteArray(R"({"v":"1","generatedAt":0,"bgStyle":"clay",)" + labels
+                                                       + R"(,"moments":[]})")
                                          << "v" << QString();
-        QTest::newRow("labels incomplete") << QByteArray(R"({"v":1,"generatedAt":0,"bgStyle":"clay","labels":{"dayOne":"d"},"moments":[]})")
-                                           << "labels.dayOther" << QString();
-        QTest::newRow("moments not an array") << QByteArray(R"({"v":1,"generatedAt":0,"bgStyle":"clay",)" + labels + R"(,"moments":{}})")
-                                              << "moments" << QString();
-        QTest::newRow("generatedAt as text") << QByteArray(R"({"v":1,"generatedAt":"0","bgStyle":"clay",)" + labels + R"(,"moments":[]})")
-                                             << "generatedAt" << QString();
+        QTest::newRow("labels incomplete")
+            << QByteArray(R"({"v":1,"generatedAt":0,"bgStyle":"clay","labels":{"dayOne":"d"},"moments":[]})")
+            << "labels.dayOther" << QString();
+        QTest::newRow("moments not an array")
+            << QByteArray(R"({"v":1,"generatedAt":0,"bgStyle":"clay",)" + labels + R"(,"moments":{}})") << "moments"
+            << QString();
+        QTest::newRow("generatedAt as text")
+            << QByteArray(R"({"v":1,"generatedAt":"0","bgStyle":"clay",)" + labels + R"(,"moments":[]})")
+            << "generatedAt" << QString();
         QTest::newRow("not an object") << QByteArray("[]") << QString() << QString();
         QTest::newRow("not json") << QByteArray("{\"v\":1,") << QString() << QString();
     }
@@ -157,11 +161,14 @@ private slots:
         QJsonObject pinnedAsText = QJsonDocument::fromJson(momentJson(a)).object();
         pinnedAsText.insert(QStringLiteral("pinned"), QStringLiteral("true"));
 
-        QJsonObject root = QJsonDocument::fromJson(WidgetSnapshot(QStringLiteral("clay"), WidgetLabels::localized(false),
-                                                                  {}, utc(2025, 1, 1)).toJson()).object();
+        QJsonObject root =
+            QJsonDocument::fromJson(
+                WidgetSnapshot(QStringLiteral("clay"), WidgetLabels::localized(false), {}, utc(2025, 1, 1)).toJson())
+                .object();
         root.insert(QStringLiteral("moments"),
-                    QJsonArray{QJsonDocument::fromJson(momentJson(a)).object(), QJsonObject{{QStringLiteral("id"), QStringLiteral("x")}},
-                               noArt, 7, badOccurrence, pinnedAsText, QJsonDocument::fromJson(momentJson(b)).object()});
+                    QJsonArray{QJsonDocument::fromJson(momentJson(a)).object(),
+                               QJsonObject{{QStringLiteral("id"), QStringLiteral("x")}}, noArt, 7, badOccurrence,
+                               pinnedAsText, QJsonDocument::fromJson(momentJson(b)).object()});
         const WidgetSnapshot read = WidgetSnapshot::fromJson(QJsonDocument(root).toJson());
         QCOMPARE(read.moments.size(), 2);
         QCOMPARE(read.moments.at(0), a);
@@ -189,8 +196,8 @@ private slots:
         QTest::addColumn<bool>("allDay");
         QTest::addColumn<QDateTime>("at");
         QTest::addColumn<QString>("zone");
-        QTest::addColumn<int>("expected");  // index into the occurrences, -1 = none
-        QTest::addColumn<int>("days");      // -1000 = none
+        QTest::addColumn<int>("expected"); // index into the occurrences, -1 = none
+        QTest::addColumn<int>("days");     // -1000 = none
 
         // Occurrences: 2025-03-01 at 09:00 UTC, 2025-03-08 at 09:00 UTC.
         QTest::newRow("all-day, before") << true << utc(2025, 2, 27, 12) << "UTC" << 0 << 2;
@@ -229,8 +236,8 @@ private slots:
 
     void allDaySkipsUnreadableDates()
     {
-        const WidgetMoment m = countdown(QStringLiteral("m"), true,
-                                         {{QStringLiteral("2025-02-30"), 0, {}}, {QStringLiteral("2025-03-03"), 0, {}}});
+        const WidgetMoment m = countdown(
+            QStringLiteral("m"), true, {{QStringLiteral("2025-02-30"), 0, {}}, {QStringLiteral("2025-03-03"), 0, {}}});
         QCOMPARE(m.occurrence(utc(2025, 3, 1), utcCalendar())->date, QStringLiteral("2025-03-03"));
         QCOMPARE(m.days(utc(2025, 3, 1), utcCalendar()), std::optional<qint64>(2));
     }
@@ -239,10 +246,14 @@ private slots:
     {
         QTest::addColumn<std::optional<QString>>("since");
         QTest::addColumn<std::optional<qint64>>("days");
-        QTest::newRow("since a year before") << std::optional<QString>(QStringLiteral("2024-03-01")) << std::optional<qint64>(365);
-        QTest::newRow("since today") << std::optional<QString>(QStringLiteral("2025-03-01")) << std::optional<qint64>(0);
-        QTest::newRow("since later") << std::optional<QString>(QStringLiteral("2025-03-04")) << std::optional<qint64>(-3);
-        QTest::newRow("since unreadable") << std::optional<QString>(QStringLiteral("2025-3-1")) << std::optional<qint64>();
+        QTest::newRow("since a year before")
+            << std::optional<QString>(QStringLiteral("2024-03-01")) << std::optional<qint64>(365);
+        QTest::newRow("since today") << std::optional<QString>(QStringLiteral("2025-03-01"))
+                                     << std::optional<qint64>(0);
+        QTest::newRow("since later") << std::optional<QString>(QStringLiteral("2025-03-04"))
+                                     << std::optional<qint64>(-3);
+        QTest::newRow("since unreadable")
+            << std::optional<QString>(QStringLiteral("2025-3-1")) << std::optional<qint64>();
         QTest::newRow("since absent") << std::optional<QString>() << std::optional<qint64>();
     }
     void countUpDays()
@@ -269,7 +280,6 @@ private slots:
         QCOMPARE(WidgetLabels::localized(false).empty, QStringLiteral("Add a moment"));
     }
 };
-
 
 QTEST_GUILESS_MAIN(TestWidgetSnapshot)
 #include "tst_widgetsnapshot.moc"

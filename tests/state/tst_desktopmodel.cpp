@@ -1,11 +1,11 @@
+#include "QuorlinMacCore/cloud/CloudSessionStore.h"
 #include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/snapshot/SnapshotStore.h"
 #include "QuorlinMacState/DesktopModel.h"
 #include "QuorlinMacState/MomentEdits.h"
 #include "QuorlinMacState/MomentStorage.h"
 #include "QuorlinMacState/UserDefaults.h"
 #include "tests/support/InMemorySecretStore.h"
-#include "QuorlinMacCore/cloud/CloudSessionStore.h"
-#include "QuorlinMacCore/snapshot/SnapshotStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +73,8 @@ Moment plain(const QString &id, bool pinned = false, Direction direction = Direc
 
 } // namespace
 
-class TestDesktopModel : public QObject {
+class TestDesktopModel : public QObject
+{
     Q_OBJECT
 private slots:
     void init()
@@ -118,8 +119,7 @@ private slots:
     {
         Fixture f;
         auto model = f.model();
-        QCOMPARE(ids(model->moments()),
-                 (QStringList{"demo-paris", "demo-mom", "demo-wedding", "demo-christmas"}));
+        QCOMPARE(ids(model->moments()), (QStringList{"demo-paris", "demo-mom", "demo-wedding", "demo-christmas"}));
         QCOMPARE(model->book().sampleIds().size(), 4);
         QVERIFY(model->publishedSnapshots() >= 1);
         auto defaults = f.defaults();
@@ -155,10 +155,14 @@ private slots:
         for (Moment &moment : list) {
             if (moment.id != id)
                 continue;
-            if (change == 0) moment.pinned = false;
-            if (change == 1) moment.pinned = true;
-            if (change == 2) moment.date = moment.date.addDays(-400);
-            if (change == 3) moment.title = QStringLiteral("Ours");
+            if (change == 0)
+                moment.pinned = false;
+            if (change == 1)
+                moment.pinned = true;
+            if (change == 2)
+                moment.date = moment.date.addDays(-400);
+            if (change == 3)
+                moment.title = QStringLiteral("Ours");
         }
         const QStringList result = MomentStorage::untouchedSamples(list, fixedNow, env.calendar);
         QCOMPARE(result.contains(id), untouched);
@@ -167,7 +171,8 @@ private slots:
     void settingsWithoutArtworkKeepTheOtherFields()
     {
         Fixture f;
-        f.defaults().setData(QStringLiteral("mac.settings"), R"({"language":"english","appearance":"light","menuLabel":"title"})");
+        f.defaults().setData(QStringLiteral("mac.settings"),
+                             R"({"language":"english","appearance":"light","menuLabel":"title"})");
         auto model = f.model();
         DesktopSettings expected;
         expected.language = QStringLiteral("english");
@@ -341,11 +346,22 @@ private slots:
         QTest::addColumn<QString>("highlight");
         QTest::addColumn<QString>("invite");
         QTest::addColumn<QString>("link");
-        QTest::newRow("event link, known id") << "quorlin://event/demo-mom" << int(Destination::all) << "demo-mom" << "" << "";
-        QTest::newRow("event link, id with a slash") << "quorlin://event/a%2Fb" << int(Destination::all) << "a/b" << "" << "";
-        QTest::newRow("event link, unknown id") << "quorlin://event/missing" << int(Destination::family) << "" << "" << "quorlin://event/missing";
-        QTest::newRow("invitation on any host") << "https://example.org/j/ABC123" << int(Destination::family) << "" << "ABC123" << "";
-        QTest::newRow("third component is a plain link") << "https://example.org/j/ABC/x" << int(Destination::family) << "" << "" << "https://example.org/j/ABC/x";
+        QTest::newRow("event link, known id") << "quorlin://event/demo-mom" << int(Destination::all) << "demo-mom"
+                                              << ""
+                                              << "";
+        QTest::newRow("event link, id with a slash") << "quorlin://event/a%2Fb" << int(Destination::all) << "a/b"
+                                                     << ""
+                                                     << "";
+        QTest::newRow("event link, unknown id") << "quorlin://event/missing" << int(Destination::family) << ""
+                                                << ""
+                                                << "quorlin://event/missing";
+        QTest::newRow("invitation on any host") << "https://example.org/j/ABC123" << int(Destination::family) << ""
+                                                << "ABC123"
+                                                << "";
+        QTest::newRow("third component is a plain link")
+            << "https://example.org/j/ABC/x" << int(Destination::family) << ""
+            << ""
+            << "https://example.org/j/ABC/x";
     }
 
     void urlHandling()
@@ -391,7 +407,8 @@ private slots:
         model->startMenuBarClock();
         QCOMPARE(model->menuBarClock(), clock);
         QCOMPARE(clock->timerCount(), 2);
-        QCOMPARE(MenuBarClock::msecsToNextMidnight(QDateTime(QDate(2026, 3, 10), QTime(23, 59, 30), QTimeZone::utc())), 30000);
+        QCOMPARE(MenuBarClock::msecsToNextMidnight(QDateTime(QDate(2026, 3, 10), QTime(23, 59, 30), QTimeZone::utc())),
+                 30000);
     }
 
     void pinFocusFollowsPinsAndUnpins()

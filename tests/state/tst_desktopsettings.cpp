@@ -1,12 +1,13 @@
-#include "QuorlinMacState/Destination.h"
 #include "QuorlinMacState/DesktopSettings.h"
+#include "QuorlinMacState/Destination.h"
 #include "QuorlinMacState/FollowedCountries.h"
 #include "QuorlinMacState/UserDefaults.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestDesktopSettings : public QObject {
+class TestDesktopSettings : public QObject
+{
     Q_OBJECT
 private slots:
     void decoding_data()
@@ -14,11 +15,20 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("decodes");
 
-        QTest::newRow("all four required") << QByteArray(R"({"language":"english","appearance":"light","menuLabel":"title","artwork":"island"})") << true;
-        QTest::newRow("missing artwork") << QByteArray(R"({"language":"english","appearance":"light","menuLabel":"title"})") << false;
-        QTest::newRow("mistyped language") << QByteArray(R"({"language":1,"appearance":"light","menuLabel":"title","artwork":"clay"})") << false;
-        QTest::newRow("null optionals") << QByteArray(R"({"language":"x","appearance":"y","menuLabel":"z","artwork":"clay","country":null,"followedCountries":null})") << true;
-        QTest::newRow("mistyped country list") << QByteArray(R"({"language":"x","appearance":"y","menuLabel":"z","artwork":"clay","followedCountries":[1]})") << false;
+        QTest::newRow("all four required")
+            << QByteArray(R"({"language":"english","appearance":"light","menuLabel":"title","artwork":"island"})")
+            << true;
+        QTest::newRow("missing artwork") << QByteArray(
+            R"({"language":"english","appearance":"light","menuLabel":"title"})")
+                                         << false;
+        QTest::newRow("mistyped language")
+            << QByteArray(R"({"language":1,"appearance":"light","menuLabel":"title","artwork":"clay"})") << false;
+        QTest::newRow("null optionals") << QByteArray(
+            R"({"language":"x","appearance":"y","menuLabel":"z","artwork":"clay","country":null,"followedCountries":null})")
+                                        << true;
+        QTest::newRow("mistyped country list") << QByteArray(
+            R"({"language":"x","appearance":"y","menuLabel":"z","artwork":"clay","followedCountries":[1]})")
+                                               << false;
         QTest::newRow("not an object") << QByteArray("[]") << false;
         QTest::newRow("garbage") << QByteArray("{\"language\":") << false;
     }
@@ -63,12 +73,16 @@ private slots:
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QStringList>("expected");
         const QStringList known{"US", "DE", "CN", "FR"};
-        QTest::newRow("known codes upper-cased") << QStringList{"us", "de"} << "" << known << false << QStringList{"US", "DE"};
-        QTest::newRow("unknown codes fall back to primary") << QStringList{"xx"} << "fr" << known << false << QStringList{"FR"};
+        QTest::newRow("known codes upper-cased")
+            << QStringList{"us", "de"} << "" << known << false << QStringList{"US", "DE"};
+        QTest::newRow("unknown codes fall back to primary")
+            << QStringList{"xx"} << "fr" << known << false << QStringList{"FR"};
         QTest::newRow("then to the default") << QStringList{"xx"} << "zz" << known << false << QStringList{"CN"};
         QTest::newRow("empty list falls back") << QStringList{} << "de" << known << false << QStringList{"DE"};
-        QTest::newRow("no catalogue keeps unknown codes") << QStringList{"xx"} << "" << QStringList{} << false << QStringList{"XX"};
-        QTest::newRow("no catalogue, nothing chosen") << QStringList{"-"} << "" << QStringList{} << false << QStringList{"US"};
+        QTest::newRow("no catalogue keeps unknown codes")
+            << QStringList{"xx"} << "" << QStringList{} << false << QStringList{"XX"};
+        QTest::newRow("no catalogue, nothing chosen")
+            << QStringList{"-"} << "" << QStringList{} << false << QStringList{"US"};
         QTest::newRow("no catalogue, Chinese") << QStringList{"-"} << "" << QStringList{} << true << QStringList{"SG"};
     }
 

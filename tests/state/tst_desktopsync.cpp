@@ -1,7 +1,7 @@
 // The desktop model bound to cloud accounts, syncing over real HTTP with the loopback fake cloud.
+#include "tests/support/AwaitTask.h"
 #include "tests/support/FakeCloud.h"
 #include "tests/support/FakeSyncStore.h"
-#include "tests/support/AwaitTask.h"
 #include "tests/support/InMemorySecretStore.h"
 
 #include "QuorlinMacCore/cloud/CloudSessionStore.h"
@@ -32,8 +32,10 @@ struct Device {
         env.calendar = CivilCalendar(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")));
         env.systemLocale = QLocale(QStringLiteral("en_US"));
         env.applicationSupport = dir.path();
-        env.widgetStore = AppGroup::layout(dir.filePath(QStringLiteral("group")), dir.filePath(QStringLiteral("config")), true);
-        model = std::make_unique<DesktopModel>(std::make_unique<UserDefaults>(dir.filePath(QStringLiteral("defaults"))), env);
+        env.widgetStore =
+            AppGroup::layout(dir.filePath(QStringLiteral("group")), dir.filePath(QStringLiteral("config")), true);
+        model = std::make_unique<DesktopModel>(std::make_unique<UserDefaults>(dir.filePath(QStringLiteral("defaults"))),
+                                               env);
         if (!QTest::qWaitFor([&] { return model->isStartUpFinished(); }, 5000))
             qFatal("start-up did not finish");
     }
@@ -76,7 +78,8 @@ Moment plain(const QString &id)
 
 } // namespace
 
-class TestDesktopSync : public QObject {
+class TestDesktopSync : public QObject
+{
     Q_OBJECT
 private slots:
     void init()
@@ -110,7 +113,7 @@ private slots:
         laptop.model->activateMomentSync(session, true);
         QCOMPARE(laptop.model->sync().accountKey(), std::optional(AccountSync::accountKey(session)));
         QCOMPARE(laptop.ids().size(), 4); // the local list moved into the account
-        QVERIFY(m_secrets->writes >= 1);   // the session went to the secret store
+        QVERIFY(m_secrets->writes >= 1);  // the session went to the secret store
         laptop.model->upsert(plain(QStringLiteral("trip")));
         QVERIFY(laptop.waitIdle());
         QCOMPARE(laptop.model->momentSyncError(), std::nullopt);
@@ -128,8 +131,8 @@ private slots:
         TestSupport::await(laptop.model->syncMoments());
         QVERIFY(!laptop.ids().contains(QStringLiteral("trip")));
         // The account file holds what the list holds.
-        const auto file = MomentStorage::loadAccountFile(MomentStorage::accountFilePath(
-            laptop.model->syncFolder(), AccountSync::accountKey(session)));
+        const auto file = MomentStorage::loadAccountFile(
+            MomentStorage::accountFilePath(laptop.model->syncFolder(), AccountSync::accountKey(session)));
         QVERIFY(file);
         QCOMPARE(file->moments, laptop.model->moments());
     }
@@ -202,7 +205,8 @@ private slots:
         Device &device = signedIn.device;
         device.model->upsert(plain(QStringLiteral("before")));
         QVERIFY(device.waitIdle());
-        const QString statePath = QDir(device.model->syncFolder()).filePath(AccountSync::accountKey(session) + QStringLiteral(".json"));
+        const QString statePath =
+            QDir(device.model->syncFolder()).filePath(AccountSync::accountKey(session) + QStringLiteral(".json"));
         QFile state(statePath);
         QVERIFY(state.open(QIODevice::WriteOnly | QIODevice::Truncate));
         state.write("{\"clock\": truncated");
@@ -211,9 +215,11 @@ private slots:
         device.start(); // signed in still, over the broken state file
         QVERIFY(device.waitIdle());
         QVERIFY(device.model->errorMessage());
-        QVERIFY2(device.model->errorMessage()->contains(QStringLiteral("starts afresh")), qPrintable(*device.model->errorMessage()));
-        const QStringList kept = QDir(device.model->syncFolder())
-                                     .entryList({AccountSync::accountKey(session) + QStringLiteral(".json.unreadable-*")});
+        QVERIFY2(device.model->errorMessage()->contains(QStringLiteral("starts afresh")),
+                 qPrintable(*device.model->errorMessage()));
+        const QStringList kept =
+            QDir(device.model->syncFolder())
+                .entryList({AccountSync::accountKey(session) + QStringLiteral(".json.unreadable-*")});
         QCOMPARE(kept.size(), 1);
         QFile aside(QDir(device.model->syncFolder()).filePath(kept.first()));
         QVERIFY(aside.open(QIODevice::ReadOnly));
@@ -241,8 +247,9 @@ private slots:
         device.start(); // the session is restored and a sync runs at once
         QVERIFY(device.waitIdle());
         QCOMPARE(device.model->momentSyncError(), std::nullopt); // the sync itself went well
-        QVERIFY(device.model->errorMessage());                     // the notice waits for the user
-        QVERIFY2(device.model->errorMessage()->contains(QStringLiteral("could not be read")), qPrintable(*device.model->errorMessage()));
+        QVERIFY(device.model->errorMessage());                   // the notice waits for the user
+        QVERIFY2(device.model->errorMessage()->contains(QStringLiteral("could not be read")),
+                 qPrintable(*device.model->errorMessage()));
     }
 
     void unreadableStoredSessionIsReportedNotIgnored()

@@ -66,14 +66,12 @@ QStringList idsOf(const QList<Moment> &list)
     return out;
 }
 
-struct Signals
-{
+struct Signals {
     explicit Signals(QAbstractItemModel *model)
         : inserted(model, &QAbstractItemModel::rowsInserted), removed(model, &QAbstractItemModel::rowsRemoved),
           moved(model, &QAbstractItemModel::rowsMoved), changed(model, &QAbstractItemModel::dataChanged),
           reset(model, &QAbstractItemModel::modelReset), layout(model, &QAbstractItemModel::layoutChanged)
-    {
-    }
+    {}
     QString summary() const
     {
         return QStringLiteral("+%1 -%2 ~%3 >%4 reset%5 layout%6")
@@ -95,16 +93,46 @@ void TestMomentListModel::rowsFollowTheList_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("changedId"); // a moment whose fields differ in `after`
     QTest::addColumn<QString>("told");
-    QTest::newRow("first list") << "" << "a b c" << "" << "+0 -0 ~0 >0 reset1 layout0";
-    QTest::newRow("same list") << "a b c" << "a b c" << "" << "+0 -0 ~0 >0 reset0 layout0";
-    QTest::newRow("one changed") << "a b c" << "a b c" << "b" << "+0 -0 ~1 >0 reset0 layout0";
-    QTest::newRow("one added") << "a b c" << "a b c d" << "" << "+1 -0 ~0 >0 reset0 layout0";
-    QTest::newRow("one added in front") << "a b c" << "n a b c" << "" << "+1 -0 ~0 >0 reset0 layout0";
-    QTest::newRow("one removed") << "a b c" << "a c" << "" << "+0 -1 ~0 >0 reset0 layout0";
-    QTest::newRow("two removed together") << "a b c d" << "a d" << "" << "+0 -1 ~0 >0 reset0 layout0";
-    QTest::newRow("one moved up") << "a b c" << "c a b" << "" << "+0 -0 ~0 >1 reset0 layout0";
-    QTest::newRow("moved and changed") << "a b c" << "c a b" << "c" << "+0 -0 ~1 >1 reset0 layout0";
-    QTest::newRow("all gone") << "a b" << "" << "" << "+0 -1 ~0 >0 reset0 layout0";
+    QTest::newRow("first list") << ""
+                                << "a b c"
+                                << ""
+                                << "+0 -0 ~0 >0 reset1 layout0";
+    QTest::newRow("same list") << "a b c"
+                               << "a b c"
+                               << ""
+                               << "+0 -0 ~0 >0 reset0 layout0";
+    QTest::newRow("one changed") << "a b c"
+                                 << "a b c"
+                                 << "b"
+                                 << "+0 -0 ~1 >0 reset0 layout0";
+    QTest::newRow("one added") << "a b c"
+                               << "a b c d"
+                               << ""
+                               << "+1 -0 ~0 >0 reset0 layout0";
+    QTest::newRow("one added in front") << "a b c"
+                                        << "n a b c"
+                                        << ""
+                                        << "+1 -0 ~0 >0 reset0 layout0";
+    QTest::newRow("one removed") << "a b c"
+                                 << "a c"
+                                 << ""
+                                 << "+0 -1 ~0 >0 reset0 layout0";
+    QTest::newRow("two removed together") << "a b c d"
+                                          << "a d"
+                                          << ""
+                                          << "+0 -1 ~0 >0 reset0 layout0";
+    QTest::newRow("one moved up") << "a b c"
+                                  << "c a b"
+                                  << ""
+                                  << "+0 -0 ~0 >1 reset0 layout0";
+    QTest::newRow("moved and changed") << "a b c"
+                                       << "c a b"
+                                       << "c"
+                                       << "+0 -0 ~1 >1 reset0 layout0";
+    QTest::newRow("all gone") << "a b"
+                              << ""
+                              << ""
+                              << "+0 -1 ~0 >0 reset0 layout0";
 }
 
 void TestMomentListModel::rowsFollowTheList()
@@ -142,7 +170,8 @@ void TestMomentListModel::filterKeepsTheMomentOrder_data()
     QTest::addColumn<QString>("search");
     QTest::addColumn<QStringList>("ids");
     // p1, p2 pinned; u1 a count-up; d1…d3 countdowns on days 5, 3, 9.
-    QTest::newRow("all: pinned first, then soonest") << Destination::all << "" << QStringList{"p2", "p1", "u1", "d2", "d1", "d3"};
+    QTest::newRow("all: pinned first, then soonest")
+        << Destination::all << "" << QStringList{"p2", "p1", "u1", "d2", "d1", "d3"};
     QTest::newRow("pinned") << Destination::pinned << "" << QStringList{"p2", "p1"};
     QTest::newRow("countdowns") << Destination::countdowns << "" << QStringList{"p2", "p1", "d2", "d1", "d3"};
     QTest::newRow("count-ups") << Destination::countups << "" << QStringList{"u1"};

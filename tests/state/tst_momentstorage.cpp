@@ -16,7 +16,8 @@ QList<Moment> moments(int count)
         Moment moment;
         moment.id = QStringLiteral("m-%1").arg(i);
         // Brackets, commas and quotes inside strings must not be taken for the list's own.
-        moment.title = i % 3 == 0 ? QStringLiteral("Tea ] at {5}, \"ok\" \\ [%1").arg(i) : QStringLiteral("Moment %1").arg(i);
+        moment.title =
+            i % 3 == 0 ? QStringLiteral("Tea ] at {5}, \"ok\" \\ [%1").arg(i) : QStringLiteral("Moment %1").arg(i);
         moment.notes = i % 5 == 0 ? QStringLiteral("line\nbreak, [x]") : QString();
         moment.date = base.addDays(i);
         moment.type = EventType(i % 23);
@@ -38,10 +39,7 @@ QList<QByteArray> elements(const QList<Moment> &list)
     return texts;
 }
 
-QByteArray joined(const QList<QByteArray> &texts)
-{
-    return '[' + texts.join(',') + ']';
-}
+QByteArray joined(const QList<QByteArray> &texts) { return '[' + texts.join(',') + ']'; }
 
 } // namespace
 
@@ -58,7 +56,8 @@ private slots:
 
         const QList<QByteArray> texts = elements(moments(longList));
         QTest::newRow("clean") << joined(texts) << false << QList<int>{} << QList<QByteArray>{};
-        QTest::newRow("spaced") << "\n [ " + texts.join(" ,\n ") + " ] \n" << false << QList<int>{} << QList<QByteArray>{};
+        QTest::newRow("spaced") << "\n [ " + texts.join(" ,\n ") + " ] \n"
+                                << false << QList<int>{} << QList<QByteArray>{};
 
         QList<QByteArray> damaged = texts;
         damaged[0] = "{\"id\":\"no-date\"}";
@@ -84,8 +83,8 @@ private slots:
         badText[301] = "nul";
         QTest::newRow("a word that is no value") << joined(badText) << true << QList<int>{} << QList<QByteArray>{};
         QTest::newRow("unclosed list") << '[' + texts.join(',') << true << QList<int>{} << QList<QByteArray>{};
-        QTest::newRow("an object, not a list") << "{\"moments\":" + joined(texts) + '}' << true << QList<int>{}
-                                               << QList<QByteArray>{};
+        QTest::newRow("an object, not a list")
+            << "{\"moments\":" + joined(texts) + '}' << true << QList<int>{} << QList<QByteArray>{};
     }
 
     void longListDecodesAsOneParse()

@@ -13,8 +13,7 @@
 // A task still running after `timeoutMs` fails the test with std::runtime_error.
 namespace TestSupport {
 
-template <typename T>
-T await(QCoro::Task<T> task, int timeoutMs = 20000)
+template<typename T> T await(QCoro::Task<T> task, int timeoutMs = 20000)
 {
     bool done = false;
     QEventLoop loop;
@@ -48,15 +47,13 @@ T await(QCoro::Task<T> task, int timeoutMs = 20000)
 }
 
 // The failure a task ends with, as E; nothing when it succeeds or fails otherwise.
-template <typename E, typename T>
-std::optional<E> failureOf(QCoro::Task<T> task, int timeoutMs = 20000)
+template<typename E, typename T> std::optional<E> failureOf(QCoro::Task<T> task, int timeoutMs = 20000)
 {
     try {
         await(std::move(task), timeoutMs);
     } catch (const E &e) {
         return e;
-    } catch (...) {
-    }
+    } catch (...) {}
     return std::nullopt;
 }
 }

@@ -146,8 +146,9 @@ QJsonObject FakeCloud::familyJson(const Family &family) const
                   {QStringLiteral("cap"), family.cap},
                   {QStringLiteral("members"), members}};
     if (family.inviteCode)
-        o.insert(QStringLiteral("invite"), QJsonObject{{QStringLiteral("code"), *family.inviteCode},
-                                                       {QStringLiteral("expiresAt"), 1767600000000.0}});
+        o.insert(
+            QStringLiteral("invite"),
+            QJsonObject{{QStringLiteral("code"), *family.inviteCode}, {QStringLiteral("expiresAt"), 1767600000000.0}});
     return o;
 }
 
@@ -178,7 +179,8 @@ LoopbackHttpServer::Reply FakeCloud::route(CloudRegion region, const QByteArray 
         return json(200, {{QStringLiteral("found"), found}});
     }
     if (method == "POST" && path == "/api/auth/sign-in/social") {
-        const QString idToken = body.value(QStringLiteral("idToken")).toObject().value(QStringLiteral("token")).toString();
+        const QString idToken =
+            body.value(QStringLiteral("idToken")).toObject().value(QStringLiteral("token")).toString();
         QString accountId = m_identityTokens.value(idToken);
         if (!m_accounts.contains(accountId) || m_accounts.value(accountId).region != region) {
             accountId = newAccountIn(region, std::nullopt);
@@ -266,8 +268,9 @@ LoopbackHttpServer::Reply FakeCloud::route(CloudRegion region, const QByteArray 
     }
     if (method == "POST" && path == "/v1/links") {
         const QString id = (region == CloudRegion::eu ? QStringLiteral("e") : QStringLiteral("u")) + nextLinkSuffix;
-        links.insert(id, QJsonObject{{QStringLiteral("kind"), QStringLiteral("event")},
-                                     {QStringLiteral("payload"), body.value(QStringLiteral("payload"))}});
+        links.insert(id,
+                     QJsonObject{{QStringLiteral("kind"), QStringLiteral("event")},
+                                 {QStringLiteral("payload"), body.value(QStringLiteral("payload"))}});
         return json(200, {{QStringLiteral("id"), id}});
     }
     return error(404, "not_found");

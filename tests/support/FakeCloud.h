@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tests/support/LoopbackHttpServer.h"
 #include "QuorlinMacCore/cloud/CloudRegion.h"
 #include "QuorlinMacCore/cloud/CloudSession.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -18,7 +18,8 @@
 // restores the build settings. State (accounts, tokens, families, links) is kept per region as
 // the real service would; a test scripts faults on top with `enqueue`/`script`, which win over
 // the fake's own behaviour.
-class FakeCloud : public QObject {
+class FakeCloud : public QObject
+{
     Q_OBJECT
 public:
     using Request = LoopbackHttpServer::Request;

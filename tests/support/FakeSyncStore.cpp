@@ -3,9 +3,9 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
-#include "tests/support/FakeCloud.h"
 #include "QuorlinMacCore/cloud/sync/CloudJSON.h"
 #include "QuorlinMacCore/cloud/sync/SyncClock.h"
+#include "tests/support/FakeCloud.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -84,8 +84,8 @@ LoopbackHttpServer::Reply FakeSyncStore::handle(const QString &accountId, const 
         const QString id = change.value(QStringLiteral("id")).toString();
         if (rejectReason)
             if (const std::optional<QString> reason = rejectReason(accountId, change)) {
-                rejected.append(QJsonObject{{QStringLiteral("t"), t}, {QStringLiteral("id"), id},
-                                            {QStringLiteral("reason"), *reason}});
+                rejected.append(QJsonObject{
+                    {QStringLiteral("t"), t}, {QStringLiteral("id"), id}, {QStringLiteral("reason"), *reason}});
                 continue;
             }
         Record &r = account.records[t + u'/' + id];
@@ -124,8 +124,8 @@ LoopbackHttpServer::Reply FakeSyncStore::handle(const QString &accountId, const 
     QByteArray out;
     out.reserve(256 + page.size() * 1024);
     out += "{\"cursor\":" + CloudJSONText::quoted(QStringLiteral("c%1").arg(page.isEmpty() ? from : page.last()->seq))
-                     + ",\"more\":" + (more ? "true" : "false") + ",\"clock\":" + CloudJSONText::quoted(m_clock)
-                     + ",\"rejected\":" + QJsonDocument(rejected).toJson(QJsonDocument::Compact) + ",\"changes\":[";
+        + ",\"more\":" + (more ? "true" : "false") + ",\"clock\":" + CloudJSONText::quoted(m_clock)
+        + ",\"rejected\":" + QJsonDocument(rejected).toJson(QJsonDocument::Compact) + ",\"changes\":[";
     for (qsizetype i = 0; i < page.size(); ++i) {
         const Record *r = page.at(i);
         if (i)

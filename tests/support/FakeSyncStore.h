@@ -16,7 +16,8 @@ class FakeCloud;
 // The server side of "/v1/sync" for tests: per account, records of field values with the clock
 // stamp that wrote each field (the later stamp wins), a change sequence as the cursor ("c<n>"),
 // paging by `pageSize`, and scripted rejections and resets.
-class FakeSyncStore {
+class FakeSyncStore
+{
 public:
     struct Field {
         QJsonValue v;
@@ -52,7 +53,8 @@ public:
     int changesReceived = 0;
 
     // The current field values of one record, as a client would read them.
-    QJsonObject data(const QString &accountId, const QString &id, const QString &table = QStringLiteral("events")) const;
+    QJsonObject data(const QString &accountId, const QString &id,
+                     const QString &table = QStringLiteral("events")) const;
     // Server-side edit, as another device would make it.
     void write(const QString &accountId, const QString &id, const QJsonObject &fields, const QString &stamp,
                const QString &table = QStringLiteral("events"));

@@ -8,7 +8,8 @@
 
 // A secret store in memory, for tests that are not about the Secret Service itself.
 // `failWith` makes every operation fail with that keychain status until cleared.
-class InMemorySecretStore final : public SecretStore {
+class InMemorySecretStore final : public SecretStore
+{
 public:
     QCoro::Task<std::optional<QByteArray>> read(QString service, QString key) override;
     QCoro::Task<void> write(QString service, QString key, QByteArray data) override;

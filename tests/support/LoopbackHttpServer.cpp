@@ -15,7 +15,7 @@ struct LoopbackHttpServer::Connection {
     QPointer<QTcpSocket> socket;
     int serial = 0;
     QByteArray buffer;
-    bool busy = false;      // a reply is pending; later requests wait in the buffer
+    bool busy = false; // a reply is pending; later requests wait in the buffer
     bool closing = false;
 };
 
@@ -44,10 +44,7 @@ QByteArray reasonPhrase(int status)
     }
 }
 
-bool bodyForbidden(int status)
-{
-    return (status >= 100 && status < 200) || status == 204 || status == 304;
-}
+bool bodyForbidden(int status) { return (status >= 100 && status < 200) || status == 204 || status == 304; }
 }
 
 bool LoopbackHttpServer::Request::hasHeader(const QByteArray &name) const
@@ -95,15 +92,13 @@ LoopbackHttpServer::Reply LoopbackHttpServer::Reply::dropped()
     return r;
 }
 
-LoopbackHttpServer::Reply &LoopbackHttpServer::Reply::withHeader(const QByteArray &name,
-                                                                 const QByteArray &value)
+LoopbackHttpServer::Reply &LoopbackHttpServer::Reply::withHeader(const QByteArray &name, const QByteArray &value)
 {
     headers.append({name, value});
     return *this;
 }
 
-LoopbackHttpServer::LoopbackHttpServer(QObject *parent)
-    : QObject(parent), m_server(new QTcpServer(this))
+LoopbackHttpServer::LoopbackHttpServer(QObject *parent) : QObject(parent), m_server(new QTcpServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::onNewConnection);
     m_server->listen(QHostAddress::LocalHost, 0);
@@ -140,20 +135,17 @@ QByteArray LoopbackHttpServer::key(const QByteArray &method, const QByteArray &t
     return method.toUpper() + ' ' + target;
 }
 
-void LoopbackHttpServer::setReply(const QByteArray &method, const QByteArray &target,
-                                  const Reply &reply)
+void LoopbackHttpServer::setReply(const QByteArray &method, const QByteArray &target, const Reply &reply)
 {
     m_fixed.insert(key(method, target), reply);
 }
 
-void LoopbackHttpServer::enqueueReply(const QByteArray &method, const QByteArray &target,
-                                      const Reply &reply)
+void LoopbackHttpServer::enqueueReply(const QByteArray &method, const QByteArray &target, const Reply &reply)
 {
     m_queued[key(method, target)].append(reply);
 }
 
-void LoopbackHttpServer::setRoute(const QByteArray &method, const QByteArray &target,
-                                  Handler handler)
+void LoopbackHttpServer::setRoute(const QByteArray &method, const QByteArray &target, Handler handler)
 {
     m_routes.insert(key(method, target), std::move(handler));
 }
@@ -167,8 +159,7 @@ void LoopbackHttpServer::clearReplies()
     m_fixed.clear();
 }
 
-QList<LoopbackHttpServer::Request> LoopbackHttpServer::requests(const QByteArray &method,
-                                                                const QByteArray &path) const
+QList<LoopbackHttpServer::Request> LoopbackHttpServer::requests(const QByteArray &method, const QByteArray &path) const
 {
     QList<Request> out;
     for (const Request &r : m_log)
@@ -326,8 +317,7 @@ void LoopbackHttpServer::deliver(Connection *c, const Reply &reply, bool close)
         c->socket->abort();
         return;
     }
-    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status)
-                     + "\r\n";
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     bool hasLength = false;
     for (const auto &h : reply.headers) {
         if (h.first.compare("Content-Length", Qt::CaseInsensitive) == 0)

@@ -21,17 +21,18 @@ class QTcpSocket;
 // target, a route handler, a fixed reply, the catch-all handler, else 404.
 // A target is the path with its query ("/v1/links/e1?view=1"); a route also matches the path
 // without the query.
-class LoopbackHttpServer : public QObject {
+class LoopbackHttpServer : public QObject
+{
     Q_OBJECT
 public:
     struct Request {
         QByteArray method;
-        QByteArray target;   // path and query as sent
-        QByteArray path;     // target without the query
-        QByteArray query;    // text after "?", empty when none
+        QByteArray target;                            // path and query as sent
+        QByteArray path;                              // target without the query
+        QByteArray query;                             // text after "?", empty when none
         QList<QPair<QByteArray, QByteArray>> headers; // names as sent, in order
         QByteArray body;
-        int connection = 0;  // serial number of the connection that carried it
+        int connection = 0; // serial number of the connection that carried it
 
         bool hasHeader(const QByteArray &name) const;
         // Value of the first header with this name (case-insensitive), empty when absent.
@@ -42,16 +43,24 @@ public:
         int status = 200;
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
-        int delayMs = 0;     // wait before answering; < 0: never answer (the client must give up)
-        bool drop = false;   // close the connection instead of answering (after the delay)
-        int dripMs = 0;      // > 0: the headers at once, then the body one byte per this many ms
+        int delayMs = 0;   // wait before answering; < 0: never answer (the client must give up)
+        bool drop = false; // close the connection instead of answering (after the delay)
+        int dripMs = 0;    // > 0: the headers at once, then the body one byte per this many ms
 
         static Reply json(int status, const QByteArray &body);
         static Reply text(int status, const QByteArray &body, const QByteArray &contentType);
         static Reply empty(int status);
         static Reply dropped();
-        Reply &after(int ms) { delayMs = ms; return *this; }
-        Reply &dripping(int ms) { dripMs = ms; return *this; }
+        Reply &after(int ms)
+        {
+            delayMs = ms;
+            return *this;
+        }
+        Reply &dripping(int ms)
+        {
+            dripMs = ms;
+            return *this;
+        }
         Reply &withHeader(const QByteArray &name, const QByteArray &value);
     };
 

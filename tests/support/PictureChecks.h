@@ -45,8 +45,7 @@ inline QRectF areaOf(const QWidget *widget, const QWidget *root)
     return QRectF(widget->mapTo(root, QPoint(0, 0)), widget->size());
 }
 
-template<typename Test>
-int countPixels(const QImage &image, const QRectF &logical, Test test)
+template<typename Test> int countPixels(const QImage &image, const QRectF &logical, Test test)
 {
     const QRect area = devicePixels(image, logical);
     int count = 0;
@@ -97,9 +96,9 @@ inline int inkOnEdges(const QImage &image, const QColor &background, double widt
 {
     const QSizeF size = logicalSize(image);
     return inkPixels(image, {0, 0, size.width(), width}, background, tolerance)
-           + inkPixels(image, {0, size.height() - width, size.width(), width}, background, tolerance)
-           + inkPixels(image, {0, width, width, size.height() - 2 * width}, background, tolerance)
-           + inkPixels(image, {size.width() - width, width, width, size.height() - 2 * width}, background, tolerance);
+        + inkPixels(image, {0, size.height() - width, size.width(), width}, background, tolerance)
+        + inkPixels(image, {0, width, width, size.height() - 2 * width}, background, tolerance)
+        + inkPixels(image, {size.width() - width, width, width, size.height() - 2 * width}, background, tolerance);
 }
 
 // Pixels in `logical` that differ by more than `tolerance` between two pictures of one size.
@@ -163,8 +162,9 @@ QString undrawn(const QImage &image, const QWidget *root, const QList<Widget *> 
             continue;
         ++shown;
         if (const int found = detailPixels(image, area); found < detail)
-            failed << QStringLiteral("%1 %2 at %3: %4").arg(QString::fromLatin1(w->metaObject()->className()),
-                                                            w->objectName(), describe(area)).arg(found);
+            failed << QStringLiteral("%1 %2 at %3: %4")
+                          .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), describe(area))
+                          .arg(found);
     }
     if (inView)
         *inView = shown;
@@ -174,58 +174,61 @@ QString undrawn(const QImage &image, const QWidget *root, const QList<Widget *> 
 } // namespace PictureChecks
 
 // At least `atLeast` pixels of ink (not the background) inside a logical rectangle.
-#define QUORLIN_VERIFY_INK(image, logical, background, atLeast)                                                 \
-    do {                                                                                                         \
-        const int quorlinInk = PictureChecks::inkPixels((image), (logical), (background));                      \
-        QVERIFY2(quorlinInk >= (atLeast), qPrintable(QStringLiteral("%1 ink pixels in %2 on %3, expected %4")   \
-                                                         .arg(quorlinInk)                                        \
-                                                         .arg(PictureChecks::describe(logical))                  \
-                                                         .arg(QColor(background).name())                         \
-                                                         .arg(atLeast)));                                        \
+#define QUORLIN_VERIFY_INK(image, logical, background, atLeast)                                                        \
+    do {                                                                                                               \
+        const int quorlinInk = PictureChecks::inkPixels((image), (logical), (background));                             \
+        QVERIFY2(quorlinInk >= (atLeast),                                                                              \
+                 qPrintable(QStringLiteral("%1 ink pixels in %2 on %3, expected %4")                                   \
+                                .arg(quorlinInk)                                                                       \
+                                .arg(PictureChecks::describe(logical))                                                 \
+                                .arg(QColor(background).name())                                                        \
+                                .arg(atLeast)));                                                                       \
     } while (false)
 
 // At least `atLeast` pixels inside a logical rectangle stand out from its own main colour.
-#define QUORLIN_VERIFY_DETAIL(image, logical, atLeast)                                                          \
-    do {                                                                                                         \
-        const int quorlinDetail = PictureChecks::detailPixels((image), (logical));                              \
-        QVERIFY2(quorlinDetail >= (atLeast), qPrintable(QStringLiteral("%1 pixels of detail in %2, expected %3") \
-                                                            .arg(quorlinDetail)                                  \
-                                                            .arg(PictureChecks::describe(logical))               \
-                                                            .arg(atLeast)));                                     \
+#define QUORLIN_VERIFY_DETAIL(image, logical, atLeast)                                                                 \
+    do {                                                                                                               \
+        const int quorlinDetail = PictureChecks::detailPixels((image), (logical));                                     \
+        QVERIFY2(quorlinDetail >= (atLeast),                                                                           \
+                 qPrintable(QStringLiteral("%1 pixels of detail in %2, expected %3")                                   \
+                                .arg(quorlinDetail)                                                                    \
+                                .arg(PictureChecks::describe(logical))                                                 \
+                                .arg(atLeast)));                                                                       \
     } while (false)
 
 // Nothing but the background inside a logical rectangle.
-#define QUORLIN_VERIFY_NO_INK(image, logical, background)                                                       \
-    do {                                                                                                         \
-        const int quorlinInk = PictureChecks::inkPixels((image), (logical), (background));                      \
-        QVERIFY2(quorlinInk == 0, qPrintable(QStringLiteral("%1 ink pixels in %2 on %3, expected none")         \
-                                                 .arg(quorlinInk)                                                \
-                                                 .arg(PictureChecks::describe(logical))                          \
-                                                 .arg(QColor(background).name())));                              \
+#define QUORLIN_VERIFY_NO_INK(image, logical, background)                                                              \
+    do {                                                                                                               \
+        const int quorlinInk = PictureChecks::inkPixels((image), (logical), (background));                             \
+        QVERIFY2(quorlinInk == 0,                                                                                      \
+                 qPrintable(QStringLiteral("%1 ink pixels in %2 on %3, expected none")                                 \
+                                .arg(quorlinInk)                                                                       \
+                                .arg(PictureChecks::describe(logical))                                                 \
+                                .arg(QColor(background).name())));                                                     \
     } while (false)
 
 // Most of a logical rectangle is `colour` (a fill, a page background), whatever lies on top.
-#define QUORLIN_VERIFY_FILL(image, logical, colour, share)                                                       \
-    do {                                                                                                         \
-        const double quorlinShare = PictureChecks::shareOf((image), (logical), (colour));                       \
-        QVERIFY2(quorlinShare >= (share),                                                                        \
-                 qPrintable(QStringLiteral("%1 of %2 is %3 (most is %4), expected at least %5")                 \
-                                .arg(quorlinShare)                                                               \
-                                .arg(PictureChecks::describe(logical))                                           \
-                                .arg(QColor(colour).name(QColor::HexArgb))                                       \
-                                .arg(PictureChecks::dominantColour((image), (logical)).name(QColor::HexArgb))    \
-                                .arg(share)));                                                                   \
+#define QUORLIN_VERIFY_FILL(image, logical, colour, share)                                                             \
+    do {                                                                                                               \
+        const double quorlinShare = PictureChecks::shareOf((image), (logical), (colour));                              \
+        QVERIFY2(quorlinShare >= (share),                                                                              \
+                 qPrintable(QStringLiteral("%1 of %2 is %3 (most is %4), expected at least %5")                        \
+                                .arg(quorlinShare)                                                                     \
+                                .arg(PictureChecks::describe(logical))                                                 \
+                                .arg(QColor(colour).name(QColor::HexArgb))                                             \
+                                .arg(PictureChecks::dominantColour((image), (logical)).name(QColor::HexArgb))          \
+                                .arg(share)));                                                                         \
     } while (false)
 
 // Two pictures differ in at least `atLeast` pixels inside a logical rectangle.
-#define QUORLIN_VERIFY_DIFFERENT(a, b, logical, atLeast)                                                        \
-    do {                                                                                                         \
-        const int quorlinDiffering = PictureChecks::differingPixels((a), (b), (logical));                       \
-        QVERIFY2(quorlinDiffering >= (atLeast),                                                                  \
-                 qPrintable(QStringLiteral("%1 pixels differ in %2, expected at least %3")                      \
-                                .arg(quorlinDiffering)                                                           \
-                                .arg(PictureChecks::describe(logical))                                           \
-                                .arg(atLeast)));                                                                 \
+#define QUORLIN_VERIFY_DIFFERENT(a, b, logical, atLeast)                                                               \
+    do {                                                                                                               \
+        const int quorlinDiffering = PictureChecks::differingPixels((a), (b), (logical));                              \
+        QVERIFY2(quorlinDiffering >= (atLeast),                                                                        \
+                 qPrintable(QStringLiteral("%1 pixels differ in %2, expected at least %3")                             \
+                                .arg(quorlinDiffering)                                                                 \
+                                .arg(PictureChecks::describe(logical))                                                 \
+                                .arg(atLeast)));                                                                       \
     } while (false)
 
 // The picture's logical size.

@@ -4,6 +4,5 @@
 
 QString TestSupport::fixturePath(const QString &relative)
 {
-    return QDir(qEnvironmentVariable("QUORLIN_FIXTURES", QStringLiteral(QUORLIN_FIXTURES_DIR)))
-        .filePath(relative);
+    return QDir(qEnvironmentVariable("QUORLIN_FIXTURES", QStringLiteral(QUORLIN_FIXTURES_DIR))).filePath(relative);
 }

@@ -10,7 +10,8 @@ using Key = std::optional<QString>;
 Q_DECLARE_METATYPE(Key)
 Q_DECLARE_METATYPE(EventType)
 
-class TestThemeRegistry : public QObject {
+class TestThemeRegistry : public QObject
+{
     Q_OBJECT
 private slots:
     void lookups()
@@ -61,15 +62,18 @@ private slots:
         QTest::newRow("sports") << EventType::sports << Key() << "sports";
         QTest::newRow("key lower-cased first") << EventType::birthday << Key("US:Christmas-Day") << "christmas";
         QTest::newRow("alias") << EventType::holiday << Key("nz:matariki") << "newyear";
-        QTest::newRow("alias after the first colon") << EventType::holiday << Key("featured:uy:family-day") << "christmas";
+        QTest::newRow("alias after the first colon")
+            << EventType::holiday << Key("featured:uy:family-day") << "christmas";
         QTest::newRow("alias key upper-case") << EventType::holiday << Key("NZ:Matariki") << "newyear";
-        QTest::newRow("alias only after the first colon") << EventType::holiday << Key("a:b:uy:family-day") << "minimal";
+        QTest::newRow("alias only after the first colon")
+            << EventType::holiday << Key("a:b:uy:family-day") << "minimal";
         QTest::newRow("spring festival") << EventType::holiday << Key("cn:spring-festival") << "lunar-new-year";
         QTest::newRow("chuseok") << EventType::holiday << Key("kr:chuseok") << "mid-autumn";
         QTest::newRow("valentines") << EventType::holiday << Key("xx:valentines-day") << "valentines";
         QTest::newRow("new year by substring") << EventType::holiday << Key("us:new-years-day") << "newyear";
         QTest::newRow("no rule matches") << EventType::holiday << Key("us:independence-day") << "minimal";
-        QTest::newRow("lunar new year before new-year") << EventType::holiday << Key("sg:lunar-new-year-2") << "lunar-new-year";
+        QTest::newRow("lunar new year before new-year")
+            << EventType::holiday << Key("sg:lunar-new-year-2") << "lunar-new-year";
         QTest::newRow("easter before christmas") << EventType::holiday << Key("xx:easter-christmas") << "easter";
         QTest::newRow("orthodox easter") << EventType::holiday << Key("rs:orthodox-easter") << "easter";
         QTest::newRow("name after last colon") << EventType::custom << Key("a:b:halloween-night") << "halloween";

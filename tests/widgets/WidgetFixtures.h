@@ -55,7 +55,8 @@ inline WidgetMoment countup(const QString &id, const QString &title, const QDate
     moment.allDay = true;
     moment.kind = QStringLiteral("countup");
     moment.since = since.toString(Qt::ISODate);
-    moment.sinceLabel = QStringLiteral("Since ") + QLocale(QLocale::English).toString(since, QStringLiteral("MMM d, yyyy"));
+    moment.sinceLabel =
+        QStringLiteral("Since ") + QLocale(QLocale::English).toString(since, QStringLiteral("MMM d, yyyy"));
     moment.url = QStringLiteral("quorlin://event/") + id;
     moment.theme = ThemeRegistry::theme(themeId);
     return moment;

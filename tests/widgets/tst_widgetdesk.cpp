@@ -30,8 +30,8 @@ const QList<ScreenArea> twoScreens{{QStringLiteral("left"), QRect(0, 0, 1600, 10
                                    {QStringLiteral("right"), QRect(1600, 0, 1280, 1024)}};
 
 constexpr QFileDevice::Permissions anyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                           | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                           | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+    | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 void drag(QWidget *window, QPoint by)
 {
@@ -39,8 +39,8 @@ void drag(QWidget *window, QPoint by)
     const QPoint start = window->rect().center();
     const QPoint globalStart = window->mapToGlobal(start);
     auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, window->mapFromGlobal(global), window->mapFromGlobal(global), global,
-                          Qt::LeftButton, buttons, Qt::NoModifier);
+        QMouseEvent event(type, window->mapFromGlobal(global), window->mapFromGlobal(global), global, Qt::LeftButton,
+                          buttons, Qt::NoModifier);
         QApplication::sendEvent(window, &event);
     };
     send(QEvent::MouseButtonPress, globalStart, Qt::LeftButton);
@@ -151,15 +151,14 @@ void TestWidgetDesk::fittedOnScreens_data()
     const auto large = WidgetFamily::systemLarge;
     QTest::newRow("inside its screen") << WidgetPlacement{small, {100, 80}, "right"} << twoScreens
                                        << WidgetPlacement{small, {1600, 80}, "right"};
-    QTest::newRow("on its own screen stays") << WidgetPlacement{small, {1700, 80}, "right"} << twoScreens
-                                             << WidgetPlacement{small, {1700, 80}, "right"};
+    QTest::newRow("on its own screen stays")
+        << WidgetPlacement{small, {1700, 80}, "right"} << twoScreens << WidgetPlacement{small, {1700, 80}, "right"};
     QTest::newRow("past the edge comes back") << WidgetPlacement{large, {1500, 900}, "left"} << twoScreens
                                               << WidgetPlacement{large, {1600 - 364, 1000 - 382}, "left"};
     QTest::newRow("screen gone, point on another")
         << WidgetPlacement{small, {1700, 100}, "gone"} << twoScreens << WidgetPlacement{small, {1700, 100}, "right"};
-    QTest::newRow("screen gone, nowhere: the primary")
-        << WidgetPlacement{small, {5000, 3000}, "gone"} << twoScreens
-        << WidgetPlacement{small, {1600 - 170, 1000 - 170}, "left"};
+    QTest::newRow("screen gone, nowhere: the primary") << WidgetPlacement{small, {5000, 3000}, "gone"} << twoScreens
+                                                       << WidgetPlacement{small, {1600 - 170, 1000 - 170}, "left"};
 }
 
 void TestWidgetDesk::fittedOnScreens()
@@ -238,11 +237,16 @@ void TestWidgetDesk::execQuoting_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("exec");
-    QTest::newRow("plain") << "/usr/bin/QuorlinMacWidgets" << "\"/usr/bin/QuorlinMacWidgets\"";
-    QTest::newRow("space") << "/home/a b/QuorlinMacWidgets" << "\"/home/a b/QuorlinMacWidgets\"";
-    QTest::newRow("dollar and quote") << "/x/$HOME\"q" << "\"/x/\\\\$HOME\\\\\"q\"";
-    QTest::newRow("backslash") << "/x/a\\b" << "\"/x/a\\\\\\\\b\"";
-    QTest::newRow("percent") << "/x/100%" << "\"/x/100%%\"";
+    QTest::newRow("plain") << "/usr/bin/QuorlinMacWidgets"
+                           << "\"/usr/bin/QuorlinMacWidgets\"";
+    QTest::newRow("space") << "/home/a b/QuorlinMacWidgets"
+                           << "\"/home/a b/QuorlinMacWidgets\"";
+    QTest::newRow("dollar and quote") << "/x/$HOME\"q"
+                                      << "\"/x/\\\\$HOME\\\\\"q\"";
+    QTest::newRow("backslash") << "/x/a\\b"
+                               << "\"/x/a\\\\\\\\b\"";
+    QTest::newRow("percent") << "/x/100%"
+                             << "\"/x/100%%\"";
 }
 
 void TestWidgetDesk::execQuoting()
@@ -259,8 +263,9 @@ void TestWidgetDesk::menuEntries()
     QList<Kind> kinds;
     for (const WidgetMenuEntry &entry : entries)
         kinds << entry.kind;
-    QCOMPARE(kinds, (QList<Kind>{Kind::size, Kind::size, Kind::separator, Kind::remove, Kind::openApp,
-                                 Kind::separator, Kind::startAtLogin}));
+    QCOMPARE(kinds,
+             (QList<Kind>{Kind::size, Kind::size, Kind::separator, Kind::remove, Kind::openApp, Kind::separator,
+                          Kind::startAtLogin}));
     QCOMPARE(entries[0].family, WidgetFamily::systemSmall);
     QCOMPARE(entries[1].family, WidgetFamily::systemLarge);
     QCOMPARE(entries[3].text(), QStringLiteral("Remove Widget"));
@@ -273,7 +278,8 @@ void TestWidgetDesk::menuEntries()
         Localization::instance().setLanguageSetting(QString::fromLatin1(language));
         for (const char *appearance : {"light", "warmDark"}) {
             VisualEnvironment::instance().setAppearance(QString::fromLatin1(appearance));
-            std::unique_ptr<QMenu> menu(WidgetMenu::build(WidgetMenu::entries(WidgetFamily::systemSmall, true), nullptr));
+            std::unique_ptr<QMenu> menu(
+                WidgetMenu::build(WidgetMenu::entries(WidgetFamily::systemSmall, true), nullptr));
             const QImage image = OffscreenRender::render(menu.get(), 2.0);
             QVERIFY(image.width() > 100);
             // The widget's palette: its card under every entry, each entry's text in its ink.
@@ -288,7 +294,8 @@ void TestWidgetDesk::menuEntries()
                 QVERIFY2(ink > 30, qPrintable(QStringLiteral("%1: %2").arg(action->text()).arg(ink)));
             }
             if (!out.isEmpty())
-                QVERIFY(OffscreenRender::savePng(image, out + QStringLiteral("/widget-menu-%1-%2.png").arg(language, appearance)));
+                QVERIFY(OffscreenRender::savePng(
+                    image, out + QStringLiteral("/widget-menu-%1-%2.png").arg(language, appearance)));
         }
     }
 }
@@ -319,7 +326,8 @@ void TestWidgetDesk::galleryPictures()
             for (WidgetSizeTile *tile : {small, medium, large})
                 QUORLIN_VERIFY_INK(image, PictureChecks::areaOf(tile, &gallery), background, 2000);
             if (!out.isEmpty())
-                QVERIFY(OffscreenRender::savePng(image, out + QStringLiteral("/widget-gallery-%1-%2.png").arg(language, appearance)));
+                QVERIFY(OffscreenRender::savePng(
+                    image, out + QStringLiteral("/widget-gallery-%1-%2.png").arg(language, appearance)));
         }
     }
     QCOMPARE(Localization::instance().language(), InterfaceLanguage::simplifiedChinese);

@@ -1,7 +1,7 @@
 #include "QuorlinMacWidgets/DesktopWidgetFace.h"
 #include "QuorlinMacWidgets/FaceModel.h"
-#include "tests/widgets/WidgetFixtures.h"
 #include "QuorlinMacWidgets/WidgetPreviews.h"
+#include "tests/widgets/WidgetFixtures.h"
 
 #include "tests/shared/RenderOutput.h"
 
@@ -18,10 +18,7 @@ namespace {
 
 const QDateTime now = berlin("2026-12-30T10:00:00");
 
-QDateTime daysAhead(int days)
-{
-    return berlin("2026-12-30T18:00:00").addDays(days);
-}
+QDateTime daysAhead(int days) { return berlin("2026-12-30T18:00:00").addDays(days); }
 
 // Six countdowns that all count, and a first moment that has passed.
 WidgetSnapshot sixMoments()
@@ -92,10 +89,10 @@ void TestWidgetFace::shownMoments_data()
     const std::optional<WidgetSnapshot> six = sixMoments();
     QTest::newRow("small: first counting moment") << six << WidgetFamily::systemSmall << QStringList{"a"};
     QTest::newRow("medium: first counting moment") << six << WidgetFamily::systemMedium << QStringList{"a"};
-    QTest::newRow("large: primary and the next three") << six << WidgetFamily::systemLarge
-                                                       << QStringList{"a", "b", "c", "d"};
-    const std::optional<WidgetSnapshot> noCounts = snapshot(
-        {countdown("x", "Over", {now.addDays(-2)}), countdown("y", "Also Over", {now.addDays(-1)})});
+    QTest::newRow("large: primary and the next three")
+        << six << WidgetFamily::systemLarge << QStringList{"a", "b", "c", "d"};
+    const std::optional<WidgetSnapshot> noCounts =
+        snapshot({countdown("x", "Over", {now.addDays(-2)}), countdown("y", "Also Over", {now.addDays(-1)})});
     QTest::newRow("no counts: first moment, no rows") << noCounts << WidgetFamily::systemLarge << QStringList{"x"};
     QTest::newRow("empty snapshot") << std::optional(snapshot({})) << WidgetFamily::systemLarge << QStringList{};
     QTest::newRow("no snapshot") << std::optional<WidgetSnapshot>() << WidgetFamily::systemSmall << QStringList{};
@@ -117,10 +114,14 @@ void TestWidgetFace::unitsAndCounts_data()
     QTest::addColumn<int>("daysFromToday");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("own day") << 0 << "0" << "days";
-    QTest::newRow("one") << 1 << "1" << "day";
-    QTest::newRow("two") << 2 << "2" << "days";
-    QTest::newRow("grouped") << 1000 << "1,000" << "days";
+    QTest::newRow("own day") << 0 << "0"
+                             << "days";
+    QTest::newRow("one") << 1 << "1"
+                         << "day";
+    QTest::newRow("two") << 2 << "2"
+                         << "days";
+    QTest::newRow("grouped") << 1000 << "1,000"
+                             << "days";
 }
 
 void TestWidgetFace::unitsAndCounts()
@@ -231,9 +232,9 @@ void TestWidgetFace::longTitleStaysInItsColumn()
 {
     QFETCH(WidgetFamily, family);
     QFETCH(double, columnEnd);
-    const WidgetSnapshot s = snapshot({countdown("long", "Grandma's Ninetieth Birthday Garden Celebration",
-                                                 {daysAhead(40)}, "minimal"),
-                                       countup("since", "Together", QDate(2019, 6, 1))});
+    const WidgetSnapshot s =
+        snapshot({countdown("long", "Grandma's Ninetieth Birthday Garden Celebration", {daysAhead(40)}, "minimal"),
+                  countup("since", "Together", QDate(2019, 6, 1))});
     const QImage image = WidgetPreviews::render(family, s, now, calendar());
     keepRender(image, QStringLiteral("widget-longtitle-") + WidgetFamilies::name(family));
     const QColor text = Color::quorlinHex(s.moments[0].theme.deep);

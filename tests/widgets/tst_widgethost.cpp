@@ -1,5 +1,5 @@
-#include "tests/widgets/WidgetFixtures.h"
 #include "QuorlinMacWidgets/WidgetHostWindow.h"
+#include "tests/widgets/WidgetFixtures.h"
 
 #include "tests/shared/RenderOutput.h"
 
@@ -9,8 +9,8 @@
 #include "Shared/tokens/VisualEnvironment.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace WidgetFixtures;

@@ -1,5 +1,5 @@
-#include "tests/widgets/WidgetFixtures.h"
 #include "QuorlinMacWidgets/WidgetTimeline.h"
+#include "tests/widgets/WidgetFixtures.h"
 
 #include <QTest>
 
@@ -20,12 +20,12 @@ Q_DECLARE_METATYPE(QList<int>)
 
 void TestWidgetTimeline::entryDates_data()
 {
-    QTest::addColumn<QString>("now");           // Berlin wall time, on 2026-12-30 unless a day is given
+    QTest::addColumn<QString>("now"); // Berlin wall time, on 2026-12-30 unless a day is given
     QTest::addColumn<bool>("hasSnapshot");
-    QTest::addColumn<QList<int>>("timed");      // timed occurrences, minutes from now
-    QTest::addColumn<QList<int>>("allDay");     // all-day occurrences, minutes from now
+    QTest::addColumn<QList<int>>("timed");  // timed occurrences, minutes from now
+    QTest::addColumn<QList<int>>("allDay"); // all-day occurrences, minutes from now
     QTest::addColumn<bool>("countUp");
-    QTest::addColumn<QStringList>("expected");  // Berlin wall times
+    QTest::addColumn<QStringList>("expected"); // Berlin wall times
 
     const QStringList morning{"10:00", "11:00", "12:00", "13:00", "14:00"};
     QTest::newRow("no snapshot, morning") << "10:00:00" << false << QList<int>{} << QList<int>{} << false << morning;
@@ -36,14 +36,12 @@ void TestWidgetTimeline::entryDates_data()
         << "20:00:00" << false << QList<int>{} << QList<int>{} << false
         << QStringList{"20:00", "21:00", "22:00", "23:00", "00:00"};
     QTest::newRow("empty snapshot") << "10:00:00" << true << QList<int>{} << QList<int>{} << false << morning;
-    QTest::newRow("worked example")
-        << "21:30:00" << true << QList<int>{45, 330} << QList<int>{} << false
-        << QStringList{"21:30", "22:15", "22:30", "23:30", "00:00", "00:30", "01:30"};
+    QTest::newRow("worked example") << "21:30:00" << true << QList<int>{45, 330} << QList<int>{} << false
+                                    << QStringList{"21:30", "22:15", "22:30", "23:30", "00:00", "00:30", "01:30"};
     QTest::newRow("occurrence at the horizon or later")
         << "10:00:00" << true << QList<int>{240, 241, 600} << QList<int>{} << false << morning;
-    QTest::newRow("occurrence ten minutes away")
-        << "10:00:00" << true << QList<int>{10} << QList<int>{} << false
-        << QStringList{"10:00", "10:10", "11:00", "12:00", "13:00", "14:00"};
+    QTest::newRow("occurrence ten minutes away") << "10:00:00" << true << QList<int>{10} << QList<int>{} << false
+                                                 << QStringList{"10:00", "10:10", "11:00", "12:00", "13:00", "14:00"};
     QTest::newRow("equal instants give one entry")
         << "10:00:00" << true << QList<int>{95, 95, 120} << QList<int>{} << false
         << QStringList{"10:00", "11:00", "11:35", "12:00", "13:00", "14:00"};
@@ -100,7 +98,12 @@ void TestWidgetTimeline::everyEntryCarriesTheOneSnapshotRead()
     const WidgetSnapshot stored = snapshot({countdown("a", "Dinner", {now.addSecs(45 * 60)})});
     int reads = 0;
     const auto entries = DesktopWidgetProvider::timeline(
-        now, [&] { ++reads; return std::optional(stored); }, calendar());
+        now,
+        [&] {
+            ++reads;
+            return std::optional(stored);
+        },
+        calendar());
     QCOMPARE(reads, 1);
     QCOMPARE(entries.size(), 7);
     QCOMPARE(entries.first().date, now);
@@ -108,7 +111,8 @@ void TestWidgetTimeline::everyEntryCarriesTheOneSnapshotRead()
     for (const WidgetEntry &entry : entries)
         QCOMPARE(entry.snapshot, std::optional(stored));
 
-    const auto empty = DesktopWidgetProvider::timeline(now, [] { return std::optional<WidgetSnapshot>(); }, calendar());
+    const auto empty = DesktopWidgetProvider::timeline(
+        now, [] { return std::optional<WidgetSnapshot>(); }, calendar());
     QCOMPARE(empty.size(), 6);
     for (const WidgetEntry &entry : empty)
         QVERIFY(!entry.snapshot);
@@ -123,7 +127,10 @@ void TestWidgetTimeline::placeholderAndSnapshotEntry()
 
     int reads = 0;
     const WidgetSnapshot stored = snapshot({});
-    const WidgetEntry entry = DesktopWidgetProvider::snapshotEntry(now, [&] { ++reads; return std::optional(stored); });
+    const WidgetEntry entry = DesktopWidgetProvider::snapshotEntry(now, [&] {
+        ++reads;
+        return std::optional(stored);
+    });
     QCOMPARE(reads, 1);
     QCOMPARE(entry.date, now);
     QCOMPARE(entry.snapshot, std::optional(stored));

@@ -8,7 +8,8 @@
 // One JSON value of a synchronised record field. Numbers are doubles (a JSON integer reads as a
 // number); equality compares numbers as doubles, arrays in order and objects by equal key sets
 // with equal values.
-class CloudJSON {
+class CloudJSON
+{
 public:
     enum class Kind { boolean, number, string, array, object, null };
 

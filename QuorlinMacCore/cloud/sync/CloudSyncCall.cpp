@@ -7,9 +7,9 @@ namespace {
 QCoro::Task<CloudSyncResponse> syncImpl(CloudSyncClient self, QByteArray body, CloudSession session)
 {
     const QUrl url = CloudHttp::url(session.region, QStringLiteral("/v1/sync"));
-    const CloudHttp::Reply reply = co_await CloudHttp::exchange(
-        self.urlSession(), self.cancellation(), url, "POST", QStringLiteral("Bearer ") + session.token, body,
-        CloudSyncClient::Headers(), self.timeouts().sync);
+    const CloudHttp::Reply reply = co_await CloudHttp::exchange(self.urlSession(), self.cancellation(), url, "POST",
+                                                                QStringLiteral("Bearer ") + session.token, body,
+                                                                CloudSyncClient::Headers(), self.timeouts().sync);
     CloudHttp::checkStatus(reply);
     co_return CloudSyncResponse::fromJson(JsonReader::parse(reply.body, QStringLiteral("sync")));
 }

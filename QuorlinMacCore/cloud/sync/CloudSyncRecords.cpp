@@ -129,9 +129,10 @@ CloudSyncResponse CloudSyncResponse::fromJson(const JsonReader &r)
     out.more = r.boolean(QStringLiteral("more"));
     const QJsonArray rejected = r.array(QStringLiteral("rejected"));
     for (qsizetype i = 0; i < rejected.size(); ++i) {
-        const JsonReader rej = JsonReader::fromValue(rejected.at(i), r.childPath(QStringLiteral("rejected[%1]").arg(i)));
-        out.rejected.append({rej.string(QStringLiteral("t")), rej.string(QStringLiteral("id")),
-                             rej.string(QStringLiteral("reason"))});
+        const JsonReader rej =
+            JsonReader::fromValue(rejected.at(i), r.childPath(QStringLiteral("rejected[%1]").arg(i)));
+        out.rejected.append(
+            {rej.string(QStringLiteral("t")), rej.string(QStringLiteral("id")), rej.string(QStringLiteral("reason"))});
     }
     out.reset = r.optionalBoolean(QStringLiteral("reset"));
     return out;

@@ -91,12 +91,14 @@ CloudRecordData MomentRecord::projection(const Moment &m, qint64 createdAt)
     r.insert(QStringLiteral("title"), CloudJSON::string(prefixUnits(m.title, 80)));
     r.insert(QStringLiteral("subjectName"), CloudJSON::null());
     r.insert(QStringLiteral("type"), CloudJSON::string(rawValue(m.type)));
-    r.insert(QStringLiteral("direction"),
-             CloudJSON::string(m.direction == Direction::countup ? QStringLiteral("countup") : QStringLiteral("countdown")));
+    r.insert(
+        QStringLiteral("direction"),
+        CloudJSON::string(m.direction == Direction::countup ? QStringLiteral("countup") : QStringLiteral("countdown")));
     r.insert(QStringLiteral("date"), CloudJSON::string(date));
     if (m.allDay) {
         r.insert(QStringLiteral("time"), CloudJSON::null());
-        r.insert(QStringLiteral("timeZone"), named ? CloudJSON::string(QString::fromUtf8(named->id())) : CloudJSON::null());
+        r.insert(QStringLiteral("timeZone"),
+                 named ? CloudJSON::string(QString::fromUtf8(named->id())) : CloudJSON::null());
     } else {
         const QTime t = m.date.toTimeZone(zone).time();
         r.insert(QStringLiteral("time"), CloudJSON::string(QString::asprintf("%02d:%02d", t.hour(), t.minute())));
@@ -112,12 +114,13 @@ CloudRecordData MomentRecord::projection(const Moment &m, qint64 createdAt)
     }
     r.insert(QStringLiteral("calendarSystem"),
              CloudJSON::string(m.calendarSystem == CalendarSystem::lunar ? QStringLiteral("lunar")
-                                                                          : QStringLiteral("gregorian")));
+                                                                         : QStringLiteral("gregorian")));
     r.insert(QStringLiteral("themeId"), CloudJSON::string(m.resolvedThemeId()));
     r.insert(QStringLiteral("photoPath"), CloudJSON::null());
     r.insert(QStringLiteral("pinned"), CloudJSON::boolean(m.pinned));
     r.insert(QStringLiteral("milestonesEnabled"), CloudJSON::boolean(true));
-    r.insert(QStringLiteral("notes"), m.notes.isEmpty() ? CloudJSON::null() : CloudJSON::string(prefixUnits(m.notes, 2000)));
+    r.insert(QStringLiteral("notes"),
+             m.notes.isEmpty() ? CloudJSON::null() : CloudJSON::string(prefixUnits(m.notes, 2000)));
     r.insert(QStringLiteral("holidayKey"),
              m.holidayKey ? CloudJSON::string(prefixUnits(*m.holidayKey, 128)) : CloudJSON::null());
     r.insert(QStringLiteral("holidayPreset"), CloudJSON::null());
@@ -159,12 +162,13 @@ std::optional<Moment> MomentRecord::moment(const QString &id, const CloudRecordD
     const std::optional<QString> type = stringField(data, "type");
     m.type = type ? fromRawValue<EventType>(*type).value_or(EventType::custom) : EventType::custom;
     m.themeId = stringField(data, "themeId");
-    m.direction = stringField(data, "direction") == std::optional<QString>(QStringLiteral("countup")) ? Direction::countup
-                                                                                                  : Direction::countdown;
+    m.direction = stringField(data, "direction") == std::optional<QString>(QStringLiteral("countup"))
+        ? Direction::countup
+        : Direction::countdown;
     m.recurrence = recurrenceField(data);
     m.calendarSystem = stringField(data, "calendarSystem") == std::optional<QString>(QStringLiteral("lunar"))
-                           ? CalendarSystem::lunar
-                           : CalendarSystem::gregorian;
+        ? CalendarSystem::lunar
+        : CalendarSystem::gregorian;
     const auto pinned = data.constFind(QStringLiteral("pinned"));
     m.pinned = pinned != data.constEnd() && pinned->kind() == CloudJSON::Kind::boolean && pinned->value().toBool();
     m.notes = stringField(data, "notes").value_or(QString());

@@ -63,10 +63,13 @@ struct PersonalMomentSync::Core {
     // A sync round changes the state in place (copying maps of thousands of entries every round
     // was most of its cost) and keeps what it replaced: unless committed, the round is undone, so
     // memory and file still agree after any failure.
-    class Round {
+    class Round
+    {
     public:
-        explicit Round(Core &core) : m_core(core), m_clock(core.state.clock), m_cursor(core.state.cursor),
-                                     m_resetPending(core.state.resetPending) {}
+        explicit Round(Core &core)
+            : m_core(core), m_clock(core.state.clock), m_cursor(core.state.cursor),
+              m_resetPending(core.state.resetPending)
+        {}
         Round(const Round &) = delete;
         Round &operator=(const Round &) = delete;
         ~Round()
@@ -103,8 +106,7 @@ struct PersonalMomentSync::Core {
         }
 
     private:
-        template <typename T>
-        static QSet<QString> keys(const QMap<QString, T> &map)
+        template<typename T> static QSet<QString> keys(const QMap<QString, T> &map)
         {
             QSet<QString> ids;
             ids.reserve(map.size());
@@ -113,7 +115,7 @@ struct PersonalMomentSync::Core {
             return ids;
         }
 
-        template <typename T>
+        template<typename T>
         static void keep(QMap<QString, std::optional<T>> &kept, const QMap<QString, T> &live, const QString &id)
         {
             if (kept.contains(id))
@@ -266,7 +268,7 @@ struct PersonalMomentSync::Core {
             createdAt = known != s.metadata.constEnd() ? known->createdAt : now();
 
         const bool deleted = MomentRecord::wholeMilliseconds(data.value(QStringLiteral("deletedAt"))).has_value()
-                             || data.value(QStringLiteral("movedTo")).kind() == CloudJSON::Kind::string;
+            || data.value(QStringLiteral("movedTo")).kind() == CloudJSON::Kind::string;
         if (deleted) {
             s.metadata.insert(record.id, Metadata::make(createdAt, std::nullopt, true));
             return Update::remove(record.id);
@@ -287,10 +289,14 @@ struct PersonalMomentSync::Core {
     }
 };
 
-PersonalMomentSync::PersonalMomentSync(const QString &statePath, Clock now) : m_core(std::make_shared<Core>(Core{
-    statePath,
-    PersonalSyncState{*SyncClock::make(0, 0, QStringLiteral("0")), {}, {}, false, {}, {}},
-    false, false, now ? std::move(now) : Clock(systemNow), {}}))
+PersonalMomentSync::PersonalMomentSync(const QString &statePath, Clock now)
+    : m_core(std::make_shared<Core>(
+        Core{statePath,
+             PersonalSyncState{*SyncClock::make(0, 0, QStringLiteral("0")), {}, {}, false, {}, {}},
+             false,
+             false,
+             now ? std::move(now) : Clock(systemNow),
+             {}}))
 {
     const QString journal = PersonalSyncState::journalPath(statePath);
     if (const std::optional<QByteArray> data = PersonalSyncState::readFile(statePath)) {
@@ -340,8 +346,8 @@ struct RunningFlag {
     ~RunningFlag() { core->running = false; }
 };
 
-QCoro::Task<void> runSync(std::shared_ptr<PersonalMomentSync::Core> core, CloudSyncClient client,
-                          CloudSession session, PersonalMomentSync::Apply apply)
+QCoro::Task<void> runSync(std::shared_ptr<PersonalMomentSync::Core> core, CloudSyncClient client, CloudSession session,
+                          PersonalMomentSync::Apply apply)
 {
     // A released engine stops at the next check as if cancelled.
     const auto checkCancelled = [&] {
@@ -354,8 +360,8 @@ QCoro::Task<void> runSync(std::shared_ptr<PersonalMomentSync::Core> core, CloudS
     core->running = true;
     const RunningFlag flag{core};
 
-    const QString key = (session.region == CloudRegion::us ? QStringLiteral("us:") : QStringLiteral("eu:"))
-                        + session.accountId;
+    const QString key =
+        (session.region == CloudRegion::us ? QStringLiteral("us:") : QStringLiteral("eu:")) + session.accountId;
     if (core->state.account && *core->state.account != key)
         throw SyncError(SyncError::Kind::accountMismatch);
     if (!core->state.account) {

@@ -22,7 +22,8 @@ class CloudSyncClient;
 // local edits recorded as field changes, and sync runs. Main thread only.
 // Every operation works on a copy of the state and adopts it only after the state file was
 // written, so a failure leaves memory and file as they were.
-class PersonalMomentSync {
+class PersonalMomentSync
+{
 public:
     struct Update {
         enum class Kind { upsert, remove };

@@ -7,7 +7,8 @@
 
 // Why a personal sync run or a local moment change was refused by the sync engine itself (as
 // opposed to the cloud client's CloudSyncError or a transport failure).
-class PersonalSyncError : public std::exception {
+class PersonalSyncError : public std::exception
+{
 public:
     enum class Kind { refused, accountMismatch, alreadyRunning, invalidClock, invalidPage, invalidMoment };
     explicit PersonalSyncError(Kind kind, int count = 0);

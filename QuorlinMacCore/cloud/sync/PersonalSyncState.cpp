@@ -14,8 +14,7 @@
 
 SyncStateFileError::SyncStateFileError(QString path, QString problem)
     : m_path(std::move(path)), m_problem(std::move(problem)), m_what(errorDescription().toUtf8())
-{
-}
+{}
 
 QString SyncStateFileError::errorDescription() const
 {
@@ -52,8 +51,8 @@ QByteArray encodeData(const CloudRecordData &data)
 }
 }
 
-PersonalSyncState::Metadata PersonalSyncState::Metadata::make(qint64 createdAt, std::optional<CloudRecordData> projection,
-                                                              bool synced)
+PersonalSyncState::Metadata PersonalSyncState::Metadata::make(qint64 createdAt,
+                                                              std::optional<CloudRecordData> projection, bool synced)
 {
     Metadata m{createdAt, std::move(projection), synced, {}, {}};
     if (m.projection)
@@ -98,8 +97,7 @@ PersonalSyncState::Metadata decodeMetadata(const JsonReader &m)
 
 // Writes the state's JSON text piece by piece; `flush` takes the buffer whenever it has grown past
 // `chunk` bytes (and empties it), so a state of many megabytes never needs one buffer of its size.
-template <typename Flush>
-void encodeState(const PersonalSyncState &s, QByteArray &out, qsizetype chunk, Flush flush)
+template<typename Flush> void encodeState(const PersonalSyncState &s, QByteArray &out, qsizetype chunk, Flush flush)
 {
     const auto maybeFlush = [&] {
         if (out.size() >= chunk)
@@ -175,10 +173,7 @@ void PersonalSyncState::save(const QString &path) const
     QFile::remove(journalPath(path));
 }
 
-QString PersonalSyncState::journalPath(const QString &path)
-{
-    return path + QStringLiteral(".journal");
-}
+QString PersonalSyncState::journalPath(const QString &path) { return path + QStringLiteral(".journal"); }
 
 QByteArray PersonalSyncState::journalLine(const QSet<QString> &metadataIds, const QSet<QString> &outboxIds) const
 {
@@ -246,15 +241,17 @@ qint64 PersonalSyncState::replay(const QByteArray &journal)
             if (it.value().isNull())
                 metadata.remove(it.key());
             else
-                metadata.insert(it.key(), decodeMetadata(JsonReader::fromValue(it.value(), touched.childPath(it.key()))));
+                metadata.insert(it.key(),
+                                decodeMetadata(JsonReader::fromValue(it.value(), touched.childPath(it.key()))));
         }
         const JsonReader queued = r.child(QStringLiteral("outbox"));
         for (auto it = queued.object().begin(); it != queued.object().end(); ++it) {
             if (it.value().isNull())
                 outbox.remove(it.key());
             else
-                outbox.insert(it.key(), OutboxEntry::make(CloudSyncChange::fromJson(
-                                            JsonReader::fromValue(it.value(), queued.childPath(it.key())))));
+                outbox.insert(it.key(),
+                              OutboxEntry::make(CloudSyncChange::fromJson(
+                                  JsonReader::fromValue(it.value(), queued.childPath(it.key())))));
         }
         at = end + 1;
     }

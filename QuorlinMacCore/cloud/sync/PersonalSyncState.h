@@ -14,7 +14,8 @@
 
 // A state file that cannot be read (other than missing) or written. The path names the file; the
 // problem is the file system's own wording.
-class SyncStateFileError : public std::exception {
+class SyncStateFileError : public std::exception
+{
 public:
     SyncStateFileError(QString path, QString problem);
     QString path() const { return m_path; }

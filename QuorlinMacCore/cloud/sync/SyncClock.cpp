@@ -51,9 +51,7 @@ QString SyncClock::stamp() const
         counterText[i] = digits[c % 36];
         c /= 36;
     }
-    return QStringLiteral("%1:%2:%3")
-        .arg(m_wall, 13, 10, QLatin1Char('0'))
-        .arg(QLatin1String(counterText), m_node);
+    return QStringLiteral("%1:%2:%3").arg(m_wall, 13, 10, QLatin1Char('0')).arg(QLatin1String(counterText), m_node);
 }
 
 std::optional<SyncClock> SyncClock::advanced(qint64 now, const std::optional<SyncClock> &remote) const

@@ -7,7 +7,8 @@
 // The hybrid logical clock that orders every synchronised field: physical milliseconds, a
 // counter for events within one millisecond, and the writer's node id.
 // Text form ("stamp"): 13 decimal digits, ":", 4 lower-case base-36 digits, ":", the node.
-class SyncClock {
+class SyncClock
+{
 public:
     static constexpr qint64 maxWall = 9999999999999;
     static constexpr qint64 maxCounter = 1679615; // 36^4 - 1
