@@ -54,7 +54,7 @@ DesktopModel::DesktopModel(std::unique_ptr<UserDefaults> defaults, Environment e
     m_started = true;
     m_keeper.persistSettings(); // writes the settings back
     if (m_env.snapshotAtStart)
-        publishSnapshot(); // and publishes the first widget snapshot
+        publishSnapshot();               // and publishes the first widget snapshot
     m_momentList->setMoments(moments()); // the stored list is read without a change signal
     if (!m_defaults)
         m_startUpFinished = true;
