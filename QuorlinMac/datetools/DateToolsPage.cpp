@@ -16,20 +16,12 @@
 
 namespace {
 constexpr int slideDistance = 36;
-
-QWidget *holder()
-{
-    auto *widget = new QWidget;
-    widget->setObjectName(QStringLiteral("datetools-content"));
-    auto *stack = new QVBoxLayout(widget);
-    stack->setContentsMargins(0, 0, 0, 0);
-    return widget;
-}
 } // namespace
 
 DateToolsPage::DateToolsPage(DesktopModel &model, std::optional<QDateTime> renderDate, QWidget *parent)
-    : WorkspacePage(QStringLiteral("Date Tools"), !renderDate.has_value(), holder(), parent), m_model(model),
-      m_renderDate(std::move(renderDate)), m_stack(static_cast<QVBoxLayout *>(content()->layout())),
+    : WorkspacePage(QStringLiteral("Date Tools"), !renderDate.has_value(),
+                    WorkspacePage::stackedContent(QStringLiteral("datetools-content")), parent),
+      m_model(model), m_renderDate(std::move(renderDate)), m_stack(static_cast<QVBoxLayout *>(content()->layout())),
       m_escape(new QShortcut(QKeySequence(Qt::Key_Escape), this))
 {
     setObjectName(QStringLiteral("page-tools"));

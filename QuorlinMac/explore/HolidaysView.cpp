@@ -28,22 +28,10 @@
 
 using namespace ExploreParts;
 
-namespace {
-
-QWidget *holder()
-{
-    auto *widget = new QWidget;
-    widget->setObjectName(QStringLiteral("explore-content"));
-    auto *stack = new QVBoxLayout(widget);
-    stack->setContentsMargins(0, 0, 0, 0);
-    return widget;
-}
-
-} // namespace
-
 HolidaysView::HolidaysView(DesktopModel &model, std::optional<QDateTime> renderDate, QWidget *parent)
-    : WorkspacePage(QStringLiteral("Explore Holidays"), !renderDate.has_value(), holder(), parent), m_model(model),
-      m_renderDate(std::move(renderDate)), m_stack(static_cast<QVBoxLayout *>(content()->layout()))
+    : WorkspacePage(QStringLiteral("Explore Holidays"), !renderDate.has_value(),
+                    WorkspacePage::stackedContent(QStringLiteral("explore-content")), parent),
+      m_model(model), m_renderDate(std::move(renderDate)), m_stack(static_cast<QVBoxLayout *>(content()->layout()))
 {
     setObjectName(QStringLiteral("page-holidays"));
     if (isStill()) {

@@ -19,20 +19,12 @@
 
 namespace {
 const QStringList artworkStyles{QStringLiteral("clay"), QStringLiteral("island")};
-
-QWidget *holder()
-{
-    auto *widget = new QWidget;
-    widget->setObjectName(QStringLiteral("themes-content"));
-    auto *stack = new QVBoxLayout(widget);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(WorkspacePage::spacing);
-    return widget;
-}
 }
 
 ThemesView::ThemesView(DesktopModel &model, QWidget *parent)
-    : WorkspacePage(QStringLiteral("Themes"), true, holder(), parent), m_model(model)
+    : WorkspacePage(QStringLiteral("Themes"), true,
+                    WorkspacePage::stackedContent(QStringLiteral("themes-content"), WorkspacePage::spacing), parent),
+      m_model(model)
 {
     setObjectName(QStringLiteral("page-themes"));
     connect(&model, &DesktopModel::settingsChanged, this, &ThemesView::rebuild);

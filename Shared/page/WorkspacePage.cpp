@@ -95,3 +95,14 @@ void WorkspacePage::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), VisualEnvironment::instance().palette().bg());
 }
+
+QWidget *WorkspacePage::stackedContent(const QString &objectName, int spacing)
+{
+    auto *widget = new QWidget;
+    widget->setObjectName(objectName);
+    auto *stack = new QVBoxLayout(widget);
+    stack->setContentsMargins(0, 0, 0, 0);
+    if (spacing >= 0)
+        stack->setSpacing(spacing);
+    return widget;
+}

@@ -15,6 +15,9 @@ class WorkspacePage : public QWidget
 public:
     // `title` is a localisation key; the page takes ownership of `content`.
     WorkspacePage(const QString &title, bool scrolls, QWidget *content, QWidget *parent = nullptr);
+    // A content widget holding a margin-less vertical stack, for pages that swap their sections;
+    // `spacing` < 0 keeps the style's spacing.
+    static QWidget *stackedContent(const QString &objectName, int spacing = -1);
 
     static constexpr int columnMaxWidth = 1000;
     static constexpr int padding = 28;
