@@ -4,6 +4,7 @@
 #include "QuorlinMac/entry/FontWarmUp.h"
 
 #include "QuorlinMac/entry/NativePreviews.h"
+#include "QuorlinMac/entry/StartupHeap.h"
 #include "QuorlinMac/menubar/MenuBarExtra.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/MainWindow.h"
@@ -110,7 +111,8 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
     // painted, with the catalogue refresh (reading the catalogues on disk is off that path too).
     std::unique_ptr<MenuBarExtra> extra;
     FirstFrame::after(&window, [&window, &model, &extra] {
-        model.finishStartUp(); // first: the keychain answers while the rest is made
+        StartupHeap::settle();
+        model.finishStartUp(); // early: the keychain answers while the rest is made
         // The desktop widgets get the start-up state of the moments just after the window does.
         model.publishSnapshot();
         extra = std::make_unique<MenuBarExtra>(model, [&window] { window.presentWindow(); });
@@ -145,6 +147,7 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    StartupHeap::prepare();
     const QStringList arguments = rawArguments(argc, argv);
     if (const auto directory = previewDirectory(arguments))
         return renderPreviews(argc, argv, *directory);
