@@ -4,19 +4,60 @@
 #include "QuorlinMacCore/common/OneShotTimer.h"
 #include "QuorlinMacCore/common/PrivateFiles.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 // A forwarded argument list is a few links at most; anything larger is not ours.
 constexpr qint64 maxMessageBytes = 64 * 1024;
 // Long enough for a start that is busy with its own check-connect-listen turn.
 constexpr int lockWaitMs = 10000;
+
+// Taken by one start at a time. The kernel lets go of it when the process ends, however it ends,
+// so a crashed start leaves nothing to judge stale; and taking it writes nothing to the disk,
+// unlike a lock file that is flushed there.
+class StartLock
+{
+public:
+    explicit StartLock(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600))
+    {}
+    ~StartLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // lets go of the lock
+    }
+    StartLock(const StartLock &) = delete;
+    StartLock &operator=(const StartLock &) = delete;
+
+    bool tryLock(int timeoutMs)
+    {
+        if (m_fd < 0)
+            return false;
+        const QDeadlineTimer deadline(timeoutMs);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+                return false;
+            QThread::msleep(5);
+        }
+        return true;
+    }
+
+private:
+    int m_fd;
+};
 
 bool answers(const QString &path, int timeoutMs)
 {
@@ -47,7 +88,7 @@ SingleInstance::Start SingleInstance::start(const QStringList &arguments, int ti
 {
     // Without the lock two starts could both find nobody listening, and the loser of listen()
     // would then take the winner's socket for a stale one.
-    QLockFile lock(m_serverPath + QStringLiteral(".lock"));
+    StartLock lock(m_serverPath + QStringLiteral(".start-lock"));
     if (!lock.tryLock(lockWaitMs) && forwardToRunning(arguments, timeoutMs))
         return Start::forwarded;
     if (forwardToRunning(arguments, timeoutMs))
