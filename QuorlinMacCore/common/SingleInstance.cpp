@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalServer>
@@ -58,6 +59,15 @@ public:
 private:
     int m_fd;
 };
+
+// Nobody but its owner may enter it, so a socket inside needs no permissions of its own.
+bool isOwnerOnlyFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return info.isDir() && !info.isSymLink() && info.ownerId() == ::geteuid() && !(info.permissions() & others);
+}
 
 bool answers(const QString &path, int timeoutMs)
 {
@@ -123,7 +133,10 @@ bool SingleInstance::listen()
     if (answers(m_serverPath, 500))
         return false;
     m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Elsewhere Qt makes the socket owner-only itself, in a folder of its own made and removed
+    // for it: file-system work each start that a private folder spares.
+    if (!isOwnerOnlyFolder(QFileInfo(m_serverPath).absolutePath()))
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
     m_server->setMaxPendingConnections(maxConnections);
     bool listening = m_server->listen(m_serverPath);
     // A socket left behind by a crashed instance answers nobody: only then remove it and retry.
