@@ -62,13 +62,15 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent) : QMainWindow(paren
     KeyboardAccess::install();
     resize(1120, 770);
 
-    // The splitter's style sheet is set before anything is built inside it: set on the built
-    // tree it would polish every widget of the window a second time.
+    // The splitter's style sheet is set, and the splitter put in the window, before anything is
+    // built inside it: either done to the built tree would polish every widget of the window a
+    // second time.
     m_split = new QSplitter(Qt::Horizontal);
     m_split->setObjectName(QStringLiteral("split"));
     m_split->setChildrenCollapsible(false);
     m_split->setHandleWidth(1);
     m_split->setStyleSheet(splitterSheet());
+    setCentralWidget(m_split);
     m_sidebar = new DesktopSidebar(model, true, m_split);
     m_sidebar->setMinimumWidth(sidebarMinWidth);
     m_sidebar->setMaximumWidth(sidebarMaxWidth);
@@ -84,7 +86,6 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent) : QMainWindow(paren
     m_split->setStretchFactor(0, 0);
     m_split->setStretchFactor(1, 1);
     m_split->setSizes({sidebarIdealWidth, 1120 - sidebarIdealWidth});
-    setCentralWidget(m_split);
     // The page never gets narrower than a row of cards, and the window keeps room for it beside
     // the sidebar at its usual width: at 960 points the third card and the buttons at the right
     // edge would be cut off.
