@@ -3,6 +3,7 @@
 #include "QuorlinMac/entry/FirstFrame.h"
 
 #include "QuorlinMac/entry/NativePreviews.h"
+#include "QuorlinMac/entry/StartupHeap.h"
 #include "QuorlinMac/menubar/MenuBarExtra.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
 #include "QuorlinMac/window/MainWindow.h"
@@ -105,6 +106,7 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
     // painted, with the catalogue refresh (reading the catalogues on disk is off that path too).
     std::unique_ptr<MenuBarExtra> extra;
     FirstFrame::after(&window, [&window, &model, &extra] {
+        StartupHeap::settle();
         // The desktop widgets get the start-up state of the moments just after the window does.
         model.publishSnapshot();
         extra = std::make_unique<MenuBarExtra>(model, [&window] { window.presentWindow(); });
@@ -139,6 +141,7 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    StartupHeap::prepare();
     const QStringList arguments = rawArguments(argc, argv);
     if (const auto directory = previewDirectory(arguments))
         return renderPreviews(argc, argv, *directory);
