@@ -58,11 +58,13 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent) : QMainWindow(paren
     resize(1120, 770);
 
     // No style sheet anywhere in the window: under one, every widget of the tree would be
-    // parented, polished and drawn through the style-sheet style.
+    // parented, polished and drawn through the style-sheet style. The splitter is put in the
+    // window before anything is built inside it, so the tree is polished once.
     m_split = new LineSplitter(Qt::Horizontal);
     m_split->setObjectName(QStringLiteral("split"));
     m_split->setChildrenCollapsible(false);
     m_split->setHandleWidth(1);
+    setCentralWidget(m_split);
     m_sidebar = new DesktopSidebar(model, true, m_split);
     m_sidebar->setMinimumWidth(sidebarMinWidth);
     m_sidebar->setMaximumWidth(sidebarMaxWidth);
@@ -78,7 +80,6 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent) : QMainWindow(paren
     m_split->setStretchFactor(0, 0);
     m_split->setStretchFactor(1, 1);
     m_split->setSizes({sidebarIdealWidth, 1120 - sidebarIdealWidth});
-    setCentralWidget(m_split);
     // The page never gets narrower than a row of cards, and the window keeps room for it beside
     // the sidebar at its usual width: at 960 points the third card and the buttons at the right
     // edge would be cut off.

@@ -822,8 +822,9 @@ private slots:
                 out.insert(card->property("momentId").toString(), card);
             return out;
         };
+        // The first is the hero; the cards below the first screen follow its first frame.
+        QTRY_COMPARE(stage.cards().size(), 11);
         const QHash<QString, QWidget *> before = cardsById();
-        QCOMPARE(before.size(), 11); // the first is the hero
 
         Moment edited = m_app->model->moments().at(6);
         edited.title = QStringLiteral("Renamed");
