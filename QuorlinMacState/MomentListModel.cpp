@@ -1,28 +1,41 @@
 #include "QuorlinMacState/MomentListModel.h"
 
+#include <QThread>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 namespace {
 // Beyond this many inserted or moved rows one reset is cheaper than row-by-row signals.
 constexpr int maxRowSteps = 64;
+// Keys per thread: fewer are computed sooner than a thread starts.
+constexpr qsizetype keysPerThread = 1500;
 } // namespace
 
 MomentListModel::MomentListModel(CivilCalendar calendar, QDateTime referenceTime, QObject *parent)
     : QAbstractListModel(parent), m_calendar(std::move(calendar)), m_from(std::move(referenceTime))
 {}
 
-int MomentListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+QModelIndex MomentListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    return row >= 0 && row < m_moments.size() && column == 0 && !parent.isValid() ? createIndex(row, 0) : QModelIndex();
+}
+
+int MomentListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_moments.size()); }
 
 QVariant MomentListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Row &row = m_rows.at(index.row());
+    const Moment &moment = m_moments.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case TitleRole: return title(index.row());
-    case IdRole: return row.moment.id;
-    case PinnedRole: return row.moment.pinned;
-    case DirectionRole: return int(row.moment.direction);
-    case SortKeyRole: return QVariant::fromValue(row.key);
+    case IdRole: return moment.id;
+    case PinnedRole: return moment.pinned;
+    case DirectionRole: return int(moment.direction);
+    case SortKeyRole: return QVariant::fromValue(m_keys.at(index.row()));
     default: return {};
     }
 }
@@ -42,51 +55,88 @@ std::optional<int> MomentListModel::rowOf(const QString &id) const
     return found == m_index.constEnd() ? std::nullopt : std::optional<int>(*found);
 }
 
-MomentListModel::Row MomentListModel::rowFor(const Moment &moment) const
+MomentOrdering::SortKey MomentListModel::keyFor(const Moment &moment) const
 {
-    return Row{moment, MomentOrdering::sortKey(moment, m_from, m_calendar)};
+    return MomentOrdering::sortKey(moment, m_from, m_calendar);
+}
+
+QList<MomentOrdering::SortKey> MomentListModel::keysFor(const QList<Moment> &moments) const
+{
+    const qsizetype count = moments.size();
+    QList<MomentOrdering::SortKey> keys(count);
+    MomentOrdering::SortKey *out = keys.data();
+    const Moment *in = moments.constData();
+    const int threads =
+        int(std::clamp<qsizetype>(std::min<qsizetype>(count / keysPerThread + 1, QThread::idealThreadCount()), 1, 8));
+    const auto work = [&](int part) {
+        const qsizetype end = count * (part + 1) / threads;
+        for (qsizetype i = count * part / threads; i < end; ++i)
+            out[i] = keyFor(in[i]);
+    };
+    std::vector<std::jthread> helpers;
+    for (int part = 1; part < threads; ++part)
+        helpers.emplace_back(work, part);
+    work(0);
+    return keys;
 }
 
 void MomentListModel::reindexFrom(int row)
 {
-    for (int i = row; i < m_rows.size(); ++i)
-        m_index.insert(m_rows.at(i).moment.id, i);
+    for (int i = row; i < m_moments.size(); ++i)
+        m_index.insert(m_moments.at(i).id, i);
+}
+
+void MomentListModel::resetTo(const QList<Moment> &moments, QHash<QString, int> index)
+{
+    beginResetModel();
+    m_keys = keysFor(moments);
+    m_moments = moments;
+    m_index = std::move(index);
+    endResetModel();
+}
+
+void MomentListModel::insertRow(int row, const Moment &moment, MomentOrdering::SortKey key)
+{
+    m_moments.insert(row, moment);
+    m_keys.insert(row, std::move(key));
+}
+
+void MomentListModel::removeRow(int row)
+{
+    m_moments.remove(row);
+    m_keys.remove(row);
 }
 
 void MomentListModel::setMoments(const QList<Moment> &moments)
 {
+    // Each id's last row, which is what the index holds once the rows are these moments.
     QHash<QString, int> wanted;
     wanted.reserve(moments.size());
     for (int i = 0; i < moments.size(); ++i)
         wanted.insert(moments.at(i).id, i);
-    const bool reset = m_rows.isEmpty() || wanted.size() != moments.size(); // a repeated id cannot be a row key
+    const bool reset = m_moments.isEmpty() || wanted.size() != moments.size(); // a repeated id cannot be a row key
     int steps = 0;
-    for (const Moment &moment : moments)
-        steps += !m_index.contains(moment.id);
-    if (reset || steps > maxRowSteps) {
-        beginResetModel();
-        m_rows.clear();
-        m_rows.reserve(moments.size());
+    if (!reset)
         for (const Moment &moment : moments)
-            m_rows.append(rowFor(moment));
-        m_index.clear();
-        reindexFrom(0);
-        endResetModel();
+            steps += !m_index.contains(moment.id);
+    if (reset || steps > maxRowSteps) {
+        resetTo(moments, std::move(wanted));
         return;
     }
 
     // Rows whose moment is gone, bottom up in runs.
     bool removed = false;
-    for (int row = int(m_rows.size()) - 1; row >= 0; --row) {
-        if (wanted.contains(m_rows.at(row).moment.id))
+    for (int row = int(m_moments.size()) - 1; row >= 0; --row) {
+        if (wanted.contains(m_moments.at(row).id))
             continue;
         const int last = row;
-        while (row > 0 && !wanted.contains(m_rows.at(row - 1).moment.id))
+        while (row > 0 && !wanted.contains(m_moments.at(row - 1).id))
             --row;
         beginRemoveRows({}, row, last);
         for (int i = row; i <= last; ++i)
-            m_index.remove(m_rows.at(i).moment.id);
-        m_rows.remove(row, last - row + 1);
+            m_index.remove(m_moments.at(i).id);
+        m_moments.remove(row, last - row + 1);
+        m_keys.remove(row, last - row + 1);
         endRemoveRows();
         removed = true;
     }
@@ -96,7 +146,7 @@ void MomentListModel::setMoments(const QList<Moment> &moments)
     // Then every position in the new order: the same moment (maybe changed), one moved up, or a new one.
     for (int i = 0; i < moments.size(); ++i) {
         const Moment &moment = moments.at(i);
-        if (i < m_rows.size() && m_rows.at(i).moment.id == moment.id) {
+        if (i < m_moments.size() && m_moments.at(i).id == moment.id) {
             replace(i, moment);
             continue;
         }
@@ -104,68 +154,65 @@ void MomentListModel::setMoments(const QList<Moment> &moments)
         if (found != m_index.constEnd()) {
             if (++steps > maxRowSteps) {
                 // Too many moves: hand the rest over at once.
-                beginResetModel();
-                m_rows.clear();
-                for (const Moment &m : moments)
-                    m_rows.append(rowFor(m));
-                m_index.clear();
-                reindexFrom(0);
-                endResetModel();
+                resetTo(moments, std::move(wanted));
                 return;
             }
             const int from = *found;
             beginMoveRows({}, from, from, {}, i);
-            m_rows.move(from, i);
+            m_moments.move(from, i);
+            m_keys.move(from, i);
             endMoveRows();
             for (int r = i; r <= from; ++r)
-                m_index.insert(m_rows.at(r).moment.id, r);
+                m_index.insert(m_moments.at(r).id, r);
             replace(i, moment);
         } else {
             beginInsertRows({}, i, i);
-            m_rows.insert(i, rowFor(moment));
+            insertRow(i, moment, keyFor(moment));
             endInsertRows();
             reindexFrom(i);
         }
     }
+    // The rows now hold these moments in this order: share the list instead of keeping a copy.
+    m_moments = moments;
 }
 
 void MomentListModel::replace(int row, const Moment &moment)
 {
-    if (m_rows.at(row).moment == moment)
+    if (m_moments.at(row) == moment)
         return;
-    Row next = rowFor(moment);
-    if (next.key == m_rows.at(row).key) {
-        m_rows[row] = std::move(next);
+    MomentOrdering::SortKey key = keyFor(moment);
+    if (key == m_keys.at(row)) {
+        m_moments[row] = moment;
         emit dataChanged(index(row), index(row));
         return;
     }
     // A row that changes its place goes out and comes back in: a sorting view then moves that one
     // row instead of laying out all of them again.
     beginRemoveRows({}, row, row);
-    m_rows.remove(row);
+    removeRow(row);
     endRemoveRows();
     beginInsertRows({}, row, row);
-    m_rows.insert(row, std::move(next));
+    insertRow(row, moment, std::move(key));
     endInsertRows();
 }
 
 void MomentListModel::setTitleOf(TitleOf titleOf)
 {
     m_titleOf = std::move(titleOf);
-    if (!m_rows.isEmpty())
-        emit dataChanged(index(0), index(int(m_rows.size()) - 1), {Qt::DisplayRole, TitleRole});
+    if (!m_moments.isEmpty())
+        emit dataChanged(index(0), index(int(m_moments.size()) - 1), {Qt::DisplayRole, TitleRole});
 }
 
 void MomentListModel::rekeyAll()
 {
     int runStart = -1;
-    for (int i = 0; i <= m_rows.size(); ++i) {
+    for (int i = 0; i <= m_moments.size(); ++i) {
         bool changed = false;
-        if (i < m_rows.size()) {
-            MomentOrdering::SortKey key = MomentOrdering::sortKey(m_rows.at(i).moment, m_from, m_calendar);
-            changed = !(key == m_rows.at(i).key);
+        if (i < m_moments.size()) {
+            MomentOrdering::SortKey key = keyFor(m_moments.at(i));
+            changed = !(key == m_keys.at(i));
             if (changed)
-                m_rows[i].key = std::move(key);
+                m_keys[i] = std::move(key);
         }
         if (changed && runStart < 0)
             runStart = i;

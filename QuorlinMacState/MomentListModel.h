@@ -31,12 +31,15 @@ public:
 
     explicit MomentListModel(CivilCalendar calendar, QDateTime referenceTime, QObject *parent = nullptr);
 
+    // Without the checks through rowCount and columnCount: sorting views ask for two indexes per
+    // comparison.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = {}) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    const Moment &moment(int row) const { return m_rows.at(row).moment; }
-    const MomentOrdering::SortKey &sortKey(int row) const { return m_rows.at(row).key; }
+    const Moment &moment(int row) const { return m_moments.at(row); }
+    const MomentOrdering::SortKey &sortKey(int row) const { return m_keys.at(row); }
     QString title(int row) const { return m_titleOf ? m_titleOf(moment(row)) : moment(row).title; }
     std::optional<int> rowOf(const QString &id) const;
 
@@ -49,11 +52,12 @@ public:
     QDateTime referenceTime() const { return m_from; }
 
 private:
-    struct Row {
-        Moment moment;
-        MomentOrdering::SortKey key;
-    };
-    Row rowFor(const Moment &moment) const;
+    MomentOrdering::SortKey keyFor(const Moment &moment) const;
+    // Every moment's key; a long list's on a few threads at once (the keys are pure functions).
+    QList<MomentOrdering::SortKey> keysFor(const QList<Moment> &moments) const;
+    void resetTo(const QList<Moment> &moments, QHash<QString, int> index);
+    void insertRow(int row, const Moment &moment, MomentOrdering::SortKey key);
+    void removeRow(int row);
     void replace(int row, const Moment &moment);
     void reindexFrom(int row);
     void rekeyAll();
@@ -61,7 +65,9 @@ private:
     CivilCalendar m_calendar;
     QDateTime m_from;
     TitleOf m_titleOf;
-    QList<Row> m_rows;
+    // The rows' moments, shared with the list they were set from while nothing changes them.
+    QList<Moment> m_moments;
+    QList<MomentOrdering::SortKey> m_keys;
     QHash<QString, int> m_index; // id -> row
 };
 

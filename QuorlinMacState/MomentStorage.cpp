@@ -1,9 +1,11 @@
 #include "QuorlinMacState/MomentStorage.h"
 
 #include "QuorlinMacCore/common/CompactJsonWriter.h"
+#include "QuorlinMacCore/common/JsonPullReader.h"
 #include "QuorlinMacCore/common/JsonReader.h"
 #include "QuorlinMacCore/common/PrivateFiles.h"
 #include "QuorlinMacCore/model/CivilCalendar.h"
+#include "QuorlinMacCore/model/MomentPullDecode.h"
 #include "QuorlinMacCore/model/WallTime.h"
 
 #include <QDir>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -100,124 +103,210 @@ DecodedMomentList decodeWhole(const QByteArray &json)
 
 bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Where each element of a top-level JSON array lies ([begin, end) without the separators), found
-// by brackets and quotes alone; nothing when the text is not shaped like one array. Whether each
-// element is valid JSON is left to the parser.
-std::optional<QList<std::pair<qsizetype, qsizetype>>> topLevelElements(const QByteArray &json)
+// Where a long list is cut for decoding in parts: before an element that seems to start an object
+// right after another one closed ("}" "," "{" apart from white space), at or after `from`. Such a
+// place may lie inside a string; the part before it then cannot be read as an array of its own,
+// which sends the list to a reading in one part.
+struct Cut {
+    qsizetype previousEnd = 0; // just after the "}"
+    qsizetype nextBegin = 0;   // at the "{"
+};
+
+std::optional<Cut> cutAfter(const QByteArray &json, qsizetype from)
 {
     const char *data = json.constData();
     const qsizetype size = json.size();
-    qsizetype at = 0;
-    while (at < size && isJsonSpace(data[at]))
-        ++at;
-    if (at == size || data[at] != '[')
-        return std::nullopt;
-    QList<std::pair<qsizetype, qsizetype>> elements;
-    qsizetype start = ++at;
-    int depth = 0;
-    bool inString = false;
-    for (; at < size; ++at) {
-        const char c = data[at];
-        if (inString) {
-            if (c == '\\')
-                ++at;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if (c == '}' || (c == ']' && depth > 0)) {
-            if (--depth < 0)
-                return std::nullopt;
-        } else if (depth == 0 && (c == ',' || c == ']')) {
-            elements.append({start, at});
-            start = at + 1;
-            if (c == ']')
-                break;
-        }
-    }
-    if (at >= size)
-        return std::nullopt;
-    for (++at; at < size; ++at)
-        if (!isJsonSpace(data[at]))
+    for (qsizetype at = from; at < size; ++at) {
+        const void *brace = std::memchr(data + at, '}', size_t(size - at));
+        if (!brace)
             return std::nullopt;
-    return elements;
+        at = static_cast<const char *>(brace) - data;
+        qsizetype next = at + 1;
+        while (next < size && isJsonSpace(data[next]))
+            ++next;
+        if (next == size || data[next] != ',')
+            continue;
+        ++next;
+        while (next < size && isJsonSpace(data[next]))
+            ++next;
+        if (next < size && data[next] == '{')
+            return Cut{at + 1, next};
+    }
+    return std::nullopt;
 }
 
-// A long list is parsed in contiguous runs of elements, each run as an array of its own, by this
-// thread and a few helpers taking the next run as they come free (a helper the machine leaves
-// waiting holds up at most the run it took); the runs' results joined in order are what one parse of
-// the whole gives. Anything unusual (a run that does not parse into exactly its elements) leaves the
-// decision to the whole parse.
-std::optional<DecodedMomentList> decodeInRuns(const QByteArray &json, int helpers)
+struct Part {
+    qsizetype begin = 0, end = 0; // the elements' text; the first part from the text's start, the last to its end
+    bool first = false, last = false;
+    DecodedMomentList decoded;
+    bool failed = false;
+};
+
+// A part as the array it would be on its own, decoded the way one parse of the whole list decodes
+// its elements: by the pull reader, and when an element does not read that way, by a document parse
+// of the part that keeps the unreadable elements' text. Anything unreadable as JSON fails the part.
+void decodePart(const QByteArray &json, Part &part)
 {
-    constexpr qsizetype runLength = 400;
-    const auto elements = topLevelElements(json);
-    if (!elements || elements->size() < 2 * runLength)
-        return std::nullopt;
-    struct Run {
-        qsizetype first = 0, count = 0;
-        DecodedMomentList decoded;
-        bool failed = false;
-    };
-    std::vector<Run> runs;
-    for (qsizetype first = 0; first < elements->size(); first += runLength)
-        runs.push_back(Run{first, std::min(runLength, elements->size() - first), {}, false});
-    const auto decodeRun = [&json, &elements](Run &run) {
-        try {
-            const qsizetype begin = elements->at(run.first).first;
-            const qsizetype end = elements->at(run.first + run.count - 1).second;
-            QByteArray text;
-            text.reserve(end - begin + 2);
-            text.append('[').append(json.constData() + begin, end - begin).append(']');
-            QJsonParseError parseError;
-            const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
-            if (parseError.error != QJsonParseError::NoError || !document.isArray()
-                || document.array().size() != run.count) {
-                run.failed = true;
-                return;
+    QByteArray own;
+    QByteArrayView text;
+    if (part.first && part.last) {
+        text = json;
+    } else {
+        own.reserve(part.end - part.begin + 2);
+        if (!part.first)
+            own.append('[');
+        own.append(json.constData() + part.begin, part.end - part.begin);
+        if (!part.last)
+            own.append(']');
+        text = own;
+    }
+    bool allRead = true;
+    try {
+        JsonPullReader reader(text);
+        if (reader.next() != JsonPullReader::Token::arrayBegin) {
+            part.failed = true;
+            return;
+        }
+        for (JsonPullReader::Token token = reader.next(); token != JsonPullReader::Token::arrayEnd;
+             token = reader.next()) {
+            try {
+                part.decoded.moments.append(MomentPull::moment(reader, token));
+            } catch (const JsonDecodeError &) {
+                reader.skipTo(1);
+                allRead = false;
             }
-            const QJsonArray array = document.array();
-            run.decoded.moments.reserve(array.size());
-            for (qsizetype i = 0; i < array.size(); ++i)
-                decodeElement(array.at(i), run.decoded);
+        }
+        reader.skipToEnd();
+    } catch (const JsonSyntaxError &) {
+        part.failed = true;
+        return;
+    }
+    if (allRead)
+        return;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toByteArray(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isArray()) {
+        part.failed = true;
+        return;
+    }
+    const QJsonArray array = document.array();
+    part.decoded = {};
+    part.decoded.moments.reserve(array.size());
+    for (qsizetype i = 0; i < array.size(); ++i)
+        decodeElement(array.at(i), part.decoded);
+}
+
+// A list of some length is cut into parts decoded by this thread and helpers, each taking the next
+// part as it comes free (a helper the machine leaves waiting holds up at most the part it took); the
+// parts' results joined in order are what one parse of the whole gives. Nothing when the text is
+// not one well-formed array as the pull reader reads it: the document parse then decides.
+std::optional<DecodedMomentList> decodeInParts(const QByteArray &json, int threads)
+{
+    // Text a BOM leads is left to the document parse, whose view of it is the one that counts.
+    if (json.startsWith("\xEF\xBB\xBF"))
+        return std::nullopt;
+    std::vector<Part> parts;
+    const int wanted = threads > 1 ? threads * 3 : 1;
+    Part part{0, 0, true, false, {}, false};
+    for (int i = 1; i < wanted; ++i) {
+        const std::optional<Cut> cut = cutAfter(json, std::max(part.begin, json.size() / wanted * i));
+        if (!cut)
+            break;
+        part.end = cut->previousEnd;
+        parts.push_back(std::move(part));
+        part = Part{cut->nextBegin, 0, false, false, {}, false};
+    }
+    part.end = json.size();
+    part.last = true;
+    parts.push_back(std::move(part));
+
+    const auto decode = [&json](Part &part) {
+        try {
+            decodePart(json, part);
         } catch (...) {
-            run.failed = true;
+            part.failed = true; // out of memory, say: the document parse then decides
         }
     };
+    if (parts.size() == 1) {
+        decode(parts.front());
+        return parts.front().failed ? std::nullopt : std::optional(std::move(parts.front().decoded));
+    }
+
+    // Each thread decodes the next part as it comes free. The one that finishes the last part makes
+    // room for all; then each moves the moments of the parts it decoded (still in its cache) to
+    // their place. A helper that starts after every part was taken leaves at once.
+    DecodedMomentList result;
+    bool failed = false;
+    std::vector<qsizetype> offsets(parts.size());
+    Moment *out = nullptr;
     std::atomic<size_t> next = 0;
+    std::atomic<size_t> decoded = 0;
+    std::atomic<bool> placed = false;
+    const auto makeRoom = [&] {
+        qsizetype total = 0;
+        for (size_t p = 0; p < parts.size(); ++p) {
+            failed = failed || parts[p].failed;
+            offsets[p] = total;
+            total += parts[p].decoded.moments.size();
+        }
+        if (!failed) {
+            result.moments.resize(total);
+            out = result.moments.data();
+        }
+        placed = true;
+        placed.notify_all();
+    };
     const auto work = [&] {
-        for (size_t r = next++; r < runs.size(); r = next++)
-            decodeRun(runs[r]);
+        std::vector<size_t> mine;
+        for (size_t p = next++; p < parts.size(); p = next++) {
+            decode(parts[p]);
+            mine.push_back(p);
+            if (++decoded == parts.size())
+                makeRoom();
+        }
+        if (mine.empty())
+            return;
+        placed.wait(false);
+        if (failed)
+            return;
+        for (const size_t p : mine) {
+            QList<Moment> &moments = parts[p].decoded.moments;
+            std::move(moments.begin(), moments.end(), out + offsets[p]);
+            moments = {};
+        }
     };
     {
-        std::vector<std::jthread> workers;
-        for (int i = 0; i < helpers && size_t(i + 1) < runs.size(); ++i)
-            workers.emplace_back(work);
+        std::vector<std::jthread> helpers;
+        for (int i = 1; i < threads; ++i)
+            helpers.emplace_back(work);
         work();
     }
-    DecodedMomentList result;
-    result.moments.reserve(elements->size());
-    for (Run &run : runs) {
-        if (run.failed)
-            return std::nullopt;
-        result.moments.append(std::move(run.decoded.moments));
-        result.unreadableElements.append(std::move(run.decoded.unreadableElements));
-    }
+    if (failed)
+        return std::nullopt;
+    for (Part &part : parts)
+        result.unreadableElements.append(std::move(part.decoded.unreadableElements));
     return result;
+}
+
+// Threads for a list of `bytes`: starting one costs about what decoding some tens of kilobytes does.
+int threadsFor(qsizetype bytes)
+{
+    constexpr qsizetype bytesPerThread = 96 * 1024;
+    constexpr int most = 8;
+    const qsizetype byLength = bytes / bytesPerThread + 1;
+    return int(std::clamp<qsizetype>(std::min<qsizetype>(byLength, QThread::idealThreadCount()), 1, most));
 }
 
 } // namespace
 
 DecodedMomentList decodeList(const QByteArray &json)
 {
-    // A short list is parsed at once sooner than helpers start.
-    const int helpers = std::min(QThread::idealThreadCount() - 1, 3);
-    if (helpers > 0)
-        if (auto decoded = decodeInRuns(json, helpers))
+    const int threads = threadsFor(json.size());
+    if (auto decoded = decodeInParts(json, threads))
+        return std::move(*decoded);
+    // A cut that fell inside a string: the list read in one part.
+    if (threads > 1)
+        if (auto decoded = decodeInParts(json, 1))
             return std::move(*decoded);
     return decodeWhole(json);
 }

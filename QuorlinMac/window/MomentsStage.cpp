@@ -151,15 +151,20 @@ QDateTime MomentsStage::now() const { return m_renderDate.value_or(m_model.now()
 StageRules::Layout MomentsStage::currentLayout() const
 {
     const MomentListModel &rows = m_view->moments();
-    QList<Moment> shown;
-    shown.reserve(m_view->rowCount());
-    for (int row = 0; row < m_view->rowCount(); ++row)
-        shown.append(rows.moment(m_view->sourceRow(row)));
+    QList<int> sourceRows(m_view->rowCount());
+    for (int row = 0; row < sourceRows.size(); ++row)
+        sourceRows[row] = m_view->sourceRow(row);
     // The rows are in the moment order from the list's reference time; a still page drawn at
     // another instant orders them from its own.
-    if (m_renderDate && *m_renderDate != rows.referenceTime())
-        shown = MomentOrdering::sort(shown, *m_renderDate, m_model.calendar());
-    return StageRules::layout(std::move(shown), m_model);
+    if (m_renderDate && *m_renderDate != rows.referenceTime()) {
+        QList<Moment> shown;
+        shown.reserve(sourceRows.size());
+        for (const int row : std::as_const(sourceRows))
+            shown.append(rows.moment(row));
+        return StageRules::layout(MomentOrdering::sort(shown, *m_renderDate, m_model.calendar()), m_model);
+    }
+    return StageRules::layout(
+        sourceRows.size(), [&](qsizetype i) -> const Moment & { return rows.moment(sourceRows.at(i)); }, m_model);
 }
 
 void MomentsStage::scheduleRefresh()
@@ -307,13 +312,13 @@ void MomentsStage::rebuild(StageRules::Layout layout)
             m_gridLayout->setColumnMinimumWidth(column, 200);
         }
         box->addWidget(gridHost);
-    } else if (m_layout.filtered.isEmpty()) {
+    } else if (m_layout.keptCount == 0) {
         box->addWidget(
             StageSections::emptyState(m_model.destination(), !m_model.search().isEmpty(), palette,
                                       {[this] { m_model.setDestination(Destination::all); }, [this] { newMoment(); }}));
     }
 
-    if (m_model.destination() == Destination::all && m_model.search().isEmpty() && !m_layout.filtered.isEmpty())
+    if (m_model.destination() == Destination::all && m_model.search().isEmpty() && m_layout.keptCount > 0)
         box->addWidget(
             StageSections::shortcuts(palette, [this](Destination destination) { m_model.setDestination(destination); }),
             0, Qt::AlignLeft);

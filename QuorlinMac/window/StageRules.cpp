@@ -71,19 +71,25 @@ Change change(const Layout &shown, const Layout &next)
 {
     const auto heroId = [](const Layout &l) { return l.hero ? std::optional(l.hero->id) : std::nullopt; };
     const bool sameFrame = heroId(shown) == heroId(next) && sameIds(shown.pinned, next.pinned)
-        && shown.filtered.isEmpty() == next.filtered.isEmpty() && shown.sectionTitle == next.sectionTitle
+        && (shown.keptCount == 0) == (next.keptCount == 0) && shown.sectionTitle == next.sectionTitle
         && shown.grid.isEmpty() == next.grid.isEmpty();
     if (!sameFrame)
         return Change::page;
     return sameIds(shown.grid, next.grid) ? Change::moments : Change::grid;
 }
 
-Layout layout(QList<Moment> filtered, const DesktopModel &model)
+Layout layout(const QList<Moment> &filtered, const DesktopModel &model)
+{
+    return layout(
+        filtered.size(), [&filtered](qsizetype i) -> const Moment & { return filtered.at(i); }, model);
+}
+
+Layout layout(qsizetype count, const std::function<const Moment &(qsizetype)> &at, const DesktopModel &model)
 {
     Layout result;
-    result.filtered = std::move(filtered);
-    for (const Moment &moment : std::as_const(result.filtered)) {
-        if (moment.pinned)
+    result.keptCount = count;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (const Moment &moment = at(i); moment.pinned)
             result.pinned.append(moment);
     }
     const bool searching = !model.search().isEmpty();
@@ -98,25 +104,27 @@ Layout layout(QList<Moment> filtered, const DesktopModel &model)
                     break;
                 }
             }
-        } else if (!result.filtered.isEmpty() && destination != Destination::pinned) {
-            result.hero = result.filtered.first();
+        } else if (count > 0 && destination != Destination::pinned) {
+            result.hero = at(0);
         }
     }
 
     if (searching) {
-        result.grid = result.filtered;
+        result.grid.reserve(count);
+        for (qsizetype i = 0; i < count; ++i)
+            result.grid.append(at(i));
     } else if (destination == Destination::pinned) {
         result.grid = result.pinned;
     } else if (!result.pinned.isEmpty()) {
-        result.grid.reserve(result.filtered.size() - result.pinned.size());
-        for (const Moment &moment : std::as_const(result.filtered)) {
-            if (!moment.pinned)
+        result.grid.reserve(count - result.pinned.size());
+        for (qsizetype i = 0; i < count; ++i) {
+            if (const Moment &moment = at(i); !moment.pinned)
                 result.grid.append(moment);
         }
     } else {
-        result.grid.reserve(result.filtered.size());
-        for (const Moment &moment : std::as_const(result.filtered)) {
-            if (!result.hero || moment.id != result.hero->id)
+        result.grid.reserve(count);
+        for (qsizetype i = 0; i < count; ++i) {
+            if (const Moment &moment = at(i); !result.hero || moment.id != result.hero->id)
                 result.grid.append(moment);
         }
     }

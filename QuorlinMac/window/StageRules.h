@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class DesktopModel;
@@ -25,15 +26,18 @@ bool isMomentDestination(Destination destination);
 QList<Moment> filtered(const DesktopModel &model, const QDateTime &now);
 
 struct Layout {
-    QList<Moment> filtered;
-    QList<Moment> pinned;       // the pinned subset of `filtered`, in its order
+    qsizetype keptCount = 0;    // moments kept by the destination and the search
+    QList<Moment> pinned;       // the pinned ones among them, in their order
     std::optional<Moment> hero; // the deck's shown moment or the up-next moment
     QList<Moment> grid;
     QString sectionTitle; // a localisation key
 };
 Layout layout(const DesktopModel &model, const QDateTime &now);
 // The same for moments already kept by the destination and the search, in the moment order.
-Layout layout(QList<Moment> filtered, const DesktopModel &model);
+Layout layout(const QList<Moment> &filtered, const DesktopModel &model);
+// The same for `count` such moments, the i-th being `at(i)`: a page lays out the rows of its view
+// without copying every moment first.
+Layout layout(qsizetype count, const std::function<const Moment &(qsizetype)> &at, const DesktopModel &model);
 // How a page showing `shown` comes to show `next`: by redrawing the changed moments alone (the same
 // moments in the same places), by laying out its grid again (the same hero, deck and headings around
 // other grid moments or another order), or as a new page.

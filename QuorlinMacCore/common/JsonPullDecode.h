@@ -106,10 +106,17 @@ void fields(JsonPullReader &reader, Token first, const std::array<QByteArrayView
     std::array<std::optional<JsonDecodeError>, N> failures;
     quint32 seen = 0;
     const int depth = reader.depth();
+    std::size_t expected = 0; // members mostly come in `names` order: the one after the last is tried first
     while (reader.next() != Token::objectEnd) {
         std::size_t field = 0;
-        while (field < N && !reader.textEquals(names[field]))
-            ++field;
+        if (expected < N && reader.textEquals(names[expected])) {
+            field = expected;
+        } else {
+            while (field < N && !reader.textEquals(names[field]))
+                ++field;
+        }
+        if (field < N)
+            expected = field + 1;
         const Token token = reader.next();
         if (field == N) {
             reader.skipTo(depth);
