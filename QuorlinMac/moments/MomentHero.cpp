@@ -277,7 +277,8 @@ void MomentHero::resizeEvent(QResizeEvent *event)
     TactileCardButton::resizeEvent(event);
     prefetchSceneArt(artFrame(faceRect()).size(), m_moment.visualThemeId(), m_style, false, devicePixelRatioF());
     if (!m_options.compact)
-        PaintKit::prefetchSymbol(pill(m_moment, m_options.badgeText).symbol, pillFont(), Qt::white, devicePixelRatioF());
+        PaintKit::prefetchSymbol(pill(m_moment, m_options.badgeText).symbol, pillFont(), Qt::white,
+                                 devicePixelRatioF());
 }
 
 void MomentHero::paintLabel(QPainter &p, const QRectF &panel)

@@ -56,7 +56,8 @@ void SidebarRow::setState(bool selected, std::optional<int> count, SurfacePalett
 
 void SidebarRow::prefetchSymbol() const
 {
-    SystemSymbols::prefetchGlyph(titleFont().pixelSize(), symbolName(), m_selected ? m_palette.onAccentSoft() : m_palette.ink(),
+    SystemSymbols::prefetchGlyph(titleFont().pixelSize(), symbolName(),
+                                 m_selected ? m_palette.onAccentSoft() : m_palette.ink(),
                                  m_selected ? QFont::DemiBold : QFont::Normal, devicePixelRatioF());
 }
 

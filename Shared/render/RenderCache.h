@@ -26,8 +26,7 @@ void start(std::function<void()> task);
 //
 // Pool tasks refer to the cache, so a cache lives for the whole program: make it with `new` and
 // keep it (it cannot be destroyed).
-template<typename Key>
-class RenderCache
+template<typename Key> class RenderCache
 {
 public:
     using Render = std::function<QImage()>;
