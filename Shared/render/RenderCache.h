@@ -66,7 +66,10 @@ public:
         job->render = std::move(render);
         m_pending.insert(key, job);
         m_queue.push_back({key, job});
-        if (m_workers >= RenderPool::workers())
+        // Waking a pool thread costs the asking thread about as much as drawing a small symbol: a
+        // running worker takes what is queued meanwhile, another joins only for a longer queue.
+        const bool wanted = m_workers == 0 || qsizetype(m_queue.size()) > backlog * m_workers;
+        if (!wanted || m_workers >= RenderPool::workers())
             return;
         ++m_workers;
         lock.unlock();
@@ -112,6 +115,7 @@ private:
         return image;
     }
 
+    static constexpr qsizetype backlog = 4; // queued pictures per worker before another starts
     QMutex m_mutex;
     QCache<Key, QImage> m_done;
     QHash<Key, std::shared_ptr<Job>> m_pending;
