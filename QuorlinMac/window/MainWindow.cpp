@@ -8,6 +8,7 @@
 #include "QuorlinMac/family/FamilyView.h"
 #include "QuorlinMac/window/DesktopSidebar.h"
 #include "QuorlinMac/window/FocusOrder.h"
+#include "QuorlinMac/window/LineSplitter.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/PlaceholderPage.h"
 #include "QuorlinMac/window/StageRules.h"
@@ -47,12 +48,6 @@ QIcon symbolIcon(const QString &name, const QColor &color)
     return icon;
 }
 
-QString splitterSheet()
-{
-    return QStringLiteral("QSplitter::handle { background: %1; }")
-        .arg(VisualEnvironment::instance().palette().line().name());
-}
-
 } // namespace
 
 MainWindow::MainWindow(DesktopModel &model, QWidget *parent) : QMainWindow(parent), m_model(model)
@@ -62,14 +57,13 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent) : QMainWindow(paren
     KeyboardAccess::install();
     resize(1120, 770);
 
-    // The splitter's style sheet is set, and the splitter put in the window, before anything is
-    // built inside it: either done to the built tree would polish every widget of the window a
-    // second time.
-    m_split = new QSplitter(Qt::Horizontal);
+    // No style sheet anywhere in the window: under one, every widget of the tree would be
+    // parented, polished and drawn through the style-sheet style. The splitter is put in the
+    // window before anything is built inside it, so the tree is polished once.
+    m_split = new LineSplitter(Qt::Horizontal);
     m_split->setObjectName(QStringLiteral("split"));
     m_split->setChildrenCollapsible(false);
     m_split->setHandleWidth(1);
-    m_split->setStyleSheet(splitterSheet());
     setCentralWidget(m_split);
     m_sidebar = new DesktopSidebar(model, true, m_split);
     m_sidebar->setMinimumWidth(sidebarMinWidth);
@@ -194,10 +188,6 @@ void MainWindow::buildToolBar()
 
 void MainWindow::updateTexts()
 {
-    // A new scheme's sheet polishes the window again, which also hands the new application
-    // palette to the widgets under style sheets.
-    if (const QString sheet = splitterSheet(); m_split->styleSheet() != sheet)
-        m_split->setStyleSheet(sheet);
     setWindowTitle(Text::key(u"Quorlin"));
     m_appMenu->setTitle(Text::key(u"Quorlin"));
     m_editMenu->setTitle(Text::key(u"Edit"));
