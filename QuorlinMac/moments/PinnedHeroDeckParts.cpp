@@ -157,10 +157,10 @@ PinnedSwitcherPill *PinnedHeroDeck::makePill(int index, bool selected)
             m_callbacks.onCopyLink(moment);
     };
     const QString style = m_model ? m_model->settings().artwork : QStringLiteral("clay");
-    auto *pill = new PinnedSwitcherPill(moment, m_model ? m_model->displayTitle(moment) : moment.title, style, now(),
-                                        selected, m_palette, callbacks, m_row);
-    if (m_model)
-        pill->setCalendar(m_model->calendar());
+    const QString title = m_model ? m_model->displayTitle(moment) : moment.title;
+    auto *pill = m_model ? new PinnedSwitcherPill(moment, title, style, now(), selected, m_palette, callbacks,
+                                                  m_model->calendar(), m_row)
+                         : new PinnedSwitcherPill(moment, title, style, now(), selected, m_palette, callbacks, m_row);
     pill->setObjectName(moment.id);
     pill->installEventFilter(this); // scrolled into view when it takes focus
     return pill;
