@@ -51,7 +51,7 @@ QHash<int, QByteArray> MomentListModel::roleNames() const
 
 std::optional<int> MomentListModel::rowOf(const QString &id) const
 {
-    const auto found = m_index.constFind(id);
+    const auto found = rowsById().constFind(id);
     return found == m_index.constEnd() ? std::nullopt : std::optional<int>(*found);
 }
 
@@ -86,14 +86,27 @@ void MomentListModel::reindexFrom(int row)
         m_index.insert(m_rows.at(i)->id, i);
 }
 
-void MomentListModel::resetTo(const QList<Moment> &moments, QHash<QString, int> index)
+void MomentListModel::resetTo(const QList<Moment> &moments, std::optional<QHash<QString, int>> index)
 {
     beginResetModel();
     m_keys = keysFor(moments);
     m_moments = moments;
     pointRowsAtList();
-    m_index = std::move(index);
+    m_indexed = index.has_value();
+    m_index = index ? std::move(*index) : QHash<QString, int>();
     endResetModel();
+}
+
+const QHash<QString, int> &MomentListModel::rowsById() const
+{
+    if (!m_indexed) {
+        // Each id's last row.
+        m_index.reserve(m_rows.size());
+        for (int i = 0; i < m_rows.size(); ++i)
+            m_index.insert(m_rows.at(i)->id, i);
+        m_indexed = true;
+    }
+    return m_index;
 }
 
 void MomentListModel::pointRowsAtList()
@@ -120,12 +133,17 @@ void MomentListModel::setMoments(const QList<Moment> &list)
 {
     // Held here, so that rows may point into it whatever the caller does with its own.
     const QList<Moment> moments = list;
+    if (m_rows.isEmpty()) {
+        resetTo(moments, std::nullopt);
+        return;
+    }
+    rowsById();
     // Each id's last row, which is what the index holds once the rows are these moments.
     QHash<QString, int> wanted;
     wanted.reserve(moments.size());
     for (int i = 0; i < moments.size(); ++i)
         wanted.insert(moments.at(i).id, i);
-    const bool reset = m_rows.isEmpty() || wanted.size() != moments.size(); // a repeated id cannot be a row key
+    const bool reset = wanted.size() != moments.size(); // a repeated id cannot be a row key
     int steps = 0;
     if (!reset)
         for (const Moment &moment : moments)

@@ -57,7 +57,9 @@ private:
     MomentOrdering::SortKey keyFor(const Moment &moment) const;
     // Every moment's key; a long list's on a few threads at once (the keys are pure functions).
     QList<MomentOrdering::SortKey> keysFor(const QList<Moment> &moments) const;
-    void resetTo(const QList<Moment> &moments, QHash<QString, int> index);
+    // Without an index, it is built when first asked for (a start shows the rows before any is looked up).
+    void resetTo(const QList<Moment> &moments, std::optional<QHash<QString, int>> index);
+    const QHash<QString, int> &rowsById() const;
     void insertRow(int row, const Moment *moment, MomentOrdering::SortKey key);
     void pointRowsAtList();
     void removeRow(int row);
@@ -74,7 +76,8 @@ private:
     QList<Moment> m_moments;
     QList<const Moment *> m_rows;
     QList<MomentOrdering::SortKey> m_keys;
-    QHash<QString, int> m_index; // id -> row
+    mutable QHash<QString, int> m_index; // id -> row
+    mutable bool m_indexed = true;
 };
 
 Q_DECLARE_METATYPE(MomentOrdering::SortKey)
