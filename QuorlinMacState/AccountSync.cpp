@@ -123,8 +123,10 @@ QCoro::Task<void> AccountSync::finishStartUp()
         if (session) {
             activateMomentSync(*session, false);
         } else if (!m_accountKey) {
-            if (!m_model.keeper().isUnkept(StoredKeys::moments())) // start-up already said why nothing is saved
-                book.save(book.moments(), book.sampleIds());       // a first run stores the demonstration moments
+            // A first run stores the demonstration moments; a list stored as it was read is left
+            // alone, and one that could not be kept aside was explained at start-up.
+            if (!book.isStoredAsRead() && !m_model.keeper().isUnkept(StoredKeys::moments()))
+                book.save(book.moments(), book.sampleIds());
         } else {
             book.loadAccountFile(*m_accountKey); // a check only: an unreadable file is reported
             m_momentSync = makeMomentSync(*m_accountKey);

@@ -58,8 +58,16 @@ DesktopModel::DesktopModel(std::unique_ptr<UserDefaults> defaults, Environment e
     m_momentList->setMoments(moments()); // the stored list is read without a change signal
     if (!m_defaults)
         m_startUpFinished = true;
-    else
-        m_sync.finishStartUp(); // continues after the keychain answers
+    else if (m_env.sessionAtStart)
+        finishStartUp();
+}
+
+void DesktopModel::finishStartUp()
+{
+    if (m_startUpFinished || m_sessionStarted)
+        return;
+    m_sessionStarted = true;
+    m_sync.finishStartUp(); // continues after the keychain answers
 }
 
 DesktopModel::~DesktopModel() { m_sync.cancelMomentSync(); }

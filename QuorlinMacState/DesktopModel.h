@@ -41,6 +41,8 @@ public:
     bool hasStarted() const { return m_started; } // the stored state is read: assignments persist
     // The session part of start-up (keychain read, sync activation) runs after the window can show.
     bool isStartUpFinished() const { return m_startUpFinished; }
+    // Starts that part where the environment left it to the owner; later calls do nothing.
+    void finishStartUp();
 
     // The owners, and the operations of each that the windows use.
     MomentBook &book() { return m_book; }
@@ -160,7 +162,7 @@ private:
 
     std::unique_ptr<UserDefaults> m_defaults;
     Environment m_env;
-    bool m_started = false, m_startUpFinished = false;
+    bool m_started = false, m_sessionStarted = false, m_startUpFinished = false;
     MomentListModel *m_momentList;
     WindowState m_shown;
     std::unique_ptr<MenuBarClock> m_clock;

@@ -33,4 +33,8 @@ struct ModelEnvironment {
     // False when the owner publishes the first widget snapshot itself, e.g. once the window's first
     // frame is painted, so that writing it never delays that frame.
     bool snapshotAtStart = true;
+    // False when the owner starts the session part of start-up (the keychain read, then sync) itself
+    // with DesktopModel::finishStartUp(), e.g. once the first frame is painted. Which list is shown
+    // never waits for it: that comes from the stored account.
+    bool sessionAtStart = true;
 };

@@ -31,6 +31,9 @@ public:
     std::optional<MomentSnapshotFile> loadAccountFile(const QString &accountKey) const; // throws StorageError
     void writeAccountFile(const MomentSnapshotFile &snapshot, const QString &accountKey);
     void set(const QList<Moment> &moments, const QSet<QString> &samples); // emits, stores nothing
+    // The local list of this start is what is stored, read whole with its samples: nothing to
+    // write back. A first run, a list that could not be read and missing samples all need writing.
+    bool isStoredAsRead() const { return m_storedAsRead; }
 
     // Edits (MomentBook.cpp).
     void upsert(const Moment &moment);
@@ -49,4 +52,5 @@ private:
     QList<Moment> m_moments;
     QSet<QString> m_sampleIds;
     QSet<QString> m_accountFilesChecked; // account files known to be ours to overwrite
+    bool m_storedAsRead = false;
 };

@@ -13,6 +13,7 @@ void MomentBook::loadLocal()
     UserDefaults *defaults = m_model.defaults();
     const QString key = StoredKeys::moments();
     const std::optional<QByteArray> stored = defaults ? defaults->data(key) : std::nullopt;
+    m_storedAsRead = false;
     if (defaults && defaults->isUnreadable(key)) {
         // There is a list, only it cannot be opened: not a first run, so no demonstration
         // moments, and nothing is written in its place.
@@ -32,6 +33,7 @@ void MomentBook::loadLocal()
         // cannot be read is kept aside rather than overwritten by the next save.
         const DecodedMomentList decoded = MomentStorage::decodeList(*stored);
         m_moments = decoded.moments;
+        m_storedAsRead = decoded.isClean();
         if (!decoded.isClean()) {
             const QString kept = m_model.keeper().keepUnreadable(key, QStringLiteral("moments.json"), *stored);
             const QString what = decoded.wholeValueUnreadable
@@ -49,6 +51,7 @@ void MomentBook::loadLocal()
     } else {
         const QStringList untouched = MomentStorage::untouchedSamples(m_moments, now, m_model.calendar());
         m_sampleIds = QSet<QString>(untouched.begin(), untouched.end());
+        m_storedAsRead = false;
     }
 }
 

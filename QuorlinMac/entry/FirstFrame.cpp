@@ -19,9 +19,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // Queued, so that the rest of the frame is painted and shown first.
+        // Queued twice: the window's own paint event comes before its children's, so the rest of
+        // the frame is painted and shown first, and what its painting queued goes first too.
         if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, this, [this] { run(); });
+            QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { run(); }); });
         return QObject::eventFilter(watched, event);
     }
 

@@ -1,6 +1,7 @@
 #include "QuorlinMac/entry/QuorlinLauncher.h"
 #include "QuorlinMac/entry/DesktopAppServices.h"
 #include "QuorlinMac/entry/FirstFrame.h"
+#include "QuorlinMac/entry/FontWarmUp.h"
 
 #include "QuorlinMac/entry/NativePreviews.h"
 #include "QuorlinMac/entry/StartupHeap.h"
@@ -79,6 +80,7 @@ int renderPreviews(int argc, char *argv[], const QString &directory)
 int runApplication(int argc, char *argv[], const QStringList &arguments)
 {
     QApplication app(argc, argv);
+    const FontWarmUp fonts; // after the application object, before its end
     configureApplication();
 
     // A second launch hands its arguments (a quorlin:// link among them) to the running one.
@@ -98,7 +100,10 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
 
     DesktopModel::Environment environment;
     environment.services = std::make_shared<DesktopAppServices>();
-    environment.snapshotAtStart = false; // published below, once the first frame is painted
+    // The widget snapshot and the keychain read come once the first frame is painted: the
+    // stored account alone decides which list the window shows.
+    environment.snapshotAtStart = false;
+    environment.sessionAtStart = false;
     DesktopModel model(UserDefaults::standard(), environment);
     DesktopEnvironment::apply(model);
     MainWindow window(model);
@@ -107,6 +112,7 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
     std::unique_ptr<MenuBarExtra> extra;
     FirstFrame::after(&window, [&window, &model, &extra] {
         StartupHeap::settle();
+        model.finishStartUp(); // early: the keychain answers while the rest is made
         // The desktop widgets get the start-up state of the moments just after the window does.
         model.publishSnapshot();
         extra = std::make_unique<MenuBarExtra>(model, [&window] { window.presentWindow(); });

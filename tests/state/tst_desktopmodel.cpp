@@ -134,6 +134,39 @@ private slots:
         QCOMPARE(model->moments().at(0).date, QDateTime(QDate(2026, 4, 22), QTime(10, 30), QTimeZone("Europe/Berlin")));
     }
 
+    // A signed-out start writes the local list back only when what is stored is not what it read:
+    // a list as an earlier version wrote it stays byte for byte.
+    void startUpWritesTheListBackOnlyWhenNeeded_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<bool>("samplesStored");
+        QTest::addColumn<bool>("rewritten");
+        const QJsonArray good{plain(QStringLiteral("a")).toJson(), plain(QStringLiteral("b")).toJson()};
+        const QByteArray spaced = QJsonDocument(good).toJson(QJsonDocument::Indented);
+        QJsonArray withBad = good;
+        withBad.append(QJsonObject{{QStringLiteral("id"), 7}});
+        QTest::newRow("stored as read") << spaced << true << false;
+        QTest::newRow("samples never stored") << spaced << false << true;
+        QTest::newRow("unreadable record kept aside")
+            << QJsonDocument(withBad).toJson(QJsonDocument::Indented) << true << true;
+    }
+    void startUpWritesTheListBackOnlyWhenNeeded()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(bool, samplesStored);
+        QFETCH(bool, rewritten);
+        Fixture f;
+        QVERIFY(f.defaults().setData(QStringLiteral("mac.moments"), list));
+        if (samplesStored)
+            QVERIFY(f.defaults().setStringList(QStringLiteral("mac.moments.samples"), {}));
+        auto model = f.model();
+        QCOMPARE(ids(model->moments()), (QStringList{"a", "b"}));
+        const std::optional<QByteArray> after = f.defaults().data(QStringLiteral("mac.moments"));
+        QVERIFY(after);
+        QCOMPARE(*after != list, rewritten);
+        QCOMPARE(f.defaults().stringList(QStringLiteral("mac.moments.samples")), std::optional(QStringList{}));
+    }
+
     void untouchedSamples_data()
     {
         QTest::addColumn<QString>("id");

@@ -23,8 +23,9 @@ struct Device {
     QTemporaryDir dir;
     std::unique_ptr<DesktopModel> model;
     Device() { start(); }
-    // A new start of the program over the same files.
-    void start()
+    // A new start of the program over the same files; without `sessionAtStart` the keychain is
+    // left for the test to have read.
+    void start(bool sessionAtStart = true)
     {
         model.reset();
         DesktopModel::Environment env;
@@ -34,9 +35,10 @@ struct Device {
         env.applicationSupport = dir.path();
         env.widgetStore =
             AppGroup::layout(dir.filePath(QStringLiteral("group")), dir.filePath(QStringLiteral("config")), true);
+        env.sessionAtStart = sessionAtStart;
         model = std::make_unique<DesktopModel>(std::make_unique<UserDefaults>(dir.filePath(QStringLiteral("defaults"))),
                                                env);
-        if (!QTest::qWaitFor([&] { return model->isStartUpFinished(); }, 5000))
+        if (sessionAtStart && !QTest::qWaitFor([&] { return model->isStartUpFinished(); }, 5000))
             qFatal("start-up did not finish");
     }
     bool waitIdle() const
@@ -195,6 +197,31 @@ private slots:
         // Signing in again to the first account finds its list in its own file.
         device.model->activateMomentSync(cloud.sessionFor(QStringLiteral("a")), false);
         QCOMPARE(device.ids().size(), 4);
+    }
+
+    // A launch that reads the keychain only after its first frame shows the account's list from
+    // the start, and is signed in and syncing once it has been read.
+    void sessionLeftToTheOwnerIsReadWhenAsked()
+    {
+        SignedInDevice signedIn;
+        Device &device = signedIn.device;
+        device.model->upsert(plain(QStringLiteral("mine")));
+        QVERIFY(device.waitIdle());
+        const QStringList shown = device.ids();
+
+        device.start(false);
+        QCoreApplication::processEvents(); // the in-memory keychain would have answered by now
+        QVERIFY(!device.model->isStartUpFinished());
+        QCOMPARE(device.model->cloudSession(), std::nullopt);
+        QCOMPARE(device.ids(), shown);
+
+        QSignalSpy finished(device.model.get(), &DesktopModel::startUpFinished);
+        device.model->finishStartUp();
+        QVERIFY(device.model->isStartUpFinished() || finished.wait(5000));
+        QCOMPARE(device.model->cloudSession(), std::optional(signedIn.session));
+        QVERIFY(device.waitIdle());
+        QCOMPARE(device.model->momentSyncError(), std::nullopt);
+        QCOMPARE(device.ids(), shown);
     }
 
     void corruptSyncStateIsKeptAsideAndStartedAfresh()
