@@ -40,9 +40,16 @@ QFont dateFont() { return Typography::font(TextStyle::caption); }
 
 MomentCard::MomentCard(const Moment &moment, const QString &title, const QString &style, const QDateTime &now,
                        bool isHeroFocused, SurfacePalette palette, Callbacks callbacks, QWidget *parent)
+    : MomentCard(moment, title, style, now, isHeroFocused, palette, std::move(callbacks), CivilCalendar::system(),
+                 Localization::instance().locale(), parent)
+{}
+
+MomentCard::MomentCard(const Moment &moment, const QString &title, const QString &style, const QDateTime &now,
+                       bool isHeroFocused, SurfacePalette palette, Callbacks callbacks, const CivilCalendar &calendar,
+                       const QLocale &locale, QWidget *parent)
     : TactileCardButton(0.985, parent), m_moment(moment), m_title(title), m_style(style), m_now(now),
-      m_heroFocused(isHeroFocused), m_palette(palette), m_callbacks(std::move(callbacks)),
-      m_locale(Localization::instance().locale())
+      m_heroFocused(isHeroFocused), m_palette(palette), m_callbacks(std::move(callbacks)), m_calendar(calendar),
+      m_locale(locale)
 {
     setOverflowMargin(margin);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

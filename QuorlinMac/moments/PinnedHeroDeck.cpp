@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -265,8 +266,23 @@ void PinnedHeroDeck::updateBlockShadow()
     update(m_block->geometry().adjusted(corner.x(), corner.y(), -corner.x(), -corner.y() + 2 * look.offset.y()));
 }
 
+void PinnedHeroDeck::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_painted && m_rowLayout && m_strip && m_pills.size() < m_moments.size())
+        addPillsThatFit(); // the first frame must find every pill it shows
+}
+
 void PinnedHeroDeck::paintEvent(QPaintEvent *)
 {
+    if (!m_painted) {
+        m_painted = true;
+        if (m_strip && m_pills.size() < m_moments.size())
+            QTimer::singleShot(0, this, [this] {
+                if (m_strip)
+                    addPills(int(m_moments.size()));
+            });
+    }
     if (m_blockShadow->isEnabled() || m_block->isHidden())
         return;
     const CardShadow look = MomentHero::shadowLook();

@@ -60,8 +60,16 @@ protected:
 PinnedSwitcherPill::PinnedSwitcherPill(const Moment &moment, const QString &title, const QString &style,
                                        const QDateTime &now, bool isSelected, SurfacePalette palette,
                                        Callbacks callbacks, QWidget *parent)
+    : PinnedSwitcherPill(moment, title, style, now, isSelected, palette, std::move(callbacks), CivilCalendar::system(),
+                         parent)
+{}
+
+PinnedSwitcherPill::PinnedSwitcherPill(const Moment &moment, const QString &title, const QString &style,
+                                       const QDateTime &now, bool isSelected, SurfacePalette palette,
+                                       Callbacks callbacks, const CivilCalendar &calendar, QWidget *parent)
     : QWidget(parent), m_moment(moment), m_title(title), m_style(style), m_now(now), m_selected(isSelected),
-      m_palette(palette), m_callbacks(std::move(callbacks)), m_locale(Localization::instance().locale())
+      m_palette(palette), m_callbacks(std::move(callbacks)), m_calendar(calendar),
+      m_locale(Localization::instance().locale())
 {
     Accessibility::setRole(this, QAccessible::Button); // before anything names it
     setupKeyboardAccess();

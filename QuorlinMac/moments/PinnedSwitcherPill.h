@@ -26,6 +26,10 @@ public:
 
     PinnedSwitcherPill(const Moment &moment, const QString &title, const QString &style, const QDateTime &now,
                        bool isSelected, SurfacePalette palette, Callbacks callbacks, QWidget *parent = nullptr);
+    // Counts its days in the given calendar from the start.
+    PinnedSwitcherPill(const Moment &moment, const QString &title, const QString &style, const QDateTime &now,
+                       bool isSelected, SurfacePalette palette, Callbacks callbacks, const CivilCalendar &calendar,
+                       QWidget *parent = nullptr);
 
     struct Look {
         QColor foreground;
@@ -88,7 +92,7 @@ private:
     bool m_selected;
     SurfacePalette m_palette;
     Callbacks m_callbacks;
-    CivilCalendar m_calendar = CivilCalendar::system();
+    CivilCalendar m_calendar;
     QLocale m_locale;
     bool m_pressed = false;
     HoverProgress m_hover;

@@ -328,7 +328,8 @@ void QuickAddBar::refresh()
         pal.setColor(QPalette::Base, Qt::transparent);
         pal.setColor(QPalette::Text, m_palette.ink());
         pal.setColor(QPalette::PlaceholderText, m_palette.muted());
-        m_field->setPalette(pal);
+        if (pal != m_field->palette() || !m_field->testAttribute(Qt::WA_SetPalette))
+            m_field->setPalette(pal);
     }
     relayout();
     update();
@@ -354,6 +355,9 @@ QRectF QuickAddBar::capsuleRect() const
 
 void QuickAddBar::relayout()
 {
+    // Until the bar is given its size there is nothing to place: its first resize places it all.
+    if (!testAttribute(Qt::WA_Resized))
+        return;
     const int h = height();
     const int right = width() - 12;
     auto *add = static_cast<PaintedButton *>(m_add);

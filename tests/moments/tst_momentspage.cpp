@@ -136,7 +136,10 @@ void TestMomentsPage::oneEditRedrawsItsMomentAlone()
 
     auto model = pageModel(withDeck);
     MomentsStage stage(*model, std::nullopt);
+    // Shown, as in a window: the page builds what its first screen shows once it has its size.
+    stage.setAttribute(Qt::WA_DontShowOnScreen);
     stage.resize(1100, 1000);
+    stage.show();
     stage.refreshNow();
     const Shown before(stage);
     QCOMPARE(before.cards.size() + before.pills.size(), withDeck ? 6 : 3);
