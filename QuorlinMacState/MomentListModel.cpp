@@ -19,16 +19,16 @@ MomentListModel::MomentListModel(CivilCalendar calendar, QDateTime referenceTime
 
 QModelIndex MomentListModel::index(int row, int column, const QModelIndex &parent) const
 {
-    return row >= 0 && row < m_moments.size() && column == 0 && !parent.isValid() ? createIndex(row, 0) : QModelIndex();
+    return row >= 0 && row < m_rows.size() && column == 0 && !parent.isValid() ? createIndex(row, 0) : QModelIndex();
 }
 
-int MomentListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_moments.size()); }
+int MomentListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
 QVariant MomentListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Moment &moment = m_moments.at(index.row());
+    const Moment &moment = this->moment(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case TitleRole: return title(index.row());
@@ -51,7 +51,7 @@ QHash<int, QByteArray> MomentListModel::roleNames() const
 
 std::optional<int> MomentListModel::rowOf(const QString &id) const
 {
-    const auto found = m_index.constFind(id);
+    const auto found = rowsById().constFind(id);
     return found == m_index.constEnd() ? std::nullopt : std::optional<int>(*found);
 }
 
@@ -82,39 +82,68 @@ QList<MomentOrdering::SortKey> MomentListModel::keysFor(const QList<Moment> &mom
 
 void MomentListModel::reindexFrom(int row)
 {
-    for (int i = row; i < m_moments.size(); ++i)
-        m_index.insert(m_moments.at(i).id, i);
+    for (int i = row; i < m_rows.size(); ++i)
+        m_index.insert(m_rows.at(i)->id, i);
 }
 
-void MomentListModel::resetTo(const QList<Moment> &moments, QHash<QString, int> index)
+void MomentListModel::resetTo(const QList<Moment> &moments, std::optional<QHash<QString, int>> index)
 {
     beginResetModel();
     m_keys = keysFor(moments);
     m_moments = moments;
-    m_index = std::move(index);
+    pointRowsAtList();
+    m_indexed = index.has_value();
+    m_index = index ? std::move(*index) : QHash<QString, int>();
     endResetModel();
 }
 
-void MomentListModel::insertRow(int row, const Moment &moment, MomentOrdering::SortKey key)
+const QHash<QString, int> &MomentListModel::rowsById() const
 {
-    m_moments.insert(row, moment);
+    if (!m_indexed) {
+        // Each id's last row.
+        m_index.reserve(m_rows.size());
+        for (int i = 0; i < m_rows.size(); ++i)
+            m_index.insert(m_rows.at(i)->id, i);
+        m_indexed = true;
+    }
+    return m_index;
+}
+
+void MomentListModel::pointRowsAtList()
+{
+    m_rows.resize(m_moments.size());
+    const Moment *moment = m_moments.constData();
+    for (const Moment *&row : m_rows)
+        row = moment++;
+}
+
+void MomentListModel::insertRow(int row, const Moment *moment, MomentOrdering::SortKey key)
+{
+    m_rows.insert(row, moment);
     m_keys.insert(row, std::move(key));
 }
 
 void MomentListModel::removeRow(int row)
 {
-    m_moments.remove(row);
+    m_rows.remove(row);
     m_keys.remove(row);
 }
 
-void MomentListModel::setMoments(const QList<Moment> &moments)
+void MomentListModel::setMoments(const QList<Moment> &list)
 {
+    // Held here, so that rows may point into it whatever the caller does with its own.
+    const QList<Moment> moments = list;
+    if (m_rows.isEmpty()) {
+        resetTo(moments, std::nullopt);
+        return;
+    }
+    rowsById();
     // Each id's last row, which is what the index holds once the rows are these moments.
     QHash<QString, int> wanted;
     wanted.reserve(moments.size());
     for (int i = 0; i < moments.size(); ++i)
         wanted.insert(moments.at(i).id, i);
-    const bool reset = m_moments.isEmpty() || wanted.size() != moments.size(); // a repeated id cannot be a row key
+    const bool reset = wanted.size() != moments.size(); // a repeated id cannot be a row key
     int steps = 0;
     if (!reset)
         for (const Moment &moment : moments)
@@ -126,16 +155,16 @@ void MomentListModel::setMoments(const QList<Moment> &moments)
 
     // Rows whose moment is gone, bottom up in runs.
     bool removed = false;
-    for (int row = int(m_moments.size()) - 1; row >= 0; --row) {
-        if (wanted.contains(m_moments.at(row).id))
+    for (int row = int(m_rows.size()) - 1; row >= 0; --row) {
+        if (wanted.contains(m_rows.at(row)->id))
             continue;
         const int last = row;
-        while (row > 0 && !wanted.contains(m_moments.at(row - 1).id))
+        while (row > 0 && !wanted.contains(m_rows.at(row - 1)->id))
             --row;
         beginRemoveRows({}, row, last);
         for (int i = row; i <= last; ++i)
-            m_index.remove(m_moments.at(i).id);
-        m_moments.remove(row, last - row + 1);
+            m_index.remove(m_rows.at(i)->id);
+        m_rows.remove(row, last - row + 1);
         m_keys.remove(row, last - row + 1);
         endRemoveRows();
         removed = true;
@@ -146,7 +175,7 @@ void MomentListModel::setMoments(const QList<Moment> &moments)
     // Then every position in the new order: the same moment (maybe changed), one moved up, or a new one.
     for (int i = 0; i < moments.size(); ++i) {
         const Moment &moment = moments.at(i);
-        if (i < m_moments.size() && m_moments.at(i).id == moment.id) {
+        if (i < m_rows.size() && m_rows.at(i)->id == moment.id) {
             replace(i, moment);
             continue;
         }
@@ -159,30 +188,31 @@ void MomentListModel::setMoments(const QList<Moment> &moments)
             }
             const int from = *found;
             beginMoveRows({}, from, from, {}, i);
-            m_moments.move(from, i);
+            m_rows.move(from, i);
             m_keys.move(from, i);
             endMoveRows();
             for (int r = i; r <= from; ++r)
-                m_index.insert(m_moments.at(r).id, r);
+                m_index.insert(m_rows.at(r)->id, r);
             replace(i, moment);
         } else {
             beginInsertRows({}, i, i);
-            insertRow(i, moment, keyFor(moment));
+            insertRow(i, &moment, keyFor(moment));
             endInsertRows();
             reindexFrom(i);
         }
     }
-    // The rows now hold these moments in this order: share the list instead of keeping a copy.
+    // The rows are now these moments in this order.
     m_moments = moments;
+    pointRowsAtList();
 }
 
 void MomentListModel::replace(int row, const Moment &moment)
 {
-    if (m_moments.at(row) == moment)
+    if (*m_rows.at(row) == moment)
         return;
     MomentOrdering::SortKey key = keyFor(moment);
     if (key == m_keys.at(row)) {
-        m_moments[row] = moment;
+        m_rows[row] = &moment;
         emit dataChanged(index(row), index(row));
         return;
     }
@@ -192,24 +222,24 @@ void MomentListModel::replace(int row, const Moment &moment)
     removeRow(row);
     endRemoveRows();
     beginInsertRows({}, row, row);
-    insertRow(row, moment, std::move(key));
+    insertRow(row, &moment, std::move(key));
     endInsertRows();
 }
 
 void MomentListModel::setTitleOf(TitleOf titleOf)
 {
     m_titleOf = std::move(titleOf);
-    if (!m_moments.isEmpty())
-        emit dataChanged(index(0), index(int(m_moments.size()) - 1), {Qt::DisplayRole, TitleRole});
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1), {Qt::DisplayRole, TitleRole});
 }
 
 void MomentListModel::rekeyAll()
 {
     int runStart = -1;
-    for (int i = 0; i <= m_moments.size(); ++i) {
+    for (int i = 0; i <= m_rows.size(); ++i) {
         bool changed = false;
-        if (i < m_moments.size()) {
-            MomentOrdering::SortKey key = keyFor(m_moments.at(i));
+        if (i < m_rows.size()) {
+            MomentOrdering::SortKey key = keyFor(*m_rows.at(i));
             changed = !(key == m_keys.at(i));
             if (changed)
                 m_keys[i] = std::move(key);

@@ -38,7 +38,9 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    const Moment &moment(int row) const { return m_moments.at(row); }
+    const Moment &moment(int row) const { return *m_rows.at(row); }
+    // The list the rows show, row by row (shared, not a copy).
+    const QList<Moment> &moments() const { return m_moments; }
     const MomentOrdering::SortKey &sortKey(int row) const { return m_keys.at(row); }
     QString title(int row) const { return m_titleOf ? m_titleOf(moment(row)) : moment(row).title; }
     std::optional<int> rowOf(const QString &id) const;
@@ -55,8 +57,11 @@ private:
     MomentOrdering::SortKey keyFor(const Moment &moment) const;
     // Every moment's key; a long list's on a few threads at once (the keys are pure functions).
     QList<MomentOrdering::SortKey> keysFor(const QList<Moment> &moments) const;
-    void resetTo(const QList<Moment> &moments, QHash<QString, int> index);
-    void insertRow(int row, const Moment &moment, MomentOrdering::SortKey key);
+    // Without an index, it is built when first asked for (a start shows the rows before any is looked up).
+    void resetTo(const QList<Moment> &moments, std::optional<QHash<QString, int>> index);
+    const QHash<QString, int> &rowsById() const;
+    void insertRow(int row, const Moment *moment, MomentOrdering::SortKey key);
+    void pointRowsAtList();
     void removeRow(int row);
     void replace(int row, const Moment &moment);
     void reindexFrom(int row);
@@ -65,10 +70,14 @@ private:
     CivilCalendar m_calendar;
     QDateTime m_from;
     TitleOf m_titleOf;
-    // The rows' moments, shared with the list they were set from while nothing changes them.
+    // The list last set, shared with its owner and never changed here, and the rows as pointers into
+    // it: while a new list is told row by row, rows point into the old list or the new one, so
+    // neither is copied.
     QList<Moment> m_moments;
+    QList<const Moment *> m_rows;
     QList<MomentOrdering::SortKey> m_keys;
-    QHash<QString, int> m_index; // id -> row
+    mutable QHash<QString, int> m_index; // id -> row
+    mutable bool m_indexed = true;
 };
 
 Q_DECLARE_METATYPE(MomentOrdering::SortKey)

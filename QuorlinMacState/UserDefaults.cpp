@@ -9,6 +9,62 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
+
+#include <atomic>
+#include <cerrno>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+// A long value is read in slices by a few threads side by side: its pages are fresh memory, which
+// the kernel fills faster that way. Nothing when a slice falls short or the file goes on past its
+// size (it changed, say): it is then read the usual way.
+std::optional<QByteArray> readInSlices(QFile &file)
+{
+    constexpr qint64 sliceBytes = 512 * 1024;
+    const qint64 size = file.size();
+    const int slices = int(std::min<qint64>(size / sliceBytes, std::min(QThread::idealThreadCount(), 4)));
+    const int fd = file.handle();
+    if (slices < 2 || fd < 0)
+        return std::nullopt;
+    QByteArray bytes(size, Qt::Uninitialized);
+    char *out = bytes.data();
+    std::atomic<bool> whole = true;
+    const auto readSlice = [&](int slice) {
+        qint64 at = size * slice / slices;
+        const qint64 end = size * (slice + 1) / slices;
+        while (at < end && whole) {
+            const ssize_t n = ::pread(fd, out + at, size_t(end - at), off_t(at));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                whole = false;
+                return;
+            }
+            at += n;
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int slice = 1; slice < slices; ++slice)
+            helpers.emplace_back(readSlice, slice);
+        readSlice(0);
+    }
+    char more = 0;
+    ssize_t past = 0;
+    do {
+        past = ::pread(fd, &more, 1, off_t(size));
+    } while (past < 0 && errno == EINTR);
+    if (!whole || past != 0)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
 
 UserDefaults::UserDefaults(const QString &folder) : m_folder(folder) {}
 
@@ -63,8 +119,11 @@ std::optional<QByteArray> UserDefaults::data(const QString &key) const
     std::optional<QByteArray> value;
     if (!PrivateFiles::isMissing(path)) {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            value = file.readAll();
+        if (file.open(QIODevice::ReadOnly)) {
+            value = readInSlices(file);
+            if (!value)
+                value = file.readAll();
+        }
         if (!value || file.error() != QFileDevice::NoError) {
             value.reset();
             m_unreadable.insert(key, file.errorString());

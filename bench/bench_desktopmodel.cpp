@@ -65,6 +65,14 @@ void BM_EncodeList(benchmark::State &state)
 }
 BENCHMARK(BM_EncodeList)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+void BM_DecodeList(benchmark::State &state)
+{
+    const QByteArray json = MomentStorage::encodeList(BenchMoments::many(int(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MomentStorage::decodeList(json).moments.size());
+}
+BENCHMARK(BM_DecodeList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_SnapshotOnly(benchmark::State &state)
 {
     Store store(int(state.range(0)));

@@ -1,7 +1,7 @@
 // One edit among 10,000 moments, as the moments page sees it through the row models: the list
 // model tells the changed row, the destination views (all, countdowns) place it, and the one card
 // of that row is drawn again. Target: under 16 ms per edit (one frame), for an edit that keeps
-// the moment's place and for one that moves it.
+// the moment's place and for one that moves it. Also the rows and the sorted view a start builds.
 #include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacState/MomentFilterModel.h"
@@ -98,6 +98,30 @@ void BM_EditMovesIt(benchmark::State &state)
         benchmark::Counter(page.allCards->drawn + page.countdownCards->drawn, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_EditMovesIt)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a start over a long list costs: the rows, then the sorted view of them the page reads.
+void BM_StartRows(benchmark::State &state)
+{
+    const QList<Moment> list = BenchMoments::many(int(state.range(0)));
+    for (auto _ : state) {
+        MomentListModel rows{viewer(), benchNow};
+        rows.setMoments(list);
+        benchmark::DoNotOptimize(rows.rowCount());
+    }
+}
+BENCHMARK(BM_StartRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StartView(benchmark::State &state)
+{
+    const QList<Moment> list = BenchMoments::many(int(state.range(0)));
+    MomentListModel rows{viewer(), benchNow};
+    rows.setMoments(list);
+    for (auto _ : state) {
+        MomentFilterModel view(&rows);
+        benchmark::DoNotOptimize(view.rowCount());
+    }
+}
+BENCHMARK(BM_StartView)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -46,7 +46,7 @@ QStringList AppStyle::files(Icon icon)
     return {};
 }
 
-void AppStyle::install() { QApplication::setStyle(new AppStyle); }
+void AppStyle::install() { QApplication::setStyle(new AppStyle(QApplication::style())); }
 
 std::optional<AppStyle::Icon> AppStyle::ownIcon(StandardPixmap standardIcon, const QStyleOption *option) const
 {

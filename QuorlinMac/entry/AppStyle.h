@@ -14,9 +14,10 @@ class AppStyle : public QProxyStyle
 {
     Q_OBJECT
 public:
-    AppStyle() = default;
+    explicit AppStyle(QStyle *base = nullptr) : QProxyStyle(base) {}
 
-    // Makes it the application's style: once, after the application object is made.
+    // Puts it over the style the application would have (the platform's, or one asked for on the
+    // command line): once, after the application object is made.
     static void install();
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,

@@ -97,6 +97,8 @@ private:
     void applyHoverLook();
     void updateShadowOwner();
     void updateGridShadow(const QRect &geometry);
+    void prefetchRestingShadow() const;
+    QString artName() const;
     static CardShadow shadowLook(double hover);
     double hoverProgress() const;
 

@@ -37,6 +37,15 @@ void paintSceneArt(QPainter &p, const QRectF &frame, const QString &themeID, con
     p.restore();
 }
 
+void prefetchSceneArt(QSizeF frame, const QString &themeID, const QString &style, bool mediumCrop, qreal dpr)
+{
+    if (themeID == u"solemn" || frame.isEmpty())
+        return;
+    if (const auto art = ArtLibrary::find(ArtLibrary::sceneImageName(themeID, style, mediumCrop)))
+        ArtLibrary::prefetch(SceneArt::fillRect(ArtLibrary::naturalSize(*art), QRectF(QPointF(0, 0), frame), {}).size(),
+                             *art, ColorScheme::light, dpr);
+}
+
 namespace {
 
 double pct(bool compact, double normal, double small) { return compact ? small : normal; }
@@ -256,6 +265,22 @@ MomentHero::Layout MomentHero::layout(const QRectF &face) const
     return l;
 }
 
+QRectF MomentHero::artFrame(const QRectF &panel) const
+{
+    // Whole points keep the art's and the blend's edges from showing as seams.
+    const double artLeft = std::round(panel.right() - panel.width() * (m_options.compact ? 0.74 : 0.48));
+    return QRectF(artLeft, panel.top(), panel.right() - artLeft, panel.height());
+}
+
+void MomentHero::resizeEvent(QResizeEvent *event)
+{
+    TactileCardButton::resizeEvent(event);
+    prefetchSceneArt(artFrame(faceRect()).size(), m_moment.visualThemeId(), m_style, false, devicePixelRatioF());
+    if (!m_options.compact)
+        PaintKit::prefetchSymbol(pill(m_moment, m_options.badgeText).symbol, pillFont(), Qt::white,
+                                 devicePixelRatioF());
+}
+
 void MomentHero::paintLabel(QPainter &p, const QRectF &panel)
 {
     const bool compact = m_options.compact;
@@ -271,9 +296,7 @@ void MomentHero::paintLabel(QPainter &p, const QRectF &panel)
     p.setClipPath(clip);
     p.fillRect(panel, bg);
 
-    // Whole points keep the art's and the blend's edges from showing as seams.
-    const double artLeft = std::round(panel.right() - panel.width() * (compact ? 0.74 : 0.48));
-    const QRectF art(artLeft, panel.top(), panel.right() - artLeft, panel.height());
+    const QRectF art = artFrame(panel);
     paintSceneArt(p, art, m_moment.visualThemeId(), m_style, false, Qt::AlignTop | Qt::AlignRight, m_palette.isDark());
 
     // Melts the art's leading edge into the background.

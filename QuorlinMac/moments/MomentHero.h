@@ -83,6 +83,7 @@ public:
 
 protected:
     void paintLabel(QPainter &painter, const QRectF &face) override;
+    void resizeEvent(QResizeEvent *event) override;
     RingShape focusRingShape() const override { return {faceRect(), m_options.compact ? 24.0 : 34.0}; }
 
 private:
@@ -93,6 +94,7 @@ private:
         QPointF dateLine;
     };
     Layout layout(const QRectF &face) const;
+    QRectF artFrame(const QRectF &panel) const;
     void applyShadow();
     void updateAccessibility();
 
@@ -117,3 +119,5 @@ private:
 // Theme artwork drawn straight into a painter: scaled to fill `frame`, aligned, clipped.
 void paintSceneArt(QPainter &painter, const QRectF &frame, const QString &themeID, const QString &style,
                    bool mediumCrop, Qt::Alignment alignment, bool dark);
+// Starts rendering what that draws into a frame of that size on a device of that ratio.
+void prefetchSceneArt(QSizeF frame, const QString &themeID, const QString &style, bool mediumCrop, qreal dpr);

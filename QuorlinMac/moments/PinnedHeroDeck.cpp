@@ -234,6 +234,7 @@ void PinnedHeroDeck::layoutBlock()
     }
     m_hero->setGeometry(QRect(int(std::lround(heroX)), 0, area.width(), area.height()));
     placeCornerButtons({m_share, m_pin, m_edit}, area, 18, 8);
+    prefetchBlockShadow();
     if (m_previous && m_next) {
         const double extra = (m_previous->width() - m_previous->diameter()) / 2;
         const int y = int(std::lround(area.height() / 2.0 - m_previous->height() / 2.0));
@@ -289,6 +290,12 @@ void PinnedHeroDeck::paintEvent(QPaintEvent *)
     painter.drawImage(
         m_block->pos() + look.topLeft(),
         look.image(m_block->size(), 0, MomentHero::normalRadius, Qt::transparent, 0, devicePixelRatioF()));
+}
+
+void PinnedHeroDeck::prefetchBlockShadow() const
+{
+    MomentHero::shadowLook().prefetch(m_block->size(), 0, MomentHero::normalRadius, Qt::transparent, 0,
+                                      devicePixelRatioF());
 }
 
 void PinnedHeroDeck::focus(const Moment &moment)

@@ -115,6 +115,7 @@ private:
     // shared picture; otherwise the block's own effect draws it with the face as it moves.
     bool blockAtRest() const;
     void updateBlockShadow();
+    void prefetchBlockShadow() const;
     void focus(const Moment &moment);
     void startTransition();
     void centreActivePill(bool animate);

@@ -82,6 +82,8 @@ private:
     void updateAccessibility();
     QRectF capsuleRect() const;
     double hoverProgress() const;
+    void prefetchPictures() const;
+    QString artName() const;
 
     Moment m_moment;
     QString m_title;

@@ -37,10 +37,12 @@
 
 namespace {
 
+constexpr qreal iconRatios[] = {1.0, 2.0};
+
 QIcon symbolIcon(const QString &name, const QColor &color)
 {
     QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) {
+    for (const qreal ratio : iconRatios) {
         QImage image =
             SystemSymbols::tinted(SystemSymbols::resourcePath(name, QFont::DemiBold), QSizeF(16, 16), color, ratio);
         icon.addPixmap(QPixmap::fromImage(image));
@@ -48,11 +50,24 @@ QIcon symbolIcon(const QString &name, const QColor &color)
     return icon;
 }
 
+// The tool bar's icons are made last; their pictures are started first.
+void prefetchToolBarIcons()
+{
+    const SurfacePalette palette = VisualEnvironment::instance().palette();
+    for (const qreal ratio : iconRatios) {
+        SystemSymbols::prefetchTinted(SystemSymbols::resourcePath(u"plus", QFont::DemiBold), QSizeF(16, 16),
+                                      palette.ink(), ratio);
+        SystemSymbols::prefetchTinted(SystemSymbols::resourcePath(u"magnifyingglass", QFont::DemiBold), QSizeF(16, 16),
+                                      palette.muted(), ratio);
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(DesktopModel &model, QWidget *parent) : QMainWindow(parent), m_model(model)
 {
     setObjectName(QStringLiteral("main"));
+    prefetchToolBarIcons();
     Accessibility::install();
     KeyboardAccess::install();
     resize(1120, 770);

@@ -163,8 +163,7 @@ StageRules::Layout MomentsStage::currentLayout() const
             shown.append(rows.moment(row));
         return StageRules::layout(MomentOrdering::sort(shown, *m_renderDate, m_model.calendar()), m_model);
     }
-    return StageRules::layout(
-        sourceRows.size(), [&](qsizetype i) -> const Moment & { return rows.moment(sourceRows.at(i)); }, m_model);
+    return StageRules::layout(MomentRows(rows.moments(), std::move(sourceRows)), m_model);
 }
 
 void MomentsStage::scheduleRefresh()

@@ -117,7 +117,7 @@ private:
     QList<Moment> m_deckMoments;
     QPointer<QWidget> m_upNextHero;
     QGridLayout *m_gridLayout = nullptr;
-    QList<Moment> m_grid;
+    MomentRows m_grid;
     QList<QWidget *> m_cards;
     // Until the page is first painted only the cards its first frame can show are built; the rest
     // of the batch follows that frame, in rows of the same height kept free for them meanwhile.

@@ -59,7 +59,7 @@ Layout layout(const DesktopModel &model, const QDateTime &now) { return layout(f
 
 namespace {
 
-bool sameIds(const QList<Moment> &a, const QList<Moment> &b)
+template<typename A, typename B> bool sameIds(const A &a, const B &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](const Moment &x, const Moment &y) { return x.id == y.id; });
@@ -78,18 +78,14 @@ Change change(const Layout &shown, const Layout &next)
     return sameIds(shown.grid, next.grid) ? Change::moments : Change::grid;
 }
 
-Layout layout(const QList<Moment> &filtered, const DesktopModel &model)
-{
-    return layout(
-        filtered.size(), [&filtered](qsizetype i) -> const Moment & { return filtered.at(i); }, model);
-}
+Layout layout(const QList<Moment> &filtered, const DesktopModel &model) { return layout(MomentRows(filtered), model); }
 
-Layout layout(qsizetype count, const std::function<const Moment &(qsizetype)> &at, const DesktopModel &model)
+Layout layout(const MomentRows &kept, const DesktopModel &model)
 {
     Layout result;
-    result.keptCount = count;
-    for (qsizetype i = 0; i < count; ++i) {
-        if (const Moment &moment = at(i); moment.pinned)
+    result.keptCount = kept.size();
+    for (const Moment &moment : kept) {
+        if (moment.pinned)
             result.pinned.append(moment);
     }
     const bool searching = !model.search().isEmpty();
@@ -104,30 +100,19 @@ Layout layout(qsizetype count, const std::function<const Moment &(qsizetype)> &a
                     break;
                 }
             }
-        } else if (count > 0 && destination != Destination::pinned) {
-            result.hero = at(0);
+        } else if (!kept.isEmpty() && destination != Destination::pinned) {
+            result.hero = kept.first();
         }
     }
 
-    if (searching) {
-        result.grid.reserve(count);
-        for (qsizetype i = 0; i < count; ++i)
-            result.grid.append(at(i));
-    } else if (destination == Destination::pinned) {
-        result.grid = result.pinned;
-    } else if (!result.pinned.isEmpty()) {
-        result.grid.reserve(count - result.pinned.size());
-        for (qsizetype i = 0; i < count; ++i) {
-            if (const Moment &moment = at(i); !moment.pinned)
-                result.grid.append(moment);
-        }
-    } else {
-        result.grid.reserve(count);
-        for (qsizetype i = 0; i < count; ++i) {
-            if (const Moment &moment = at(i); !result.hero || moment.id != result.hero->id)
-                result.grid.append(moment);
-        }
-    }
+    if (searching)
+        result.grid = kept;
+    else if (destination == Destination::pinned)
+        result.grid = kept.filtered([](const Moment &moment) { return moment.pinned; });
+    else if (!result.pinned.isEmpty())
+        result.grid = kept.filtered([](const Moment &moment) { return !moment.pinned; });
+    else
+        result.grid = kept.filtered([&](const Moment &moment) { return !result.hero || moment.id != result.hero->id; });
 
     if (searching)
         result.sectionTitle = QStringLiteral("Search Results");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorlinMac/window/MomentRows.h"
 #include "QuorlinMacCore/model/CivilCalendar.h"
 #include "QuorlinMacCore/model/Moment.h"
 #include "QuorlinMacState/Destination.h"
@@ -9,7 +10,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class DesktopModel;
@@ -29,15 +29,15 @@ struct Layout {
     qsizetype keptCount = 0;    // moments kept by the destination and the search
     QList<Moment> pinned;       // the pinned ones among them, in their order
     std::optional<Moment> hero; // the deck's shown moment or the up-next moment
-    QList<Moment> grid;
-    QString sectionTitle; // a localisation key
+    MomentRows grid;            // picked from the same list as the kept moments
+    QString sectionTitle;       // a localisation key
 };
 Layout layout(const DesktopModel &model, const QDateTime &now);
 // The same for moments already kept by the destination and the search, in the moment order.
 Layout layout(const QList<Moment> &filtered, const DesktopModel &model);
-// The same for `count` such moments, the i-th being `at(i)`: a page lays out the rows of its view
-// without copying every moment first.
-Layout layout(qsizetype count, const std::function<const Moment &(qsizetype)> &at, const DesktopModel &model);
+// The same for such moments picked from a list: a page lays out the rows of its view without
+// copying every moment.
+Layout layout(const MomentRows &kept, const DesktopModel &model);
 // How a page showing `shown` comes to show `next`: by redrawing the changed moments alone (the same
 // moments in the same places), by laying out its grid again (the same hero, deck and headings around
 // other grid moments or another order), or as a new page.

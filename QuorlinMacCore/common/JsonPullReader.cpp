@@ -177,6 +177,19 @@ void JsonPullReader::scanString()
     m_textEscaped = false;
     m_textAscii = true;
     for (;;) {
+        // Plain ASCII eight bytes at a time, while none of them is a quote, a backslash, a control
+        // character or part of an encoded character.
+        constexpr quint64 ones = 0x0101010101010101ull;
+        constexpr quint64 highs = 0x8080808080808080ull;
+        while (m_end - at >= 8) {
+            quint64 word;
+            std::memcpy(&word, at, 8);
+            const auto below = [word](quint64 n) { return (word - ones * n) & ~word & highs; };
+            const auto zeroIn = [](quint64 w) { return (w - ones) & ~w & highs; };
+            if ((word & highs) | below(0x20) | zeroIn(word ^ (ones * '"')) | zeroIn(word ^ (ones * '\\')))
+                break;
+            at += 8;
+        }
         if (at == m_end)
             fail(at, endOfText);
         const uchar c = byteAt(at);

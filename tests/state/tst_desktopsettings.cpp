@@ -118,8 +118,13 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("defaults"));
+        // Long enough to be read in slices, of a length no slice divides.
+        QByteArray longValue(3 * 1024 * 1024 + 7, Qt::Uninitialized);
+        for (qsizetype i = 0; i < longValue.size(); ++i)
+            longValue[i] = char('a' + (i * 7919) % 26);
         {
             UserDefaults defaults(path);
+            QVERIFY(defaults.setData(QStringLiteral("mac.moments"), longValue));
             QVERIFY(defaults.setData(QStringLiteral("mac.settings"), QByteArray(R"({"a":"é=;\n"})")));
             QVERIFY(defaults.setStringList(QStringLiteral("mac.moments.samples"), {}));
             QVERIFY(defaults.setStringList(QStringLiteral("one"), {QStringLiteral("a,b")}));
@@ -129,6 +134,7 @@ private slots:
         QCOMPARE(defaults.stringList(QStringLiteral("mac.moments.samples")), std::optional(QStringList{}));
         QCOMPARE(defaults.stringList(QStringLiteral("one")), std::optional(QStringList{QStringLiteral("a,b")}));
         QCOMPARE(defaults.data(QStringLiteral("absent")), std::nullopt);
+        QVERIFY(defaults.data(QStringLiteral("mac.moments")) == longValue);
         // Keys are file names inside the store: nothing may reach outside it.
         QVERIFY(!defaults.setData(QStringLiteral("../escape"), "x"));
         QVERIFY(!defaults.setData(QStringLiteral("a/b"), "x"));
