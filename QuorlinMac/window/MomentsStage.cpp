@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -86,6 +87,7 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
         m_scroll->viewport()->setAutoFillBackground(false);
         m_scroll->setWidget(m_content);
         m_content->setAutoFillBackground(false); // the stage paints the page background behind it
+        m_scroll->installEventFilter(this);
         outer->addWidget(m_scroll);
         // The grid grows in batches as the page nears its end.
         connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
@@ -393,10 +395,31 @@ void MomentsStage::resizeEvent(QResizeEvent *event)
         buildFirstFrameCards();
 }
 
+bool MomentsStage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroll && event->type() == QEvent::Resize && !m_painted)
+        placeScrollBarAhead(static_cast<QResizeEvent *>(event)->size());
+    return QWidget::eventFilter(watched, event);
+}
+
+void MomentsStage::placeScrollBarAhead(QSize viewport)
+{
+    // The scroll area shows its bar only after laying the page out once at the full width, which
+    // lays out every part twice before the first frame. Until that frame the bar is decided from
+    // the page's height at the full width, as the scroll area would, before it lays anything out.
+    const int minimum = m_content->minimumSizeHint().height();
+    const int needed = m_content->hasHeightForWidth()
+        ? std::max(minimum, m_content->heightForWidth(std::max(viewport.width(), m_content->minimumSizeHint().width())))
+        : minimum;
+    m_scroll->setVerticalScrollBarPolicy(needed > viewport.height() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+}
+
 void MomentsStage::paintEvent(QPaintEvent *)
 {
     if (!m_painted) {
         m_painted = true;
+        if (m_scroll) // from now on the scroll area decides the bar alone (shorter lists, resizing)
+            m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         if (m_rowsToCome)
             QTimer::singleShot(0, this, [this] { buildMoreCards(std::max<int>(m_cardsToCome, int(m_cards.size()))); });
     }

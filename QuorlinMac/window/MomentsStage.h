@@ -71,8 +71,10 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void placeScrollBarAhead(QSize viewport);
     // Gathers changes until the event loop runs: of the whole page, or of moment rows only.
     void scheduleRefresh();
     void scheduleRowRefresh();

@@ -811,6 +811,55 @@ private slots:
         QVERIFY(stage.cards().size() >= built - 1);
     }
 
+    // The page's scroll bar is there from its first layout when the page overflows, so the deck
+    // and the cards are laid out at their final width only; a page that fits has none, and the
+    // bar still comes and goes with the page's height.
+    void scrollBarOnlyWhenThePageOverflows_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("overflows");
+        QTest::newRow("short list") << 3 << 1400 << false;
+        QTest::newRow("long list") << 60 << 700 << true;
+    }
+    void scrollBarOnlyWhenThePageOverflows()
+    {
+        QFETCH(int, count);
+        QFETCH(int, height);
+        QFETCH(bool, overflows);
+        QList<Moment> list;
+        for (int i = 0; i < count; ++i)
+            list.append(AppTestModel::moment(QStringLiteral("s%1").arg(i, 2, 10, QLatin1Char('0')),
+                                             QStringLiteral("Moment %1").arg(i), inDays(i + 1), i < 2));
+        m_app->replaceMoments(list);
+        MomentsStage stage(*m_app->model, std::nullopt);
+        QVERIFY(stage.deck());
+        struct Widths : QObject {
+            QList<int> seen;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Resize)
+                    seen << static_cast<QWidget *>(watched)->width();
+                return false;
+            }
+        } deckWidths;
+        stage.deck()->installEventFilter(&deckWidths);
+        stage.resize(1000, height);
+        stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+        QScrollBar *bar = stage.scrollArea()->verticalScrollBar();
+        QTRY_COMPARE(stage.cards().size(), std::min(count - 2, int(MomentsStage::cardBatch)));
+        QCOMPARE(bar->isVisible(), overflows);
+        QCOMPARE(deckWidths.seen.size(), 1);
+        QCOMPARE(deckWidths.seen.first(), stage.deck()->width());
+
+        // Taller and shorter again: the bar follows the page.
+        stage.resize(1000, overflows ? 20000 : height);
+        QTRY_VERIFY(!bar->isVisible());
+        stage.resize(1000, overflows ? height : 300);
+        QTRY_VERIFY(bar->isVisible());
+    }
+
     void anEditRedrawsOnlyItsCard()
     {
         QList<Moment> list;
