@@ -118,6 +118,11 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
         model.finishStartUp(); // early: the keychain answers while the rest is made
         // The desktop widgets get the start-up state of the moments just after the window does.
         model.publishSnapshot();
+        // The first frame shows the time the model started at; the next minute is on the clock.
+        model.startMenuBarClock();
+        // With a tray the application lives on when its window closes; without one nothing would
+        // be left to bring it back. (Asking the desktop for a tray takes it a round trip.)
+        QApplication::setQuitOnLastWindowClosed(!QSystemTrayIcon::isSystemTrayAvailable());
         extra = std::make_unique<MenuBarExtra>(model, [&window] { window.presentWindow(); });
         QObject::connect(&window, &MainWindow::settingsRequested, extra.get(), &MenuBarExtra::showPreferences);
         QObject::connect(&window, &MainWindow::panelRequested, extra.get(), [&window, &extra] {
@@ -126,10 +131,6 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
         // Downloads only catalogue files older than 12 hours; failures keep what is loaded.
         model.refreshCuratedCatalog(false);
     });
-    // With a tray the application lives on when its window closes; without one nothing would
-    // be left to bring it back.
-    app.setQuitOnLastWindowClosed(!QSystemTrayIcon::isSystemTrayAvailable());
-
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &window, [&window](const QStringList &forwarded) {
         window.presentWindow();
         for (const QUrl &url : linkArguments(forwarded))
@@ -139,7 +140,6 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
     window.show();
     for (const QUrl &url : linkArguments(arguments.mid(1)))
         window.openUrl(url);
-    model.startMenuBarClock();
     // The window is brought forward once the event loop runs, as on a reopen.
     QTimer::singleShot(0, &window, [&window] { window.presentWindow(); });
     app.exec();
