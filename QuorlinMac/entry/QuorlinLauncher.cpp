@@ -14,6 +14,7 @@
 #include "QuorlinMacState/UserDefaults.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
@@ -79,10 +80,11 @@ int renderPreviews(int argc, char *argv[], const QString &directory)
     return 1;
 }
 
-int runApplication(int argc, char *argv[], const QStringList &arguments)
+int runApplication(int argc, char *argv[], const QStringList &arguments, FontWarmUp &fonts)
 {
     QApplication app(argc, argv);
-    const FontWarmUp fonts; // after the application object, before its end
+    fonts.applicationMade();
+    const auto fontsRead = qScopeGuard([&fonts] { fonts.wait(); }); // before the application goes
     configureApplication();
     AppStyle::install();
 
@@ -154,7 +156,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = rawArguments(argc, argv);
     if (const auto directory = previewDirectory(arguments))
         return renderPreviews(argc, argv, *directory);
-    return runApplication(argc, argv, arguments);
+    FontWarmUp fonts;
+    return runApplication(argc, argv, arguments, fonts);
 }
 
 } // namespace QuorlinLauncher
