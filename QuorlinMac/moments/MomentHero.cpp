@@ -2,6 +2,7 @@
 
 #include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMac/moments/PaintKit.h"
+#include "QuorlinMac/moments/RestingShadowEffect.h"
 #include "QuorlinMac/moments/SecondTicker.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -88,10 +89,20 @@ QGraphicsEffect *MomentHero::makeShadow(QObject *parent)
     return shadow;
 }
 
+QGraphicsEffect *MomentHero::makeRestingShadow(QWidget *container) const
+{
+    return new RestingShadowEffect(
+        shadowLook(), normalRadius, [this, container] { return isAtRest() && geometry() == container->rect(); },
+        container);
+}
+
+bool MomentHero::isAtRest() const { return !isDown() && pressProgress() == 0 && !showsFocusRing(); }
+
 void MomentHero::applyShadow()
 {
     if (m_options.shadow)
-        setGraphicsEffect(makeShadow(this));
+        setGraphicsEffect(new RestingShadowEffect(
+            shadowLook(), m_options.compact ? 24 : normalRadius, [this] { return isAtRest(); }, this));
 }
 
 void MomentHero::updateAccessibility()

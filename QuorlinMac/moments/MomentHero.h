@@ -101,6 +101,10 @@ private:
 public:
     // The panel shadow, for containers that cast it themselves (a child's shadow would be clipped).
     static QGraphicsEffect *makeShadow(QObject *parent);
+    // That shadow for a container this hero fills, drawn from the shared picture while the face rests.
+    QGraphicsEffect *makeRestingShadow(QWidget *container) const;
+    // Neither pressed, nor easing back from a press, nor showing its focus ring.
+    bool isAtRest() const;
     // That shadow's look, for a picture of it shared by a resting face (see PinnedHeroDeck).
     static CardShadow shadowLook();
     static constexpr double normalRadius = 34;

@@ -140,6 +140,19 @@ QuickAddBar::QuickAddBar(SurfacePalette palette, const QLocale &locale, std::opt
     });
     updateTexts();
     reparse();
+    prefetchSymbols();
+}
+
+void QuickAddBar::prefetchSymbols() const
+{
+    const qreal dpr = devicePixelRatioF();
+    SystemSymbols::prefetchGlyph(14, m_preview.symbol, m_palette.onAccentSoft(), QFont::DemiBold, dpr);
+    if (m_picker) {
+        PaintKit::prefetchSymbol(QStringLiteral("calendar"), capsuleFont(), m_palette.ink(), dpr);
+        SystemSymbols::prefetchGlyph(8, QStringLiteral("chevron.down"), m_palette.muted(), QFont::Bold, dpr);
+    }
+    SystemSymbols::prefetchGlyph(12, m_pinOnAdd ? QStringLiteral("pin.fill") : QStringLiteral("pin"),
+                                 m_pinOnAdd ? QColor(Qt::white) : m_palette.muted(), QFont::Bold, dpr);
 }
 
 void QuickAddBar::updateTexts()
