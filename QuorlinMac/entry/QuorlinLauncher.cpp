@@ -5,6 +5,7 @@
 #include "QuorlinMac/entry/FontWarmUp.h"
 
 #include "QuorlinMac/entry/NativePreviews.h"
+#include "QuorlinMac/entry/SessionBusWarmUp.h"
 #include "QuorlinMac/entry/StartupHeap.h"
 #include "QuorlinMac/menubar/MenuBarExtra.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
@@ -85,6 +86,7 @@ int runApplication(int argc, char *argv[], const QStringList &arguments, FontWar
     QApplication app(argc, argv);
     fonts.applicationMade();
     const auto fontsRead = qScopeGuard([&fonts] { fonts.wait(); }); // before the application goes
+    const SessionBusWarmUp bus;
     configureApplication();
     AppStyle::install();
 
