@@ -86,7 +86,6 @@ int runApplication(int argc, char *argv[], const QStringList &arguments, FontWar
     QApplication app(argc, argv);
     fonts.applicationMade();
     const auto fontsRead = qScopeGuard([&fonts] { fonts.wait(); }); // before the application goes
-    const SessionBusWarmUp bus;
     configureApplication();
     AppStyle::install();
 
@@ -104,6 +103,7 @@ int runApplication(int argc, char *argv[], const QStringList &arguments, FontWar
     case SingleInstance::Start::primary:
     case SingleInstance::Start::alone: break;
     }
+    const SessionBusWarmUp bus; // for this instance only: a forwarding launch never needs it
 
     DesktopModel::Environment environment;
     environment.services = std::make_shared<DesktopAppServices>();
