@@ -3,7 +3,8 @@
 // program (the anchor). Each sample is a fresh process (this program run with --child, which starts
 // the program the way a user does, or --bare), taken in turn with the anchor so a drifting machine
 // slows both; the ratio is taken pair by pair.
-// Targets: at most 2x the bare window with 1,000 moments, 2.5x with 10,000.
+// Targets: at most 2x the bare window with 1,000 moments, 2.5x with 10,000, on a display server (a private X
+// server when the machine has one); the offscreen platform is shown beside it.
 #include "QuorlinMac/entry/QuorlinLauncher.h"
 #include "QuorlinMac/window/MainWindow.h"
 #include "QuorlinMacCore/cloud/CloudRegion.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -160,6 +162,85 @@ std::optional<double> sample(const QProcessEnvironment &environment, const QStri
     return spawned;
 }
 
+struct Platform {
+    QString name;
+    QString display; // for xcb: the X display
+};
+
+// A private X server for the samples, or none when this machine has none.
+std::unique_ptr<QProcess> privateDisplay()
+{
+    auto server = std::make_unique<QProcess>();
+    // The server writes the number of the display it took once it is ready.
+    server->start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!server->waitForStarted(5000))
+        return nullptr;
+    QByteArray number;
+    while (!number.contains('\n') && server->waitForReadyRead(10000))
+        number += server->readAllStandardOutput();
+    if (number.trimmed().isEmpty()) {
+        server->kill();
+        server->waitForFinished();
+        return nullptr;
+    }
+    server->setProperty("display", QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+    return server;
+}
+
+// Paired samples of the program and the bare window on one platform; the ratio against the target
+// (judged or only shown), or nothing when a sample failed.
+std::optional<bool> measure(const Platform &platform, int momentCount, double target, bool judged)
+{
+    QTemporaryDir scratch;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Whatever the program reads and writes stays in the scratch folder.
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString folder = scratch.filePath(QString::fromLatin1(name).toLower());
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        environment.insert(QString::fromLatin1(name), folder);
+    }
+    if (!writeStore(environment.value(QStringLiteral("XDG_CONFIG_HOME")), momentCount)) {
+        std::fprintf(stderr, "the store could not be written\n");
+        return std::nullopt;
+    }
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform.name);
+    if (!platform.display.isEmpty()) {
+        environment.insert(QStringLiteral("DISPLAY"), platform.display);
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
+
+    QList<double> app, anchor, ratios;
+    for (int i = 0; i < samples; ++i) {
+        const auto a = sample(environment, {QStringLiteral("--child")}, momentCount);
+        const auto b = sample(environment, {QStringLiteral("--bare")});
+        if (!a || !b) {
+            std::fprintf(stderr, "a child painted nothing\n");
+            return std::nullopt;
+        }
+        app.append(*a);
+        anchor.append(*b);
+        ratios.append(*a / *b);
+    }
+    const double ratio = median(ratios);
+    std::printf("cold start to first paint, %d moments, %s platform, median of %d paired runs:\n", momentCount,
+                qPrintable(platform.display.isEmpty() ? platform.name
+                                                      : platform.name + QStringLiteral(" (X server ") + platform.display
+                                   + QStringLiteral(")")),
+                samples);
+    std::printf("  app %.1f ms (min %.1f), bare window %.1f ms (min %.1f): %.2fx (min %.2fx; target <= %.1fx %s)\n",
+                median(app), *std::min_element(app.begin(), app.end()), median(anchor),
+                *std::min_element(anchor.begin(), anchor.end()), ratio, *std::min_element(ratios.begin(), ratios.end()),
+                target,
+                !judged               ? "shown only"
+                    : ratio <= target ? "met"
+                                      : "missed");
+    std::fflush(stdout);
+    return !judged || ratio <= target;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -182,44 +263,34 @@ int main(int argc, char *argv[])
     }
 
     QCoreApplication app(argc, argv);
+    // A user starts the program on a display server, where a window costs what it really costs; a
+    // private X server stands in for it when this machine has one. The offscreen platform, which
+    // paints into memory only, is measured beside it. A platform named in QT_QPA_PLATFORM is
+    // measured alone.
+    QList<Platform> platforms;
+    std::unique_ptr<QProcess> display;
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        platforms.append({qEnvironmentVariable("QT_QPA_PLATFORM"), {}});
+    } else {
+        if ((display = privateDisplay()))
+            platforms.append({QStringLiteral("xcb"), display->property("display").toString()});
+        platforms.append({QStringLiteral("offscreen"), {}});
+    }
     bool allMet = true;
-    for (const auto &[momentCount, target] : {std::pair{1000, 2.0}, std::pair{10000, 2.5}}) {
-        QTemporaryDir scratch;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // Whatever the program reads and writes stays in the scratch folder.
-        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-            const QString folder = scratch.filePath(QString::fromLatin1(name).toLower());
-            QDir().mkpath(folder);
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            environment.insert(QString::fromLatin1(name), folder);
-        }
-        if (!writeStore(environment.value(QStringLiteral("XDG_CONFIG_HOME")), momentCount)) {
-            std::fprintf(stderr, "the store could not be written\n");
-            return 1;
-        }
-        if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-
-        QList<double> app, anchor, ratios;
-        for (int i = 0; i < samples; ++i) {
-            const auto a = sample(environment, {QStringLiteral("--child")}, momentCount);
-            const auto b = sample(environment, {QStringLiteral("--bare")});
-            if (!a || !b) {
-                std::fprintf(stderr, "a child painted nothing\n");
-                return 1;
+    for (const Platform &platform : std::as_const(platforms)) {
+        const bool judged = &platform == &platforms.first();
+        for (const auto &[momentCount, target] : {std::pair{1000, 2.0}, std::pair{10000, 2.5}}) {
+            const std::optional<bool> met = measure(platform, momentCount, target, judged);
+            if (!met) {
+                allMet = false;
+                break;
             }
-            app.append(*a);
-            anchor.append(*b);
-            ratios.append(*a / *b);
+            allMet = allMet && *met;
         }
-        const double ratio = median(ratios);
-        allMet = allMet && ratio <= target;
-        std::printf("cold start to first paint, %d moments, %s platform, median of %d paired runs:\n", momentCount,
-                    qPrintable(environment.value(QStringLiteral("QT_QPA_PLATFORM"))), samples);
-        std::printf("  app %.1f ms (min %.1f), bare window %.1f ms (min %.1f): %.2fx (min %.2fx; target <= %.1fx %s)\n",
-                    median(app), *std::min_element(app.begin(), app.end()), median(anchor),
-                    *std::min_element(anchor.begin(), anchor.end()), ratio,
-                    *std::min_element(ratios.begin(), ratios.end()), target, ratio <= target ? "met" : "missed");
+    }
+    if (display) {
+        display->terminate();
+        display->waitForFinished();
     }
     return allMet ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "Shared/art/ToolArtIcon.h"
 #include "Shared/components/CapsuleButton.h"
 #include "Shared/components/HeadingLabel.h"
+#include "Shared/text/TextInk.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -201,13 +202,16 @@ void ToolDetail::updateLooks()
 
     m_art->setStyle(style);
     m_group->setText(Text::key(title(info(m_calculator).group)));
-    m_group->setStyleSheet(QStringLiteral("color: %1;").arg(palette.muted().name()));
+    TextInk::set(m_group, palette.muted());
     m_name->setText(Text::key(info(m_calculator).name));
-    m_name->setStyleSheet(QStringLiteral("color: %1;").arg(palette.ink().name()));
-    m_divider->setStyleSheet(QStringLiteral("background: %1;").arg(palette.line().name()));
+    TextInk::set(m_name, palette.ink());
     m_divider->setAutoFillBackground(true);
     QPalette dividerColours = m_divider->palette();
     dividerColours.setColor(QPalette::Window, palette.line());
     m_divider->setPalette(dividerColours);
+    // The form's fields are filled like the card they sit on, not like the page behind it.
+    QPalette cardColours = m_card->palette();
+    cardColours.setColor(QPalette::Base, palette.card());
+    m_card->setPalette(cardColours);
     m_card->update();
 }

@@ -6,6 +6,7 @@
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusKeys.h"
+#include "Shared/text/TextInk.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -23,7 +24,7 @@ QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour)
     label->setFont(font);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    TextInk::set(label, colour);
     return label;
 }
 

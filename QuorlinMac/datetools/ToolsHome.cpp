@@ -8,6 +8,7 @@
 #include "QuorlinMacState/DesktopModel.h"
 #include "Shared/components/CapsuleButton.h"
 #include "Shared/components/HeadingLabel.h"
+#include "Shared/text/TextInk.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -98,10 +99,10 @@ void ToolsHome::updateTexts()
     const SurfacePalette palette = VisualEnvironment::instance().palette();
     m_title->setText(Text::key(u"Date Tools"));
     m_subtitle->setText(Text::key(u"8 calculators updated live for today"));
-    m_subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(palette.muted().name()));
+    TextInk::set(m_subtitle, palette.muted());
     for (HeadingLabel *title : std::as_const(m_groupTitles)) {
         title->setText(Text::key(title->property("groupKey").toString()));
-        title->setStyleSheet(QStringLiteral("color: %1;").arg(palette.ink().name()));
+        TextInk::set(title, palette.ink());
     }
     const QString style = m_model.settings().artwork;
     CapsuleLook look = ToolCapsuleLook::base();

@@ -1,4 +1,5 @@
 #include "QuorlinMac/entry/QuorlinLauncher.h"
+#include "QuorlinMac/entry/AppStyle.h"
 #include "QuorlinMac/entry/DesktopAppServices.h"
 #include "QuorlinMac/entry/FirstFrame.h"
 #include "QuorlinMac/entry/FontWarmUp.h"
@@ -68,6 +69,7 @@ int renderPreviews(int argc, char *argv[], const QString &directory)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     configureApplication();
+    AppStyle::install();
     const QString error = NativePreviews::render(directory);
     if (error.isEmpty())
         return 0;
@@ -82,6 +84,7 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
     QApplication app(argc, argv);
     const FontWarmUp fonts; // after the application object, before its end
     configureApplication();
+    AppStyle::install();
 
     // A second launch hands its arguments (a quorlin:// link among them) to the running one.
     SingleInstance instance(SingleInstance::defaultServerPath());

@@ -3,6 +3,7 @@
 #include "QuorlinMac/explore/AdaptiveGridLayout.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/symbols/SystemSymbols.h"
+#include "Shared/text/TextInk.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
 #include "Shared/tokens/VisualEnvironment.h"
@@ -53,8 +54,6 @@ namespace ExploreParts {
 
 QColor strongAccent() { return QColor(0xFF, 0x6A, 0x45); }
 
-QString css(const QColor &color) { return color.name(QColor::HexArgb); }
-
 QPixmap symbolPixmap(const QString &symbol, double size, const QColor &color, QFont::Weight weight)
 {
     const double side = SystemSymbols::boxSide(size);
@@ -70,9 +69,9 @@ QLabel *mutedText(const QString &text, double verticalPadding, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QStringLiteral("explore-none"));
-    label->setStyleSheet(QStringLiteral("color: %1; padding: %2px 0px;")
-                             .arg(css(VisualEnvironment::instance().palette().muted()))
-                             .arg(verticalPadding));
+    TextInk::set(label, VisualEnvironment::instance().palette().muted());
+    const int padding = int(std::lround(verticalPadding));
+    label->setContentsMargins(0, padding, 0, padding);
     return label;
 }
 

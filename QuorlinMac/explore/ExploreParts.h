@@ -17,7 +17,6 @@ namespace ExploreParts {
 
 // The stronger coral of selected chips and the region button's globe.
 QColor strongAccent();
-QString css(const QColor &color);
 QPixmap symbolPixmap(const QString &symbol, double size, const QColor &color, QFont::Weight weight = QFont::DemiBold);
 // A muted line of text ("No matching holidays", the unavailable catalogue).
 QLabel *mutedText(const QString &text, double verticalPadding, QWidget *parent);

@@ -4,6 +4,7 @@
 #include "QuorlinMacCore/text/Localization.h"
 #include "Shared/components/FocusKeys.h"
 #include "Shared/components/FocusRing.h"
+#include "Shared/text/TextInk.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -37,6 +38,8 @@ ExploreSearchBar::ExploreSearchBar(bool still, QWidget *parent) : QWidget(parent
     m_field->setObjectName(QStringLiteral("explore-search-field"));
     m_field->setFrame(false);
     m_field->setFont(font);
+    // As tall as its line: the style's frameless field adds room the capsule already gives.
+    m_field->setFixedHeight(QFontMetrics(font).height() + 2);
     m_field->setPlaceholderText(prompt());
     m_field->setAccessibleName(prompt());
     FocusKeys::setKey(m_field, QStringLiteral("explore:search"));
@@ -73,13 +76,12 @@ void ExploreSearchBar::restyle()
         colours.setColor(QPalette::Text, palette.ink());
         colours.setColor(QPalette::PlaceholderText, palette.muted());
         m_field->setPalette(colours);
-        m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
         m_field->setPlaceholderText(prompt());
         m_field->setAccessibleName(prompt());
     }
     if (m_still) {
         m_still->setText(prompt());
-        m_still->setStyleSheet(QStringLiteral("color: %1;").arg(ExploreParts::css(palette.muted())));
+        TextInk::set(m_still, palette.muted());
     }
     if (m_clear)
         m_clear->setIcon(QIcon(ExploreParts::symbolPixmap(QStringLiteral("xmark.circle.fill"), 13, palette.muted())));

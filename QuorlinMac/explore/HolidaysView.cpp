@@ -14,6 +14,7 @@
 #include "Shared/components/FocusKeys.h"
 #include "Shared/components/HeadingLabel.h"
 #include "Shared/render/OffscreenRender.h"
+#include "Shared/text/TextInk.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -196,14 +197,14 @@ void HolidaysView::updateHeader(const std::optional<CuratedCatalogBundle> &bundl
 {
     const SurfacePalette palette = VisualEnvironment::instance().palette();
     m_title->setText(Text::key(u"Explore Holidays"));
-    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(css(palette.ink())));
-    m_subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(css(palette.muted())));
+    TextInk::set(m_title, palette.ink());
+    TextInk::set(m_subtitle, palette.muted());
     m_header->setVisible(true);
     m_subtitle->setVisible(bundle.has_value());
     m_regionButton->setVisible(bundle.has_value());
     m_searchBar->setVisible(bundle.has_value());
     m_unavailable->setVisible(!bundle);
-    m_unavailable->setStyleSheet(QStringLiteral("color: %1;").arg(css(palette.muted())));
+    TextInk::set(m_unavailable, palette.muted());
     if (!bundle)
         return;
     m_subtitle->setText(ExploreRules::headerSubtitle(*bundle, m_model.isChinese()));

@@ -10,6 +10,7 @@
 #include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusKeys.h"
 #include "Shared/components/HeadingLabel.h"
+#include "Shared/text/TextInk.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -59,7 +60,7 @@ void ThemesView::rebuild()
     auto *deluxe = new HeadingLabel(m_body);
     deluxe->setText(Text::key(u"Velmoor Deluxe"));
     deluxe->setFont(Typography::font(TextStyle::title2, QFont::Black, FontDesign::rounded));
-    deluxe->setStyleSheet(QStringLiteral("color: %1;").arg(palette.ink().name()));
+    TextInk::set(deluxe, palette.ink());
     stack->addWidget(deluxe);
     m_deluxe = deluxe;
 
@@ -68,7 +69,7 @@ void ThemesView::rebuild()
     pickerRow->setSpacing(10);
     auto *label = new QLabel(Text::key(u"Artwork"), m_body);
     label->setFont(Typography::font(TextStyle::subheadline, QFont::DemiBold, FontDesign::rounded));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(palette.muted().name()));
+    TextInk::set(label, palette.muted());
     pickerRow->addWidget(label);
     m_pickerLabel = label;
     m_picker = new ExploreSegments(ExploreSegments::Use::holidayKind, {Text::key(u"Clay"), Text::key(u"Island")},

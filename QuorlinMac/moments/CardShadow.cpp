@@ -1,6 +1,7 @@
 #include "QuorlinMac/moments/CardShadow.h"
 
 #include "QuorlinMac/moments/PaintKit.h"
+#include "Shared/render/RenderCache.h"
 
 #include <QHash>
 #include <QPainter>
@@ -32,6 +33,12 @@ size_t qHash(const Key &key, size_t seed = 0)
                       key.dpr, key.color, key.blurRadius, key.offset.x(), key.offset.y());
 }
 
+RenderCache<Key> &shadows()
+{
+    static auto *cache = new RenderCache<Key>(16 * 1024 * 1024);
+    return *cache;
+}
+
 } // namespace
 
 QPoint CardShadow::topLeft() const
@@ -46,11 +53,24 @@ QPoint CardShadow::topLeft() const
 QImage CardShadow::image(QSize size, int margin, double radius, const QColor &border, double borderWidth,
                          qreal devicePixelRatio) const
 {
-    static QHash<Key, QImage> cache;
-    const Key key{size, margin, radius, border.rgba(), borderWidth, devicePixelRatio, color.rgba(), blurRadius, offset};
-    if (const auto found = cache.constFind(key); found != cache.constEnd())
-        return *found;
+    return shadows().image(
+        {size, margin, radius, border.rgba(), borderWidth, devicePixelRatio, color.rgba(), blurRadius, offset},
+        [&] { return render(size, margin, radius, border, borderWidth, devicePixelRatio); });
+}
 
+void CardShadow::prefetch(QSize size, int margin, double radius, const QColor &border, double borderWidth,
+                          qreal devicePixelRatio) const
+{
+    shadows().prefetch(
+        {size, margin, radius, border.rgba(), borderWidth, devicePixelRatio, color.rgba(), blurRadius, offset},
+        [look = *this, size, margin, radius, border, borderWidth, devicePixelRatio] {
+            return look.render(size, margin, radius, border, borderWidth, devicePixelRatio);
+        });
+}
+
+QImage CardShadow::render(QSize size, int margin, double radius, const QColor &border, double borderWidth,
+                          qreal devicePixelRatio) const
+{
     // The steps of the drop shadow filter: the widget's picture padded to the effect's bounds, its
     // alpha moved by the offset, blurred, then filled with the colour.
     const QRectF source(QPointF(0, 0), QSizeF(size));
@@ -82,8 +102,5 @@ QImage CardShadow::image(QSize size, int margin, double radius, const QColor &bo
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(shadow.rect(), color);
     }
-    if (cache.size() > 32)
-        cache.clear();
-    cache.insert(key, shadow);
     return shadow;
 }

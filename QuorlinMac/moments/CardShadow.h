@@ -16,8 +16,14 @@ struct CardShadow {
     // The shadow cast by a widget of `size` whose opaque face is its rect less `margin`, with
     // corners of `radius` and an inner border (whose antialiased edge counts as well); drawn at
     // `topLeft()` from the widget's top-left corner.
+    // The picture is shared (cached; callable from any thread); `prefetch` starts rendering it on
+    // the render pool, `render` makes it afresh.
     QImage image(QSize size, int margin, double radius, const QColor &border, double borderWidth,
                  qreal devicePixelRatio) const;
+    void prefetch(QSize size, int margin, double radius, const QColor &border, double borderWidth,
+                  qreal devicePixelRatio) const;
+    QImage render(QSize size, int margin, double radius, const QColor &border, double borderWidth,
+                  qreal devicePixelRatio) const;
     QPoint topLeft() const;
 
     bool operator==(const CardShadow &) const = default;

@@ -8,14 +8,21 @@
 
 namespace {
 
+// Views run on the main thread only, so caches without locking serve them all.
+
 std::unique_ptr<icu::SimpleDateFormat> makeFormat(const QLocale &qlocale, const char *skeleton)
 {
+    // Making a pattern generator reads the locale's data: one per locale serves every skeleton.
+    static QHash<QString, std::shared_ptr<icu::DateTimePatternGenerator>> generators;
     const icu::Locale locale = CivilDateFormat::icuLocale(qlocale);
-    const auto generator = CivilDateFormat::patternGenerator(locale);
-    return CivilDateFormat::create(locale, skeleton, generator.get());
+    auto generator = generators.find(qlocale.bcp47Name());
+    if (generator == generators.end())
+        generator = generators.insert(
+            qlocale.bcp47Name(),
+            std::shared_ptr<icu::DateTimePatternGenerator>(CivilDateFormat::patternGenerator(locale)));
+    return CivilDateFormat::create(locale, skeleton, generator->get());
 }
 
-// Views run on the main thread only, so one cache without locking serves them all.
 QString format(QDate day, const QLocale &locale, const char *skeleton)
 {
     if (!day.isValid())

@@ -40,9 +40,16 @@ QFont dateFont() { return Typography::font(TextStyle::caption); }
 
 MomentCard::MomentCard(const Moment &moment, const QString &title, const QString &style, const QDateTime &now,
                        bool isHeroFocused, SurfacePalette palette, Callbacks callbacks, QWidget *parent)
+    : MomentCard(moment, title, style, now, isHeroFocused, palette, std::move(callbacks), CivilCalendar::system(),
+                 Localization::instance().locale(), parent)
+{}
+
+MomentCard::MomentCard(const Moment &moment, const QString &title, const QString &style, const QDateTime &now,
+                       bool isHeroFocused, SurfacePalette palette, Callbacks callbacks, const CivilCalendar &calendar,
+                       const QLocale &locale, QWidget *parent)
     : TactileCardButton(0.985, parent), m_moment(moment), m_title(title), m_style(style), m_now(now),
-      m_heroFocused(isHeroFocused), m_palette(palette), m_callbacks(std::move(callbacks)),
-      m_locale(Localization::instance().locale())
+      m_heroFocused(isHeroFocused), m_palette(palette), m_callbacks(std::move(callbacks)), m_calendar(calendar),
+      m_locale(locale)
 {
     setOverflowMargin(margin);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -60,6 +67,7 @@ MomentCard::MomentCard(const Moment &moment, const QString &title, const QString
     FocusKeys::setKey(m_share, QStringLiteral("share:") + moment.id);
     FocusKeys::setKey(m_pin, QStringLiteral("pin:") + moment.id);
 
+    prefetchFittedArt(QSizeF(iconSide, iconSide), artName(), devicePixelRatioF());
     m_shadow = new QGraphicsDropShadowEffect(this);
     setGraphicsEffect(m_shadow);
     applyHoverLook();
@@ -180,6 +188,17 @@ QImage MomentCard::restingShadowImage() const
     return restingShadow().image(size(), margin, DesignTokens::radius.md, b.color, b.width, devicePixelRatioF());
 }
 
+void MomentCard::prefetchRestingShadow() const
+{
+    const Border b = border(m_heroFocused, false, m_moment.pinned, ink());
+    restingShadow().prefetch(size(), margin, DesignTokens::radius.md, b.color, b.width, devicePixelRatioF());
+}
+
+QString MomentCard::artName() const
+{
+    return ArtLibrary::iconImageName(ThemeRegistry::theme(m_moment.visualThemeId()).art, m_style, true);
+}
+
 void MomentCard::updateShadowOwner()
 {
     const bool grid = leavesShadowToGrid();
@@ -277,6 +296,8 @@ QSize MomentCard::minimumSizeHint() const { return QSize(minimumWidth, sizeHint(
 void MomentCard::resizeEvent(QResizeEvent *event)
 {
     TactileCardButton::resizeEvent(event);
+    if (leavesShadowToGrid())
+        prefetchRestingShadow();
     placeButtons();
     if (!m_shadow->isEnabled()) {
         updateGridShadow(QRect(pos(), event->oldSize()));
@@ -336,8 +357,7 @@ void MomentCard::paintLabel(QPainter &p, const QRectF &faceIn)
 
     const QRectF content = face.adjusted(padding, padding, -padding, -padding);
     // Header: art icon, then the day badge kept clear of the quick buttons.
-    paintFittedArt(p, QRectF(content.topLeft(), QSizeF(iconSide, iconSide)),
-                   ArtLibrary::iconImageName(ThemeRegistry::theme(m_moment.visualThemeId()).art, m_style, true));
+    paintFittedArt(p, QRectF(content.topLeft(), QSizeF(iconSide, iconSide)), artName());
     const QString badge = DaysBadge::text(MomentEngine::days(m_moment, m_now, m_calendar), m_locale);
     const QFont bf = badgeFont();
     const QFontMetricsF bfm(bf);

@@ -31,6 +31,10 @@ public:
 
     MomentCard(const Moment &moment, const QString &title, const QString &style, const QDateTime &now,
                bool isHeroFocused, SurfacePalette palette, Callbacks callbacks, QWidget *parent = nullptr);
+    // Reads its dates in the given calendar and locale from the start.
+    MomentCard(const Moment &moment, const QString &title, const QString &style, const QDateTime &now,
+               bool isHeroFocused, SurfacePalette palette, Callbacks callbacks, const CivilCalendar &calendar,
+               const QLocale &locale, QWidget *parent = nullptr);
 
     struct Border {
         QColor color;
@@ -93,6 +97,8 @@ private:
     void applyHoverLook();
     void updateShadowOwner();
     void updateGridShadow(const QRect &geometry);
+    void prefetchRestingShadow() const;
+    QString artName() const;
     static CardShadow shadowLook(double hover);
     double hoverProgress() const;
 
@@ -103,7 +109,7 @@ private:
     bool m_heroFocused;
     SurfacePalette m_palette;
     Callbacks m_callbacks;
-    CivilCalendar m_calendar = CivilCalendar::system();
+    CivilCalendar m_calendar;
     QLocale m_locale;
     HoverProgress m_hover;
     QuickShareButton *m_share;

@@ -2,6 +2,7 @@
 
 #include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMac/moments/PaintKit.h"
+#include "QuorlinMac/moments/RestingShadowEffect.h"
 #include "QuorlinMac/moments/SecondTicker.h"
 #include "QuorlinMacCore/model/MomentEngine.h"
 #include "QuorlinMacCore/text/Localization.h"
@@ -35,6 +36,15 @@ void paintSceneArt(QPainter &p, const QRectF &frame, const QString &themeID, con
         ArtLibrary::paint(p, SceneArt::fillRect(ArtLibrary::naturalSize(*art), frame, alignment), *art);
     }
     p.restore();
+}
+
+void prefetchSceneArt(QSizeF frame, const QString &themeID, const QString &style, bool mediumCrop, qreal dpr)
+{
+    if (themeID == u"solemn" || frame.isEmpty())
+        return;
+    if (const auto art = ArtLibrary::find(ArtLibrary::sceneImageName(themeID, style, mediumCrop)))
+        ArtLibrary::prefetch(SceneArt::fillRect(ArtLibrary::naturalSize(*art), QRectF(QPointF(0, 0), frame), {}).size(),
+                             *art, ColorScheme::light, dpr);
 }
 
 namespace {
@@ -79,10 +89,20 @@ QGraphicsEffect *MomentHero::makeShadow(QObject *parent)
     return shadow;
 }
 
+QGraphicsEffect *MomentHero::makeRestingShadow(QWidget *container) const
+{
+    return new RestingShadowEffect(
+        shadowLook(), normalRadius, [this, container] { return isAtRest() && geometry() == container->rect(); },
+        container);
+}
+
+bool MomentHero::isAtRest() const { return !isDown() && pressProgress() == 0 && !showsFocusRing(); }
+
 void MomentHero::applyShadow()
 {
     if (m_options.shadow)
-        setGraphicsEffect(makeShadow(this));
+        setGraphicsEffect(new RestingShadowEffect(
+            shadowLook(), m_options.compact ? 24 : normalRadius, [this] { return isAtRest(); }, this));
 }
 
 void MomentHero::updateAccessibility()
@@ -256,6 +276,22 @@ MomentHero::Layout MomentHero::layout(const QRectF &face) const
     return l;
 }
 
+QRectF MomentHero::artFrame(const QRectF &panel) const
+{
+    // Whole points keep the art's and the blend's edges from showing as seams.
+    const double artLeft = std::round(panel.right() - panel.width() * (m_options.compact ? 0.74 : 0.48));
+    return QRectF(artLeft, panel.top(), panel.right() - artLeft, panel.height());
+}
+
+void MomentHero::resizeEvent(QResizeEvent *event)
+{
+    TactileCardButton::resizeEvent(event);
+    prefetchSceneArt(artFrame(faceRect()).size(), m_moment.visualThemeId(), m_style, false, devicePixelRatioF());
+    if (!m_options.compact)
+        PaintKit::prefetchSymbol(pill(m_moment, m_options.badgeText).symbol, pillFont(), Qt::white,
+                                 devicePixelRatioF());
+}
+
 void MomentHero::paintLabel(QPainter &p, const QRectF &panel)
 {
     const bool compact = m_options.compact;
@@ -271,9 +307,7 @@ void MomentHero::paintLabel(QPainter &p, const QRectF &panel)
     p.setClipPath(clip);
     p.fillRect(panel, bg);
 
-    // Whole points keep the art's and the blend's edges from showing as seams.
-    const double artLeft = std::round(panel.right() - panel.width() * (compact ? 0.74 : 0.48));
-    const QRectF art(artLeft, panel.top(), panel.right() - artLeft, panel.height());
+    const QRectF art = artFrame(panel);
     paintSceneArt(p, art, m_moment.visualThemeId(), m_style, false, Qt::AlignTop | Qt::AlignRight, m_palette.isDark());
 
     // Melts the art's leading edge into the background.

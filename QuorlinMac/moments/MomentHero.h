@@ -83,6 +83,7 @@ public:
 
 protected:
     void paintLabel(QPainter &painter, const QRectF &face) override;
+    void resizeEvent(QResizeEvent *event) override;
     RingShape focusRingShape() const override { return {faceRect(), m_options.compact ? 24.0 : 34.0}; }
 
 private:
@@ -93,12 +94,17 @@ private:
         QPointF dateLine;
     };
     Layout layout(const QRectF &face) const;
+    QRectF artFrame(const QRectF &panel) const;
     void applyShadow();
     void updateAccessibility();
 
 public:
     // The panel shadow, for containers that cast it themselves (a child's shadow would be clipped).
     static QGraphicsEffect *makeShadow(QObject *parent);
+    // That shadow for a container this hero fills, drawn from the shared picture while the face rests.
+    QGraphicsEffect *makeRestingShadow(QWidget *container) const;
+    // Neither pressed, nor easing back from a press, nor showing its focus ring.
+    bool isAtRest() const;
     // That shadow's look, for a picture of it shared by a resting face (see PinnedHeroDeck).
     static CardShadow shadowLook();
     static constexpr double normalRadius = 34;
@@ -117,3 +123,5 @@ private:
 // Theme artwork drawn straight into a painter: scaled to fill `frame`, aligned, clipped.
 void paintSceneArt(QPainter &painter, const QRectF &frame, const QString &themeID, const QString &style,
                    bool mediumCrop, Qt::Alignment alignment, bool dark);
+// Starts rendering what that draws into a frame of that size on a device of that ratio.
+void prefetchSceneArt(QSizeF frame, const QString &themeID, const QString &style, bool mediumCrop, qreal dpr);

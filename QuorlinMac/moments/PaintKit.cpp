@@ -118,10 +118,22 @@ double PaintKit::symbolTextWidth(const QString &symbol, const QString &text, con
     return width;
 }
 
+namespace {
+
+double symbolSize(const QFont &font) { return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(); }
+
+} // namespace
+
+void PaintKit::prefetchSymbol(const QString &symbol, const QFont &font, const QColor &color, qreal devicePixelRatio)
+{
+    if (!symbol.isEmpty())
+        SystemSymbols::prefetchGlyph(symbolSize(font), symbol, color, font.weight(), devicePixelRatio);
+}
+
 double PaintKit::drawSymbolText(QPainter &painter, QPointF leftCentre, const QString &symbol, const QString &text,
                                 const QFont &font, const QColor &color, double spacing)
 {
-    const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    const double size = symbolSize(font);
     double x = leftCentre.x();
     if (!symbol.isEmpty()) {
         const double side = SystemSymbols::boxSide(size);

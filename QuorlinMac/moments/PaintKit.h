@@ -32,5 +32,7 @@ void innerBorder(QPainter &painter, const QRectF &rect, double radius, const QCo
 double drawSymbolText(QPainter &painter, QPointF leftCentre, const QString &symbol, const QString &text,
                       const QFont &font, const QColor &color, double spacing = 4);
 double symbolTextWidth(const QString &symbol, const QString &text, const QFont &font, double spacing = 4);
+// Starts rendering the icon that draws, for a device of that ratio.
+void prefetchSymbol(const QString &symbol, const QFont &font, const QColor &color, qreal devicePixelRatio);
 
 } // namespace PaintKit

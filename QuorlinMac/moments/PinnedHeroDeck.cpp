@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -233,6 +234,7 @@ void PinnedHeroDeck::layoutBlock()
     }
     m_hero->setGeometry(QRect(int(std::lround(heroX)), 0, area.width(), area.height()));
     placeCornerButtons({m_share, m_pin, m_edit}, area, 18, 8);
+    prefetchBlockShadow();
     if (m_previous && m_next) {
         const double extra = (m_previous->width() - m_previous->diameter()) / 2;
         const int y = int(std::lround(area.height() / 2.0 - m_previous->height() / 2.0));
@@ -264,8 +266,23 @@ void PinnedHeroDeck::updateBlockShadow()
     update(m_block->geometry().adjusted(corner.x(), corner.y(), -corner.x(), -corner.y() + 2 * look.offset.y()));
 }
 
+void PinnedHeroDeck::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_painted && m_rowLayout && m_strip && m_pills.size() < m_moments.size())
+        addPillsThatFit(); // the first frame must find every pill it shows
+}
+
 void PinnedHeroDeck::paintEvent(QPaintEvent *)
 {
+    if (!m_painted) {
+        m_painted = true;
+        if (m_strip && m_pills.size() < m_moments.size())
+            QTimer::singleShot(0, this, [this] {
+                if (m_strip)
+                    addPills(int(m_moments.size()));
+            });
+    }
     if (m_blockShadow->isEnabled() || m_block->isHidden())
         return;
     const CardShadow look = MomentHero::shadowLook();
@@ -273,6 +290,12 @@ void PinnedHeroDeck::paintEvent(QPaintEvent *)
     painter.drawImage(
         m_block->pos() + look.topLeft(),
         look.image(m_block->size(), 0, MomentHero::normalRadius, Qt::transparent, 0, devicePixelRatioF()));
+}
+
+void PinnedHeroDeck::prefetchBlockShadow() const
+{
+    MomentHero::shadowLook().prefetch(m_block->size(), 0, MomentHero::normalRadius, Qt::transparent, 0,
+                                      devicePixelRatioF());
 }
 
 void PinnedHeroDeck::focus(const Moment &moment)

@@ -99,10 +99,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void rebuild();
     void rebuildParts();
+    // Pills up to an index, and (before the first paint) those the strip's width shows.
+    void addPills(int upTo);
+    void addPillsThatFit();
     PinnedSwitcherPill *makePill(int index, bool selected);
     void replacePill(int index);
     void refreshActive(bool animate);
@@ -111,6 +115,7 @@ private:
     // shared picture; otherwise the block's own effect draws it with the face as it moves.
     bool blockAtRest() const;
     void updateBlockShadow();
+    void prefetchBlockShadow() const;
     void focus(const Moment &moment);
     void startTransition();
     void centreActivePill(bool animate);
@@ -144,6 +149,9 @@ private:
     QWidget *m_row = nullptr;
     QHBoxLayout *m_rowLayout = nullptr;
     QList<PinnedSwitcherPill *> m_pills;
+    // Until the deck is first painted the strip holds only the pills its first frame shows; the
+    // rest follow that frame.
+    bool m_painted = false;
     TrackpadSwipeFilter *m_swipe = nullptr;
     QVariantAnimation m_scrollAnimation;
 

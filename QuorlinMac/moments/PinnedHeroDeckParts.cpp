@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -72,13 +73,12 @@ void PinnedHeroDeck::rebuildParts()
         m_rowLayout = new QHBoxLayout(m_row);
         m_rowLayout->setContentsMargins(0, 1, 0, 1);
         m_rowLayout->setSpacing(8 - 4); // pills keep 2 points each side for their hover growth
-        const int active = activeIndex();
-        for (int i = 0; i < count; ++i) {
-            PinnedSwitcherPill *pill = makePill(i, i == active);
-            m_rowLayout->addWidget(pill);
-            m_pills << pill;
-        }
         m_rowLayout->addStretch(1);
+        // A still render shows every pill; the live strip starts with those its width shows.
+        if (m_renderDate || m_painted)
+            addPills(count);
+        else
+            addPillsThatFit();
         if (m_renderDate) {
             m_row->setParent(this);
             m_strip = m_row;
@@ -103,6 +103,42 @@ void PinnedHeroDeck::rebuildParts()
     updateGeometry();
 }
 
+void PinnedHeroDeck::addPills(int upTo)
+{
+    const int active = activeIndex();
+    const int end = std::min<int>(upTo, int(m_moments.size()));
+    const int from = int(m_pills.size());
+    for (int i = from; i < end; ++i) {
+        PinnedSwitcherPill *pill = makePill(i, i == active);
+        m_rowLayout->insertWidget(i, pill); // before the trailing stretch; Tab follows the tree order
+        m_pills << pill;
+        if (m_row->isVisible())
+            pill->show();
+    }
+    // A shown strip widens its row at once: left to a later turn, a frame could squeeze the pills
+    // into the old width.
+    if (end > from && m_scroll && m_row->isVisible()) {
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(m_scroll, &request);
+    }
+}
+
+void PinnedHeroDeck::addPillsThatFit()
+{
+    // Before the deck is laid out the screen's width stands in for the strip's.
+    const int width = testAttribute(Qt::WA_Resized) ? this->width()
+        : screen()                                  ? screen()->availableGeometry().width()
+                                                    : 1920;
+    int right = m_rowLayout->contentsMargins().left();
+    for (const PinnedSwitcherPill *pill : std::as_const(m_pills))
+        right += pill->sizeHint().width() + m_rowLayout->spacing();
+    // The first pill gives the strip its height.
+    while (m_pills.size() < m_moments.size() && (m_pills.isEmpty() || right < width)) {
+        addPills(int(m_pills.size()) + 1);
+        right += m_pills.last()->sizeHint().width() + m_rowLayout->spacing();
+    }
+}
+
 PinnedSwitcherPill *PinnedHeroDeck::makePill(int index, bool selected)
 {
     const Moment moment = m_moments.at(index);
@@ -121,10 +157,10 @@ PinnedSwitcherPill *PinnedHeroDeck::makePill(int index, bool selected)
             m_callbacks.onCopyLink(moment);
     };
     const QString style = m_model ? m_model->settings().artwork : QStringLiteral("clay");
-    auto *pill = new PinnedSwitcherPill(moment, m_model ? m_model->displayTitle(moment) : moment.title, style, now(),
-                                        selected, m_palette, callbacks, m_row);
-    if (m_model)
-        pill->setCalendar(m_model->calendar());
+    const QString title = m_model ? m_model->displayTitle(moment) : moment.title;
+    auto *pill = m_model ? new PinnedSwitcherPill(moment, title, style, now(), selected, m_palette, callbacks,
+                                                  m_model->calendar(), m_row)
+                         : new PinnedSwitcherPill(moment, title, style, now(), selected, m_palette, callbacks, m_row);
     pill->setObjectName(moment.id);
     pill->installEventFilter(this); // scrolled into view when it takes focus
     return pill;

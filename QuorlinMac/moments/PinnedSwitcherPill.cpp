@@ -26,6 +26,7 @@ namespace {
 
 constexpr int margin = 2; // room for the hover growth
 constexpr double iconSide = 18;
+constexpr double unpinGlyphSize = 8.5;
 constexpr double spacing = 7;
 constexpr double unpinSide = 16;
 constexpr QColor accent(0xFF, 0x6A, 0x45);
@@ -59,8 +60,16 @@ protected:
 PinnedSwitcherPill::PinnedSwitcherPill(const Moment &moment, const QString &title, const QString &style,
                                        const QDateTime &now, bool isSelected, SurfacePalette palette,
                                        Callbacks callbacks, QWidget *parent)
+    : PinnedSwitcherPill(moment, title, style, now, isSelected, palette, std::move(callbacks), CivilCalendar::system(),
+                         parent)
+{}
+
+PinnedSwitcherPill::PinnedSwitcherPill(const Moment &moment, const QString &title, const QString &style,
+                                       const QDateTime &now, bool isSelected, SurfacePalette palette,
+                                       Callbacks callbacks, const CivilCalendar &calendar, QWidget *parent)
     : QWidget(parent), m_moment(moment), m_title(title), m_style(style), m_now(now), m_selected(isSelected),
-      m_palette(palette), m_callbacks(std::move(callbacks)), m_locale(Localization::instance().locale())
+      m_palette(palette), m_callbacks(std::move(callbacks)), m_calendar(calendar),
+      m_locale(Localization::instance().locale())
 {
     Accessibility::setRole(this, QAccessible::Button); // before anything names it
     setupKeyboardAccess();
@@ -69,6 +78,20 @@ PinnedSwitcherPill::PinnedSwitcherPill(const Moment &moment, const QString &titl
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&m_hover.animation(), &QVariantAnimation::valueChanged, this, [this] { update(); });
     updateAccessibility();
+    prefetchPictures();
+}
+
+void PinnedSwitcherPill::prefetchPictures() const
+{
+    prefetchFittedArt(QSizeF(iconSide, iconSide), artName(), devicePixelRatioF());
+    if (const Look l = currentLook(); l.showsUnpin)
+        SystemSymbols::prefetchGlyph(unpinGlyphSize, QStringLiteral("xmark"), l.unpinGlyph, QFont::Bold,
+                                     devicePixelRatioF());
+}
+
+QString PinnedSwitcherPill::artName() const
+{
+    return ArtLibrary::iconImageName(ThemeRegistry::theme(m_moment.visualThemeId()).art, m_style, true);
 }
 
 void PinnedSwitcherPill::setupKeyboardAccess()
@@ -304,8 +327,7 @@ void PinnedSwitcherPill::paintEvent(QPaintEvent *)
 
     double x = c.left() + 9;
     const double cy = c.center().y();
-    paintFittedArt(p, QRectF(x, cy - iconSide / 2, iconSide, iconSide),
-                   ArtLibrary::iconImageName(ThemeRegistry::theme(m_moment.visualThemeId()).art, m_style, true));
+    paintFittedArt(p, QRectF(x, cy - iconSide / 2, iconSide, iconSide), artName());
     x += iconSide + spacing;
 
     const QFont tf = titleFont(m_selected);
@@ -329,7 +351,7 @@ void PinnedSwitcherPill::paintEvent(QPaintEvent *)
         p.setPen(Qt::NoPen);
         p.setBrush(Color::withOpacity(m_palette.ink(), 0.07));
         p.drawEllipse(u);
-        SystemSymbols::paintGlyph(p, u.center(), 8.5, QStringLiteral("xmark"), l.unpinGlyph, QFont::Bold);
+        SystemSymbols::paintGlyph(p, u.center(), unpinGlyphSize, QStringLiteral("xmark"), l.unpinGlyph, QFont::Bold);
     }
     p.resetTransform();
     FocusRing::paint(p, this, c, c.height() / 2, m_palette);

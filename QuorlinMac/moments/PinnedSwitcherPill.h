@@ -26,6 +26,10 @@ public:
 
     PinnedSwitcherPill(const Moment &moment, const QString &title, const QString &style, const QDateTime &now,
                        bool isSelected, SurfacePalette palette, Callbacks callbacks, QWidget *parent = nullptr);
+    // Counts its days in the given calendar from the start.
+    PinnedSwitcherPill(const Moment &moment, const QString &title, const QString &style, const QDateTime &now,
+                       bool isSelected, SurfacePalette palette, Callbacks callbacks, const CivilCalendar &calendar,
+                       QWidget *parent = nullptr);
 
     struct Look {
         QColor foreground;
@@ -78,6 +82,8 @@ private:
     void updateAccessibility();
     QRectF capsuleRect() const;
     double hoverProgress() const;
+    void prefetchPictures() const;
+    QString artName() const;
 
     Moment m_moment;
     QString m_title;
@@ -86,7 +92,7 @@ private:
     bool m_selected;
     SurfacePalette m_palette;
     Callbacks m_callbacks;
-    CivilCalendar m_calendar = CivilCalendar::system();
+    CivilCalendar m_calendar;
     QLocale m_locale;
     bool m_pressed = false;
     HoverProgress m_hover;

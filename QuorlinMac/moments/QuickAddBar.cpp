@@ -140,6 +140,19 @@ QuickAddBar::QuickAddBar(SurfacePalette palette, const QLocale &locale, std::opt
     });
     updateTexts();
     reparse();
+    prefetchSymbols();
+}
+
+void QuickAddBar::prefetchSymbols() const
+{
+    const qreal dpr = devicePixelRatioF();
+    SystemSymbols::prefetchGlyph(14, m_preview.symbol, m_palette.onAccentSoft(), QFont::DemiBold, dpr);
+    if (m_picker) {
+        PaintKit::prefetchSymbol(QStringLiteral("calendar"), capsuleFont(), m_palette.ink(), dpr);
+        SystemSymbols::prefetchGlyph(8, QStringLiteral("chevron.down"), m_palette.muted(), QFont::Bold, dpr);
+    }
+    SystemSymbols::prefetchGlyph(12, m_pinOnAdd ? QStringLiteral("pin.fill") : QStringLiteral("pin"),
+                                 m_pinOnAdd ? QColor(Qt::white) : m_palette.muted(), QFont::Bold, dpr);
 }
 
 void QuickAddBar::updateTexts()
@@ -315,7 +328,8 @@ void QuickAddBar::refresh()
         pal.setColor(QPalette::Base, Qt::transparent);
         pal.setColor(QPalette::Text, m_palette.ink());
         pal.setColor(QPalette::PlaceholderText, m_palette.muted());
-        m_field->setPalette(pal);
+        if (pal != m_field->palette() || !m_field->testAttribute(Qt::WA_SetPalette))
+            m_field->setPalette(pal);
     }
     relayout();
     update();
@@ -341,6 +355,9 @@ QRectF QuickAddBar::capsuleRect() const
 
 void QuickAddBar::relayout()
 {
+    // Until the bar is given its size there is nothing to place: its first resize places it all.
+    if (!testAttribute(Qt::WA_Resized))
+        return;
     const int h = height();
     const int right = width() - 12;
     auto *add = static_cast<PaintedButton *>(m_add);

@@ -101,6 +101,7 @@ private:
     void refresh();
     void updateTexts();
     void relayout();
+    void prefetchSymbols() const;
     QRectF capsuleRect() const;
     QDateTime now() const;
 

@@ -32,7 +32,7 @@ UpNextHeroCard::UpNextHeroCard(const Moment &moment, const QString &title, const
     options.renderDate = renderDate;
     options.shadow = false;
     m_hero = new MomentHero(moment, title, style, palette, options, this);
-    setGraphicsEffect(MomentHero::makeShadow(this));
+    setGraphicsEffect(m_hero->makeRestingShadow(this));
     m_share = new QuickShareButton(RoundButtonSurface::hero(), 34, this);
     m_pin = new QuickPinButton(false, RoundButtonSurface::hero(), 34, this);
     m_edit = new FrostedCircleButton(QStringLiteral("pencil"), QStringLiteral("Edit Moment"), 34, this);

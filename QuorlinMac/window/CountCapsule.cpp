@@ -1,5 +1,6 @@
 #include "QuorlinMac/window/CountCapsule.h"
 
+#include "Shared/text/TextInk.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/Color.h"
 
@@ -10,7 +11,7 @@ CountCapsule::CountCapsule(const QString &text, const SurfacePalette &palette, Q
 {
     setFont(Typography::font(TextStyle::caption, QFont::Bold, FontDesign::rounded));
     setContentsMargins(8, 2, 8, 2);
-    setStyleSheet(QStringLiteral("color: %1;").arg(palette.muted().name()));
+    TextInk::set(this, palette.muted());
 }
 
 void CountCapsule::paintEvent(QPaintEvent *event)

@@ -6,6 +6,7 @@
 #include "Shared/art/ArtImage.h"
 #include "Shared/components/HeadingLabel.h"
 #include "Shared/motion/Motion.h"
+#include "Shared/text/TextInk.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -98,7 +99,6 @@ DesktopSidebar::DesktopSidebar(DesktopModel &model, bool scrolls, QWidget *paren
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->viewport()->setAutoFillBackground(false);
-        scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
         scroll->setWidget(m_column);
         m_column->setAutoFillBackground(false); // the sidebar paints the sunken surface behind it
         outer->addWidget(scroll);
@@ -155,10 +155,8 @@ void DesktopSidebar::refresh()
     const SurfacePalette palette = VisualEnvironment::instance().palette();
     for (SidebarRow *row : m_rows)
         row->setState(row->destination() == m_model.destination(), m_model.count(row->destination()), palette);
-    const QString ink = palette.ink().name();
-    const QString muted = palette.muted().name();
-    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(ink));
-    m_caption->setStyleSheet(QStringLiteral("color: %1;").arg(muted));
+    TextInk::set(m_title, palette.ink());
+    TextInk::set(m_caption, palette.muted());
 }
 
 QRectF DesktopSidebar::targetRect() const

@@ -8,6 +8,7 @@
 #include "QuorlinMac/family/FamilyView.h"
 #include "QuorlinMac/window/DesktopSidebar.h"
 #include "QuorlinMac/window/FocusOrder.h"
+#include "QuorlinMac/window/LineSplitter.h"
 #include "QuorlinMac/window/MomentsStage.h"
 #include "QuorlinMac/window/PlaceholderPage.h"
 #include "QuorlinMac/window/StageRules.h"
@@ -36,10 +37,12 @@
 
 namespace {
 
+constexpr qreal iconRatios[] = {1.0, 2.0};
+
 QIcon symbolIcon(const QString &name, const QColor &color)
 {
     QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) {
+    for (const qreal ratio : iconRatios) {
         QImage image =
             SystemSymbols::tinted(SystemSymbols::resourcePath(name, QFont::DemiBold), QSizeF(16, 16), color, ratio);
         icon.addPixmap(QPixmap::fromImage(image));
@@ -47,10 +50,16 @@ QIcon symbolIcon(const QString &name, const QColor &color)
     return icon;
 }
 
-QString splitterSheet()
+// The tool bar's icons are made last; their pictures are started first.
+void prefetchToolBarIcons()
 {
-    return QStringLiteral("QSplitter::handle { background: %1; }")
-        .arg(VisualEnvironment::instance().palette().line().name());
+    const SurfacePalette palette = VisualEnvironment::instance().palette();
+    for (const qreal ratio : iconRatios) {
+        SystemSymbols::prefetchTinted(SystemSymbols::resourcePath(u"plus", QFont::DemiBold), QSizeF(16, 16),
+                                      palette.ink(), ratio);
+        SystemSymbols::prefetchTinted(SystemSymbols::resourcePath(u"magnifyingglass", QFont::DemiBold), QSizeF(16, 16),
+                                      palette.muted(), ratio);
+    }
 }
 
 } // namespace
@@ -58,17 +67,19 @@ QString splitterSheet()
 MainWindow::MainWindow(DesktopModel &model, QWidget *parent) : QMainWindow(parent), m_model(model)
 {
     setObjectName(QStringLiteral("main"));
+    prefetchToolBarIcons();
     Accessibility::install();
     KeyboardAccess::install();
     resize(1120, 770);
 
-    // The splitter's style sheet is set before anything is built inside it: set on the built
-    // tree it would polish every widget of the window a second time.
-    m_split = new QSplitter(Qt::Horizontal);
+    // No style sheet anywhere in the window: under one, every widget of the tree would be
+    // parented, polished and drawn through the style-sheet style. The splitter is put in the
+    // window before anything is built inside it, so the tree is polished once.
+    m_split = new LineSplitter(Qt::Horizontal);
     m_split->setObjectName(QStringLiteral("split"));
     m_split->setChildrenCollapsible(false);
     m_split->setHandleWidth(1);
-    m_split->setStyleSheet(splitterSheet());
+    setCentralWidget(m_split);
     m_sidebar = new DesktopSidebar(model, true, m_split);
     m_sidebar->setMinimumWidth(sidebarMinWidth);
     m_sidebar->setMaximumWidth(sidebarMaxWidth);
@@ -84,7 +95,6 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent) : QMainWindow(paren
     m_split->setStretchFactor(0, 0);
     m_split->setStretchFactor(1, 1);
     m_split->setSizes({sidebarIdealWidth, 1120 - sidebarIdealWidth});
-    setCentralWidget(m_split);
     // The page never gets narrower than a row of cards, and the window keeps room for it beside
     // the sidebar at its usual width: at 960 points the third card and the buttons at the right
     // edge would be cut off.
@@ -193,10 +203,6 @@ void MainWindow::buildToolBar()
 
 void MainWindow::updateTexts()
 {
-    // A new scheme's sheet polishes the window again, which also hands the new application
-    // palette to the widgets under style sheets.
-    if (const QString sheet = splitterSheet(); m_split->styleSheet() != sheet)
-        m_split->setStyleSheet(sheet);
     setWindowTitle(Text::key(u"Quorlin"));
     m_appMenu->setTitle(Text::key(u"Quorlin"));
     m_editMenu->setTitle(Text::key(u"Edit"));

@@ -14,6 +14,7 @@
 #include "Shared/components/CapsuleButton.h"
 #include "Shared/components/FocusKeys.h"
 #include "Shared/components/HeadingLabel.h"
+#include "Shared/text/TextInk.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -83,7 +84,6 @@ MomentsStage::MomentsStage(DesktopModel &model, std::optional<QDateTime> renderD
         m_scroll->setWidgetResizable(true);
         m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scroll->viewport()->setAutoFillBackground(false);
-        m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
         m_scroll->setWidget(m_content);
         m_content->setAutoFillBackground(false); // the stage paints the page background behind it
         outer->addWidget(m_scroll);
@@ -235,7 +235,7 @@ void MomentsStage::updateChrome()
 {
     const SurfacePalette palette = VisualEnvironment::instance().palette();
     m_title->setText(Text::key(StageRules::pageTitle(m_model.destination())));
-    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(palette.ink().name()));
+    TextInk::set(m_title, palette.ink());
     m_newButton->setPalette(palette);
     m_quickAdd->setVisible(m_model.search().isEmpty() && StageRules::isMomentDestination(m_model.destination()));
 }

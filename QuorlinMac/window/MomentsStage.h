@@ -92,6 +92,7 @@ private:
     void buildMoreCards(int upTo);
     void buildFirstFrameCards();
     int cardsForHeight(int height) const;
+    int gridTop() const;
     void keepRowsFor(int cards);
     void revealHighlighted();
     void restoreFocus(const FocusKeys::Memo &memo);

@@ -12,18 +12,34 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 int MomentsStage::cardsForHeight(int height) const
 {
-    // Rows of cards that fit the page's height wherever the grid starts, one more for a row cut
-    // at the bottom; before the page has its size, the screen's height stands in.
-    if (height <= 0 || !isVisible())
-        height = std::max(height, screen() ? screen()->availableGeometry().height() : 1200);
-    const int row = m_cards.isEmpty() ? 120 : m_cards.first()->sizeHint().height() + m_gridLayout->verticalSpacing();
-    return 3 * (height / std::max(1, row) + 2);
+    // The rows that reach into the page's first screen below the grid's top, and one more for a
+    // first scroll.
+    const int row = m_cards.first()->sizeHint().height() + m_gridLayout->verticalSpacing();
+    const int below = std::max(0, height - gridTop());
+    return 3 * ((below + row - 1) / row + 1);
+}
+
+int MomentsStage::gridTop() const
+{
+    // The parts above the grid keep the heights they ask for: the page's stretch takes the rest.
+    int top = m_column->contentsMargins().top();
+    const auto addUntil = [&top](QLayout *layout, QWidget *until) {
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem *item = layout->itemAt(i);
+            if (item->widget() == until)
+                return;
+            if (!item->isEmpty())
+                top += item->sizeHint().height() + layout->spacing();
+        }
+    };
+    addUntil(m_column, m_dynamic);
+    addUntil(m_dynamic->layout(), m_gridLayout->parentWidget());
+    return top;
 }
 
 void MomentsStage::buildFirstFrameCards()
@@ -33,7 +49,9 @@ void MomentsStage::buildFirstFrameCards()
     const int wanted = std::min<int>(m_cardsToCome, int(m_grid.size()));
     if (m_cards.isEmpty())
         buildMoreCards(std::min(wanted, 3)); // one row tells the height of all
-    buildMoreCards(std::min(wanted, cardsForHeight(height())));
+    // The rest of the first screen waits for the height the page is given, before it is painted.
+    if (testAttribute(Qt::WA_Resized) && !m_cards.isEmpty())
+        buildMoreCards(std::min(wanted, cardsForHeight(height())));
     keepRowsFor(wanted);
 }
 

@@ -1,6 +1,7 @@
 #include "QuorlinMac/window/PlaceholderPage.h"
 
 #include "QuorlinMacCore/text/Localization.h"
+#include "Shared/text/TextInk.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 
@@ -11,7 +12,7 @@ QWidget *note()
 {
     auto *label = new QLabel(Text::key(u"This page is coming soon."));
     label->setFont(Typography::font(TextStyle::body));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(VisualEnvironment::instance().palette().muted().name()));
+    TextInk::set(label, VisualEnvironment::instance().palette().muted());
     return label;
 }
 } // namespace

@@ -38,6 +38,7 @@ SidebarRow::SidebarRow(Destination destination, QWidget *parent)
     });
     setAccessibleName(Text::key(Destinations::title(destination)));
     Accessibility::setSelected(this, false);
+    prefetchSymbol();
 }
 
 void SidebarRow::setState(bool selected, std::optional<int> count, SurfacePalette palette)
@@ -50,6 +51,14 @@ void SidebarRow::setState(bool selected, std::optional<int> count, SurfacePalett
     Accessibility::setSelected(this, selected);
     Accessibility::setDescription(this, badgeText()); // the count badge, read after the title
     update();
+    prefetchSymbol();
+}
+
+void SidebarRow::prefetchSymbol() const
+{
+    SystemSymbols::prefetchGlyph(titleFont().pixelSize(), symbolName(),
+                                 m_selected ? m_palette.onAccentSoft() : m_palette.ink(),
+                                 m_selected ? QFont::DemiBold : QFont::Normal, devicePixelRatioF());
 }
 
 QString SidebarRow::symbolName() const { return SidebarRules::symbolName(m_destination, m_selected, m_count); }

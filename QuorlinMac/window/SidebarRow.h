@@ -41,6 +41,7 @@ protected:
 
 private:
     void setHovered(bool hovered);
+    void prefetchSymbol() const;
     QFont titleFont() const;
     QFont badgeFont() const;
 

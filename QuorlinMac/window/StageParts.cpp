@@ -13,11 +13,8 @@ QWidget *card(const DesktopModel &model, const Moment &moment, const QDateTime &
 {
     MomentCard::Callbacks callbacks{actions.onEdit,     actions.onShare,  actions.onTogglePin,
                                     actions.onCopyLink, actions.onDelete, actions.onFocusHero};
-    auto *card = new MomentCard(moment, model.displayTitle(moment), model.settings().artwork, now, heroFocused, palette,
-                                std::move(callbacks));
-    card->setCalendar(model.calendar());
-    card->setLocale(model.chosenLocale());
-    return card;
+    return new MomentCard(moment, model.displayTitle(moment), model.settings().artwork, now, heroFocused, palette,
+                          std::move(callbacks), model.calendar(), model.chosenLocale());
 }
 
 QWidget *upNextHero(const DesktopModel &model, const Moment &moment, SurfacePalette palette,

@@ -7,6 +7,7 @@
 #include "Shared/components/CapsuleButton.h"
 #include "Shared/components/HeadingLabel.h"
 #include "Shared/symbols/SystemSymbols.h"
+#include "Shared/text/TextInk.h"
 #include "Shared/text/Typography.h"
 
 #include <QFrame>
@@ -30,7 +31,7 @@ QWidget *symbolHeadline(const QString &symbol, const QString &text, const QFont 
     box->addWidget(icon);
     auto *label = new QLabel(text);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    TextInk::set(label, color);
     box->addWidget(label, 1);
     return row;
 }
@@ -42,7 +43,7 @@ QLabel *wrappedLabel(const QString &text, const QFont &font, const QColor &color
     label->setText(text);
     label->setFont(font);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    TextInk::set(label, color);
     return label;
 }
 
@@ -123,7 +124,10 @@ QWidget *shortcuts(const SurfacePalette &palette, std::function<void(Destination
     row->addWidget(StageParts::shortcut(Destination::holidays, palette, [open] { open(Destination::holidays); }));
     auto *divider = new QFrame;
     divider->setFixedSize(1, 22);
-    divider->setStyleSheet(QStringLiteral("background: %1;").arg(palette.line().name()));
+    QPalette line = divider->palette();
+    line.setColor(QPalette::Window, palette.line());
+    divider->setPalette(line);
+    divider->setAutoFillBackground(true);
     row->addWidget(divider);
     // The tools page has no open calculator to clear yet: it always opens on its home.
     row->addWidget(StageParts::shortcut(Destination::tools, palette, [open] { open(Destination::tools); }));

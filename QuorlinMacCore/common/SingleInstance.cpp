@@ -4,19 +4,70 @@
 #include "QuorlinMacCore/common/OneShotTimer.h"
 #include "QuorlinMacCore/common/PrivateFiles.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 // A forwarded argument list is a few links at most; anything larger is not ours.
 constexpr qint64 maxMessageBytes = 64 * 1024;
 // Long enough for a start that is busy with its own check-connect-listen turn.
 constexpr int lockWaitMs = 10000;
+
+// Taken by one start at a time. The kernel lets go of it when the process ends, however it ends,
+// so a crashed start leaves nothing to judge stale; and taking it writes nothing to the disk,
+// unlike a lock file that is flushed there.
+class StartLock
+{
+public:
+    explicit StartLock(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600))
+    {}
+    ~StartLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // lets go of the lock
+    }
+    StartLock(const StartLock &) = delete;
+    StartLock &operator=(const StartLock &) = delete;
+
+    bool tryLock(int timeoutMs)
+    {
+        if (m_fd < 0)
+            return false;
+        const QDeadlineTimer deadline(timeoutMs);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+                return false;
+            QThread::msleep(5);
+        }
+        return true;
+    }
+
+private:
+    int m_fd;
+};
+
+// Nobody but its owner may enter it, so a socket inside needs no permissions of its own.
+bool isOwnerOnlyFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return info.isDir() && !info.isSymLink() && info.ownerId() == ::geteuid() && !(info.permissions() & others);
+}
 
 bool answers(const QString &path, int timeoutMs)
 {
@@ -47,7 +98,7 @@ SingleInstance::Start SingleInstance::start(const QStringList &arguments, int ti
 {
     // Without the lock two starts could both find nobody listening, and the loser of listen()
     // would then take the winner's socket for a stale one.
-    QLockFile lock(m_serverPath + QStringLiteral(".lock"));
+    StartLock lock(m_serverPath + QStringLiteral(".start-lock"));
     if (!lock.tryLock(lockWaitMs) && forwardToRunning(arguments, timeoutMs))
         return Start::forwarded;
     if (forwardToRunning(arguments, timeoutMs))
@@ -82,7 +133,10 @@ bool SingleInstance::listen()
     if (answers(m_serverPath, 500))
         return false;
     m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Elsewhere Qt makes the socket owner-only itself, in a folder of its own made and removed
+    // for it: file-system work each start that a private folder spares.
+    if (!isOwnerOnlyFolder(QFileInfo(m_serverPath).absolutePath()))
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
     m_server->setMaxPendingConnections(maxConnections);
     bool listening = m_server->listen(m_serverPath);
     // A socket left behind by a crashed instance answers nobody: only then remove it and retry.

@@ -7,17 +7,34 @@
 
 #include <QPainter>
 
+namespace {
+
+QRectF fitted(const ArtLibrary::Artwork &artwork, const QRectF &frame)
+{
+    const QSizeF natural = ArtLibrary::naturalSize(artwork);
+    const double scale = std::min(frame.width() / natural.width(), frame.height() / natural.height());
+    const QSizeF size = natural * scale;
+    return QRectF(frame.center().x() - size.width() / 2, frame.center().y() - size.height() / 2, size.width(),
+                  size.height());
+}
+
+} // namespace
+
 void paintFittedArt(QPainter &painter, const QRectF &frame, const QString &imageName)
 {
     const auto artwork = ArtLibrary::find(imageName);
     if (!artwork || frame.isEmpty())
         return;
-    const QSizeF natural = ArtLibrary::naturalSize(*artwork);
-    const double scale = std::min(frame.width() / natural.width(), frame.height() / natural.height());
-    const QSizeF size = natural * scale;
-    const QRectF target(frame.center().x() - size.width() / 2, frame.center().y() - size.height() / 2, size.width(),
-                        size.height());
-    ArtLibrary::paint(painter, target, *artwork, VisualEnvironment::instance().colorScheme());
+    ArtLibrary::paint(painter, fitted(*artwork, frame), *artwork, VisualEnvironment::instance().colorScheme());
+}
+
+void prefetchFittedArt(QSizeF frame, const QString &imageName, qreal devicePixelRatio)
+{
+    const auto artwork = ArtLibrary::find(imageName);
+    if (!artwork || frame.isEmpty())
+        return;
+    ArtLibrary::prefetch(fitted(*artwork, QRectF(QPointF(0, 0), frame)).size(), *artwork,
+                         VisualEnvironment::instance().colorScheme(), devicePixelRatio);
 }
 
 ArtIcon::ArtIcon(const QString &art, const QString &style, bool cutout, QWidget *parent)
@@ -46,6 +63,12 @@ void ArtIcon::paintEvent(QPaintEvent *)
     paintFittedArt(p, rect(), imageName());
 }
 
+void ArtIcon::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    prefetchFittedArt(size(), imageName(), devicePixelRatioF());
+}
+
 ToolArtIcon::ToolArtIcon(const QString &toolID, const QString &style, QWidget *parent)
     : QWidget(parent), m_toolID(toolID), m_style(style)
 {
@@ -67,6 +90,12 @@ void ToolArtIcon::paintEvent(QPaintEvent *)
     paintFittedArt(p, rect(), imageName());
 }
 
+void ToolArtIcon::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    prefetchFittedArt(size(), imageName(), devicePixelRatioF());
+}
+
 ArtImage::ArtImage(const QString &imageName, QWidget *parent) : QWidget(parent), m_imageName(imageName)
 {
     connect(&VisualEnvironment::instance(), &VisualEnvironment::colorSchemeChanged, this, [this] { update(); });
@@ -83,4 +112,10 @@ void ArtImage::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     paintFittedArt(p, rect(), m_imageName);
+}
+
+void ArtImage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    prefetchFittedArt(size(), m_imageName, devicePixelRatioF());
 }

@@ -20,6 +20,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QString m_art;
@@ -30,3 +31,6 @@ private:
 // Draws the named picture fitted (aspect kept, centred) into a rectangle, in the environment's
 // colour scheme; nothing for a missing name.
 void paintFittedArt(QPainter &painter, const QRectF &frame, const QString &imageName);
+// Starts rendering what that draws into an untransformed frame of `frame` size on a device of
+// that ratio.
+void prefetchFittedArt(QSizeF frame, const QString &imageName, qreal devicePixelRatio);

@@ -2,10 +2,10 @@
 
 #include "Shared/art/ArtThemes.h"
 #include "Shared/icons/IconTable.h"
+#include "Shared/render/RenderCache.h"
 #include "Shared/symbols/SystemSymbols.h"
 #include "Shared/tokens/Color.h"
 
-#include <QCache>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
@@ -337,7 +337,7 @@ QString iconFor(const Artwork &artwork)
     return {};
 }
 
-void render(QPainter &p, const Artwork &artwork, double scale, ColorScheme scheme)
+void drawArtwork(QPainter &p, const Artwork &artwork, double scale, ColorScheme scheme)
 {
     Canvas c{p, scale};
     ArtColours colours = coloursFor(artwork);
@@ -361,6 +361,39 @@ void render(QPainter &p, const Artwork &artwork, double scale, ColorScheme schem
     case Kind::cutout: clay ? clayIcon(c, size, colours, icon, true) : islandIcon(c, size, colours, icon, true); break;
     case Kind::mascot: mascot(c, size); break;
     }
+}
+
+struct Key {
+    Kind kind;
+    QString subject;
+    QString style;
+    QSize pixels;
+    ColorScheme scheme;
+    bool operator==(const Key &) const = default;
+};
+
+size_t qHash(const Key &key, size_t seed = 0)
+{
+    return qHashMulti(seed, int(key.kind), key.subject, key.style, key.pixels.width(), key.pixels.height(),
+                      int(key.scheme));
+}
+
+Key keyOf(const Artwork &artwork, QSize pixels, ColorScheme scheme)
+{
+    // The mascot has one appearance.
+    return {artwork.kind, artwork.subject, artwork.style, pixels,
+            artwork.kind == Kind::mascot ? ColorScheme::light : scheme};
+}
+
+RenderCache<Key> &pictures()
+{
+    static auto *cache = new RenderCache<Key>(48 * 1024 * 1024);
+    return *cache;
+}
+
+QSize pixelsFor(QSizeF size, double scale)
+{
+    return QSize(std::max(1, int(std::ceil(size.width() * scale))), std::max(1, int(std::ceil(size.height() * scale))));
 }
 
 } // namespace
@@ -442,36 +475,44 @@ QSizeF naturalSize(const Artwork &artwork)
     return {256, 256};
 }
 
+QImage render(const Artwork &artwork, QSize pixels, ColorScheme scheme)
+{
+    if (pixels.isEmpty())
+        return {};
+    QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    const QSizeF natural = naturalSize(artwork);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double sx = pixels.width() / natural.width();
+    const double sy = pixels.height() / natural.height();
+    p.scale(sx, sy);
+    drawArtwork(p, artwork, std::max(sx, sy), scheme);
+    p.end();
+    return out;
+}
+
 QImage image(const Artwork &artwork, QSize pixels, ColorScheme scheme)
 {
     if (pixels.isEmpty())
         return {};
-    // The mascot has one appearance.
-    if (artwork.kind == Kind::mascot)
-        scheme = ColorScheme::light;
-    const QString key = QStringLiteral("%1|%2|%3|%4x%5|%6")
-                            .arg(int(artwork.kind))
-                            .arg(artwork.subject, artwork.style)
-                            .arg(pixels.width())
-                            .arg(pixels.height())
-                            .arg(int(scheme));
-    static QCache<QString, QImage> cache(48 * 1024 * 1024);
-    if (const QImage *hit = cache.object(key))
-        return *hit;
-    QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    const QSizeF natural = naturalSize(artwork);
-    {
-        QPainter p(&out);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const double sx = pixels.width() / natural.width();
-        const double sy = pixels.height() / natural.height();
-        p.scale(sx, sy);
-        render(p, artwork, std::max(sx, sy), scheme);
-    }
-    cache.insert(key, new QImage(out), int(out.sizeInBytes()));
-    return out;
+    const Key key = keyOf(artwork, pixels, scheme);
+    return pictures().image(key, [&] { return render(artwork, pixels, key.scheme); });
+}
+
+void prefetch(const Artwork &artwork, QSize pixels, ColorScheme scheme)
+{
+    if (pixels.isEmpty())
+        return;
+    const Key key = keyOf(artwork, pixels, scheme);
+    pictures().prefetch(key, [artwork, pixels, scheme = key.scheme] { return render(artwork, pixels, scheme); });
+}
+
+void prefetch(QSizeF rectSize, const Artwork &artwork, ColorScheme scheme, qreal devicePixelRatio)
+{
+    if (!rectSize.isEmpty())
+        prefetch(artwork, pixelsFor(rectSize, devicePixelRatio), scheme);
 }
 
 void paint(QPainter &painter, const QRectF &rect, const Artwork &artwork, ColorScheme scheme)
@@ -480,9 +521,7 @@ void paint(QPainter &painter, const QRectF &rect, const Artwork &artwork, ColorS
         return;
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QTransform &t = painter.worldTransform();
-    const double scale = dpr * std::max(std::hypot(t.m11(), t.m12()), 0.01);
-    const QSize pixels(std::max(1, int(std::ceil(rect.width() * scale))),
-                       std::max(1, int(std::ceil(rect.height() * scale))));
+    const QSize pixels = pixelsFor(rect.size(), dpr * std::max(std::hypot(t.m11(), t.m12()), 0.01));
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect, image(artwork, pixels, scheme));

@@ -36,9 +36,17 @@ QSizeF naturalSize(const Artwork &artwork);
 // The motif glyph of an art name ("trip") or a tool ("tool:age"); empty when there is none.
 QString motifIcon(const QString &artName);
 
-// The picture rendered at a pixel size (cached), in its light or dark appearance.
+// The picture rendered at a pixel size (cached; callable from any thread), in its light or dark
+// appearance.
 QImage image(const Artwork &artwork, QSize pixels, ColorScheme scheme = ColorScheme::light);
+// The same picture rendered afresh, without the cache.
+QImage render(const Artwork &artwork, QSize pixels, ColorScheme scheme);
 // Draws the picture stretched to exactly the rectangle (callers keep its aspect ratio).
 void paint(QPainter &painter, const QRectF &rect, const Artwork &artwork, ColorScheme scheme = ColorScheme::light);
+
+// Start rendering a picture `image` will be asked for on the render pool, by its pixels or as
+// `paint` draws it into an untransformed rectangle of `rectSize` on a device of that ratio.
+void prefetch(const Artwork &artwork, QSize pixels, ColorScheme scheme);
+void prefetch(QSizeF rectSize, const Artwork &artwork, ColorScheme scheme, qreal devicePixelRatio);
 
 } // namespace ArtLibrary

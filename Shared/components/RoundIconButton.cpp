@@ -98,6 +98,13 @@ void RoundIconButton::leaveEvent(QEvent *event)
     TactileCardButton::leaveEvent(event);
 }
 
+void RoundIconButton::showEvent(QShowEvent *event)
+{
+    TactileCardButton::showEvent(event);
+    const Look l = look(std::clamp(hoverProgress(), 0.0, 1.0));
+    SystemSymbols::prefetchGlyph(l.iconSize, l.symbol, l.icon, QFont::Bold, devicePixelRatioF());
+}
+
 void RoundIconButton::paintLabel(QPainter &painter, const QRectF &)
 {
     const Look l = look(std::clamp(hoverProgress(), 0.0, 1.0));

@@ -1,13 +1,16 @@
 #include "Shared/symbols/SystemSymbols.h"
 
 #include "Shared/icons/IconTable.h"
+#include "Shared/render/RenderCache.h"
 
-#include <QCache>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace SystemSymbols {
 
@@ -35,13 +38,72 @@ const QHash<QString, Entry> &byName()
     return index;
 }
 
-QSvgRenderer *renderer(const QString &path)
+// One renderer per file, parsed once. A renderer keeps drawing state, so it draws for one thread
+// at a time.
+struct Svg {
+    QMutex mutex;
+    std::unique_ptr<QSvgRenderer> renderer;
+};
+
+Svg &svgFor(const QString &path)
 {
-    static QHash<QString, QSvgRenderer *> renderers;
-    auto found = renderers.find(path);
-    if (found == renderers.end())
-        found = renderers.insert(path, new QSvgRenderer(path));
-    return found.value()->isValid() ? found.value() : nullptr;
+    static QMutex mutex;
+    static auto *svgs = new QHash<QString, Svg *>; // kept to the end: render threads use them
+    QMutexLocker lock(&mutex);
+    Svg *&svg = (*svgs)[path];
+    if (!svg)
+        svg = new Svg;
+    return *svg;
+}
+
+struct TintKey {
+    QString path;
+    QSize pixels;
+    QRgb color;
+    qreal dpr;
+    bool operator==(const TintKey &) const = default;
+};
+
+size_t qHash(const TintKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.path, key.pixels.width(), key.pixels.height(), key.color, key.dpr);
+}
+
+RenderCache<TintKey> &tints()
+{
+    static auto *cache = new RenderCache<TintKey>(8 * 1024 * 1024);
+    return *cache;
+}
+
+QSize pixelsFor(QSizeF logicalSize, qreal dpr)
+{
+    return QSize(std::max(1, int(std::ceil(logicalSize.width() * dpr))),
+                 std::max(1, int(std::ceil(logicalSize.height() * dpr))));
+}
+
+std::function<QImage()> tintRender(const QString &svgPath, QSize pixels, const QColor &color, qreal dpr)
+{
+    return [=] {
+        QImage image = renderTinted(svgPath, pixels, color);
+        image.setDevicePixelRatio(dpr);
+        return image;
+    };
+}
+
+// What `paint` draws for a symbol in a rectangle of `size`: the SVG, its square and its ratio.
+struct Placed {
+    QString path;
+    QSizeF box;
+    qreal ratio;
+};
+
+std::optional<Placed> place(QSizeF size, QStringView name, QFont::Weight weight, qreal dpr, double scale)
+{
+    const QString path = resourcePath(name, weight);
+    if (path.isEmpty() || size.isEmpty())
+        return std::nullopt;
+    const double side = std::min(size.width(), size.height());
+    return Placed{path, QSizeF(side, side), dpr * std::max(scale, 1.0)};
 }
 
 } // namespace
@@ -71,47 +133,61 @@ QString resourcePath(QStringView name, QFont::Weight weight)
 
 double boxSide(double fontSize) { return fontSize * 1.2; }
 
-QImage tinted(const QString &svgPath, QSizeF logicalSize, const QColor &color, qreal dpr)
+QImage renderTinted(const QString &svgPath, QSize pixels, const QColor &color)
 {
-    const QSize pixels(std::max(1, int(std::ceil(logicalSize.width() * dpr))),
-                       std::max(1, int(std::ceil(logicalSize.height() * dpr))));
-    const QString key =
-        QStringLiteral("%1|%2x%3|%4").arg(svgPath).arg(pixels.width()).arg(pixels.height()).arg(color.rgba(), 8, 16);
-    static QCache<QString, QImage> cache(8 * 1024 * 1024);
-    if (const QImage *hit = cache.object(key)) {
-        QImage copy = *hit;
-        copy.setDevicePixelRatio(dpr);
-        return copy;
-    }
-    QSvgRenderer *svg = renderer(svgPath);
-    if (!svg)
+    Svg &svg = svgFor(svgPath);
+    QMutexLocker lock(&svg.mutex);
+    if (!svg.renderer)
+        svg.renderer = std::make_unique<QSvgRenderer>(svgPath);
+    if (!svg.renderer->isValid())
         return {};
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        svg->render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(image.rect(), color);
-    }
-    cache.insert(key, new QImage(image), int(image.sizeInBytes()));
-    image.setDevicePixelRatio(dpr);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    svg.renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    lock.unlock();
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(image.rect(), color);
+    p.end();
     return image;
+}
+
+QImage tinted(const QString &svgPath, QSizeF logicalSize, const QColor &color, qreal dpr)
+{
+    const QSize pixels = pixelsFor(logicalSize, dpr);
+    return tints().image({svgPath, pixels, color.rgba(), dpr}, tintRender(svgPath, pixels, color, dpr));
+}
+
+void prefetchTinted(const QString &svgPath, QSizeF logicalSize, const QColor &color, qreal dpr)
+{
+    const QSize pixels = pixelsFor(logicalSize, dpr);
+    tints().prefetch({svgPath, pixels, color.rgba(), dpr}, tintRender(svgPath, pixels, color, dpr));
+}
+
+void prefetch(QSizeF size, QStringView name, const QColor &color, QFont::Weight weight, qreal dpr)
+{
+    if (const auto placed = place(size, name, weight, dpr, 1.0))
+        prefetchTinted(placed->path, placed->box, color, placed->ratio);
+}
+
+void prefetchGlyph(double fontSize, QStringView name, const QColor &color, QFont::Weight weight, qreal dpr)
+{
+    const double side = boxSide(fontSize);
+    prefetch(QSizeF(side, side), name, color, weight, dpr);
 }
 
 void paint(QPainter &painter, const QRectF &rect, QStringView name, const QColor &color, QFont::Weight weight)
 {
-    const QString path = resourcePath(name, weight);
-    if (path.isEmpty() || rect.isEmpty())
-        return;
-    const double side = std::min(rect.width(), rect.height());
-    const QRectF box(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const double scale = std::hypot(painter.worldTransform().m11(), painter.worldTransform().m12());
-    const QImage image = tinted(path, box.size(), color, dpr * std::max(scale, 1.0));
+    const auto placed = place(rect.size(), name, weight, dpr, scale);
+    if (!placed)
+        return;
+    const QImage image = tinted(placed->path, placed->box, color, placed->ratio);
     if (image.isNull())
         return;
+    const QRectF box(rect.center() - QPointF(placed->box.width() / 2, placed->box.height() / 2), placed->box);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (const double turn = byName().value(name.toString()).rotation; turn != 0) {

@@ -32,8 +32,13 @@ QString phosphorPath(QStringView icon, QStringView weight);
 // Side of the square a symbol takes at a font size (a symbol is drawn like a glyph of that size).
 double boxSide(double fontSize);
 
-// The symbol (or any Phosphor SVG path) rendered in one colour at a device-pixel ratio.
+// The symbol (or any Phosphor SVG path) rendered in one colour at a device-pixel ratio (cached;
+// callable from any thread).
 QImage tinted(const QString &svgPath, QSizeF logicalSize, const QColor &color, qreal devicePixelRatio);
+// The same picture rendered afresh, without the cache and without a ratio.
+QImage renderTinted(const QString &svgPath, QSize pixels, const QColor &color);
+// Starts rendering what `tinted` will be asked for on the render pool.
+void prefetchTinted(const QString &svgPath, QSizeF logicalSize, const QColor &color, qreal devicePixelRatio);
 
 // Draws a symbol centred in a rectangle, as large as fits, tinted. Unknown names draw nothing.
 void paint(QPainter &painter, const QRectF &rect, QStringView name, const QColor &color,
@@ -41,5 +46,11 @@ void paint(QPainter &painter, const QRectF &rect, QStringView name, const QColor
 // Draws a symbol as a glyph of a font size centred on a point.
 void paintGlyph(QPainter &painter, QPointF center, double fontSize, QStringView name, const QColor &color,
                 QFont::Weight weight = QFont::Normal);
+
+// Start rendering what `paint` (into an untransformed rectangle of `size`) and `paintGlyph` will
+// draw on a device of `devicePixelRatio`, so the paint finds it ready.
+void prefetch(QSizeF size, QStringView name, const QColor &color, QFont::Weight weight, qreal devicePixelRatio);
+void prefetchGlyph(double fontSize, QStringView name, const QColor &color, QFont::Weight weight,
+                   qreal devicePixelRatio);
 
 } // namespace SystemSymbols

@@ -1,8 +1,11 @@
 #include "Shared/text/Typography.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
+#include <QThread>
 
 #include <cmath>
 
@@ -42,15 +45,45 @@ QStringList families(FontDesign design)
     return QStringList{QStringLiteral("Inter")} + fallbacks;
 }
 
-QFont system(double size, QFont::Weight weight, FontDesign design)
+namespace {
+
+QFont makeFont(int pixelSize, QFont::Weight weight, FontDesign design)
 {
     QFont font;
     font.setFamilies(families(design));
-    font.setPixelSize(std::max(1, int(std::lround(size))));
+    font.setPixelSize(pixelSize);
     font.setWeight(weight);
     font.setStyleHint(design == FontDesign::monospaced ? QFont::Monospace : QFont::SansSerif);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+// The interface thread hands out copies of one font per size, weight and design: copies share
+// what the font database found for the first, so measuring with them does not look it up again.
+// Emptied when the application goes, so that none of them outlives it.
+QHash<quint64, QFont> *sharedFonts()
+{
+    static QHash<quint64, QFont> *fonts = [] {
+        qAddPostRoutine([] { sharedFonts()->clear(); });
+        return new QHash<quint64, QFont>;
+    }();
+    return fonts;
+}
+
+} // namespace
+
+QFont system(double size, QFont::Weight weight, FontDesign design)
+{
+    const int pixelSize = std::max(1, int(std::lround(size)));
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return makeFont(pixelSize, weight, design);
+    const quint64 key = (quint64(pixelSize) << 24) | (quint64(weight) << 8) | quint64(design);
+    QHash<quint64, QFont> &fonts = *sharedFonts();
+    auto found = fonts.constFind(key);
+    if (found == fonts.constEnd())
+        found = fonts.insert(key, makeFont(pixelSize, weight, design));
+    return *found;
 }
 
 QFont font(TextStyle style, std::optional<QFont::Weight> weight, FontDesign design)

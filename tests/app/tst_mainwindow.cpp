@@ -267,6 +267,42 @@ private slots:
         QCOMPARE(rowFill(other).name(), palette.sunken().name());
     }
 
+    // A style sheet anywhere above a widget sends it through the style-sheet style, which costs
+    // every widget of the tree rule matching when it is parented and polished: the window draws
+    // its colours through palettes instead, on every page and after a change of scheme.
+    void noWidgetUnderAStyleSheet_data()
+    {
+        QTest::addColumn<Destination>("destination");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("moments") << Destination::all << "";
+        QTest::newRow("pinned deck") << Destination::pinned << "";
+        QTest::newRow("no match") << Destination::all << "zzz";
+        QTest::newRow("placeholder") << Destination::countups << "";
+        QTest::newRow("holidays") << Destination::holidays << "";
+        QTest::newRow("date tools") << Destination::tools << "";
+        QTest::newRow("themes") << Destination::themes << "";
+    }
+    void noWidgetUnderAStyleSheet()
+    {
+        QFETCH(Destination, destination);
+        QFETCH(QString, search);
+        DesktopModel &model = *m_app->model;
+        MainWindow window(model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DesktopSettings settings = model.settings();
+        settings.appearance = QStringLiteral("warmDark");
+        model.setSettings(settings);
+        model.setDestination(destination);
+        model.setSearch(search);
+        window.stage()->finishAnimations();
+        QList<QWidget *> widgets = window.findChildren<QWidget *>();
+        widgets.append(&window);
+        for (const QWidget *widget : std::as_const(widgets))
+            QVERIFY2(!widget->testAttribute(Qt::WA_StyleSheet),
+                     qPrintable(QStringLiteral("%1 %2").arg(widget->metaObject()->className(), widget->objectName())));
+    }
+
     void searchField()
     {
         DesktopModel &model = *m_app->model;
@@ -786,8 +822,9 @@ private slots:
                 out.insert(card->property("momentId").toString(), card);
             return out;
         };
+        // The first is the hero; the cards below the first screen follow its first frame.
+        QTRY_COMPARE(stage.cards().size(), 11);
         const QHash<QString, QWidget *> before = cardsById();
-        QCOMPARE(before.size(), 11); // the first is the hero
 
         Moment edited = m_app->model->moments().at(6);
         edited.title = QStringLiteral("Renamed");

@@ -45,6 +45,9 @@ private:
         }
     }
 
+    // A click lands where the widget is drawn: shown and laid out, not merely created.
+    static bool clickable(const QWidget *widget) { return widget && widget->isVisible() && !widget->size().isEmpty(); }
+
     static void focus(QWidget *widget)
     {
         widget->setFocus(Qt::TabFocusReason);
@@ -78,7 +81,7 @@ private slots:
                 QTRY_VERIFY2(page(window)->home(), name);
                 ToolOverviewCard *card = page(window)->home()->card(tool);
                 QVERIFY2(card, name);
-                QTRY_VERIFY2(card->isVisible(), name);
+                QTRY_VERIFY2(clickable(card), name);
                 const QString badgeBefore = card->badge() + card->detail();
                 QTest::mouseClick(card, Qt::LeftButton);
                 QTRY_VERIFY2(page(window)->detail() && page(window)->detail()->calculator() == tool, name);
@@ -126,9 +129,11 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             app.model->setDestination(Destination::tools);
             QTRY_VERIFY(page(window) && page(window)->home());
+            QTRY_VERIFY(clickable(page(window)->home()->card(DateCalculator::add)));
             QTest::mouseClick(page(window)->home()->card(DateCalculator::add), Qt::LeftButton);
             QTRY_VERIFY(page(window)->detail());
             QCOMPARE(page(window)->detail()->form()->findChild<QSpinBox *>(QStringLiteral("addAmount"))->value(), 101);
+            QTRY_VERIFY(clickable(page(window)->detail()->chip(DateCalculator::zones)));
             QTest::mouseClick(page(window)->detail()->chip(DateCalculator::zones), Qt::LeftButton);
             QTRY_COMPARE(page(window)->detail()->calculator(), DateCalculator::zones);
             QCOMPARE(page(window)->detail()->form()->findChildren<ZonePicker *>().value(1)->selectedZone(),
@@ -146,13 +151,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         app.model->setDestination(Destination::tools);
         QTRY_VERIFY(page(window) && page(window)->home());
+        QTRY_VERIFY(clickable(page(window)->home()->card(DateCalculator::age)));
         QTest::mouseClick(page(window)->home()->card(DateCalculator::age), Qt::LeftButton);
         QTRY_VERIFY(page(window)->detail());
         const auto saveButton = [&] {
             return page(window)->detail()->resultView()->findChild<QAbstractButton *>(
                 QStringLiteral("save-as-countdown"));
         };
-        QTRY_VERIFY(saveButton() && saveButton()->isVisible());
+        QTRY_VERIFY(clickable(saveButton()));
         QAbstractButton *save = saveButton();
         const qsizetype before = app.model->moments().size();
         QTest::mouseClick(save, Qt::LeftButton);

@@ -2,7 +2,9 @@
 // the grid must look exactly as when every card draws its own, at rest and after a hover.
 #include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/moments/MomentGridHost.h"
+#include "QuorlinMac/moments/MomentHero.h"
 #include "QuorlinMac/moments/PinnedHeroDeck.h"
+#include "QuorlinMac/moments/UpNextHeroCard.h"
 #include "Shared/text/Typography.h"
 #include "Shared/tokens/VisualEnvironment.h"
 #include "tests/moments/MomentFixtures.h"
@@ -151,6 +153,51 @@ private slots:
         if (worst > 2) {
             keepRender(own, QStringLiteral("deckshadow-own-") + palette);
             keepRender(shared, QStringLiteral("deckshadow-shared-") + palette);
+        }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a pixel differs by %1 levels").arg(worst)));
+    }
+
+    // The up-next card and a hero on its own cast their resting shadow from the shared picture too:
+    // as the toolkit's drop shadow of the live panel, up to the same rounding of layered edges.
+    void restingPanelShadowMatchesTheBlur_data()
+    {
+        QTest::addColumn<QString>("palette");
+        QTest::addColumn<QString>("panel");
+        for (const QString palette : {QStringLiteral("daylight"), QStringLiteral("warmDark")})
+            for (const QString panel :
+                 {QStringLiteral("up next"), QStringLiteral("hero"), QStringLiteral("compact hero")})
+                QTest::addRow("%s %s", qPrintable(panel), qPrintable(palette)) << palette << panel;
+    }
+
+    void restingPanelShadowMatchesTheBlur()
+    {
+        QFETCH(QString, palette);
+        QFETCH(QString, panel);
+        const SurfacePalette surface{palette == u"warmDark" ? ColorScheme::dark : ColorScheme::light};
+        Backdrop page(surface.bg());
+        page.resize(900, 400);
+        const Moment moment = allDay(QStringLiteral("a"), QStringLiteral("Rome"), QDate(2027, 5, 1));
+        QWidget *caster = nullptr;
+        if (panel == u"up next") {
+            caster = new UpNextHeroCard(moment, moment.title, QStringLiteral("clay"), surface, renderDate(), {}, &page);
+        } else {
+            MomentHero::Options options;
+            options.renderDate = renderDate();
+            options.compact = panel == u"compact hero";
+            caster = new MomentHero(moment, moment.title, QStringLiteral("clay"), surface, options, &page);
+        }
+        caster->setGeometry(40, 30, 820, caster->sizeHint().height());
+        page.show();
+        QVERIFY(caster->graphicsEffect());
+        const QImage shared = page.grab().toImage();
+        const QPoint below = caster->geometry().bottomLeft() + QPoint(caster->width() / 2, 5);
+        QVERIFY(shared.pixelColor(below) != surface.bg()); // the shadow is there
+        caster->setGraphicsEffect(MomentHero::makeShadow(caster));
+        const QImage own = page.grab().toImage();
+        const int worst = worstDifference(own, shared);
+        if (worst > 2) {
+            keepRender(own, QStringLiteral("panelshadow-own-") + QTest::currentDataTag());
+            keepRender(shared, QStringLiteral("panelshadow-shared-") + QTest::currentDataTag());
         }
         QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a pixel differs by %1 levels").arg(worst)));
     }

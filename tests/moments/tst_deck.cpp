@@ -4,6 +4,7 @@
 #include "QuorlinMac/moments/PinnedSwitcherPill.h"
 #include "QuorlinMac/moments/TrackpadSwipeFilter.h"
 #include "QuorlinMac/moments/UpNextHeroCard.h"
+#include "QuorlinMac/window/FocusOrder.h"
 #include "QuorlinMac/window/StageParts.h"
 #include "QuorlinMacCore/text/Localization.h"
 #include "QuorlinMacState/DesktopModel.h"
@@ -43,6 +44,7 @@ private slots:
     void upNextCard();
     void liveFacesCountAtTheModelClock_data();
     void liveFacesCountAtTheModelClock();
+    void aLongStripGetsItsLastPillsAfterTheFirstFrame();
 
 private:
     std::unique_ptr<DesktopModel> makeModel();
@@ -426,6 +428,65 @@ void TestDeck::liveFacesCountAtTheModelClock()
                 shown << pill->dayText();
     }
     QCOMPARE(shown.join(u' '), count);
+}
+
+// The first frame of a long strip has the pills it shows; the rest come after it and take their
+// places in the strip, in Tab order and along the arrow keys as if they had been there from the start.
+void TestDeck::aLongStripGetsItsLastPillsAfterTheFirstFrame()
+{
+    VisualEnvironment::instance().setReduceMotionOverride(true);
+    DesktopModel::Environment env;
+    env.now = [] { return renderDate(); };
+    env.calendar = berlin();
+    env.systemLocale = QLocale(QStringLiteral("en"));
+    DesktopModel model(nullptr, env);
+    QList<Moment> many;
+    for (int i = 0; i < 40; ++i)
+        many << pinned(allDay(QStringLiteral("p%1").arg(i), QStringLiteral("Pinned moment %1").arg(i),
+                              QDate(2027, 1, 1).addDays(i)));
+    for (const Moment &m : many)
+        model.upsert(m);
+    model.setActivePinnedId(QStringLiteral("p25"));
+    PinnedHeroDeck deck(many, &model, {}, std::nullopt, {});
+    deck.resize(700, 400);
+    deck.show();
+    const int early = int(deck.pills().size());
+    QVERIFY(early >= 2 && early < 25);
+    // The first frame: laid out, then painted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QImage firstFrame = deck.grab().toImage();
+    QTRY_COMPARE(deck.pills().size(), many.size());
+    QCOMPARE(deck.grab().toImage(), firstFrame);
+    const QList<PinnedSwitcherPill *> pills = deck.pills();
+    QList<PinnedSwitcherPill *> tree;
+    for (QObject *child : pills.first()->parentWidget()->children())
+        if (auto *pill = qobject_cast<PinnedSwitcherPill *>(child))
+            tree << pill;
+    QCOMPARE(tree, pills);
+    QList<QWidget *> stops;
+    for (PinnedSwitcherPill *pill : pills)
+        stops << pill;
+    QCOMPARE(FocusOrder::stops({deck.strip()}), stops);
+    for (int i = 0; i < pills.size(); ++i) {
+        QCOMPARE(pills.at(i)->moment().id, many.at(i).id);
+        QCOMPARE(pills.at(i)->isSelected(), i == 25);
+        if (i > 0)
+            QVERIFY(pills.at(i)->x() > pills.at(i - 1)->x());
+    }
+
+    // The arrow keys walk on from the last pill of the first frame to the end of the strip, which
+    // scrolls to show each one.
+    deck.activateWindow();
+    pills.at(early - 1)->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), pills.at(early - 1));
+    auto *scroll = qobject_cast<QScrollArea *>(deck.strip());
+    QVERIFY(scroll);
+    for (int i = early; i < pills.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), pills.at(i));
+    }
+    const QRect last(pills.last()->mapTo(scroll->viewport(), QPoint()), pills.last()->size());
+    QVERIFY(scroll->viewport()->rect().contains(last));
 }
 
 QTEST_MAIN(TestDeck)

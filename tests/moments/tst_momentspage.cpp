@@ -31,6 +31,8 @@ private slots:
     void theGridTakesItsNewOrderInPlace();
     void focusStaysOnTheControlOfARedrawnCard_data();
     void focusStaysOnTheControlOfARedrawnCard();
+    void theFirstFrameHasEveryCardItShows_data();
+    void theFirstFrameHasEveryCardItShows();
 };
 
 namespace {
@@ -136,7 +138,10 @@ void TestMomentsPage::oneEditRedrawsItsMomentAlone()
 
     auto model = pageModel(withDeck);
     MomentsStage stage(*model, std::nullopt);
+    // Shown, as in a window: the page builds what its first screen shows once it has its size.
+    stage.setAttribute(Qt::WA_DontShowOnScreen);
     stage.resize(1100, 1000);
+    stage.show();
     stage.refreshNow();
     const Shown before(stage);
     QCOMPARE(before.cards.size() + before.pills.size(), withDeck ? 6 : 3);
@@ -255,6 +260,38 @@ void TestMomentsPage::focusStaysOnTheControlOfARedrawnCard()
     QWidget *replacement = control(QStringLiteral("share:beta"));
     QVERIFY(replacement && replacement != share);
     QCOMPARE(QApplication::focusWidget(), replacement);
+}
+
+void TestMomentsPage::theFirstFrameHasEveryCardItShows_data()
+{
+    QTest::addColumn<bool>("withDeck");
+    QTest::addColumn<int>("height");
+    QTest::newRow("under the deck, a short window") << true << 700;
+    QTest::newRow("under the deck, a tall window") << true << 1400;
+    QTest::newRow("under the up-next face") << false << 900;
+}
+
+// The first frame builds the cards of the rows it reaches (the rest of the batch follows it): once
+// they are all there the page looks the same, its scroll range included.
+void TestMomentsPage::theFirstFrameHasEveryCardItShows()
+{
+    QFETCH(bool, withDeck);
+    QFETCH(int, height);
+    auto model = pageModel(withDeck);
+    for (int i = 0; i < 40; ++i)
+        model->upsert(
+            allDay(QStringLiteral("m%1").arg(i), QStringLiteral("Moment %1").arg(i), QDate(2027, 6, 1).addDays(i)));
+    MomentsStage stage(*model, std::nullopt);
+    stage.setAttribute(Qt::WA_DontShowOnScreen);
+    stage.resize(1100, height);
+    stage.show();
+    // The first frame: laid out, then painted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(stage.cards().size() < stage.gridCount());
+    const QImage firstFrame = stage.grab().toImage();
+
+    QTRY_COMPARE(stage.cards().size(), std::min(stage.gridCount(), MomentsStage::cardBatch));
+    QCOMPARE(stage.grab().toImage(), firstFrame);
 }
 
 QTEST_MAIN(TestMomentsPage)
