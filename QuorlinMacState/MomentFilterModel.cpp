@@ -2,7 +2,11 @@
 
 #include "QuorlinMacState/MomentListModel.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 MomentFilterModel::MomentFilterModel(MomentListModel *moments, QObject *parent)
     : QAbstractProxyModel(parent), m_moments(moments)
@@ -109,9 +113,31 @@ void MomentFilterModel::rebuild()
     for (int row = 0; row < count; ++row)
         if (accepts(row))
             m_order.append(row);
-    std::stable_sort(m_order.begin(), m_order.end(), [this](int a, int b) { return before(a, b); });
+    sortShown();
     m_shownAt.fill(-1, count);
     renumberFrom(0);
+}
+
+void MomentFilterModel::sortShown()
+{
+    // A long list is sorted in runs on a few threads (the keys are only read), then the runs are
+    // merged; stable throughout, as one sort of the whole.
+    constexpr qsizetype rowsPerThread = 2500;
+    const auto less = [this](int a, int b) { return before(a, b); };
+    const qsizetype count = m_order.size();
+    const int runs =
+        int(std::clamp<qsizetype>(std::min<qsizetype>(count / rowsPerThread + 1, QThread::idealThreadCount()), 1, 4));
+    int *rows = m_order.data();
+    const auto bound = [&](int run) { return rows + count * run / runs; };
+    {
+        std::vector<std::jthread> helpers;
+        for (int run = 1; run < runs; ++run)
+            helpers.emplace_back([&, run] { std::stable_sort(bound(run), bound(run + 1), less); });
+        std::stable_sort(bound(0), bound(1), less);
+    }
+    for (int width = 1; width < runs; width *= 2)
+        for (int run = 0; run + width < runs; run += 2 * width)
+            std::inplace_merge(bound(run), bound(run + width), bound(std::min(run + 2 * width, runs)), less);
 }
 
 void MomentFilterModel::reset()

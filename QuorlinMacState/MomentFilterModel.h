@@ -40,6 +40,7 @@ private:
     // Where a source row goes among the shown rows.
     int placeOf(int sourceRow) const;
     void rebuild();
+    void sortShown();
     void reset();
     void renumberFrom(int row);
     void insertShown(int sourceRow);

@@ -251,6 +251,12 @@ void TestMomentListModel::viewsFollowEveryKindOfChange_data()
     edited[14].direction = Direction::countup;
     QList<Moment> shuffled = base; // more moves than are told one by one
     std::reverse(shuffled.begin(), shuffled.end());
+    QList<Moment> many; // long enough to be sorted in runs, with many moments on each day
+    for (int i = 0; i < 6000; ++i)
+        many << moment(QStringLiteral("x%1").arg((i * 7919) % 6000), 1 + i % 70, i % 500 == 0);
+    QList<Moment> manyEdited = many;
+    manyEdited[4000].date = reference.addDays(3);
+    manyEdited.removeAt(10);
 
     for (const auto &[name, destination, search] :
          {std::tuple{"all", Destination::all, QString()}, std::tuple{"pinned", Destination::pinned, QString()},
@@ -261,6 +267,7 @@ void TestMomentListModel::viewsFollowEveryKindOfChange_data()
         QTest::addRow("%s: edits", name) << destination << search << base << edited;
         QTest::addRow("%s: reversed", name) << destination << search << base << shuffled;
         QTest::addRow("%s: emptied", name) << destination << search << base << QList<Moment>{};
+        QTest::addRow("%s: long list", name) << destination << search << many << manyEdited;
     }
 }
 
