@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -125,10 +124,10 @@ void PinnedHeroDeck::addPills(int upTo)
 
 void PinnedHeroDeck::addPillsThatFit()
 {
-    // Before the deck is laid out the screen's width stands in for the strip's.
-    const int width = testAttribute(Qt::WA_Resized) ? this->width()
-        : screen()                                  ? screen()->availableGeometry().width()
-                                                    : 1920;
+    // Before the deck is laid out a narrow window's strip stands in; its first resize adds what
+    // its own strip shows.
+    constexpr int unlaidWidth = 640;
+    const int width = testAttribute(Qt::WA_Resized) ? this->width() : unlaidWidth;
     int right = m_rowLayout->contentsMargins().left();
     for (const PinnedSwitcherPill *pill : std::as_const(m_pills))
         right += pill->sizeHint().width() + m_rowLayout->spacing();

@@ -274,18 +274,22 @@ private slots:
     {
         QTest::addColumn<Destination>("destination");
         QTest::addColumn<QString>("search");
-        QTest::newRow("moments") << Destination::all << "";
-        QTest::newRow("pinned deck") << Destination::pinned << "";
-        QTest::newRow("no match") << Destination::all << "zzz";
-        QTest::newRow("placeholder") << Destination::countups << "";
-        QTest::newRow("holidays") << Destination::holidays << "";
-        QTest::newRow("date tools") << Destination::tools << "";
-        QTest::newRow("themes") << Destination::themes << "";
+        QTest::addColumn<std::optional<DateCalculator>>("tool");
+        const std::optional<DateCalculator> home;
+        QTest::newRow("moments") << Destination::all << "" << home;
+        QTest::newRow("pinned deck") << Destination::pinned << "" << home;
+        QTest::newRow("no match") << Destination::all << "zzz" << home;
+        QTest::newRow("placeholder") << Destination::countups << "" << home;
+        QTest::newRow("holidays") << Destination::holidays << "" << home;
+        QTest::newRow("date tools") << Destination::tools << "" << home;
+        QTest::newRow("a calculator") << Destination::tools << "" << std::optional(DateCalculator::daysBetween);
+        QTest::newRow("themes") << Destination::themes << "" << home;
     }
     void noWidgetUnderAStyleSheet()
     {
         QFETCH(Destination, destination);
         QFETCH(QString, search);
+        QFETCH(std::optional<DateCalculator>, tool);
         DesktopModel &model = *m_app->model;
         MainWindow window(model);
         window.show();
@@ -295,6 +299,7 @@ private slots:
         model.setSettings(settings);
         model.setDestination(destination);
         model.setSearch(search);
+        model.setSelectedDateTool(tool);
         window.stage()->finishAnimations();
         QList<QWidget *> widgets = window.findChildren<QWidget *>();
         widgets.append(&window);
