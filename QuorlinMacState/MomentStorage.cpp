@@ -162,6 +162,11 @@ void decodePart(const QByteArray &json, Part &part)
     }
     bool allRead = true;
     try {
+        // A part's list is moved out and dropped: room for as many moments as its text could hold
+        // (untouched room costs no memory), so that it does not grow by copies.
+        constexpr qsizetype leastMomentBytes = 100;
+        if (!(part.first && part.last))
+            part.decoded.moments.reserve(text.size() / leastMomentBytes + 1);
         JsonPullReader reader(text);
         if (reader.next() != JsonPullReader::Token::arrayBegin) {
             part.failed = true;

@@ -5,6 +5,7 @@
 #include "QuorlinMac/entry/FontWarmUp.h"
 
 #include "QuorlinMac/entry/NativePreviews.h"
+#include "QuorlinMac/entry/SessionBusWarmUp.h"
 #include "QuorlinMac/entry/StartupHeap.h"
 #include "QuorlinMac/menubar/MenuBarExtra.h"
 #include "QuorlinMac/window/DesktopEnvironment.h"
@@ -14,6 +15,7 @@
 #include "QuorlinMacState/UserDefaults.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
@@ -79,10 +81,11 @@ int renderPreviews(int argc, char *argv[], const QString &directory)
     return 1;
 }
 
-int runApplication(int argc, char *argv[], const QStringList &arguments)
+int runApplication(int argc, char *argv[], const QStringList &arguments, FontWarmUp &fonts)
 {
     QApplication app(argc, argv);
-    const FontWarmUp fonts; // after the application object, before its end
+    fonts.applicationMade();
+    const auto fontsRead = qScopeGuard([&fonts] { fonts.wait(); }); // before the application goes
     configureApplication();
     AppStyle::install();
 
@@ -100,6 +103,7 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
     case SingleInstance::Start::primary:
     case SingleInstance::Start::alone: break;
     }
+    const SessionBusWarmUp bus; // for this instance only: a forwarding launch never needs it
 
     DesktopModel::Environment environment;
     environment.services = std::make_shared<DesktopAppServices>();
@@ -118,6 +122,11 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
         model.finishStartUp(); // early: the keychain answers while the rest is made
         // The desktop widgets get the start-up state of the moments just after the window does.
         model.publishSnapshot();
+        // The first frame shows the time the model started at; the next minute is on the clock.
+        model.startMenuBarClock();
+        // With a tray the application lives on when its window closes; without one nothing would
+        // be left to bring it back. (Asking the desktop for a tray takes it a round trip.)
+        QApplication::setQuitOnLastWindowClosed(!QSystemTrayIcon::isSystemTrayAvailable());
         extra = std::make_unique<MenuBarExtra>(model, [&window] { window.presentWindow(); });
         QObject::connect(&window, &MainWindow::settingsRequested, extra.get(), &MenuBarExtra::showPreferences);
         QObject::connect(&window, &MainWindow::panelRequested, extra.get(), [&window, &extra] {
@@ -126,10 +135,6 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
         // Downloads only catalogue files older than 12 hours; failures keep what is loaded.
         model.refreshCuratedCatalog(false);
     });
-    // With a tray the application lives on when its window closes; without one nothing would
-    // be left to bring it back.
-    app.setQuitOnLastWindowClosed(!QSystemTrayIcon::isSystemTrayAvailable());
-
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &window, [&window](const QStringList &forwarded) {
         window.presentWindow();
         for (const QUrl &url : linkArguments(forwarded))
@@ -139,7 +144,6 @@ int runApplication(int argc, char *argv[], const QStringList &arguments)
     window.show();
     for (const QUrl &url : linkArguments(arguments.mid(1)))
         window.openUrl(url);
-    model.startMenuBarClock();
     // The window is brought forward once the event loop runs, as on a reopen.
     QTimer::singleShot(0, &window, [&window] { window.presentWindow(); });
     app.exec();
@@ -154,7 +158,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = rawArguments(argc, argv);
     if (const auto directory = previewDirectory(arguments))
         return renderPreviews(argc, argv, *directory);
-    return runApplication(argc, argv, arguments);
+    FontWarmUp fonts;
+    return runApplication(argc, argv, arguments, fonts);
 }
 
 } // namespace QuorlinLauncher

@@ -7,22 +7,21 @@
 namespace {
 using JsonPull::Token;
 
-// An enumeration's raw value read without building a string first: stored values are short ASCII
-// words. Anything else takes the general path, which gives the same value or error.
+// An enumeration's raw value compared as bytes, without building a string first: stored values are
+// short ASCII words. Anything else takes the general path, which gives the same value or error.
 template<typename E> E enumeration(JsonPullReader &reader, Token first)
 {
+    static const QList<QByteArray> names = [] {
+        QList<QByteArray> list;
+        for (const E value : allCases<E>())
+            list.append(rawValue(value).toLatin1());
+        return list;
+    }();
     if (first == Token::string) {
-        if (const std::optional<QByteArrayView> plain = reader.plainText(); plain && plain->size() <= 16) {
-            std::array<char16_t, 16> wide{};
-            bool ascii = true;
-            for (qsizetype i = 0; i < plain->size(); ++i) {
-                const auto c = static_cast<unsigned char>(plain->at(i));
-                ascii = ascii && c < 0x80;
-                wide[size_t(i)] = c;
-            }
-            if (ascii)
-                if (const std::optional<E> value = fromRawValue<E>(QStringView(wide.data(), plain->size())))
-                    return *value;
+        if (const std::optional<QByteArrayView> plain = reader.plainText()) {
+            for (qsizetype i = 0; i < names.size(); ++i)
+                if (*plain == names.at(i))
+                    return allCases<E>().at(i);
         }
     }
     return JsonPull::enumeration<E>(reader, first, fromRawValue<E>);

@@ -20,6 +20,8 @@ private slots:
     void filterKeepsTheMomentOrder_data();
     void filterKeepsTheMomentOrder();
     void oneEditMovesOneRow();
+    void viewsFollowEveryKindOfChange_data();
+    void viewsFollowEveryKindOfChange();
     void shownTitlesFollowTheLanguage();
     void desktopModelFeedsItsList();
 };
@@ -222,6 +224,85 @@ void TestMomentListModel::oneEditMovesOneRow()
     Signals renamed(&view);
     model.setMoments(list);
     QCOMPARE(renamed.summary(), QStringLiteral("+0 -0 ~1 >0 reset0 layout0"));
+}
+
+void TestMomentListModel::viewsFollowEveryKindOfChange_data()
+{
+    QTest::addColumn<Destination>("destination");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QList<Moment>>("before");
+    QTest::addColumn<QList<Moment>>("after");
+
+    QList<Moment> base;
+    for (int i = 0; i < 40; ++i)
+        base << moment(QStringLiteral("m%1").arg(i), 1 + (i * 17) % 50, i % 9 == 0,
+                       i % 4 == 3 ? Direction::countup : Direction::countdown);
+    QList<Moment> edited = base;
+    edited.insert(5, moment(QStringLiteral("new1"), 7));
+    edited.append(moment(QStringLiteral("new2"), 2, true));
+    edited.removeAt(20);
+    edited.removeAt(21);
+    edited.move(30, 3);                             // one moved up in the list
+    edited.move(1, 25);                             // one moved down
+    edited[10].date = reference.addDays(-500);      // another place in the order
+    edited[11].title = QStringLiteral("renamed");   // out of the search
+    edited[12].title = QStringLiteral("Title m1x"); // into it
+    edited[13].pinned = !edited[13].pinned;
+    edited[14].direction = Direction::countup;
+    QList<Moment> shuffled = base; // more moves than are told one by one
+    std::reverse(shuffled.begin(), shuffled.end());
+    QList<Moment> many; // long enough to be sorted in runs, with many moments on each day
+    for (int i = 0; i < 6000; ++i)
+        many << moment(QStringLiteral("x%1").arg((i * 7919) % 6000), 1 + i % 70, i % 500 == 0);
+    QList<Moment> manyEdited = many;
+    manyEdited[4000].date = reference.addDays(3);
+    manyEdited.removeAt(10);
+
+    for (const auto &[name, destination, search] :
+         {std::tuple{"all", Destination::all, QString()}, std::tuple{"pinned", Destination::pinned, QString()},
+          std::tuple{"countdowns", Destination::countdowns, QString()},
+          std::tuple{"count-ups", Destination::countups, QString()},
+          std::tuple{"search", Destination::all, QStringLiteral("m1")},
+          std::tuple{"search in countdowns", Destination::countdowns, QStringLiteral("m1")}}) {
+        QTest::addRow("%s: edits", name) << destination << search << base << edited;
+        QTest::addRow("%s: reversed", name) << destination << search << base << shuffled;
+        QTest::addRow("%s: emptied", name) << destination << search << base << QList<Moment>{};
+        QTest::addRow("%s: long list", name) << destination << search << many << manyEdited;
+    }
+}
+
+void TestMomentListModel::viewsFollowEveryKindOfChange()
+{
+    QFETCH(Destination, destination);
+    QFETCH(QString, search);
+    QFETCH(QList<Moment>, before);
+    QFETCH(QList<Moment>, after);
+    const auto expected = [&](const QList<Moment> &list, const QDateTime &from) {
+        QList<Moment> kept;
+        for (const Moment &m : list) {
+            const bool inDestination = destination == Destination::pinned ? m.pinned
+                : destination == Destination::countdowns                  ? m.direction == Direction::countdown
+                : destination == Destination::countups                    ? m.direction == Direction::countup
+                                                                          : true;
+            if (inDestination && (search.isEmpty() || m.title.contains(search, Qt::CaseInsensitive)))
+                kept << m;
+        }
+        return idsOf(MomentOrdering::sort(kept, from, TestSupport::berlin()));
+    };
+    MomentListModel model(TestSupport::berlin(), reference);
+    model.setMoments(before);
+    MomentFilterModel view(&model);
+    QAbstractItemModelTester tester(&view, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    view.setDestination(destination);
+    view.setSearch(search);
+    QCOMPARE(idsOf(view), expected(before, reference));
+    model.setMoments(after);
+    QCOMPARE(idsOf(model), idsOf(after));
+    QCOMPARE(idsOf(view), expected(after, reference));
+    // A later reference time gives every moment a new key.
+    const QDateTime later = reference.addDays(30);
+    model.setReferenceTime(later);
+    QCOMPARE(idsOf(view), expected(after, later));
 }
 
 void TestMomentListModel::shownTitlesFollowTheLanguage()
