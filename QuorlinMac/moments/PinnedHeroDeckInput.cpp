@@ -8,7 +8,7 @@
 #include "Shared/motion/Motion.h"
 
 #include <QContextMenuEvent>
-#include <QGraphicsOpacityEffect>
+#include <QGraphicsEffect>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -32,8 +32,7 @@ void PinnedHeroDeck::setHovered(bool hovered)
         m_swipe->setActive(hovered);
     for (FrostedCircleButton *arrow : {m_previous, m_next})
         if (arrow)
-            if (auto *effect = qobject_cast<QGraphicsOpacityEffect *>(arrow->graphicsEffect()))
-                effect->setOpacity(arrowOpacity());
+            arrow->setLayerOpacity(arrowOpacity());
 }
 
 void PinnedHeroDeck::dragChanged(QPointF translation)

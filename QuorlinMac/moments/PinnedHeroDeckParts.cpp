@@ -9,7 +9,6 @@
 #include "Shared/components/FrostedCircleButton.h"
 
 #include <QApplication>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -42,9 +41,7 @@ void PinnedHeroDeck::rebuildParts()
         m_next =
             new FrostedCircleButton(QStringLiteral("chevron.right"), QStringLiteral("Next Pinned Moment"), 32, m_block);
         for (FrostedCircleButton *arrow : {m_previous, m_next}) {
-            auto *opacity = new QGraphicsOpacityEffect(arrow);
-            opacity->setOpacity(arrowOpacity());
-            arrow->setGraphicsEffect(opacity);
+            arrow->setLayerOpacity(arrowOpacity());
             arrow->show();
         }
         connect(m_previous, &QAbstractButton::clicked, this, [this] { stepSelection(-1); });

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 void applyBrightness(QImage &image, double brightness)
@@ -222,7 +223,8 @@ void TactileCardButton::paintEvent(QPaintEvent *)
     };
 
     QPainter painter(this);
-    if (brightness == 0) {
+    const bool faded = m_layerOpacity < 1;
+    if (brightness == 0 && !faded) {
         paintFace(painter);
         paintRing(painter);
         return;
@@ -236,7 +238,26 @@ void TactileCardButton::paintEvent(QPaintEvent *)
         QPainter p(&layer);
         paintFace(p);
     }
-    applyBrightness(layer, brightness);
+    if (brightness != 0)
+        applyBrightness(layer, brightness);
+    if (faded) {
+        {
+            QPainter p(&layer);
+            paintRing(p);
+        }
+        painter.setOpacity(m_layerOpacity);
+        painter.drawImage(QPointF(0, 0), layer);
+        return;
+    }
     painter.drawImage(QPointF(0, 0), layer);
     paintRing(painter);
+}
+
+void TactileCardButton::setLayerOpacity(double opacity)
+{
+    opacity = std::clamp(opacity, 0.0, 1.0);
+    if (opacity == m_layerOpacity)
+        return;
+    m_layerOpacity = opacity;
+    update();
 }

@@ -38,6 +38,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The whole button (one that draws its own face), focus ring included, drawn faded as one picture, as an opacity effect would
+    // draw it but without rendering the widget through one at every paint.
+    double layerOpacity() const { return m_layerOpacity; }
+    void setLayerOpacity(double opacity);
+
     // Another widget whose focus this face shows (a focusable container the face covers).
     void setFocusRingSource(QWidget *source);
     bool showsFocusRing() const;
@@ -69,6 +74,7 @@ private:
 
     double m_pressedScale;
     int m_margin = 0;
+    double m_layerOpacity = 1;
     QPointer<QWidget> m_label;
     QPointer<QGraphicsEffect> m_effect;
     QPointer<QWidget> m_ringSource;

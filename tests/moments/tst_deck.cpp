@@ -45,6 +45,8 @@ private slots:
     void liveFacesCountAtTheModelClock_data();
     void liveFacesCountAtTheModelClock();
     void aLongStripGetsItsLastPillsAfterTheFirstFrame();
+    void arrowsFadeAsAnOpacityEffectWould_data();
+    void arrowsFadeAsAnOpacityEffectWould();
 
 private:
     std::unique_ptr<DesktopModel> makeModel();
@@ -273,9 +275,7 @@ void TestDeck::keysAndSwipes()
     QCOMPARE(model->activePinnedId(), QStringLiteral("three"));
     deck.setHovered(true);
     QCOMPARE(deck.arrowOpacity(), 0.96);
-    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(deck.nextButton()->graphicsEffect());
-    QVERIFY(effect);
-    QCOMPARE(effect->opacity(), 0.96);
+    QCOMPARE(deck.nextButton()->layerOpacity(), 0.96);
     swipe(deck.hero(), 20, 2000);
     swipe(deck.hero(), 20, 2010);
     swipe(deck.hero(), 20, 2020); // the same gesture: swallowed
@@ -491,3 +491,44 @@ void TestDeck::aLongStripGetsItsLastPillsAfterTheFirstFrame()
 
 QTEST_MAIN(TestDeck)
 #include "tst_deck.moc"
+
+// The arrows fade in their own paint: the same picture as the opacity effect they used to carry,
+// over the hero's artwork.
+void TestDeck::arrowsFadeAsAnOpacityEffectWould_data()
+{
+    QTest::addColumn<double>("opacity");
+    QTest::addColumn<bool>("hovered");
+    QTest::newRow("resting") << 0.72 << false;
+    QTest::newRow("hovered") << 0.96 << true;
+}
+
+void TestDeck::arrowsFadeAsAnOpacityEffectWould()
+{
+    QFETCH(double, opacity);
+    QFETCH(bool, hovered);
+    const auto render = [&](bool throughEffect) {
+        QWidget backdrop;
+        backdrop.resize(60, 60);
+        QPalette palette;
+        palette.setColor(QPalette::Window, QColor(0xe8, 0x7a, 0x9a));
+        backdrop.setPalette(palette);
+        backdrop.setAutoFillBackground(true);
+        auto *arrow = new FrostedCircleButton(QStringLiteral("chevron.right"), QStringLiteral("Next Pinned Moment"), 32,
+                                              &backdrop);
+        arrow->move(4, 4);
+        arrow->resize(arrow->sizeHint());
+        arrow->setHovered(hovered, false);
+        if (throughEffect) {
+            auto *effect = new QGraphicsOpacityEffect(arrow);
+            effect->setOpacity(opacity);
+            arrow->setGraphicsEffect(effect);
+        } else {
+            arrow->setLayerOpacity(opacity);
+        }
+        return backdrop.grab().toImage();
+    };
+    const QImage effect = render(true);
+    const QImage own = render(false);
+    QVERIFY(!own.isNull());
+    QCOMPARE(own, effect);
+}
