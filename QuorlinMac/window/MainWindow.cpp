@@ -6,6 +6,7 @@
 #include "QuorlinMac/explore/HolidaysView.h"
 #include "QuorlinMac/explore/ThemesView.h"
 #include "QuorlinMac/family/FamilyView.h"
+#include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMac/window/DesktopSidebar.h"
 #include "QuorlinMac/window/FocusOrder.h"
 #include "QuorlinMac/window/LineSplitter.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(DesktopModel &model, QWidget *parent) : QMainWindow(paren
 {
     setObjectName(QStringLiteral("main"));
     prefetchToolBarIcons();
+    DateText::prepare(model.chosenLocale()); // the page's cards and hero write dates
     Accessibility::install();
     KeyboardAccess::install();
     resize(1120, 770);

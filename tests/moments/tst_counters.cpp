@@ -1,6 +1,7 @@
 #include "tests/moments/MomentFixtures.h"
 
 #include "QuorlinMac/editor/EditorCard.h"
+#include "QuorlinMac/moments/DateText.h"
 #include "QuorlinMac/moments/DaysBadge.h"
 #include "QuorlinMac/moments/MomentCard.h"
 #include "QuorlinMac/moments/MomentHero.h"
@@ -203,17 +204,26 @@ void TestCounters::heroDateLine_data()
     QTest::addColumn<Moment>("moment");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("madeAhead"); // the locale's formatters made on a thread first
     const QLocale en(QStringLiteral("en"));
-    QTest::newRow("one-off") << allDay("x", "X", QDate(2026, 12, 25)) << en << "Friday, December 25, 2026";
+    QTest::newRow("one-off") << allDay("x", "X", QDate(2026, 12, 25)) << en << "Friday, December 25, 2026" << false;
     QTest::newRow("repeating shows the next occurrence")
-        << yearly(allDay("b", "B", QDate(1990, 1, 9), EventType::birthday)) << en << "Saturday, January 9, 2027";
+        << yearly(allDay("b", "B", QDate(1990, 1, 9), EventType::birthday)) << en << "Saturday, January 9, 2027"
+        << false;
     QTest::newRow("count-up shows its start")
         << allDay("u", "U", QDate(2024, 6, 15), EventType::wedding, Direction::countup) << en
-        << "Saturday, June 15, 2024";
+        << "Saturday, June 15, 2024" << false;
     QTest::newRow("passed one-off shows its date")
-        << allDay("p", "P", QDate(2026, 3, 2)) << en << "Monday, March 2, 2026";
+        << allDay("p", "P", QDate(2026, 3, 2)) << en << "Monday, March 2, 2026" << false;
     QTest::newRow("chinese") << allDay("x", "X", QDate(2026, 12, 25)) << QLocale(QLocale::Chinese, QLocale::China)
-                             << "2026年12月25日星期五";
+                             << "2026年12月25日星期五" << false;
+    QTest::newRow("made ahead, english (Canada)")
+        << allDay("x", "X", QDate(2026, 12, 25)) << QLocale(QLocale::English, QLocale::Canada)
+        << "Friday, December 25, 2026" << true;
+    QTest::newRow("made ahead, chinese (Taiwan)")
+        << allDay("x", "X", QDate(2026, 12, 25))
+        << QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan) << "2026年12月25日 星期五"
+        << true;
 }
 
 void TestCounters::heroDateLine()
@@ -221,6 +231,9 @@ void TestCounters::heroDateLine()
     QFETCH(Moment, moment);
     QFETCH(QLocale, locale);
     QFETCH(QString, line);
+    QFETCH(bool, madeAhead);
+    if (madeAhead)
+        DateText::prepare(locale);
     QCOMPARE(MomentHero::dateLine(moment, renderDate(), berlin(), locale), line);
 }
 
