@@ -85,6 +85,7 @@ void CapsuleButton::setRestyle(Restyle restyle)
 void CapsuleButton::refresh()
 {
     retitle();
+    prefetchSymbols();
     updateGeometry();
     update();
 }
@@ -147,7 +148,14 @@ void CapsuleButton::setPalette(SurfacePalette palette)
     m_palette = palette;
     if (m_metrics)
         applyMetrics();
+    prefetchSymbols();
     update();
+}
+
+void CapsuleButton::prefetchSymbols() const
+{
+    if (!m_painted)
+        look().prefetchSymbols(devicePixelRatioF());
 }
 
 void CapsuleButton::setSelectedState(bool selected)
@@ -190,6 +198,7 @@ QSize CapsuleButton::sizeHint() const
 
 void CapsuleButton::paintLabel(QPainter &painter, const QRectF &face)
 {
+    m_painted = true;
     look().paint(painter, face, m_state.busy, m_spin);
 }
 

@@ -91,6 +91,8 @@ protected:
 
 private:
     void retitle();
+    // Until the first paint, the symbols of each new look are rendered ahead for it.
+    void prefetchSymbols() const;
     void applyMetrics();
 
     CapsuleLook m_base;
@@ -102,6 +104,7 @@ private:
     SurfacePalette m_palette;
     State m_state;
     bool m_selected = false;
+    bool m_painted = false;
     int m_spin = 0;
     QTimer m_spinner;
 };

@@ -41,7 +41,7 @@ double CapsuleLook::rowWidth(bool busy) const
         ++parts;
     }
     if (!trailingSymbol.isEmpty()) {
-        width += SystemSymbols::boxSide(symbolFontSize() * 0.8);
+        width += trailingSide();
         ++parts;
     }
     return width + std::max(parts - 1, 0) * gap;
@@ -94,10 +94,8 @@ void CapsuleLook::paint(QPainter &p, const QRectF &face, bool busy, int spin) co
         x = face.center().x() - rowWidth(busy) / 2;
     else if (align == Align::leadingCentred)
         x += std::max(0.0, (face.width() - faceSize(busy).width()) / 2);
-    const QFont::Weight weight = symbolWeight ? *symbolWeight
-        : font.weight() >= QFont::DemiBold    ? QFont::Bold
-                                              : QFont::Normal;
-    const QColor symbolColour = symbolInk.isValid() ? symbolInk : ink;
+    const QFont::Weight weight = leadWeight();
+    const QColor symbolColour = leadInk();
     const double lead = leadWidth(busy);
     const auto drawLead = [&] {
         const QRectF box(x, mid - lead / 2, lead, lead);
@@ -157,9 +155,32 @@ void CapsuleLook::paint(QPainter &p, const QRectF &face, bool busy, int spin) co
     if (lead > 0 && symbolTrailing)
         drawLead();
     if (!trailingSymbol.isEmpty()) {
-        const double side = SystemSymbols::boxSide(symbolFontSize() * 0.8);
-        SystemSymbols::paint(p, QRectF(x, mid - side / 2, side, side), trailingSymbol,
-                             trailingInk.isValid() ? trailingInk : ink, QFont::Bold);
+        const double side = trailingSide();
+        SystemSymbols::paint(p, QRectF(x, mid - side / 2, side, side), trailingSymbol, trailingColour(), QFont::Bold);
     }
     p.restore();
 }
+
+void CapsuleLook::prefetchSymbols(qreal devicePixelRatio) const
+{
+    if (!symbol.isEmpty() && !leadPainter) {
+        const double side = leadWidth(false) - 2 * leadInset;
+        SystemSymbols::prefetch(QSizeF(side, side), symbol, leadInk(), leadWeight(), devicePixelRatio);
+    }
+    if (!trailingSymbol.isEmpty())
+        SystemSymbols::prefetch(QSizeF(trailingSide(), trailingSide()), trailingSymbol, trailingColour(), QFont::Bold,
+                                devicePixelRatio);
+}
+
+QColor CapsuleLook::leadInk() const { return symbolInk.isValid() ? symbolInk : ink; }
+
+QFont::Weight CapsuleLook::leadWeight() const
+{
+    if (symbolWeight)
+        return *symbolWeight;
+    return font.weight() >= QFont::DemiBold ? QFont::Bold : QFont::Normal;
+}
+
+double CapsuleLook::trailingSide() const { return SystemSymbols::boxSide(symbolFontSize() * 0.8); }
+
+QColor CapsuleLook::trailingColour() const { return trailingInk.isValid() ? trailingInk : ink; }

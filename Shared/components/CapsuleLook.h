@@ -65,9 +65,16 @@ struct CapsuleLook {
     QSizeF faceSize(bool busy) const;
     // `spin` is the spinner's turn in degrees.
     void paint(QPainter &painter, const QRectF &face, bool busy, int spin) const;
+    // Starts rendering the symbols `paint` draws at rest (not busy, unscaled) on a device of
+    // `devicePixelRatio`, so the paint finds them ready.
+    void prefetchSymbols(qreal devicePixelRatio) const;
 
 private:
     double symbolFontSize() const;
+    QColor leadInk() const;
+    QFont::Weight leadWeight() const;
+    double trailingSide() const;
+    QColor trailingColour() const;
     double leadWidth(bool busy) const;
     double rowWidth(bool busy) const;
 };
